@@ -1,0 +1,39 @@
+#pragma once
+// Messages, reports, the status line, wait mode, the focus-text lock and the abort flag.
+#include <QString>
+
+namespace vek {
+
+// Shows the text in the message form at level 1-4 and returns when the user closed it;
+// the frame's message answer tells which button ([STÄNG] 0, [AvBryt] 1).
+void AUTOMORE_ShowMessage(const QString& text, short level);
+void AUTOMORE_ReportRuntimeError(const QString& text);
+void AUTOMORE_ReportError(const QString& text);
+void AUTOMORE_ReportCalculationError(const QString& what, const QString& moduleName);
+void AUTOMORE_FormatDate(const QString& dateText, QString& result);
+void AUTOMORE_ReportDateError(const QString& text);
+void AUTOMORE_LongestMessageLine(int& width);
+void AUTOMORE_ShowStopText();
+void AUTOMORE_BeginWaitMode();
+void AUTOMORE_EndWaitMode();
+void AUTOMORE_RestoreStatusLine();
+void AUTOMORE_MarkCaptionBusy();
+void AUTOMORE_RestoreCaption();
+
+void AUTOMORE_AbortFunction();
+void AUTOMORE_SuspendFocusTexts();
+void AUTOMORE_ResumeFocusTexts();
+void AUTOMORE_LockFocusTexts();
+void AUTOMORE_ClearAbort();
+// Sleeps n seconds when n < 10, else n milliseconds, with events processed around it.
+void AUTOMORE_Wait(int n);
+void AUTOMORE_DoEvents();
+
+// The sleep AUTOMORE_Wait chooses, in milliseconds (what a test checks, not the clock).
+int AUTOMORE_WaitMilliseconds(int n);
+
+// The status line of the main form (Mf text and colours); no-ops without a main form.
+void SetStatusLine(const QString& text, quint32 foreColor, quint32 backColor);
+QString StatusText();
+
+}  // namespace vek

@@ -1,0 +1,41 @@
+#include "frame/Colors.h"
+
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+namespace vek {
+
+QColor VbColor(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+void SetBackColor(QWidget* w, quint32 bgr) {
+  if (!w) return;
+  QPalette p = w->palette();
+  const QColor c = VbColor(bgr);
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Button, c);
+  p.setColor(QPalette::Base, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+  w->setProperty("BackColor", QVariant::fromValue<quint32>(bgr));
+}
+
+void SetForeColor(QWidget* w, quint32 bgr) {
+  if (!w) return;
+  QPalette p = w->palette();
+  const QColor c = VbColor(bgr);
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::ButtonText, c);
+  p.setColor(QPalette::Text, c);
+  w->setPalette(p);
+  w->setProperty("ForeColor", QVariant::fromValue<quint32>(bgr));
+}
+
+quint32 BackColor(const QWidget* w) { return w ? w->property("BackColor").toUInt() : 0; }
+quint32 ForeColor(const QWidget* w) { return w ? w->property("ForeColor").toUInt() : 0; }
+
+void SetTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
+  if (w) w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+}  // namespace vek

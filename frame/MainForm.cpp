@@ -1,0 +1,90 @@
+#include "frame/MainForm.h"
+
+#include <QCloseEvent>
+
+#include "frame/AUTOMORE.h"
+#include "frame/Colors.h"
+#include "frame/FrameState.h"
+#include "frame/PROGSTOP.h"
+
+namespace vek {
+
+MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName("MASTER");
+  setWindowTitle(designCaption);
+  resize(Px(widthTwips), Px(heightTwips));
+
+  Mb = new QLabel(this);
+  Mb->setObjectName("Mb");
+  SetTwipsGeometry(Mb, 0, heightTwips - 480, widthTwips, 480);
+  Mf = new QLabel(Mb);
+  Mf->setObjectName("Mf");
+  Mf->setGeometry(Px(120), 0, Px(widthTwips - 240), Px(480));
+  QFont statusFont("Arial", 12, QFont::Bold);
+  Mf->setFont(statusFont);
+
+  CmdExit = new QPushButton(QString::fromUtf8("ÅTER"), this);
+  CmdExit->setObjectName("CmdExit");
+  CmdExit->setFont(QFont("Arial", 14, QFont::Bold));
+  SetTwipsGeometry(CmdExit, widthTwips - 2400, heightTwips - 1500, 2220, 900);
+  connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
+}
+
+void MainForm::CreateNumberPad(int leftTwips, int topTwips, int keyTwips) {
+  // 7 8 9 / 4 5 6 / 1 2 3 / 0, as on a telephone-less keypad.
+  static const int order[10][2] = {{3, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 0},
+                                   {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}};
+  for (int i = 0; i < 10; ++i) {
+    auto* b = new QPushButton(QString::number(i), this);
+    b->setObjectName(QString("CmdNmr_%1").arg(i));
+    b->setFont(QFont("Arial", 18, QFont::Bold));
+    SetTwipsGeometry(b, leftTwips + order[i][1] * keyTwips, topTwips + order[i][0] * keyTwips, keyTwips,
+                     keyTwips);
+    CmdNmr[i] = b;
+  }
+}
+
+void MainForm::CreateIdleTimer(int leftTwips, int topTwips) {
+  LblWaits = new QLabel(this);
+  LblWaits->setObjectName("LblWaits");
+  SetTwipsGeometry(LblWaits, leftTwips, topTwips, 900, 300);
+  TidVisa = new QTimer(this);
+  TidVisa->setObjectName("TidVisa");
+  TidVisa->setInterval(1000);
+  connect(TidVisa, &QTimer::timeout, this, [this] { TidVisa_Timer(); });
+}
+
+void MainForm::TidVisa_Timer() {
+  FrameState& f = Frame();
+  if (f.idleCounter > f.idleLimit) {
+    CmdExit_Click();
+    return;
+  }
+  if (LblWaits) LblWaits->setText(QString::number(f.idleLimit - f.idleCounter));
+  f.idleCounter += 1;
+  AUTOMORE_DoEvents();
+}
+
+int MainForm::HeightTwips() const { return Twips(height()); }
+int MainForm::WidthTwips() const { return Twips(width()); }
+void MainForm::SetSizeTwips(int heightTwips, int widthTwips) { resize(Px(widthTwips), Px(heightTwips)); }
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  if (Frame().normalEndFlag == 1) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  PROGSTOP_ConfirmClose();
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const FrameState& f = Frame();
+  if (f.master != this || f.rememberedHeight <= 0 || f.rememberedWidth <= 0) return;
+  if (height() != Px(f.rememberedHeight) || width() != Px(f.rememberedWidth))
+    SetSizeTwips(f.rememberedHeight, f.rememberedWidth);
+}
+
+}  // namespace vek

@@ -1,0 +1,208 @@
+#include "frame/OPENFILE.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <map>
+#include <memory>
+
+#include "frame/AUTOMORE.h"
+#include "frame/FrameState.h"
+#include "platform/CodePage.h"
+#include "platform/HostPath.h"
+
+namespace vek {
+namespace {
+
+std::map<int, std::unique_ptr<QFile>>& Files() {
+  static std::map<int, std::unique_ptr<QFile>> files;
+  return files;
+}
+bool& DeleteFailing() {
+  static bool failing = false;
+  return failing;
+}
+
+// The runtime's error numbers and texts, as the reports show them.
+void SetError(int number, const QString& description) {
+  Frame().pendingError = {number, Frame().programName.trimmed(), description};
+}
+
+void SetErrorFrom(const QFile& file) {
+  switch (file.error()) {
+    case QFileDevice::PermissionsError: SetError(70, "Permission denied"); break;
+    case QFileDevice::ReadError: SetError(57, "Device I/O error"); break;
+    case QFileDevice::WriteError: SetError(61, "Disk full"); break;
+    case QFileDevice::OpenError: SetError(75, "Path/File access error"); break;
+    case QFileDevice::RemoveError: SetError(75, "Path/File access error"); break;
+    default: SetError(75, "Path/File access error"); break;
+  }
+}
+
+QFile* FileOf(int fileNumber) {
+  auto it = Files().find(fileNumber);
+  return it == Files().end() ? nullptr : it->second.get();
+}
+
+bool OpenAs(int fileNumber, const QString& path, QIODevice::OpenMode mode) {
+  const QString host = HostPath(path);
+  auto file = std::make_unique<QFile>(host);
+  if (host.isEmpty() || !file->open(mode)) {
+    if (host.isEmpty()) SetError(52, "Bad file name or number");
+    else SetErrorFrom(*file);
+    return false;
+  }
+  Files()[fileNumber] = std::move(file);
+  return true;
+}
+
+bool Exists(const QString& path) {
+  const QString host = HostPath(path);
+  return !host.isEmpty() && QFileInfo(host).isFile();
+}
+
+void Report(const QString& what, const QString& path, const QString& moduleName, short& status) {
+  OPENFILE_ReportFileError("Filen '" + path + "' " + what, moduleName, status);
+}
+
+}  // namespace
+
+void OPENFILE_SetDeleteFailing(bool failing) { DeleteFailing() = failing; }
+
+void OPENFILE_Open(int fileNumber, const QString& mode, const QString& path, short& status) {
+  status = 0;
+  OPENFILE_CheckDrive(path.left(1), status);
+  if (status == 1) return;
+  OPENFILE_Close(fileNumber);
+  if (mode == "A") {
+    if (!OpenAs(fileNumber, path, QIODevice::Append | QIODevice::WriteOnly))
+      OPENFILE_ReportOpenError(path, "OPENFILE", status);
+  } else if (mode == "W") {
+    OPENFILE_OpenWrite(fileNumber, path, status);
+  } else if (mode == "R") {
+    OPENFILE_OpenRead(fileNumber, path, status);
+  } else {
+    AUTOMORE_ShowMessage(QString::fromUtf8("Tilldelad FUNKTIONS-typ [") + mode + QString::fromUtf8("] är EJ tillåten!") +
+                             Frame().paragraphBreak + "Modulen: OPENFILE",
+                         3);
+    status = 1;
+    return;
+  }
+  Frame().savedStatusText.clear();
+  AUTOMORE_DoEvents();
+}
+
+void OPENFILE_OpenRead(int fileNumber, const QString& path, short& status) {
+  if (!Exists(path)) {
+    AUTOMORE_ShowMessage("Filen '" + path + "' finns EJ skapad!", 3);
+    status = 1;
+    return;
+  }
+  status = 0;
+  if (!OpenAs(fileNumber, path, QIODevice::ReadOnly)) OPENFILE_ReportOpenError(path, "OPENFILE", status);
+}
+
+void OPENFILE_OpenWrite(int fileNumber, const QString& path, short& status) {
+  OPENFILE_Delete(fileNumber, path, status);
+  if (status == 1) return;
+  if (!OpenAs(fileNumber, path, QIODevice::WriteOnly | QIODevice::Truncate))
+    OPENFILE_ReportCreateError(path, "OPENFILE", status);
+}
+
+void OPENFILE_Delete(int fileNumber, const QString& path, short& status) {
+  if (fileNumber > 0) OPENFILE_Close(fileNumber);
+  if (!Exists(path)) {
+    status = 0;
+    return;
+  }
+  QFile file(HostPath(path));
+  if (!DeleteFailing() && file.remove()) {
+    AUTOMORE_DoEvents();
+    status = 0;
+    return;
+  }
+  DeleteFailing() = false;
+  SetError(75, "Path/File access error");
+  OPENFILE_ReportDeleteError(path, "OPENFILE", status);
+}
+
+void OPENFILE_Close(int fileNumber) {
+  if (fileNumber <= 0) Files().clear();
+  else Files().erase(fileNumber);
+  AUTOMORE_DoEvents();
+}
+
+void OPENFILE_CheckDrive(const QString& drive, short& status) {
+  if (drive.isEmpty()) {
+    AUTOMORE_ShowMessage(QString::fromUtf8("Ingen ENHET för KONTROLL är TILLDELAD funktionen!") +
+                             Frame().paragraphBreak + "Modulen: OPENFILE",
+                         2);
+    return;
+  }
+  const QString letter = drive.left(1);
+  if (!letter[0].isLetter() || !QFileInfo(DriveDirectory(letter)).isDir()) {
+    AUTOMORE_ShowMessage(QString::fromUtf8("Tilldelad DISK-enhet '") + drive + QString::fromUtf8("' finns EJ tillgänglig!") +
+                             Frame().paragraphBreak + QString::fromUtf8("Gör KONTROLL att ENHETEN finns!"),
+                         3);
+    status = 1;
+    return;
+  }
+  status = 0;
+}
+
+void OPENFILE_ReportOpenError(const QString& path, const QString& m, short& s) { Report(QString::fromUtf8("kan EJ öppnas!"), path, m, s); }
+void OPENFILE_ReportCreateError(const QString& path, const QString& m, short& s) { Report("kan EJ skapas!", path, m, s); }
+void OPENFILE_ReportDeleteError(const QString& path, const QString& m, short& s) { Report("kan EJ makuleras!", path, m, s); }
+void OPENFILE_ReportWriteError(const QString& path, const QString& m, short& s) { Report("kan EJ skrivas!", path, m, s); }
+void OPENFILE_ReportReadError(const QString& path, const QString& m, short& s) { Report(QString::fromUtf8("kan EJ läsas!"), path, m, s); }
+void OPENFILE_ReportIncomplete(const QString& path, const QString& m, short& s) { Report(QString::fromUtf8("är EJ komplett!"), path, m, s); }
+
+void OPENFILE_ReportFileError(const QString& text, const QString& moduleName, short& status) {
+  const FrameState& f = Frame();
+  const PendingError& e = f.pendingError;
+  const QString number = e.number >= 0 ? " " + QString::number(e.number) : QString::number(e.number);
+  AUTOMORE_ShowMessage(text + f.paragraphBreak + "Fel:" + number + f.separator + "Anropat: " + moduleName +
+                           f.paragraphBreak + e.description,
+                       3);
+  status = 1;
+}
+
+bool OPENFILE_IsOpen(int fileNumber) { return FileOf(fileNumber) != nullptr; }
+
+bool OPENFILE_AtEnd(int fileNumber) {
+  QFile* f = FileOf(fileNumber);
+  return !f || f->atEnd();
+}
+
+bool OPENFILE_ReadLine(int fileNumber, QString& line) {
+  QFile* f = FileOf(fileNumber);
+  if (!f) {
+    SetError(52, "Bad file name or number");
+    return false;
+  }
+  if (f->atEnd()) {
+    SetError(62, "Input past end of file");
+    return false;
+  }
+  QByteArray bytes = f->readLine();
+  if (bytes.endsWith('\n')) bytes.chop(1);
+  if (bytes.endsWith('\r')) bytes.chop(1);
+  line = FromCp1252(bytes);
+  return true;
+}
+
+bool OPENFILE_WriteLine(int fileNumber, const QString& line) {
+  QFile* f = FileOf(fileNumber);
+  if (!f) {
+    SetError(52, "Bad file name or number");
+    return false;
+  }
+  const QByteArray bytes = ToCp1252(line) + "\r\n";
+  if (f->write(bytes) != bytes.size() || !f->flush()) {
+    SetErrorFrom(*f);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vek

@@ -1,0 +1,35 @@
+#pragma once
+// Text files by number: checked open, delete, close, line reading and writing, and the
+// one way every file failure is reported ("Filen '<path>' ...").
+#include <QString>
+
+namespace vek {
+
+void OPENFILE_Open(int fileNumber, const QString& mode, const QString& path, short& status);
+void OPENFILE_OpenRead(int fileNumber, const QString& path, short& status);
+void OPENFILE_OpenWrite(int fileNumber, const QString& path, short& status);
+void OPENFILE_Delete(int fileNumber, const QString& path, short& status);
+// Closes the file number, or every open file when it is 0 or less.
+void OPENFILE_Close(int fileNumber);
+void OPENFILE_CheckDrive(const QString& drive, short& status);
+
+void OPENFILE_ReportOpenError(const QString& path, const QString& moduleName, short& status);
+void OPENFILE_ReportCreateError(const QString& path, const QString& moduleName, short& status);
+void OPENFILE_ReportDeleteError(const QString& path, const QString& moduleName, short& status);
+void OPENFILE_ReportWriteError(const QString& path, const QString& moduleName, short& status);
+void OPENFILE_ReportReadError(const QString& path, const QString& moduleName, short& status);
+void OPENFILE_ReportIncomplete(const QString& path, const QString& moduleName, short& status);
+void OPENFILE_ReportFileError(const QString& text, const QString& moduleName, short& status);
+
+// Line input and output on an open file (code page 1252, lines ended by CR LF; a lone
+// LF ends a line too). Read gives false at the end of the file or on an error, write
+// false on an error; either way the pending error then names what happened.
+bool OPENFILE_ReadLine(int fileNumber, QString& line);
+bool OPENFILE_AtEnd(int fileNumber);
+bool OPENFILE_WriteLine(int fileNumber, const QString& line);
+bool OPENFILE_IsOpen(int fileNumber);
+
+// Tests: the next delete of a file fails as a locked file would.
+void OPENFILE_SetDeleteFailing(bool failing);
+
+}  // namespace vek

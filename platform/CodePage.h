@@ -1,0 +1,18 @@
+#pragma once
+// Code page 1252: every text file and record of the suite is one byte per character
+// in this code page. Convert only where bytes cross into or out of the suite.
+#include <QByteArray>
+#include <QString>
+
+namespace vek {
+
+// Characters with no place in code page 1252 become '?'.
+QByteArray ToCp1252(const QString& text);
+QString FromCp1252(const QByteArray& bytes);
+QString FromCp1252(const char* bytes, int length);
+
+// One character each way; used by the record engine on key bytes.
+char ToCp1252Char(QChar c);
+QChar FromCp1252Char(unsigned char b);
+
+}  // namespace vek

@@ -1,0 +1,37 @@
+#pragma once
+// Administration of the engine's data files, for tools and test fixtures. The programs of
+// the suite never create data files; they only open what exists (status 11 otherwise).
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace vek::rm {
+
+// Operation codes and statuses the suite uses.
+enum Op : short {
+  kOpen = 0, kClose = 1, kInsert = 2, kUpdate = 3, kDelete = 4, kGetEqual = 5,
+  kGetGreater = 8, kGetLess = 10, kStat = 15, kUnlock = 27, kReset = 28,
+  kLockBias = 200  // added to a get: single-record lock, no wait
+};
+
+struct FileInfo {
+  int recordLength = 0;
+  int keyLength = 0;
+  int pageSize = 0;
+  qint64 records = 0;
+};
+
+// host path may also be a suite path ("D:\VEKDATA\SYS\SYS-FRTG.BTR"); it is mapped.
+// Each returns true on success; on failure *error holds a clear message.
+bool CreateDataFile(const QString& path, int recordLength, int keyLength, QString* error,
+                    int pageSize = 4096);
+bool StatDataFile(const QString& path, FileInfo* info, QString* error);
+// All records in one transaction; records shorter than the record length are blank-padded.
+// A record too long or a duplicate key refuses the whole load and leaves the file unchanged.
+bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString* error);
+// Records in key order.
+bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error);
+// Checks the file's structure and that every record has the record length and a unique key.
+bool CheckDataFile(const QString& path, QString* error);
+
+}  // namespace vek::rm

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "platform/HostPath.h"
+#include "tests/support/Workstation.h"
+
+using namespace vek;
+
+TEST(HostPath, DrivesMapUnderTheRootOrTheirOwnVariable) {
+  test::Workstation ws;
+  EXPECT_EQ(HostPath("C:\\WINNOLT\\SYSTEM\\DISKUNIT.DAT"), ws.Root() + "/C/WINNOLT/SYSTEM/DISKUNIT.DAT");
+  EXPECT_EQ(HostPath("d:\\VEKDATA\\SYS\\SYS-FRTG.BTR"), ws.Root() + "/D/VEKDATA/SYS/SYS-FRTG.BTR");
+  qputenv("VEK_DRIVE_D", "/srv/data");
+  EXPECT_EQ(HostPath("D:\\VEKDATA\\SYS\\SYS-FRTG.BTR"), "/srv/data/VEKDATA/SYS/SYS-FRTG.BTR");
+  qunsetenv("VEK_DRIVE_D");
+}
+
+TEST(HostPath, CaseAndBlanksAreKeptAndAFolderPathEndsInASlash) {
+  test::Workstation ws;
+  EXPECT_EQ(HostPath("C:\\VEK    \\VEK\\vek00104.EXE"), ws.Root() + "/C/VEK    /VEK/vek00104.EXE");
+  EXPECT_EQ(HostPath("C:\\WINNOLT\\STARTAS\\"), ws.Root() + "/C/WINNOLT/STARTAS/");
+}
+
+TEST(HostPath, SystemDriveDefaultsToCAndPathsWithoutDriveUseIt) {
+  test::Workstation ws;
+  qunsetenv("SystemDrive");
+  EXPECT_EQ(SystemDrive(), "C:");
+  qputenv("SystemDrive", "E:");
+  EXPECT_EQ(SystemDrive(), "E:");
+  EXPECT_EQ(HostPath("\\WINNOLT\\X.DAT"), ws.Root() + "/E/WINNOLT/X.DAT");
+}
+
+TEST(HostPath, PathsLeavingTheirDriveAreRefused) {
+  test::Workstation ws;
+  for (const char* bad : {"C:\\..\\etc\\passwd", "C:\\A\\..\\..\\B", "C:\\A\\.. \\B", "C:\\A/../../B",
+                          "relative\\file", ""}) {
+    EXPECT_TRUE(HostPath(bad).isEmpty()) << bad;
+  }
+}

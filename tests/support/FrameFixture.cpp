@@ -1,0 +1,51 @@
+#include "tests/support/FrameFixture.h"
+
+#include "frame/AUTOLOAD.h"
+#include "frame/BTRWRARD.h"
+#include "frame/Clipboard.h"
+#include "frame/FrameState.h"
+#include "frame/OPENFILE.h"
+#include "platform/Clock.h"
+
+namespace vek::test {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "vektest";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+void FrameTest::SetUp() {
+  App();
+  ws = std::make_unique<Workstation>();
+  ResetFrameState();
+  dialogs::Clear();
+  dialogs::SetScripted(true);
+  Clipboard_SetFailing(false);
+  OPENFILE_SetDeleteFailing(false);
+  AUTOLOAD_SetFileSystemFailing(false);
+  AUTOLOAD_SetProgramName("VEKTEST");
+  AUTOLOAD_SetEndHook([this] { ++ended; });
+  SetFixedNow(QDateTime(QDate(2022, 10, 19), QTime(14, 5, 30)));
+  AUTOLOAD_InitGlobals();
+}
+
+void FrameTest::TearDown() {
+  OPENFILE_Close(0);
+  Frame().master = nullptr;
+  form.reset();
+  dialogs::Clear();
+  SetFixedNow(QDateTime());
+  ws.reset();
+}
+
+TestForm& FrameTest::StartForm(const QString& versionDate) {
+  form = std::make_unique<TestForm>();
+  Frame().master = form.get();
+  BTRWRARD_InitProgram(versionDate);
+  return *form;
+}
+
+}  // namespace vek::test
