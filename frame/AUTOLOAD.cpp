@@ -71,8 +71,12 @@ void AUTOLOAD_InitGlobals() {
 
 void AUTOLOAD_CreateFileSystem(short& status) {
   status = 0;
-  Frame().fileSystemCreated = !H().fileSystemFailing;
-  if (!Frame().fileSystemCreated) AUTOLOAD_ReportFileSystemError("AUTOLOAD", status);
+  FrameState& f = Frame();
+  f.fileSystemCreated = !H().fileSystemFailing;
+  if (!f.fileSystemCreated) {
+    f.pendingError = {429, f.programName.trimmed(), "ActiveX component can't create object"};
+    AUTOLOAD_ReportFileSystemError("AUTOLOAD", status);
+  }
 }
 
 void AUTOLOAD_ReportFileSystemError(const QString& moduleName, short& status) {

@@ -147,9 +147,7 @@ void AUTOMORE_EndWaitMode() {
 void AUTOMORE_RestoreStatusLine() {
   FrameState& f = Frame();
   if (f.waitMode == 1) {
-    // Back in wait mode after a message: the wait text returns and becomes the saved
-    // text, so that leaving wait mode later shows the wait text until a hint replaces it.
-    SetStatusLine(f.savedStatusText, color::kBlack, color::kYellow);
+    // Still waiting: the wait text comes back instead of the saved text.
     f.waitMode = 0;
     AUTOMORE_BeginWaitMode();
     return;

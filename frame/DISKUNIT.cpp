@@ -26,8 +26,13 @@ void DISKUNIT_Read(short& status) {
     return;
   }
   auto fail = [&](bool incomplete) {
-    if (incomplete) OPENFILE_ReportIncomplete(path, "DISKUNIT", status);
-    else OPENFILE_ReportReadError(path, "DISKUNIT", status);
+    if (incomplete) {
+      // A line too short to cut: the report names this, not an older error.
+      f.pendingError = {5, f.programName.trimmed(), "Invalid procedure call or argument"};
+      OPENFILE_ReportIncomplete(path, "DISKUNIT", status);
+    } else {
+      OPENFILE_ReportReadError(path, "DISKUNIT", status);
+    }
     OPENFILE_Close(1);
     DISKUNIT_ApplyMode();
     finish();
@@ -51,12 +56,12 @@ void DISKUNIT_Read(short& status) {
   d.settingsDriveA = Cut(line, 1, 2);
   d.settingsDriveN = Cut(line, 3, 2);
 
-  if (OPENFILE_AtEnd(1) || !OPENFILE_ReadLine(1, line) || line.isEmpty()) {
+  if (OPENFILE_AtEnd(1) || !OPENFILE_ReadLine(1, line)) {
     d.switch1 = "*";
     d.switch2 = "*";
   } else {
-    d.switch1 = line.left(1);
-    d.switch2 = line.right(1);
+    d.switch1 = Fit(line.left(1), 1);
+    d.switch2 = Fit(line.right(1), 1);
   }
   OPENFILE_Close(1);
   DISKUNIT_ApplyMode();

@@ -56,7 +56,8 @@ int MessageBox(const QString& text, const QString& title, BoxIcon icon, BoxButto
   box.setText(text);
   box.setIcon(icon == BoxIcon::Warning ? QMessageBox::Warning
               : icon == BoxIcon::Error ? QMessageBox::Critical
-                                       : QMessageBox::Information);
+              : icon == BoxIcon::Question ? QMessageBox::Question
+                                          : QMessageBox::Information);
   if (buttons == BoxButtons::Ok) {
     box.addButton("OK", QMessageBox::AcceptRole);
     box.exec();

@@ -47,7 +47,7 @@ int Take(ShownDialog dialog, int defaultAnswer);
 
 }  // namespace dialogs
 
-enum class BoxIcon { Warning, Error, Information };
+enum class BoxIcon { Warning, Error, Information, Question };
 enum class BoxButtons { Ok, YesNo };
 
 // A plain message box (title, icon, buttons); returns kOk, kYes or kNo.

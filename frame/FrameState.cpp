@@ -1,8 +1,13 @@
 #include "frame/FrameState.h"
 
+#include "frame/BTRCHANL.h"
 #include "frame/DISKUNIT.h"
 #include "frame/LINKAREA.h"
+#include "frame/PRINTSET.h"
 #include "frame/PROGLOAD.h"
+#include "frame/READFRTG.h"
+#include "frame/SYS_DATA.h"
+#include "frame/SYS_FRTG.h"
 
 namespace vek {
 
@@ -16,6 +21,11 @@ void ResetFrameState() {
   DiskUnit() = DiskUnitSettings();
   LinkArea() = LinkAreaRecord();
   ProgLoad() = ProgLoadState();
+  ResetPrinting();
+  ResetRecordLayer();
+  SysFrtg() = CompanyRecord();
+  Company() = CompanySettings();
+  SysData() = PrintCodeRecord();
 }
 
 }  // namespace vek

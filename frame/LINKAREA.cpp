@@ -1,8 +1,9 @@
 #include "frame/LINKAREA.h"
 
-#include <QFile>
-#include <cmath>
 #include <QFileInfo>
+#include <cmath>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "frame/AUTOLOAD.h"
@@ -18,19 +19,14 @@
 namespace vek {
 namespace {
 
-// The line 4 scan: the current line and the position after the last "/" taken.
-struct Scan {
+// Line 4 as LINKAREA_NextValue walks through it.
+struct Line4Scan {
   QString line;
   qsizetype pos = 0;
 };
-
-QString NextValue(Scan& scan) {
-  const qsizetype slash = scan.line.indexOf('/', scan.pos);
-  if (slash < 0) return {};
-  QString value = scan.line.mid(scan.pos, slash - scan.pos);
-  value.remove(' ');
-  scan.pos = slash + 1;
-  return value;
+Line4Scan& Scan() {
+  static Line4Scan scan;
+  return scan;
 }
 
 bool ToWhole(const QString& text, short& out) {
@@ -47,6 +43,13 @@ bool ToDouble(const QString& text, double& out) {
   return true;
 }
 
+bool ToSingle(const QString& text, float& out) {
+  double d = 0;
+  if (!ToDouble(text, d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+  out = float(d);
+  return true;
+}
+
 void SetEnabled(bool on) {
   if (MainForm* m = Frame().master) m->setEnabled(on);
 }
@@ -58,6 +61,81 @@ bool OwnedByUs(const QString& path) {
   return info.ownerId() == uint(::getuid());
 }
 
+// Reads the six lines of the open file into the record. Fields are set as their line is
+// read, so a failure leaves the earlier ones new and the later ones as they were. On a
+// failure the report has been shown, status is 1 and the result false.
+bool ReadLines(const QString& path, short& status) {
+  FrameState& f = Frame();
+  LinkAreaRecord& r = LinkArea();
+  QString line;
+  auto readLine = [&]() -> bool {
+    if (OPENFILE_ReadLine(1, line)) return true;
+    OPENFILE_ReportReadError(path, "LINKAREA", status);
+    return false;
+  };
+  auto runtimeFailure = [&](const PendingError& error, const char* what) {
+    f.pendingError = error;
+    AUTOMORE_ReportRuntimeError(QString::fromUtf8(what) + f.paragraphBreak + "Modulen: LINKAREA");
+    status = 1;
+    return false;
+  };
+  auto cutFailed = [&] {
+    return runtimeFailure({5, f.programName.trimmed(), "Invalid procedure call or argument"},
+                          "Spara STRÄNGEN från LINKDATA kan EJ utföras!");
+  };
+  auto conversionFailed = [&] {
+    return runtimeFailure({13, f.programName.trimmed(), "Type mismatch"},
+                          "Avsedd KONVERTERING från LINKDATA kan EJ utföras!");
+  };
+
+  if (!readLine()) return false;
+  r.handOverDate = Cut(line, 1, 10);
+  r.handOverTime = Cut(line, 11, 8);
+  r.callingProgram = Cut(line, 19, 8);
+  r.programToStart = Cut(line, 27, 8);
+  r.makerText = Cut(line, 35, 30);
+  r.systemCodeCopy1 = Cut(line, 65, 3);
+
+  if (!readLine()) return false;
+  r.line2Flag = Cut(line, 1, 1);
+  r.systemCode = Cut(line, 2, 3);
+  r.userSignature = Cut(line, 5, 4);
+  r.systemDescription = Cut(line, 9, 30);
+  r.helpTextSwitch = Cut(line, 39, 1);
+  r.systemCodeCopy2 = Cut(line, 40, 3);
+
+  if (!readLine()) return false;
+  r.companyCode = Cut(line, 1, 3);
+  r.parameter = Cut(line, 4, 60);
+  r.parameterKind = Cut(line, 64, 1);
+  r.systemCodeCopy3 = Cut(line, 65, 3);
+  r.returnCode = Cut(line, 68, 1);
+  r.freeText = CutRest(line, 69);
+
+  if (!readLine()) return false;
+  r.homeProgram = Cut(line, 1, 8);
+  // The extra text runs from column 9 to the first "/" of the line; a line whose first
+  // "/" is missing or stands inside the home program cannot be cut.
+  const qsizetype slash = line.indexOf('/');
+  if (slash < 8) return cutFailed();
+  r.extraParameter = line.mid(8, slash - 8);
+  Scan() = {line, slash + 1};
+  if (!ToWhole(LINKAREA_NextValue(), r.whole1)) return conversionFailed();
+  if (!ToWhole(LINKAREA_NextValue(), r.whole2)) return conversionFailed();
+  if (!ToSingle(LINKAREA_NextValue(), r.single1)) return conversionFailed();
+  if (!ToSingle(LINKAREA_NextValue(), r.single2)) return conversionFailed();
+  if (!ToDouble(LINKAREA_NextValue(), r.double1)) return conversionFailed();
+  if (!ToDouble(LINKAREA_NextValue(), r.double2)) return conversionFailed();
+  r.char1 = Fit(LINKAREA_NextValue().left(1), 1);
+  r.char2 = Fit(LINKAREA_NextValue().left(1), 1);
+
+  if (!readLine()) return false;
+  r.returnToProgram = Fit(line, 8);
+  if (!readLine()) return false;
+  r.line6Code = Fit(line, 3);
+  return true;
+}
+
 }  // namespace
 
 LinkAreaRecord& LinkArea() {
@@ -67,9 +145,18 @@ LinkAreaRecord& LinkArea() {
 
 QString LINKAREA_Path() { return Frame().systemDrive + "\\WINNOLT\\SYSTEM\\LINKAREA.DAT"; }
 
+QString LINKAREA_NextValue() {
+  Line4Scan& scan = Scan();
+  const qsizetype slash = scan.line.indexOf('/', scan.pos);
+  if (slash < 0) return {};
+  QString value = scan.line.mid(scan.pos, slash - scan.pos);
+  value.remove(' ');
+  scan.pos = slash + 1;
+  return value;
+}
+
 void LINKAREA_Read(short& status) {
   FrameState& f = Frame();
-  LinkAreaRecord& r = LinkArea();
   const QString path = LINKAREA_Path();
   SetEnabled(false);
   OPENFILE_OpenRead(1, path, status);
@@ -78,84 +165,16 @@ void LINKAREA_Read(short& status) {
     AUTOMORE_Wait(10);
     return;
   }
-  if (!OwnedByUs(path)) {
-    OPENFILE_Close(1);
+  status = 0;
+  bool whole = false;
+  if (OwnedByUs(path)) {
+    whole = ReadLines(path, status);
+  } else {
+    // Refused as a file that cannot be read: nothing of it is taken, and it goes the
+    // way of every unreadable hand-over file.
     f.pendingError = {70, f.programName.trimmed(), "Permission denied"};
     OPENFILE_ReportReadError(path, "LINKAREA", status);
-    SetEnabled(true);
-    AUTOMORE_Wait(10);
-    return;
   }
-
-  // Each step returns false after it has reported its failure.
-  auto readAll = [&]() -> bool {
-    QString line;
-    auto readLine = [&]() -> bool {
-      if (OPENFILE_ReadLine(1, line)) return true;
-      OPENFILE_ReportReadError(path, "LINKAREA", status);
-      return false;
-    };
-    if (!readLine()) return false;
-    r.handOverDate = Cut(line, 1, 10);
-    r.handOverTime = Cut(line, 11, 8);
-    r.callingProgram = Cut(line, 19, 8);
-    r.programToStart = Cut(line, 27, 8);
-    r.makerText = Cut(line, 35, 30);
-    r.systemCodeCopy1 = Cut(line, 65, 3);
-    if (!readLine()) return false;
-    r.line2Flag = Cut(line, 1, 1);
-    r.systemCode = Cut(line, 2, 3);
-    r.userSignature = Cut(line, 5, 4);
-    r.systemDescription = Cut(line, 9, 30);
-    r.helpTextSwitch = Cut(line, 39, 1);
-    r.systemCodeCopy2 = Cut(line, 40, 3);
-    if (!readLine()) return false;
-    r.companyCode = Cut(line, 1, 3);
-    r.parameter = Cut(line, 4, 60);
-    r.parameterKind = Cut(line, 64, 1);
-    r.systemCodeCopy3 = Cut(line, 65, 3);
-    r.returnCode = Cut(line, 68, 1);
-    r.freeText = CutRest(line, 69);
-    if (!readLine()) return false;
-    r.homeProgram = Cut(line, 1, 8);
-    Scan scan{line, 0};
-    const qsizetype slash = line.indexOf('/', 8);
-    if (line.size() < 8 || slash < 0) {
-      f.pendingError = {5, f.programName.trimmed(), "Invalid procedure call or argument"};
-      AUTOMORE_ReportRuntimeError(QString::fromUtf8("Spara STRÄNGEN från LINKDATA kan EJ utföras!") + f.paragraphBreak +
-                                  "Modulen: LINKAREA");
-      status = 1;
-      return false;
-    }
-    r.extraParameter = line.mid(8, slash - 8);
-    scan.pos = slash + 1;
-    auto conversionFailed = [&] {
-      f.pendingError = {13, f.programName.trimmed(), "Type mismatch"};
-      AUTOMORE_ReportRuntimeError(QString::fromUtf8("Avsedd KONVERTERING från LINKDATA kan EJ utföras!") +
-                                  f.paragraphBreak + "Modulen: LINKAREA");
-      status = 1;
-      return false;
-    };
-    double d = 0;
-    if (!ToWhole(NextValue(scan), r.whole1)) return conversionFailed();
-    if (!ToWhole(NextValue(scan), r.whole2)) return conversionFailed();
-    if (!ToDouble(NextValue(scan), d)) return conversionFailed();
-    r.single1 = float(d);
-    if (!ToDouble(NextValue(scan), d)) return conversionFailed();
-    r.single2 = float(d);
-    if (!ToDouble(NextValue(scan), r.double1)) return conversionFailed();
-    if (!ToDouble(NextValue(scan), r.double2)) return conversionFailed();
-    r.char1 = Fit(NextValue(scan).left(1), 1);
-    r.char2 = Fit(NextValue(scan).left(1), 1);
-    if (!readLine()) return false;
-    r.returnToProgram = Fit(line, 8);
-    if (!readLine()) return false;
-    r.line6Code = Fit(line, 3);
-    return true;
-  };
-
-  status = 0;
-  const bool whole = readAll();
   if (whole) {
     LINKAREA_KeepReceived();
     AUTOLOAD_StampDateTime();
@@ -173,7 +192,8 @@ void LINKAREA_Write(short& status) {
   LinkAreaRecord& r = LinkArea();
   const QString path = LINKAREA_Path();
   status = 0;
-  // A "/" in the extra text would cut line 4 where the reader looks for the numbers.
+  // A "/" in the extra text would end it early for the reader and shift every number
+  // after it: refused before anything is written.
   if (r.extraParameter.contains('/')) {
     AUTOMORE_ReportError(QString::fromUtf8("Modulen LINKAREA för LINKDATA får FELAKTIG parameter!") +
                          f.paragraphBreak + "Extra: " + r.extraParameter);
@@ -183,9 +203,12 @@ void LINKAREA_Write(short& status) {
   MainForm* m = f.master;
   const bool disabled = m && m->isEnabled();
   if (disabled) m->setEnabled(false);
+  // The record names the user and the company the next program works in: the file is
+  // its owner's alone from the moment it exists (one thread, so the mask is ours).
+  const mode_t oldMask = ::umask(0077);
   OPENFILE_OpenWrite(1, path, status);
+  ::umask(oldMask);
   if (status == 0) {
-    QFile::setPermissions(HostPath(path), QFile::ReadOwner | QFile::WriteOwner);
     const QDateTime now = Now();
     r.handOverDate = Fit(now.toString("yyyy-MM-dd"), 10);
     r.handOverTime = Fit(now.toString("HH:mm:ss"), 8);

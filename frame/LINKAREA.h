@@ -53,6 +53,9 @@ QString LINKAREA_Path();
 void LINKAREA_Read(short& status);
 void LINKAREA_Write(short& status);
 void LINKAREA_WriteLines(short& status);
+// The next "/"-ended value of line 4 from the scan position, blanks removed; empty
+// (and the position kept) when no "/" is left.
+QString LINKAREA_NextValue();
 void LINKAREA_KeepReceived();
 void LINKAREA_ApplySignature();
 

@@ -1,6 +1,8 @@
 #include "frame/MSFORM.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "frame/AUTOMORE.h"
@@ -22,6 +24,7 @@ MSFORM::MSFORM() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::
   LblMssg->setObjectName("LblMssg");
   LblMssg->setFont(QFont("Courier", 12, QFont::Bold));
   LblMssg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LblMssg->setTextFormat(Qt::PlainText);  // texts and keys are shown as they are
   SetBackColor(LblMssg, 0xE7F8F8);
   SetForeColor(LblMssg, color::kBlack);
   SetTwipsGeometry(LblMssg, 165, 90, 14505, 8025);
@@ -34,6 +37,7 @@ MSFORM::MSFORM() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::
   LblProg = new QLabel(this);
   LblProg->setObjectName("LblProg");
   LblProg->setFont(QFont("Courier", 12));
+  LblProg->setTextFormat(Qt::PlainText);
   SetForeColor(LblProg, color::kBlack);
   SetTwipsGeometry(LblProg, 90, 7425, 1140, 240);
 
@@ -75,7 +79,11 @@ void MSFORM::Layout() {
     width = master->WidthTwips();
     lines += 1;
   }
-  const int height = lines * 240 + 1800;
+  int height = lines * 240 + 1800;
+  // Sizes are kept within 16-bit twips; a message too big for that gets the screen's size.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (width > kMaxTwips) width = screen ? Twips(screen->geometry().width()) : kMaxTwips;
+  if (height > kMaxTwips) height = screen ? Twips(screen->geometry().height()) : kMaxTwips;
   widthTwips_ = width;
   heightTwips_ = height;
 
@@ -86,7 +94,7 @@ void MSFORM::Layout() {
   CmdBryt->move(Px(width - 4650), Px(height - 1250));
 
   int top = 0, left = 0;
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+  if (screen) {
     top = (Twips(screen->geometry().height()) - height) / 2;
     left = (Twips(screen->geometry().width()) - width) / 2;
   }
@@ -94,22 +102,27 @@ void MSFORM::Layout() {
 
   static const quint32 statusBack[5] = {0, 0xC0FFC0, 0xC0FFFF, 0xC0C0FF, 0x0000C0};
   static const quint32 bandBack[5] = {0, 0x008000, 0x00FFFF, 0x0000C0, 0x800000};
-  const int level = (f.messageLevel >= 1 && f.messageLevel <= 4) ? f.messageLevel : 3;
-  SetBackColor(LblExit, bandBack[level]);
-  if (level == 4) {
-    SetStatusLine(QString::fromUtf8("Tryck [AVBRYT] eller [STÄNG] efter LÄST meddelande!"), color::kWhite,
-                  statusBack[level]);
-  } else {
-    SetStatusLine(QString::fromUtf8("Tryck [STÄNG] efter LÄST meddelande!"), color::kBlack, statusBack[level]);
-    CmdBryt->hide();
+  const int level = f.messageLevel;
+  if (level >= 1 && level <= 4) {
+    if (master) SetBackColor(master->Mb, statusBack[level]);
+    SetBackColor(LblExit, bandBack[level]);
   }
+  if (master) {
+    if (level == 4) {
+      master->Mf->setText(QString::fromUtf8("Tryck [AVBRYT] eller [STÄNG] efter LÄST meddelande!"));
+      SetForeColor(master->Mf, color::kWhite);
+    } else {
+      master->Mf->setText(QString::fromUtf8("Tryck [STÄNG] efter LÄST meddelande!"));
+      SetForeColor(master->Mf, color::kBlack);
+    }
+  }
+  if (level != 4) CmdBryt->hide();
   LblMssg->setText(f.lastMessageText);
 }
 
 void MSFORM::Form_Load() {
   Layout();
-  show();
-  raise();
+  show();  // a new window with the stays-on-top hint is shown above all others
   AUTOMORE_DoEvents();
   if (dialogs::Scripted()) {
     const FrameState& f = Frame();
@@ -122,10 +135,27 @@ void MSFORM::Form_Load() {
     d.widthTwips = widthTwips_;
     d.heightTwips = heightTwips_;
     const int answer = dialogs::Take(d, dialogs::kClose);
-    if (answer == dialogs::kAbort && d.abortShown) CmdBryt_Click();
-    else CmdExit_Click();
+    // A handler may already have pressed one of the form's buttons itself.
+    if (CmdExit->isEnabled()) {
+      if (answer == dialogs::kAbort && d.abortShown) CmdBryt_Click();
+      else CmdExit_Click();
+    }
   }
   while (CmdExit->isEnabled()) AUTOMORE_Wait(75);
+}
+
+void MSFORM::keyPressEvent(QKeyEvent* event) {
+  // [AvBryt] is the form's cancel button: Esc presses it while it is offered.
+  if (event->key() == Qt::Key_Escape && !CmdBryt->isHidden() && CmdBryt->isEnabled()) {
+    CmdBryt_Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void MSFORM::closeEvent(QCloseEvent* event) {
+  // Only the form's own buttons close it: the waiting caller watches [STÄNG].
+  event->ignore();
 }
 
 void MSFORM::CmdExit_Click() {

@@ -27,7 +27,12 @@ class MSFORM : public QWidget {
   int WidthTwips() const { return widthTwips_; }
   int HeightTwips() const { return heightTwips_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  static constexpr int kMaxTwips = 32767;
   void Layout();
   bool disabledMaster_ = false;
   bool raisedLock_ = false;

@@ -23,6 +23,7 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
   Mf->setGeometry(Px(120), 0, Px(widthTwips - 240), Px(480));
   QFont statusFont("Arial", 12, QFont::Bold);
   Mf->setFont(statusFont);
+  Mf->setTextFormat(Qt::PlainText);
 
   CmdExit = new QPushButton(QString::fromUtf8("ÅTER"), this);
   CmdExit->setObjectName("CmdExit");

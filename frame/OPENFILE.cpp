@@ -29,10 +29,15 @@ void SetError(int number, const QString& description) {
 }
 
 void SetErrorFrom(const QFile& file) {
+  if (file.error() == QFileDevice::OpenError && !QFileInfo(file.fileName()).absoluteDir().exists()) {
+    SetError(76, "Path not found");
+    return;
+  }
   switch (file.error()) {
     case QFileDevice::PermissionsError: SetError(70, "Permission denied"); break;
     case QFileDevice::ReadError: SetError(57, "Device I/O error"); break;
-    case QFileDevice::WriteError: SetError(61, "Disk full"); break;
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError: SetError(61, "Disk full"); break;
     case QFileDevice::OpenError: SetError(75, "Path/File access error"); break;
     case QFileDevice::RemoveError: SetError(75, "Path/File access error"); break;
     default: SetError(75, "Path/File access error"); break;

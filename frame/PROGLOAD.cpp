@@ -25,15 +25,22 @@ bool AllOf(const QString& text, bool digitsToo) {
 
 // The program and system code come from the hand-over file and name an executable:
 // only a plain name of 1-8 letters and digits and a system code of 3 letters pass.
+// Anything else is refused as a missing executable would be.
 bool ValidProgramName(const QString& name) {
   const QString n = TrimRightBlanks(name);
   return !n.isEmpty() && n.size() <= 8 && AllOf(n, true);
 }
 bool ValidSystemCode(const QString& code) { return code.size() == 3 && AllOf(code, false); }
 
+// The same steps as the start of a missing executable, without looking for the file.
 void RefuseStart(const QString& path, short& status) {
+  FrameState& f = Frame();
+  if (f.master) f.master->setEnabled(false);
   AUTOMORE_ShowMessage("Program '" + TrimBlanks(path) + QString::fromUtf8("' finns EJ på DISK-enheten!"), 3);
   status = 1;
+  if (f.master) f.master->setEnabled(true);
+  f.idleCounter = 0;
+  AUTOMORE_DoEvents();
 }
 
 QString ExecutablePath(const QString& folderPath) {
@@ -53,16 +60,16 @@ void PROGLOAD_StartProgram(short& status) {
   const DiskUnitSettings& d = DiskUnit();
   f.idleCounter = 0;
   r.callingProgram = f.programName;
+  LINKAREA_Write(status);
+  if (status > 0) return;
   const bool fromStartas = ProgLoad().pathFlag == "S";
   const QString folder = fromStartas ? f.systemDrive + "\\WINNOLT\\STARTAS\\"
                                      : Fit(d.programDrive, 2) + "\\" + Fit(d.programFolder, 7) + "\\" +
                                            Fit(r.systemCode, 3) + "\\";
-  if (!ValidProgramName(r.programToStart) || (!fromStartas && !ValidSystemCode(r.systemCode))) {
+  if (!fromStartas && !ValidSystemCode(r.systemCode)) {
     RefuseStart(ExecutablePath(folder), status);
     return;
   }
-  LINKAREA_Write(status);
-  if (status > 0) return;
   PROGLOAD_ShellNamedProgram(folder, status);
 }
 
@@ -138,10 +145,7 @@ void PROGLOAD_WriteHelpRequest(short& status) {
     if (!OPENFILE_WriteLine(1, Fit(ProgLoad().helpRequest, 8))) OPENFILE_ReportCreateError(path, "PROGLOAD", status);
     OPENFILE_Close(1);
   }
-  if (f.lockOwnerMark == 1) {
-    f.focusTextLock = 0;
-    f.lockOwnerMark = 0;
-  }
+  if (f.lockOwnerMark == 1) f.focusTextLock = 0;
   if (f.master) f.master->setEnabled(true);
 }
 

@@ -17,6 +17,12 @@ QApplication& App() {
   return *app;
 }
 
+MSFORM* ShownMessageForm() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<MSFORM*>(w); m && m->isVisible()) return m;
+  return nullptr;
+}
+
 void FrameTest::SetUp() {
   App();
   ws = std::make_unique<Workstation>();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "frame/Dialogs.h"
+#include "frame/MSFORM.h"
 #include "frame/MainForm.h"
 #include "tests/support/Workstation.h"
 
@@ -40,5 +41,8 @@ class FrameTest : public ::testing::Test {
 };
 
 QApplication& App();
+
+// The message form on the screen (inside a dialogs handler), or nullptr.
+MSFORM* ShownMessageForm();
 
 }  // namespace vek::test

@@ -1,0 +1,60 @@
+#pragma once
+// The printer table SKRIVARE.DAT, the printer choice in the main form's CboPrnt, and the
+// page and line counting of a running print. The main form names its controls CboPrnt,
+// LblPage, LblLine, CmdKlar and CmdBryt; the module finds them by name on the frame's
+// main form and leaves out what a form lacks.
+#include <QString>
+#include <array>
+
+namespace vek {
+
+// Slots 1 to 15 of SKRIVARE.DAT, each an installed printer's name (empty: none).
+struct PrinterTable {
+  std::array<QString, 15> names;
+  QString& Slot(int slot) { return names[slot - 1]; }
+  const QString& Slot(int slot) const { return names[slot - 1]; }
+};
+
+struct PrintState {
+  short chosenSlot = 0;
+  short printerCount = 0;
+  QString chosenPrinterKey;  // CboPrnt text at the last assignment, no blanks, upper case
+  short usableHeight = 0;    // twips
+  short orientation = 0;     // 1 portrait, 2 landscape
+  short bottomMargin = 0;    // twips
+  short position = 0;        // printer's vertical position as last read, twips
+  short documentStarted = 0;
+  short pageCounter = 0;
+  short pageLineCounter = 0;
+  // The running document was stopped (abort, a limit, a refused step, a printer error):
+  // its end is then reported as stopped, not as done.
+  short stopped = 0;
+};
+
+PrinterTable& PrinterSlots();
+PrintState& Printing();
+// Fresh table and print state, and the printer object back to its start.
+void ResetPrinting();
+
+void PRINTSET_ReadPrinterTable(short& status);
+void PRINTSET_ListPrinters(short& status);
+void PRINTSET_SelectSlot(short slot);
+void PRINTSET_PromptPrinterChoice(const QString& word);
+void PRINTSET_RejectTypedPrinter();
+void PRINTSET_AssignPrinter(short& status);
+void PRINTSET_BeginDocument(const QString& orientation, short& status);
+void PRINTSET_NewPage(short& status);
+void PRINTSET_CountPage(short& status);
+void PRINTSET_CountLines(short lines, short& status);
+void PRINTSET_PrintGapLine(const QString& boldCode, short& status);
+void PRINTSET_SetPosition(short y, short& status);
+void PRINTSET_ReadPosition(short& status);
+void PRINTSET_EndDocument(const QString& printName, short& status);
+void PRINTSET_ReportPrintError(const QString& stepName, short& status);
+void PRINTSET_ConfirmAbort(short& answer);
+void PRINTSET_ResetCounters();
+void PRINTSET_LockControls();
+void PRINTSET_UnlockControls();
+void PRINTSET_ShowNothingToPrint();
+
+}  // namespace vek

@@ -1,0 +1,145 @@
+#pragma once
+// The printer object the print programs draw on, and the installed printers.
+//
+// Positions and sizes are twips (1440 an inch) from the top left of the page's printable
+// area. A document starts with the first output (text, line, picture or page feed) and
+// ends with EndDoc; KillDoc throws it away. The installed printers are the system's
+// printers followed by the PDF printer, which is always there and writes each document
+// as a new PDF file into the workstation folder C:\WINNOLT\SYSTEM\PDF\.
+//
+// Nothing throws: an operation that fails returns false and LastError() says why.
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QPrinter;
+
+namespace vek {
+
+// The operations a test can make fail once (FailNext).
+enum class PrinterStep { List, Select, Orientation, Font, Text, Line, Picture, Position, NewPage, EndDoc };
+
+class Printer {
+ public:
+  // The printer's orientation values.
+  static constexpr int kPortrait = 1;
+  static constexpr int kLandscape = 2;
+
+  Printer();
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // Device names of the installed printers in the system's order, the PDF printer last.
+  bool Installed(QStringList& names);
+  // Makes the installed printer with exactly this device name the printer. A document
+  // still open on the old printer is ended first.
+  bool Select(const QString& deviceName);
+  QString DeviceName() const;
+
+  // Orientation (kPortrait, kLandscape); set during a document it holds from the next page.
+  bool SetOrientation(int orientation);
+  int Orientation() const;
+  // Printable area and paper, twips.
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+  double PaperWidth() const;
+  double PaperHeight() const;
+
+  // Font by name; FontName() gives the family actually chosen ("Courier New" is
+  // printed in its metric twin, so it reads back as that).
+  bool SetFontName(const QString& name);
+  QString FontName() const;
+  bool SetFontSize(double points);
+  double FontSize() const;
+  bool SetFontBold(bool on);
+  bool FontBold() const;
+  // Width of a text and height of one line in the current font, twips.
+  double TextWidth(const QString& text) const;
+  double TextHeight() const;
+
+  // The print position (top of the next line of text).
+  double CurrentX() const { return x_; }
+  double CurrentY() const { return y_; }
+  bool SetCurrentX(double x);
+  bool SetCurrentY(double y);
+  // Moves CurrentX to a 1-based column of the current font's character width.
+  bool Tab(int column);
+
+  // Prints the text at the position. endLine: the position goes to the start of the next
+  // line; otherwise it stays on the line, after the text.
+  bool Print(const QString& text, bool endLine = true);
+  // A line; the position moves to its end.
+  bool Line(double x1, double y1, double x2, double y2, double widthTwips = 15);
+  bool Box(double x1, double y1, double x2, double y2, bool filled = false, double widthTwips = 15);
+  // A picture (BMP and the other formats QImage reads); width and height 0 keep the
+  // picture's own size. The path is a suite path.
+  bool PaintPicture(const QString& suitePath, double x, double y, double width = 0, double height = 0);
+  bool PaintPicture(const QImage& image, double x, double y, double width = 0, double height = 0);
+
+  bool NewPage();
+  bool EndDoc();
+  bool KillDoc();
+  bool DocumentOpen() const;
+  int Page() const { return page_; }  // page number in the running document, 0 outside one
+
+  QString LastError() const { return lastError_; }
+  void ClearError() { lastError_.clear(); }
+  // Host path of the last PDF file finished by EndDoc (empty when none).
+  QString LastOutputFile() const { return lastOutput_; }
+  // The program whose documents these are; names the PDF files.
+  void SetProgramName(const QString& name);
+
+  // Tests: the installed printers are these names, each writing PDF files as the PDF
+  // printer does (an empty list: no printers at all). Reset() goes back to the system's.
+  void SetInstalledForTest(const QStringList& names);
+  // Tests: the next call of that operation fails.
+  void FailNext(PrinterStep step);
+  // Kills an open document, selects the PDF printer, default font, no test settings.
+  void Reset();
+
+ private:
+  bool Fails(PrinterStep step);
+  bool Fail(const QString& what);
+  bool IsVirtual(const QString& deviceName) const;
+  QStringList InstalledNames() const;
+  QPrinter* Device() const;  // made on first use: a QPrinter needs the application
+  void ApplyLayout() const;
+  QFont CurrentFont() const;
+  void ApplyFont();
+  bool BeginDocument();
+  double DevPerTwip() const;
+  QString NextPdfFile();
+
+  mutable std::unique_ptr<QPrinter> device_;
+  std::unique_ptr<QPainter> painter_;
+  QString deviceName_;
+  bool virtual_ = true;  // writes PDF files (the PDF printer, test printers)
+  int orientation_ = kPortrait;
+  QString fontName_;
+  double fontSize_ = 10;
+  bool bold_ = false;
+  double x_ = 0;
+  double y_ = 0;
+  int page_ = 0;
+  QString outputFile_;
+  QString lastOutput_;
+  QString lastError_;
+  QString programName_;
+  std::optional<QStringList> testPrinters_;
+  std::optional<PrinterStep> failNext_;
+};
+
+// The program's printer object.
+Printer& ThePrinter();
+
+// Device name of the always installed PDF printer.
+QString PdfPrinterName();
+// The suite folder the PDF printer writes to: system drive + "\WINNOLT\SYSTEM\PDF\".
+QString PdfFolder();
+
+}  // namespace vek

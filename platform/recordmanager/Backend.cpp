@@ -1,0 +1,47 @@
+#include "platform/recordmanager/Backend.h"
+
+#include <sqlite3.h>
+
+#include "platform/recordmanager/SqliteBackend.h"
+#include "platform/recordmanager/Status.h"
+
+namespace vek::rm {
+namespace {
+
+std::unique_ptr<Backend> MakeDefault() {
+  if (sqlite3_initialize() != SQLITE_OK) return std::make_unique<UnavailableBackend>();
+  return std::make_unique<SqliteBackend>();
+}
+
+// Never destroyed: programs may still call the engine from their own exit paths.
+std::unique_ptr<Backend>& Slot() {
+  static auto* slot = new std::unique_ptr<Backend>(MakeDefault());
+  return *slot;
+}
+
+}  // namespace
+
+Backend& ActiveBackend() { return *Slot(); }
+
+void UseBackend(std::unique_ptr<Backend> backend) {
+  Slot()->Reset();
+  Slot() = std::move(backend);
+}
+
+short UnavailableBackend::Open(const std::string&, Handle*) { return status::kEngineDown; }
+short UnavailableBackend::Close(Handle) { return status::kEngineDown; }
+short UnavailableBackend::Reset() { return status::kEngineDown; }
+short UnavailableBackend::Stat(Handle, FileStat*) { return status::kEngineDown; }
+short UnavailableBackend::Get(Handle, Seek, bool, std::span<char>, std::span<char>, int*) {
+  return status::kEngineDown;
+}
+short UnavailableBackend::Insert(Handle, std::span<const char>, std::span<char>) {
+  return status::kEngineDown;
+}
+short UnavailableBackend::Update(Handle, std::span<const char>, std::span<char>) {
+  return status::kEngineDown;
+}
+short UnavailableBackend::Delete(Handle) { return status::kEngineDown; }
+short UnavailableBackend::Unlock(Handle) { return status::kEngineDown; }
+
+}  // namespace vek::rm

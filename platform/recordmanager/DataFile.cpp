@@ -1,0 +1,420 @@
+#include "platform/recordmanager/DataFile.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <random>
+
+#include "platform/recordmanager/Status.h"
+
+namespace vek::rm {
+namespace {
+
+// "VEK1": tells our data files from every other SQLite database.
+constexpr int kApplicationId = 0x56454B31;
+// How long a write waits for another process's write to finish before answering 85.
+constexpr int kBusyTimeoutMs = 5000;
+
+// A stamp only has to differ from the record's earlier stamps, so a random 64-bit value
+// serves and costs no extra read; a deleted and re-inserted record cannot match a stale one.
+std::int64_t NewStamp() {
+  thread_local std::mt19937_64 gen([] {
+    std::random_device rd;
+    return (std::uint64_t(rd()) << 32) ^ rd() ^
+           std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  }());
+  return static_cast<std::int64_t>(gen());
+}
+
+// Failures while opening: a database without our tables or a file SQLite cannot read as a
+// database is not a data file.
+short OpenStatus(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+      return status::kNotADataFile;
+    default:
+      return StatusOfSqlite(rc);
+  }
+}
+
+void CopyColumn(sqlite3_stmt* s, int column, char* to, int length) {
+  if (length > 0) std::memcpy(to, sqlite3_column_blob(s, column), size_t(length));
+}
+
+// Runs a statement that returns nothing or one row we do not need.
+int Step(sqlite3* db, const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  if (rc == SQLITE_OK) {
+    do rc = sqlite3_step(s);
+    while (rc == SQLITE_ROW);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  sqlite3_finalize(s);
+  return rc;
+}
+
+void RemoveDatabase(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+short StatusOfSqlite(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+      return status::kOk;
+    case SQLITE_FULL:
+      return status::kDiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return status::kFileLocked;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return status::kCannotOpen;
+    case SQLITE_NOTADB:
+      return status::kNotADataFile;
+    default:
+      return status::kIoError;
+  }
+}
+
+short DataFile::Probe(const std::string& path, Identity* identity) {
+  // stat and access only: opening and closing a descriptor of our own on the database
+  // would drop the POSIX locks SQLite holds on it in this process.
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+    return (path.empty() || errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ||
+            errno == ELOOP)
+               ? status::kFileMissing
+               : status::kCannotOpen;
+  }
+  if (S_ISDIR(st.st_mode)) return status::kCannotOpen;
+  if (!S_ISREG(st.st_mode)) return status::kNotADataFile;
+  if (::access(path.c_str(), R_OK | W_OK) != 0) return status::kCannotOpen;
+  if (identity) *identity = {st.st_dev, st.st_ino};
+  return status::kOk;
+}
+
+short DataFile::Open(const std::string& path, std::unique_ptr<DataFile>* file) {
+  if (short st = Probe(path, nullptr)) return st;
+  std::unique_ptr<DataFile> f(new DataFile);
+  int rc = sqlite3_open_v2(path.c_str(), &f->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) return StatusOfSqlite(rc);
+  sqlite3_busy_timeout(f->db_, kBusyTimeoutMs);
+
+  sqlite3_stmt* s = nullptr;
+  rc = sqlite3_prepare_v2(f->db_, "PRAGMA application_id", -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s);
+  const bool ours = rc == SQLITE_ROW && sqlite3_column_int(s, 0) == kApplicationId;
+  sqlite3_finalize(s);
+  if (rc != SQLITE_ROW) return OpenStatus(rc);
+  if (!ours) return status::kNotADataFile;
+
+  rc = sqlite3_prepare_v2(f->db_, "SELECT record_length, key_length, page_size FROM vek_file",
+                          -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) {
+    f->recordLength_ = sqlite3_column_int(s, 0);
+    f->keyLength_ = sqlite3_column_int(s, 1);
+    f->pageSize_ = sqlite3_column_int(s, 2);
+  }
+  sqlite3_finalize(s);
+  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? status::kNotADataFile : OpenStatus(rc);
+  if (f->keyLength_ < 1 || f->keyLength_ > f->recordLength_ || f->recordLength_ > 32767)
+    return status::kNotADataFile;
+
+  // FULL: a commit is on disk before the call returns, also across a power loss.
+  if ((rc = Step(f->db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return OpenStatus(rc);
+  if (short st = f->Prepare()) return st;
+  *file = std::move(f);
+  return status::kOk;
+}
+
+short DataFile::Prepare() {
+  struct {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  } const statements[] = {
+      {&find_[int(Seek::kEqual)], "SELECT k, rest, stamp FROM records WHERE k = ?1"},
+      {&find_[int(Seek::kGreater)],
+       "SELECT k, rest, stamp FROM records WHERE k > ?1 ORDER BY k LIMIT 1"},
+      {&find_[int(Seek::kLess)],
+       "SELECT k, rest, stamp FROM records WHERE k < ?1 ORDER BY k DESC LIMIT 1"},
+      {&insert_, "INSERT INTO records(k, rest, stamp) VALUES(?1, ?2, ?3)"},
+      {&update_, "UPDATE records SET rest = ?2, stamp = ?3 WHERE k = ?1 AND stamp = ?4"},
+      {&delete_, "DELETE FROM records WHERE k = ?1 AND stamp = ?2"},
+      {&count_, "SELECT count(*) FROM records"},
+  };
+  for (const auto& [stmt, sql] : statements) {
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+    if (rc != SQLITE_OK) return OpenStatus(rc);
+  }
+  return status::kOk;
+}
+
+DataFile::~DataFile() {
+  for (sqlite3_stmt* s : {find_[0], find_[1], find_[2], insert_, update_, delete_, count_})
+    sqlite3_finalize(s);
+  sqlite3_close(db_);
+}
+
+bool DataFile::Create(const std::string& path, int recordLength, int keyLength, int pageSize,
+                      std::string* error) {
+  if (keyLength < 1 || keyLength > 255) {
+    *error = "the key length must be 1 to 255";
+    return false;
+  }
+  if (recordLength < keyLength || recordLength > 32767) {
+    *error = "the record length must be at least the key length and at most 32767";
+    return false;
+  }
+  if (pageSize < 512 || pageSize > 16384 || pageSize % 512 != 0) {
+    *error = "the page size must be a multiple of 512 from 512 to 16384";
+    return false;
+  }
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    *error = path + " exists already";
+    return false;
+  }
+  const std::string folder = FolderOf(path);
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    *error = "the folder " + folder + " does not exist";
+    return false;
+  }
+
+  // Built under a temporary name and linked into place, so that nobody ever opens a file
+  // without its tables, and an existing file is never overwritten.
+  static std::atomic<int> serial{0};
+  const std::string temp =
+      path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  sqlite3_stmt* shape = nullptr;
+  if (rc == SQLITE_OK) rc = Step(db, "PRAGMA application_id=1447381809");  // kApplicationId
+  if (rc == SQLITE_OK) rc = Step(db, "PRAGMA journal_mode=WAL");
+  if (rc == SQLITE_OK) rc = Step(db, "BEGIN");
+  if (rc == SQLITE_OK)
+    rc = Step(db,
+              "CREATE TABLE vek_file(record_length INTEGER NOT NULL,"
+              " key_length INTEGER NOT NULL, page_size INTEGER NOT NULL)");
+  if (rc == SQLITE_OK)
+    rc = Step(db,
+              "CREATE TABLE records(k BLOB PRIMARY KEY, rest BLOB NOT NULL,"
+              " stamp INTEGER NOT NULL) WITHOUT ROWID");
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v2(db, "INSERT INTO vek_file VALUES(?1, ?2, ?3)", -1, &shape, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_int(shape, 1, recordLength);
+    sqlite3_bind_int(shape, 2, keyLength);
+    sqlite3_bind_int(shape, 3, pageSize);
+    rc = sqlite3_step(shape);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  sqlite3_finalize(shape);
+  if (rc == SQLITE_OK) rc = Step(db, "COMMIT");
+  if (rc != SQLITE_OK) *error = path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  // Closing the last connection checkpoints the log into the file and removes it.
+  if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) {
+    rc = SQLITE_ERROR;
+    *error = path + ": cannot close the new file";
+  }
+  if (rc == SQLITE_OK && ::link(temp.c_str(), path.c_str()) != 0) {
+    rc = SQLITE_ERROR;
+    *error = path + (errno == EEXIST ? " exists already" : ": " + std::string(strerror(errno)));
+  }
+  RemoveDatabase(temp);
+  if (rc != SQLITE_OK) return false;
+  // The new name must survive a crash as well as the file's contents.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    (void)::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+short DataFile::Find(Seek seek, const char* key, char* record, std::int64_t* stamp) {
+  sqlite3_stmt* s = find_[int(seek)];
+  sqlite3_bind_blob(s, 1, key, keyLength_, SQLITE_STATIC);
+  const int rc = sqlite3_step(s);
+  short result;
+  if (rc == SQLITE_ROW) {
+    const int restLength = recordLength_ - keyLength_;
+    if (sqlite3_column_bytes(s, 0) != keyLength_ || sqlite3_column_bytes(s, 1) != restLength) {
+      result = status::kIoError;  // a record of another shape: the file was damaged
+    } else {
+      CopyColumn(s, 0, record, keyLength_);
+      CopyColumn(s, 1, record + keyLength_, restLength);
+      *stamp = sqlite3_column_int64(s, 2);
+      result = status::kOk;
+    }
+  } else if (rc == SQLITE_DONE) {
+    result = seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;
+  } else {
+    result = StatusOfSqlite(rc);
+  }
+  // Reset at once: a statement left open would hold its read snapshot.
+  sqlite3_reset(s);
+  return result;
+}
+
+short DataFile::Insert(const char* record, std::int64_t* stamp) {
+  const std::int64_t next = NewStamp();
+  sqlite3_bind_blob(insert_, 1, record, keyLength_, SQLITE_STATIC);
+  sqlite3_bind_blob(insert_, 2, record + keyLength_, recordLength_ - keyLength_, SQLITE_STATIC);
+  sqlite3_bind_int64(insert_, 3, next);
+  const int rc = sqlite3_step(insert_);
+  sqlite3_reset(insert_);
+  if (rc == SQLITE_DONE) {
+    *stamp = next;
+    return status::kOk;
+  }
+  return (rc & 0xff) == SQLITE_CONSTRAINT ? status::kDuplicateKey : StatusOfSqlite(rc);
+}
+
+short DataFile::Update(const char* record, std::int64_t stamp, std::int64_t* newStamp) {
+  const std::int64_t next = NewStamp();
+  sqlite3_bind_blob(update_, 1, record, keyLength_, SQLITE_STATIC);
+  sqlite3_bind_blob(update_, 2, record + keyLength_, recordLength_ - keyLength_, SQLITE_STATIC);
+  sqlite3_bind_int64(update_, 3, next);
+  sqlite3_bind_int64(update_, 4, stamp);
+  const int rc = sqlite3_step(update_);
+  sqlite3_reset(update_);
+  if (rc != SQLITE_DONE) return StatusOfSqlite(rc);
+  if (sqlite3_changes(db_) != 1) return status::kConflict;
+  *newStamp = next;
+  return status::kOk;
+}
+
+short DataFile::Delete(const char* key, std::int64_t stamp) {
+  sqlite3_bind_blob(delete_, 1, key, keyLength_, SQLITE_STATIC);
+  sqlite3_bind_int64(delete_, 2, stamp);
+  const int rc = sqlite3_step(delete_);
+  sqlite3_reset(delete_);
+  if (rc != SQLITE_DONE) return StatusOfSqlite(rc);
+  return sqlite3_changes(db_) == 1 ? status::kOk : status::kConflict;
+}
+
+short DataFile::Count(std::int64_t* records) {
+  const int rc = sqlite3_step(count_);
+  if (rc == SQLITE_ROW) *records = sqlite3_column_int64(count_, 0);
+  sqlite3_reset(count_);
+  return rc == SQLITE_ROW ? status::kOk : StatusOfSqlite(rc);
+}
+
+short DataFile::Exec(const char* sql) { return StatusOfSqlite(Step(db_, sql)); }
+
+short DataFile::Load(const std::vector<std::string_view>& records, std::string* error) {
+  // IMMEDIATE: take the write lock before the first insert, so a busy file is refused
+  // before anything is done.
+  if (short st = Exec("BEGIN IMMEDIATE")) {
+    *error = std::string("cannot start the load: ") + sqlite3_errmsg(db_);
+    return st;
+  }
+  std::string record;
+  short result = status::kOk;
+  for (size_t i = 0; i < records.size() && result == status::kOk; ++i) {
+    const std::string number = "record " + std::to_string(i + 1);
+    if (records[i].size() > size_t(recordLength_)) {
+      *error = number + " is " + std::to_string(records[i].size()) +
+               " bytes long; the record length is " + std::to_string(recordLength_);
+      result = status::kDataBufferTooShort;
+      break;
+    }
+    record.assign(records[i]);
+    record.resize(size_t(recordLength_), ' ');
+    std::int64_t stamp;
+    result = Insert(record.data(), &stamp);
+    if (result == status::kDuplicateKey)
+      *error = number + ": the key \"" + record.substr(0, size_t(keyLength_)) + "\" is there already";
+    else if (result != status::kOk)
+      *error = number + ": " + sqlite3_errmsg(db_);
+  }
+  if (result == status::kOk && (result = Exec("COMMIT")) != status::kOk)
+    *error = std::string("cannot commit the load: ") + sqlite3_errmsg(db_);
+  if (result != status::kOk) Exec("ROLLBACK");
+  return result;
+}
+
+short DataFile::ForEach(const std::function<void(std::string_view record)>& visit) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT k, rest FROM records ORDER BY k", -1, &s, nullptr);
+  std::string record;
+  while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+    record.assign(static_cast<const char*>(sqlite3_column_blob(s, 0)),
+                  size_t(sqlite3_column_bytes(s, 0)));
+    record.append(static_cast<const char*>(sqlite3_column_blob(s, 1)),
+                  size_t(sqlite3_column_bytes(s, 1)));
+    visit(record);
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(s);
+  return rc == SQLITE_DONE ? status::kOk : StatusOfSqlite(rc);
+}
+
+bool DataFile::Check(std::string* problem) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s);
+  std::string verdict = rc == SQLITE_ROW
+                            ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0))
+                            : sqlite3_errmsg(db_);
+  sqlite3_finalize(s);
+  if (verdict != "ok") {
+    *problem = "the database structure is damaged: " + verdict;
+    return false;
+  }
+  rc = sqlite3_prepare_v2(db_,
+                          "SELECT (SELECT count(*) FROM vek_file),"
+                          " (SELECT count(*) FROM records WHERE typeof(k) != 'blob'"
+                          " OR typeof(rest) != 'blob' OR length(k) != ?1 OR length(rest) != ?2)",
+                          -1, &s, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_int(s, 1, keyLength_);
+    sqlite3_bind_int(s, 2, recordLength_ - keyLength_);
+    rc = sqlite3_step(s);
+  }
+  const std::int64_t shapes = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+  const std::int64_t bad = rc == SQLITE_ROW ? sqlite3_column_int64(s, 1) : -1;
+  sqlite3_finalize(s);
+  if (rc != SQLITE_ROW) {
+    *problem = sqlite3_errmsg(db_);
+    return false;
+  }
+  if (shapes != 1) {
+    *problem = "the file must hold exactly one row of record and key length";
+    return false;
+  }
+  if (bad != 0) {
+    *problem = std::to_string(bad) + " records do not have the record length " +
+               std::to_string(recordLength_) + " and key length " + std::to_string(keyLength_);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vek::rm

@@ -1,0 +1,89 @@
+#pragma once
+// One data file and this process's SQLite connection to it. The file is an SQLite database
+// (application id "VEK1") with one row of shape (record length, key length, page size) and
+// a WITHOUT ROWID table of records: key 0 as a BLOB primary key, so the records are ordered
+// by unsigned bytes, the rest of the record, and a change stamp that is new on every write.
+// The database runs in WAL mode with synchronous=FULL: each write is one transaction, made
+// durable by its commit. All statements are prepared once; none stays open between calls.
+#include <sys/types.h>
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/recordmanager/Backend.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vek::rm {
+
+class DataFile {
+ public:
+  // The file as the kernel knows it, so two paths to one file share one connection.
+  struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    auto operator<=>(const Identity&) const = default;
+  };
+
+  // Whether a regular file we may read and write lies at path: 0, 11 (missing, or its
+  // folder), 12 (not accessible, or a folder), 30 (not a regular file).
+  static short Probe(const std::string& path, Identity* identity);
+  // Opens an existing data file: 0, the statuses of Probe, 30 when it is not a data file.
+  static short Open(const std::string& path, std::unique_ptr<DataFile>* file);
+  // Creates an empty data file; refuses a path that exists. Never leaves a partial file.
+  static bool Create(const std::string& path, int recordLength, int keyLength, int pageSize,
+                     std::string* error);
+
+  ~DataFile();
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+
+  int recordLength() const { return recordLength_; }
+  int keyLength() const { return keyLength_; }
+  int pageSize() const { return pageSize_; }
+
+  // Copies the record found from key (key-length bytes) into record (record-length bytes).
+  // 0, 4 (no equal key), 9 (nothing greater or less), or a storage failure.
+  short Find(Seek seek, const char* key, char* record, std::int64_t* stamp);
+  // record is record-length bytes. 0 or 5 (key exists), 18, ...
+  short Insert(const char* record, std::int64_t* stamp);
+  // Rewrite or delete the record with record's key, only while its stamp is still stamp:
+  // 80 when it changed or is gone.
+  short Update(const char* record, std::int64_t stamp, std::int64_t* newStamp);
+  short Delete(const char* key, std::int64_t stamp);
+  short Count(std::int64_t* records);
+
+  // Administration. Load adds the records in one transaction, each blank-padded to the
+  // record length; a record too long or a key already there refuses all of them.
+  short Load(const std::vector<std::string_view>& records, std::string* error);
+  // Every record in key order.
+  short ForEach(const std::function<void(std::string_view record)>& visit);
+  // Checks the database structure and every record's shape; false with a reason.
+  bool Check(std::string* problem);
+
+ private:
+  DataFile() = default;
+  short Prepare();
+  short Exec(const char* sql);
+
+  sqlite3* db_ = nullptr;
+  int recordLength_ = 0;
+  int keyLength_ = 0;
+  int pageSize_ = 0;
+  sqlite3_stmt* find_[3] = {};  // by Seek
+  sqlite3_stmt* insert_ = nullptr;
+  sqlite3_stmt* update_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* count_ = nullptr;
+};
+
+// The engine status for an SQLite result code met during an operation.
+short StatusOfSqlite(int rc);
+
+}  // namespace vek::rm

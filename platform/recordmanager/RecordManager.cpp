@@ -1,0 +1,116 @@
+#include "platform/recordmanager/RecordManager.h"
+
+#include <QFile>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/HostPath.h"
+#include "platform/recordmanager/DataFile.h"
+#include "platform/recordmanager/Status.h"
+
+namespace vek::rm {
+namespace {
+
+// A host path stays as it is; a suite path ("D:\..." or "\...") is mapped.
+std::string HostBytes(const QString& path) {
+  const bool suite = IsSuitePath(path) || path.startsWith('\\');
+  return QFile::encodeName(suite ? HostPath(path) : path).toStdString();
+}
+
+// Texts of the admin API may carry record bytes; those are code page 1252.
+QString Text(const std::string& bytes) { return FromCp1252(bytes.data(), int(bytes.size())); }
+
+QString OpenFailure(const QString& path, short st) {
+  switch (st) {
+    case status::kFileMissing:
+      return path + ": the file (or its folder) does not exist";
+    case status::kCannotOpen:
+      return path + ": the file cannot be opened (no permission, or not a file)";
+    case status::kNotADataFile:
+      return path + ": not a data file of the record manager";
+    case status::kFileLocked:
+      return path + ": the file is busy in another process";
+    default:
+      return path + QString(": cannot be opened (status %1)").arg(st);
+  }
+}
+
+std::unique_ptr<DataFile> OpenForAdmin(const QString& path, QString* error) {
+  const std::string host = HostBytes(path);
+  if (host.empty()) {
+    *error = path + ": not a usable path";
+    return nullptr;
+  }
+  std::unique_ptr<DataFile> file;
+  if (short st = DataFile::Open(host, &file)) *error = OpenFailure(path, st);
+  return file;
+}
+
+}  // namespace
+
+bool CreateDataFile(const QString& path, int recordLength, int keyLength, QString* error,
+                    int pageSize) {
+  const std::string host = HostBytes(path);
+  if (host.empty()) {
+    *error = path + ": not a usable path";
+    return false;
+  }
+  std::string why;
+  if (DataFile::Create(host, recordLength, keyLength, pageSize, &why)) return true;
+  *error = Text(why);
+  return false;
+}
+
+bool StatDataFile(const QString& path, FileInfo* info, QString* error) {
+  const auto file = OpenForAdmin(path, error);
+  if (!file) return false;
+  info->recordLength = file->recordLength();
+  info->keyLength = file->keyLength();
+  info->pageSize = file->pageSize();
+  std::int64_t records = 0;
+  if (short st = file->Count(&records)) {
+    *error = path + QString(": cannot count the records (status %1)").arg(st);
+    return false;
+  }
+  info->records = records;
+  return true;
+}
+
+bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString* error) {
+  const auto file = OpenForAdmin(path, error);
+  if (!file) return false;
+  std::vector<std::string_view> views;
+  views.reserve(size_t(records.size()));
+  for (const QByteArray& r : records) views.emplace_back(r.constData(), size_t(r.size()));
+  std::string why;
+  if (file->Load(views, &why) == status::kOk) return true;
+  *error = path + ": " + Text(why) + "; nothing was loaded";
+  return false;
+}
+
+bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error) {
+  const auto file = OpenForAdmin(path, error);
+  if (!file) return false;
+  records->clear();
+  const short st = file->ForEach([records](std::string_view record) {
+    records->append(QByteArray(record.data(), qsizetype(record.size())));
+  });
+  if (st == status::kOk) return true;
+  *error = path + QString(": cannot read the records (status %1)").arg(st);
+  return false;
+}
+
+bool CheckDataFile(const QString& path, QString* error) {
+  const auto file = OpenForAdmin(path, error);
+  if (!file) return false;
+  std::string problem;
+  if (file->Check(&problem)) return true;
+  *error = path + ": " + Text(problem);
+  return false;
+}
+
+}  // namespace vek::rm

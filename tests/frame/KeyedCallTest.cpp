@@ -1,0 +1,359 @@
+// The keyed record call on real data files: its statuses, refusals, the update rule, and
+// record locks held by another process.
+#include <QList>
+#include <gtest/gtest.h>
+
+#include "frame/BTRCHANL.h"
+#include "frame/BTROPASS.h"
+#include "frame/BTRWRARD.h"
+#include "frame/DISKUNIT.h"
+#include "frame/FrameState.h"
+#include "platform/CodePage.h"
+#include "platform/FixedText.h"
+#include "platform/recordmanager/RecordManager.h"
+#include "tests/frame/lockpeer/LockPeer.h"
+#include "tests/support/FrameFixture.h"
+
+using namespace vek;
+using vek::test::FrameTest;
+using vek::test::LockPeer;
+
+namespace {
+
+const QString kPb = "\r\n\r\n";
+const QString kPath = "D:\\VEKDATA\\SYS\\SYS-DATA.BTR";
+const QString kDb = "Databas " + kPath;
+constexpr short kCh = 1;
+
+QString Body(const ShownDialog& d) {
+  const qsizetype cut = d.text.indexOf(kPb + "Kontakta NOLT");
+  return cut < 0 ? d.text : d.text.left(cut);
+}
+
+class KeyedCallTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    StartForm();
+    short status = 0;
+    DISKUNIT_Read(status);
+    ASSERT_EQ(status, 0);
+    ws->CreateDataFile(kPath, 20, 6, {"AAA001first", "AAA002second", "BBB001third"});
+    BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", kCh, status);
+    ASSERT_EQ(status, 0);
+    dialogs::Clear();
+  }
+  void TearDown() override {
+    BTRWRARD_CloseAll();
+    FrameTest::TearDown();
+  }
+
+  // One keyed call; returns the status, the key comes back in key.
+  short Keyed(QString& key, short op, short messageFlag = 0, short channel = kCh) {
+    BTRWRARD_KeyedCall(key, op, channel, messageFlag);
+    return op;
+  }
+  short Keyed(const char* key, short op, short messageFlag = 0) {
+    QString k = key;
+    return Keyed(k, op, messageFlag);
+  }
+  // What a record module's unpack does after a read.
+  static void Unpack() { BTRWRARD_KeepLastReadKey(); }
+  QList<QString> Records() const {
+    QList<QByteArray> bytes;
+    QString error;
+    EXPECT_TRUE(rm::DumpRecords(kPath, &bytes, &error)) << error.toStdString();
+    QList<QString> out;
+    for (const QByteArray& b : bytes) out << TrimRightBlanks(FromCp1252(b));
+    return out;
+  }
+};
+
+TEST_F(KeyedCallTest, GetsReturnTheRecordAndTheKeyTheEngineFound) {
+  struct Case {
+    const char* key;
+    short op;
+    short status;
+    QString keyBack;
+    QString record;
+  };
+  const Case cases[] = {
+      {"AAA001", 5, 0, "AAA001", "AAA001first"},
+      {"AAA001", 8, 0, "AAA002", "AAA002second"},
+      {"AAA", 8, 0, "AAA001", "AAA001first"},  // a short key is padded with blanks
+      {"BBB001", 10, 0, "AAA002", "AAA002second"},
+      {"BBB001", 8, 9, "BBB001", ""},  // past the last key: no message
+      {"AAA001", 10, 9, "AAA001", ""},
+      {"AAA009", 5, 4, "AAA009", ""},  // message flag 0: silent
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.key) + " op " + std::to_string(k.op));
+    QString key = k.key;
+    EXPECT_EQ(Keyed(key, k.op), k.status);
+    EXPECT_EQ(TrimRightBlanks(key), k.keyBack);
+    EXPECT_EQ(RecordBuffer().size(), kRecordBufferSize);
+    EXPECT_EQ(TrimRightBlanks(RecordBuffer()), k.record);
+  }
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(Channels()[kCh].lockHeld, 0);
+}
+
+TEST_F(KeyedCallTest, MissingAndExistingKeysAreWarnedOnlyWithTheMessageFlag) {
+  QString key = "AB";
+  EXPECT_EQ(Keyed(key, 5, 1), 4);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].level, 2);
+  EXPECT_EQ(Shown()[0].text, "Angiven DATA-nyckel SAKNAS som DATABAS-nyckel!" + kPb + QString::fromUtf8("Nyckel: AB····") +
+                                 kPb + kDb);
+  EXPECT_EQ(key, "AB    ");  // a get equal that finds nothing still completes
+  EXPECT_EQ(Channels()[kCh].lastUsedKey, "AB    ");
+
+  // Insert of a key that exists: 5, reported with the flag, silent without.
+  Put(RecordBuffer(), 1, 20, "AAA001other");
+  EXPECT_EQ(Keyed("AAA001", 2, 1), 5);
+  ASSERT_EQ(Shown().size(), 2);
+  EXPECT_EQ(Shown()[1].level, 2);
+  EXPECT_EQ(Shown()[1].text,
+            "Angiven DATA-nyckel FINNS redan SKAPAD som DATABAS-nyckel!" + kPb + "Nyckel: AAA001" + kPb + kDb);
+  EXPECT_EQ(Keyed("AAA001", 2, 0), 5);
+  EXPECT_EQ(Shown().size(), 2);
+  EXPECT_EQ(CallBlock().keyMessageFlag, "N");
+
+  // Called by a program with a word of its own: no database line.
+  BTRWRARD_ReportKeyMissing("KOD");
+  EXPECT_EQ(Shown().last().text, "Angiven KOD-nyckel SAKNAS som DATABAS-nyckel!" + kPb + "Nyckel: AAA001");
+}
+
+TEST_F(KeyedCallTest, InsertTakesTheKeyAndTheRestOfTheBufferAndDeleteRemovesTheRecord) {
+  Put(RecordBuffer(), 1, 20, "XXXXXXnew record");
+  QString key = "CCC";
+  EXPECT_EQ(Keyed(key, 2), 0);
+  EXPECT_EQ(key, "CCC   ");
+  EXPECT_EQ(Records(), (QList<QString>{"AAA001first", "AAA002second", "BBB001third", "CCC   new record"}));
+
+  EXPECT_EQ(Keyed("AAA002", 4), 0);
+  EXPECT_EQ(Channels()[kCh].lockHeld, 0);
+  EXPECT_EQ(Records(), (QList<QString>{"AAA001first", "BBB001third", "CCC   new record"}));
+
+  // A delete whose re-read finds nothing: 4, and the key message names the file.
+  EXPECT_EQ(Keyed("AAA002", 4, 1), 4);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].text, "Angiven DATA-nyckel SAKNAS som DATABAS-nyckel!" + kPb + "Nyckel: AAA002" + kPb + kDb);
+  EXPECT_EQ(Keyed("AAA002", 4, 0), 4);
+  EXPECT_EQ(Shown().size(), 1);
+}
+
+TEST_F(KeyedCallTest, UpdateWritesBackTheRecordReadOnTheChannel) {
+  ASSERT_EQ(Keyed("AAA001", -5), 0);
+  EXPECT_EQ(Channels()[kCh].lockHeld, 1);
+  Unpack();
+  EXPECT_EQ(Channels()[kCh].lastReadKey, "AAA001");
+  Put(RecordBuffer(), 7, 14, "changed");
+  QString key = "AAA001";
+  EXPECT_EQ(Keyed(key, 3), 0);
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(Channels()[kCh].lockHeld, 0);
+  EXPECT_EQ(Records()[0], "AAA001changed");
+
+  // Read without a lock: the level-2 warning, then the update is done all the same.
+  ASSERT_EQ(Keyed("AAA002", 5), 0);
+  Unpack();
+  Put(RecordBuffer(), 7, 14, "unlocked");
+  EXPECT_EQ(Keyed("AAA002", 3), 0);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].level, 2);
+  EXPECT_EQ(Shown()[0].text, QString::fromUtf8("Nyckel 'AAA002' har EJ en LÅSNING utförts!") + kPb + kDb);
+  EXPECT_EQ(Records()[1], "AAA002unlocked");
+}
+
+TEST_F(KeyedCallTest, UpdateIsRefusedUnlessTheSameRecordWasReadLastOnTheChannel) {
+  const QList<QString> before = Records();
+  // Nothing unpacked since the open.
+  ASSERT_EQ(Keyed("AAA001", -5), 0);
+  EXPECT_EQ(Keyed("AAA001", 3), -1);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Body(Shown()[0]), QString::fromUtf8("För ÅTERSKRIV är LÄSNING av DATABAS-posten EJ utförd!") + kPb + kDb);
+
+  // A read, then B read and unpacked, with A packed back into the buffer.
+  Unpack();
+  const QString imageA = RecordBuffer().left(20);
+  ASSERT_EQ(Keyed("AAA002", -5), 0);
+  Unpack();
+  Put(RecordBuffer(), 1, 20, imageA);
+  EXPECT_EQ(Keyed("AAA001", 3), -1);
+  ASSERT_EQ(Shown().size(), 2);
+  EXPECT_EQ(Body(Shown()[1]), "Nyckel 'AAA001' ger BUFFERT-fel!" + kPb + "Buffert: AAA002" + kPb + "Record: AAA002" +
+                                  kPb + "Nyckel: AAA001" + kPb + kDb);
+  EXPECT_EQ(Records(), before);
+}
+
+TEST_F(KeyedCallTest, RefusalsReportAndCallNoEngine) {
+  Put(RecordBuffer(), 1, 20, "AAA001untouched");
+  const QString buffer = RecordBuffer();
+  const QString ch = "Kanal: 1";
+  struct Case {
+    QString key;
+    short op;
+    short channel;
+    QString body;
+    bool bufferKept;
+  };
+  const Case cases[] = {
+      {"AAA001", 5, 0, QString::fromUtf8("Kanal: 0 är FEL för DATABAS-registret!"), true},
+      {"AAA001", 5, 56, QString::fromUtf8("Kanal: 56 är FEL för DATABAS-registret!"), true},
+      {"AAA001", 5, 9, QString::fromUtf8("För KANALEN har EJ någon ÖPPNING utförts!") + kPb + "Kanal: 9", true},
+      {"AA 0011", 5, kCh,
+       QString::fromUtf8("Nyckel 'AA·0011' har FEL längd!") + kPb + kDb + kPb +
+           QString::fromUtf8("Längd: 6 · Läser: 7 · Kanal: 1"),
+       true},
+      {"AAA001", 1, kCh, QString::fromUtf8("Koden 1 är EJ tillåtet BTRWRARD-anrop!"), true},
+      {"AAA001", 7, kCh, QString::fromUtf8("Koden 7 är EJ tillåtet BTRWRARD-anrop!"), false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.body.toStdString());
+    dialogs::Clear();
+    RecordBuffer() = buffer;
+    QString key = k.key;
+    EXPECT_EQ(Keyed(key, k.op, 1, k.channel), -1);
+    EXPECT_EQ(key, k.key);
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_EQ(Shown()[0].level, 3);
+    EXPECT_EQ(Body(Shown()[0]), k.body);
+    // Refusals before the pass leave the buffer; an unknown code has it prepared.
+    EXPECT_EQ(RecordBuffer() == buffer, k.bufferKept);
+  }
+  EXPECT_EQ(Channels()[kCh].lastUsedKey, "");
+  // A key exactly as long as the key length goes through as it is.
+  dialogs::Clear();
+  EXPECT_EQ(Keyed("AAA001", 5, 1), 0);
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(KeyedCallTest, ReleaseCallsTheEngineOnlyWhenTheChannelHoldsALock) {
+  // No lock held: 0 at once, even on a channel whose block the engine would not know.
+  const QByteArray block = Channels()[kCh].positionBlock;
+  Channels()[kCh].positionBlock = QByteArray(kPositionBlockSize, ' ');
+  EXPECT_EQ(Keyed("AAA001", 0), 0);
+  Channels()[kCh].positionBlock = block;
+
+  ASSERT_EQ(Keyed("AAA001", -5), 0);
+  {
+    LockPeer peer(kPath, "AAA001");
+    EXPECT_EQ(peer.LockStatus(), 84);
+  }
+  EXPECT_EQ(Keyed("AAA001", 0), 0);
+  EXPECT_EQ(Channels()[kCh].lockHeld, 0);
+  LockPeer peer(kPath, "AAA001");
+  EXPECT_EQ(peer.LockStatus(), 0);
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(KeyedCallTest, EngineStatusesOutsideTheTableAreReportedWithTheEngineOperation) {
+  // A position block the engine does not know: status 3 on a locked get.
+  Channels()[kCh].positionBlock = QByteArray(kPositionBlockSize, ' ');
+  QString key = "AAA 1";
+  EXPECT_EQ(Keyed(key, -5), 3);
+  EXPECT_EQ(key, "AAA 1");  // not completed: the key stays
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Body(Shown()[0]), QString::fromUtf8("Nyckel 'AAA 1' gav STATUS-fel: 3") + kPb + kDb +
+                                  QString::fromUtf8(" · Kanal: 1") + kPb + QString::fromUtf8("Funktion: LIKA · Kod: 205"));
+}
+
+TEST_F(KeyedCallTest, RecordConflictIsReportedAsCannotPerform) {
+  // The same file on a second channel (another spelling of the path): its update changes
+  // the record under the first channel's read.
+  short status = 1;
+  BTROPASS_OpenRecordFile("\\SYS\\.\\SYS-DATA.BTR", 2, status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(Keyed("AAA001", 5), 0);
+  Unpack();
+  const QString stale = RecordBuffer();
+  QString key = "AAA001";
+  short op = -5;
+  BTRWRARD_KeyedCall(key, op, 2, 0);
+  ASSERT_EQ(op, 0);
+  Unpack();
+  Put(RecordBuffer(), 7, 14, "second");
+  op = 3;
+  BTRWRARD_KeyedCall(key, op, 2, 0);
+  ASSERT_EQ(op, 0);
+
+  dialogs::Clear();
+  RecordBuffer() = stale;
+  CallBlock().channel = kCh;
+  Put(RecordBuffer(), 7, 14, "first wins?");
+  EXPECT_EQ(Keyed("AAA001", 3), 80);
+  ASSERT_EQ(Shown().size(), 2);  // the no-lock warning, then the conflict
+  EXPECT_EQ(Body(Shown()[1]), QString::fromUtf8("Nyckel 'AAA001' kan EJ utföra ÅTERSKRIV p.g.a RECORD-konflikt!") + kPb + kDb);
+  EXPECT_EQ(Records()[0], "AAA001second");
+}
+
+TEST_F(KeyedCallTest, ReadersCheckTheirChannelAndAWrongOneStopsTheProgram) {
+  Frame().abortFlag = 1;
+  EXPECT_TRUE(BTRWRARD_CheckChannelFile(kCh, "SYS-DATA.BTR"));
+  EXPECT_EQ(Frame().abortFlag, 0);
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(ended, 0);
+
+  EXPECT_FALSE(BTRWRARD_CheckChannelFile(kCh, "SYS-FRTG.BTR"));
+  ASSERT_FALSE(Shown().isEmpty());
+  EXPECT_EQ(Body(Shown()[0]), QString::fromUtf8("Kanal: 1 är FEL för SYS-FRTG.BTR-registret!"));
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Channels()[kCh].open, 0);  // the stop closed the channels
+
+  EXPECT_FALSE(BTRWRARD_CheckChannelFile(0, "SYS-DATA.BTR"));
+  EXPECT_EQ(ended, 2);
+}
+
+// Locks held by another program.
+
+TEST_F(KeyedCallTest, LockedRecordWaitsUntilTheOtherProgramReleasesIt) {
+  LockPeer peer(kPath, "AAA001");
+  ASSERT_EQ(peer.LockStatus(), 0);
+  int messages = 0;
+  dialogs::SetHandler([&](const ShownDialog& d) {
+    ++messages;
+    EXPECT_EQ(d.level, 3);
+    EXPECT_FALSE(d.abortShown);
+    // [STÄNG] once while it is still locked, then the other program lets go.
+    if (messages == 2) {
+      EXPECT_EQ(peer.Release(), 0);
+    }
+    return dialogs::kClose;
+  });
+  EXPECT_EQ(Keyed("AAA001", -5), 0);
+  EXPECT_EQ(messages, 2);
+  EXPECT_EQ(Shown()[0].text, QString::fromUtf8("Nyckel 'AAA001' är LÅST av ANNAT program!") + kPb + kDb);
+  EXPECT_EQ(Channels()[kCh].lockHeld, 1);
+  EXPECT_EQ(RecordBuffer().left(11), "AAA001first");
+}
+
+TEST_F(KeyedCallTest, AbortableWaitOffersAvBrytAndGivesTheLockStatus) {
+  LockPeer peer(kPath, "AAA002");
+  ASSERT_EQ(peer.LockStatus(), 0);
+  CallBlock().abortable = 1;
+  dialogs::PushAnswer(dialogs::kAbort);
+  QString key = "AAA002";
+  EXPECT_EQ(Keyed(key, -5), 84);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].level, 4);
+  EXPECT_TRUE(Shown()[0].abortShown);
+  EXPECT_EQ(Frame().messageAnswer, 1);
+  EXPECT_EQ(Channels()[kCh].lockHeld, 0);
+  EXPECT_EQ(Channels()[kCh].lastUsedKey, "AAA002");  // the abort completes the call
+}
+
+TEST_F(KeyedCallTest, DeleteOfALockedRecordFollowsOnceItIsReleased) {
+  LockPeer peer(kPath, "BBB001");
+  ASSERT_EQ(peer.LockStatus(), 0);
+  dialogs::SetHandler([&](const ShownDialog&) {
+    EXPECT_EQ(peer.Release(), 0);
+    return dialogs::kClose;
+  });
+  EXPECT_EQ(Keyed("BBB001", 4), 0);
+  EXPECT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].text, QString::fromUtf8("Nyckel 'BBB001' är LÅST av ANNAT program!") + kPb + kDb);
+  EXPECT_EQ(Records(), (QList<QString>{"AAA001first", "AAA002second"}));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// A writer killed at any moment: every record stays whole, and what it had finished stays.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QThread>
+
+#include "platform/recordmanager/RecordManager.h"
+#include "tests/platform/BtrChannel.h"
+#include "tests/platform/Peer.h"
+#include "tests/support/Workstation.h"
+
+namespace vek {
+namespace {
+
+using test::BtrChannel;
+const QString kPath = test::Workstation::DataPath("\\WUT\\WUT-KILL.BTR");
+constexpr int kRecords = 120;
+constexpr int kChunks = 60;  // a record is its key and 60 copies of its 8-digit pass number
+
+TEST(CrashSafety, AWriterKilledMidStreamLeavesEveryRecordOldOrNew) {
+  test::Workstation ws;
+  QStringList records;
+  for (int i = 0; i < kRecords; ++i)
+    records << QString("K%1").arg(i, 3, 10, QChar('0')) + QString("00000000").repeated(kChunks);
+  ws.CreateDataFile(kPath, 4 + 8 * kChunks, 4, records);
+
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    long long finished = 0;
+    {
+      test::Peer writer;
+      ASSERT_EQ(writer.Status("open " + ws.Host(kPath).toLocal8Bit()), 0);
+      writer.Send("churn");
+      const QByteArray line = writer.ReadLine();
+      ASSERT_TRUE(line.startsWith("pass ")) << line.toStdString();
+      finished = line.mid(5).toLongLong();
+      QThread::msleep(unsigned(round * 9));  // a different point of the next pass each round
+      writer.Kill();
+    }
+
+    BtrChannel ch;
+    ASSERT_EQ(ch.Open(kPath), 0);
+    int count = 0;
+    long long previous = LLONG_MAX;
+    for (QByteArray key(4, '\0'); ch.Get(rm::kGetGreater, key) == 0; key = ch.Key()) {
+      const QByteArray record = ch.Record();
+      const QByteArray pass = record.mid(4, 8);
+      ASSERT_EQ(record.mid(4), pass.repeated(kChunks)) << "torn record " << key.toStdString();
+      // Each pass runs in key order with a higher number than all before it.
+      EXPECT_LE(pass.toLongLong(), previous) << record.left(4).toStdString();
+      EXPECT_GE(pass.toLongLong(), finished) << "a finished pass was lost";
+      previous = pass.toLongLong();
+      ++count;
+    }
+    EXPECT_EQ(count, kRecords);
+    ch.Close();
+    QString error;
+    EXPECT_TRUE(rm::CheckDataFile(kPath, &error)) << error.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace vek

@@ -1,0 +1,123 @@
+// Single-record locks between open files: in one process and across processes, and how
+// each of them ends.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/platform/BtrChannel.h"
+#include "tests/platform/Peer.h"
+#include "tests/support/Workstation.h"
+
+namespace vek {
+namespace {
+
+using test::BtrChannel;
+const QString kPath = test::Workstation::DataPath("\\QEM\\QEM-LOCK.BTR");
+constexpr short kLockedEqual = rm::kGetEqual + rm::kLockBias;
+constexpr short kLockedGreater = rm::kGetGreater + rm::kLockBias;
+
+class RecordLocks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ws_.CreateDataFile(kPath, 20, 4, {"K001 one", "K002 two", "K003 three"});
+    ASSERT_EQ(a_.Open(kPath), 0);
+    ASSERT_EQ(b_.Open(kPath), 0);
+  }
+  void TearDown() override { a_.Call(rm::kReset); }
+
+  // What b meets on a record another open file may hold.
+  void ExpectLockedFor(BtrChannel& b, const QByteArray& key) {
+    SCOPED_TRACE(key.toStdString());
+    EXPECT_EQ(b.Get(kLockedEqual, key), rm::status::kRecordLocked);
+    ASSERT_EQ(b.Get(rm::kGetEqual, key), 0) << "plain reads go through locks";
+    EXPECT_EQ(b.Update(b.Record()), rm::status::kRecordLocked);
+    EXPECT_EQ(b.Delete(), rm::status::kRecordLocked);
+  }
+
+  test::Workstation ws_;
+  BtrChannel a_;
+  BtrChannel b_;
+};
+
+TEST_F(RecordLocks, ALockedRecordAnswers84ToTheOtherOpenFilesLockedGetUpdateAndDelete) {
+  ASSERT_EQ(a_.Get(kLockedEqual, "K002"), 0);
+  ExpectLockedFor(b_, "K002");
+  EXPECT_EQ(b_.Get(kLockedGreater, "K001"), rm::status::kRecordLocked) << "found by a walk too";
+  EXPECT_EQ(b_.Get(kLockedEqual, "K003"), 0) << "other records stay free";
+
+  EXPECT_EQ(a_.Get(kLockedEqual, "K002"), 0) << "the holder may lock it again";
+  ASSERT_EQ(a_.Update(a_.Padded("K002 by holder")), 0);
+}
+
+TEST_F(RecordLocks, AFileHoldsOneLockAndAPlainReadLeavesItInPlace) {
+  ASSERT_EQ(a_.Get(kLockedEqual, "K001"), 0);
+  ASSERT_EQ(a_.Get(rm::kGetEqual, "K002"), 0);
+  EXPECT_EQ(b_.Get(kLockedEqual, "K001"), rm::status::kRecordLocked);
+
+  ASSERT_EQ(a_.Get(kLockedGreater, "K001"), 0);  // moves the lock to K002
+  EXPECT_EQ(a_.Key(), "K002");
+  EXPECT_EQ(b_.Get(kLockedEqual, "K001"), 0);
+  EXPECT_EQ(b_.Get(kLockedEqual, "K002"), rm::status::kRecordLocked);
+}
+
+TEST_F(RecordLocks, ALockEndsWithUnlockUpdateDeleteAndClose) {
+  struct Case {
+    const char* what;
+    std::function<short(BtrChannel&)> release;
+    short after;  // b's locked get afterwards
+  } const cases[] = {
+      {"unlock", [](BtrChannel& a) { return a.Unlock(); }, 0},
+      {"update", [](BtrChannel& a) { return a.Update(a.Record()); }, 0},
+      {"delete", [](BtrChannel& a) { return a.Delete(); }, rm::status::kKeyNotFound},
+      {"close", [](BtrChannel& a) { return a.Close(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    a_.Call(rm::kReset);
+    ASSERT_EQ(a_.Open(kPath), 0);
+    ASSERT_EQ(b_.Open(kPath), 0);
+    if (b_.Get(rm::kGetEqual, "K003") != 0) {
+      ASSERT_EQ(b_.Insert(b_.Padded("K003 three")), 0);
+    }
+    ASSERT_EQ(a_.Get(kLockedEqual, "K003"), 0);
+    ASSERT_EQ(b_.Get(kLockedEqual, "K003"), rm::status::kRecordLocked);
+    ASSERT_EQ(c.release(a_), 0);
+    EXPECT_EQ(b_.Get(kLockedEqual, "K003"), c.after);
+  }
+}
+
+TEST_F(RecordLocks, ALockHeldByAnotherProcessIsSeenHereUntilItsUnlock) {
+  test::Peer peer;
+  ASSERT_EQ(peer.Status("open " + ws_.Host(kPath).toLocal8Bit()), 0);
+  ASSERT_EQ(peer.Ask("get 205 K001"), "0 " + a_.Padded("K001 one"));
+  ExpectLockedFor(a_, "K001");
+
+  ASSERT_EQ(peer.Status("unlock"), 0);
+  ASSERT_EQ(a_.Get(kLockedEqual, "K001"), 0);
+  EXPECT_EQ(peer.Status("get 205 K001"), rm::status::kRecordLocked) << "and the other way round";
+  ASSERT_EQ(a_.Update(a_.Padded("K001 here")), 0);
+  EXPECT_EQ(peer.Ask("get 205 K001"), "0 " + a_.Padded("K001 here"));
+
+  // A read there, a write here in between: its update meets a newer record.
+  ASSERT_EQ(peer.Ask("get 5 K002").left(1), "0");
+  ASSERT_EQ(a_.Get(rm::kGetEqual, "K002"), 0);
+  ASSERT_EQ(a_.Update(a_.Padded("K002 here")), 0);
+  EXPECT_EQ(peer.Status("update K002 there"), rm::status::kConflict);
+}
+
+TEST_F(RecordLocks, ALockOfAnotherProcessEndsWithItsResetCloseOrDeath) {
+  for (const QByteArray end : {"reset", "close", "SIGKILL"}) {
+    SCOPED_TRACE(end.toStdString());
+    test::Peer peer;
+    ASSERT_EQ(peer.Status("open " + ws_.Host(kPath).toLocal8Bit()), 0);
+    ASSERT_EQ(peer.Status("get 205 K002"), 0);
+    ASSERT_EQ(a_.Get(kLockedEqual, "K002"), rm::status::kRecordLocked);
+    if (end == "SIGKILL") peer.Kill();
+    else ASSERT_EQ(peer.Status(end), 0);
+    EXPECT_EQ(a_.Get(kLockedEqual, "K002"), 0);
+    EXPECT_EQ(a_.Update(a_.Padded("K002 after " + end)), 0);
+  }
+}
+
+}  // namespace
+}  // namespace vek

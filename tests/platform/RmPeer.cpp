@@ -1,0 +1,86 @@
+// rm_peer: a second process on the engine for the cross-process tests. One command a line on
+// standard input, one answer a line on standard output:
+//   open PATH | close | reset | unlock | delete   -> status
+//   get OP KEY                                    -> status, and " record" when it is 0
+//   insert RECORD | update RECORD                 -> status
+//   churn    rewrites every record of the open file, in key order, pass after pass, until
+//            killed; each record is its 4-byte key and then its pass number as 8 digits,
+//            repeated; "pass N" follows each finished pass
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "tests/platform/BtrChannel.h"
+
+namespace {
+
+using vek::test::BtrChannel;
+
+void Answer(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+QByteArray Generation(const QByteArray& record) { return record.mid(4, 8); }
+
+int Churn(BtrChannel& ch) {
+  // The new pass number exceeds every one in the file, so pass numbers never increase in
+  // key order, whoever wrote them and wherever a writer was stopped.
+  long long pass = 0;
+  QByteArray key(4, '\0');
+  while (ch.Get(vek::rm::kGetGreater, key) == 0) {
+    pass = std::max(pass, Generation(ch.Record()).toLongLong());
+    key = ch.Key();
+  }
+  for (++pass;; ++pass) {
+    const QByteArray stamp = QByteArray::number(pass).rightJustified(8, '0');
+    key = QByteArray(4, '\0');
+    short st;
+    while ((st = ch.Get(vek::rm::kGetGreater + vek::rm::kLockBias, key)) == 0) {
+      key = ch.Key();
+      QByteArray record = key;
+      while (record.size() < ch.recordLength()) record += stamp;
+      if ((st = ch.Update(record.left(ch.recordLength()))) != 0) {
+        Answer("update failed " + std::to_string(st));
+        return 1;
+      }
+    }
+    if (st != 9) {
+      Answer("get failed " + std::to_string(st));
+      return 1;
+    }
+    Answer("pass " + std::to_string(pass));
+  }
+}
+
+}  // namespace
+
+int main() {
+  BtrChannel ch;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    const auto space = line.find(' ');
+    const std::string command = line.substr(0, space);
+    const QByteArray argument =
+        space == std::string::npos ? QByteArray() : QByteArray::fromStdString(line.substr(space + 1));
+    short st = -1;
+    if (command == "open") st = ch.Open(QString::fromStdString(argument.toStdString()));
+    else if (command == "close") st = ch.Close();
+    else if (command == "reset") st = ch.Call(vek::rm::kReset);
+    else if (command == "unlock") st = ch.Unlock();
+    else if (command == "delete") st = ch.Delete();
+    else if (command == "insert") st = ch.Insert(ch.Padded(argument));
+    else if (command == "update") st = ch.Update(ch.Padded(argument));
+    else if (command == "churn") return Churn(ch);
+    else if (command == "get") {
+      const qsizetype blank = argument.indexOf(' ');
+      st = ch.Get(short(argument.left(blank).toInt()), argument.mid(blank + 1));
+      if (st == 0) {
+        Answer("0 " + ch.Record().toStdString());
+        continue;
+      }
+    }
+    Answer(std::to_string(st));
+  }
+  return 0;
+}

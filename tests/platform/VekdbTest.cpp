@@ -1,0 +1,144 @@
+// vekdb and the administration calls under it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "platform/CodePage.h"
+#include "platform/recordmanager/RecordManager.h"
+#include "tests/support/Workstation.h"
+
+namespace vek {
+namespace {
+
+const QString kPath = test::Workstation::DataPath("\\SYS\\SYS-TEST.BTR");
+
+struct Result {
+  int exit = -1;
+  QByteArray out;
+  QString err;
+};
+
+Result Vekdb(const QStringList& args) {
+  QProcess p;
+  p.start(VEKDB, args);
+  p.waitForFinished(30000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+class VekdbTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const Result r = Vekdb({"create", kPath, "--record-length", "12", "--key-length", "4"});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+  }
+  QString Input(const QByteArray& bytes) {
+    const QString name = ws_.Root() + "/input.txt";
+    QFile f(name);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+    return name;
+  }
+  QByteArray Dump(const QStringList& extra = {}) { return Vekdb(QStringList{"dump", kPath} + extra).out; }
+
+  test::Workstation ws_;
+};
+
+TEST_F(VekdbTool, LoadsCp1252OrUtf8LinesAndDumpsThemInKeyOrder) {
+  ASSERT_TRUE(ws_.Exists(kPath)) << "a suite path is mapped under the workstation";
+  // Code page 1252 with CR LF; the letters are single bytes that are not valid UTF-8.
+  Result r = Vekdb({"load", kPath, Input("B002 \xC5sa\r\nA001 \xD6l\r\n")});
+  ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+  // UTF-8 with LF; a short line is padded.
+  r = Vekdb({"load", kPath, Input("C003 \xC3\x84rt\nD4\n")});
+  ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+
+  const auto lines = [](const QList<QByteArray>& records, int width) {
+    QByteArray text;
+    for (const QByteArray& r : records) text += r.leftJustified(width) + "\n";
+    return text;
+  };
+  EXPECT_EQ(Dump(), lines({"A001 \xD6l", "B002 \xC5sa", "C003 \xC4rt", "D4"}, 12));
+  EXPECT_EQ(Dump({"--utf8"}), FromCp1252(Dump()).toUtf8());
+
+  r = Vekdb({"stat", kPath});
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(r.out, "record length: 12\nkey length:    4\npage size:     4096\nrecords:       4\n");
+  EXPECT_EQ(Vekdb({"check", kPath}).exit, 0);
+}
+
+TEST_F(VekdbTool, ALoadWithABadLineIsRefusedNamingItAndChangesNothing) {
+  ASSERT_EQ(Vekdb({"load", kPath, Input("A001 first\n")}).exit, 0);
+  const QByteArray before = Dump();
+  struct Case {
+    const char* what;
+    QByteArray input;
+    QString message;
+  } const cases[] = {
+      {"too long", "A002 fine\nA003 too long!\n", "line 2: 14 characters, longer than the record length 12"},
+      {"repeated key", "A002\nA003\nA002 again\n", "line 3: the key \"A002\" repeats line 1"},
+      {"key in the file", "A002\nA001 again\n", "line 2: the key \"A001\" is in"},
+      {"not code page 1252", "A002 \xE4\xB8\xAD\n", "line 1: the character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = Vekdb({"load", kPath, Input(c.input)});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_EQ(Dump(), before);
+  }
+  const Result missing = Vekdb({"load", kPath, ws_.Root() + "/none.txt"});
+  EXPECT_EQ(missing.exit, 1);
+  EXPECT_TRUE(missing.err.contains("none.txt")) << missing.err.toStdString();
+}
+
+TEST_F(VekdbTool, RefusesToReplaceAFileAndToTreatAForeignOneAsData) {
+  ASSERT_EQ(Vekdb({"load", kPath, Input("A001 kept\n")}).exit, 0);
+  Result r = Vekdb({"create", kPath, "--record-length", "20", "--key-length", "4"});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_TRUE(r.err.contains("exists already")) << r.err.toStdString();
+  EXPECT_EQ(Dump(), "A001 kept   \n");
+
+  const QString text = Input("just text\n");
+  for (const char* command : {"stat", "check", "dump"}) {
+    r = Vekdb({command, text});
+    EXPECT_EQ(r.exit, 1) << command;
+    EXPECT_TRUE(r.err.contains("not a data file")) << r.err.toStdString();
+  }
+  EXPECT_EQ(Vekdb({"create", kPath}).exit, 2) << "lengths are required";
+}
+
+TEST(RecordManagerAdmin, ALoadIsOneTransaction) {
+  test::Workstation ws;
+  ws.CreateDataFile(kPath, 8, 4, {"A001"});
+  QString error;
+  EXPECT_FALSE(rm::LoadRecords(kPath, {"B001", "B002", "A001 dup"}, &error));
+  EXPECT_TRUE(error.contains("record 3")) << error.toStdString();
+  EXPECT_FALSE(rm::LoadRecords(kPath, {"C001", "C002 too long"}, &error));
+  EXPECT_TRUE(error.contains("record 2")) << error.toStdString();
+  QList<QByteArray> records;
+  ASSERT_TRUE(rm::DumpRecords(kPath, &records, &error));
+  EXPECT_EQ(records, QList<QByteArray>{"A001    "});
+}
+
+TEST(RecordManagerAdmin, CheckFindsADamagedFile) {
+  test::Workstation ws;
+  QStringList records;
+  for (int i = 0; i < 300; ++i) records << QString("K%1 record").arg(i, 4, 10, QChar('0'));
+  ws.CreateDataFile(kPath, 40, 5, records);
+  QString error;
+  ASSERT_TRUE(rm::CheckDataFile(kPath, &error)) << error.toStdString();
+
+  QFile f(ws.Host(kPath));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_GT(f.size(), 4 * 4096);
+  f.seek(3 * 4096 + 200);  // inside the records' pages, past the file's header and shape
+  f.write(QByteArray(600, '\xA5'));
+  f.close();
+  EXPECT_FALSE(rm::CheckDataFile(kPath, &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace vek
