@@ -265,10 +265,12 @@ BENCHMARK(RawGetEqual);
 BENCHMARK(EngineGetGreaterWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawGetGreaterWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawCursorScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(EngineInsert)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RawInsert)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineLockedReadUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RawReadUpdate)->Unit(benchmark::kMicrosecond);
+// A durable commit waits for the disk, whose latency drifts: the writes run in several
+// repetitions, interleaved with their raw twins, and the summary takes the medians.
+BENCHMARK(EngineInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(RawInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(EngineLockedReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(RawReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
 // Keeps each run's time per iteration in nanoseconds; the summary takes the median of the
 // repetitions (--benchmark_repetitions=N steadies the durable writes).
@@ -280,9 +282,9 @@ class Reporter : public benchmark::ConsoleReporter {
       const double ns = run.GetAdjustedRealTime() *
                         benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                         benchmark::GetTimeUnitMultiplier(run.time_unit);
-      if (run.run_type == Run::RT_Iteration) nanos[run.run_name.str()].push_back(ns);
+      if (run.run_type == Run::RT_Iteration) nanos[run.run_name.function_name].push_back(ns);
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        medians[run.run_name.str()] = ns;  // --benchmark_report_aggregates_only
+        medians[run.run_name.function_name] = ns;  // --benchmark_report_aggregates_only
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -300,7 +302,11 @@ class Reporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);  // a later flag on the command line wins
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
   Data();  // build the files before any timing
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

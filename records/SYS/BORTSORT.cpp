@@ -74,6 +74,11 @@ void BORTSORT_DeleteSortRecords(short channel, short& status) {
     SetStatusLine(QString::fromUtf8("Läst SORTERINGS-nyckel '") + SysSort().sequence + "' makuleras!",
                   color::kWhite, color::kDarkRed);
     AUTOMORE_DoEvents();
+    if (f.abortFlag == 1) {  // [AvBryt] while the record was shown: it stays
+      f.abortFlag = 0;
+      status = 1;
+      break;
+    }
 
     BTRSUBIO_Delete(key, channel, 1, result);
     if (result != 0) {

@@ -8,6 +8,7 @@
 
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
+#include "frame/BTRWRARD.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
@@ -100,9 +101,11 @@ const Puts kOffWithoutProductCodes = {
     {370, "N"}, {371, "N"}, {429, "N"}, {175, "N"}, {491, "N"}, {376, "N"}, {464, "N"}, {179, "N"},
     {177, "N"}, {492, "N"}, {176, "N"}, {377, "N"}, {430, "N"}, {465, "N"}, {428, "0"}, {215, "0"}};
 
-Puts AllSwitchedOn() {
-  Puts on;
-  for (const auto& [pos, value] : kOffWithoutProductCodes) on.push_back({pos, pos == 428 || pos == 215 ? "2" : "J"});
+// Every one of them switched on (logo code 3, two product digits), with this 472.
+Puts AllSwitchedOn(const char* productCodeSwitch) {
+  Puts on = {{472, productCodeSwitch}};
+  for (const auto& put : kOffWithoutProductCodes)
+    on.push_back({put.first, put.first == 215 ? "3" : put.first == 428 ? "2" : "J"});
   return on;
 }
 
@@ -125,7 +128,7 @@ TEST_F(CompanyRecordTest, ReadingNormalisesEverySwitchAndDigit) {
          return e;
        }()},
       {"472 X behaves as N: everything that depends on it off",
-       [] { Puts r = AllSwitchedOn(); r.push_back({472, "X"}); return r; }(),
+       AllSwitchedOn("X"),
        kOffWithoutProductCodes},
       {"472 J on a blank record: the defaults with product codes",
        {{472, "J"}},
@@ -133,7 +136,7 @@ TEST_F(CompanyRecordTest, ReadingNormalisesEverySwitchAndDigit) {
         {346, "N"}, {347, "N"}, {465, "N"}, {371, "N"}, {377, "N"}, {430, "J"}, {176, "J"}, {370, "J"},
         {491, "N"}, {376, "N"}, {464, "N"}, {429, "N"}, {217, "N"}, {492, "N"}, {178, "B"}, {428, "0"}}},
       {"472 J keeps valid values",
-       [] { Puts r = AllSwitchedOn(); r.push_back({472, "J"}); for (auto& p : r) if (p.first == 215) p.second = "3"; return r; }(),
+       AllSwitchedOn("J"),
        {{215, "3"}, {213, "J"}, {214, "J"}, {217, "J"}, {344, "J"}, {345, "J"}, {346, "J"}, {347, "J"},
         {370, "J"}, {371, "J"}, {429, "J"}, {491, "J"}, {376, "J"}, {464, "J"}, {492, "J"}, {176, "J"},
         {377, "J"}, {430, "J"}, {465, "J"}, {428, "2"}}},
