@@ -40,7 +40,8 @@ std::string RecordOf(int i) {
   return r;
 }
 
-// One engine data file and one raw database with the same records, built once.
+// One engine data file and one raw database with the same records, built once. The walks
+// cover the first 100,000 records, however many the inserts have added.
 struct Fixture {
   QTemporaryDir dir;
   std::string enginePath;
@@ -172,9 +173,11 @@ void RawGetEqual(benchmark::State& state) {
 void EngineGetGreaterWalk(benchmark::State& state) {
   Engine e;
   for (auto _ : state) {
-    int n = 0;
-    for (std::string k(kKeyLength, '\0'); e.Call(kGetGreater, k) == 0; ++n) k.assign(e.key, kKeyLength);
-    if (n != kRecords) state.SkipWithError("walk");
+    std::string k(kKeyLength, '\0');
+    for (int n = 0; n < kRecords; ++n) {
+      if (e.Call(kGetGreater, k) != 0) state.SkipWithError("walk");
+      k.assign(e.key, kKeyLength);
+    }
   }
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
@@ -182,9 +185,11 @@ void EngineGetGreaterWalk(benchmark::State& state) {
 void RawGetGreaterWalk(benchmark::State& state) {
   Raw r;
   for (auto _ : state) {
-    int n = 0;
-    for (std::string k(kKeyLength, '\0'); r.Read(r.greater, k.data()); ++n) k.assign(r.data, kKeyLength);
-    if (n != kRecords) state.SkipWithError("walk");
+    std::string k(kKeyLength, '\0');
+    for (int n = 0; n < kRecords; ++n) {
+      if (!r.Read(r.greater, k.data())) state.SkipWithError("walk");
+      k.assign(r.data, kKeyLength);
+    }
   }
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
@@ -195,14 +200,12 @@ void RawCursorScan(benchmark::State& state) {
   sqlite3_stmt* scan = nullptr;
   sqlite3_prepare_v2(r.db, "SELECT k, rest FROM r ORDER BY k", -1, &scan, nullptr);
   for (auto _ : state) {
-    int n = 0;
-    while (sqlite3_step(scan) == SQLITE_ROW) {
+    for (int n = 0; n < kRecords; ++n) {
+      if (sqlite3_step(scan) != SQLITE_ROW) state.SkipWithError("scan");
       std::memcpy(r.data, sqlite3_column_blob(scan, 0), kKeyLength);
       std::memcpy(r.data + kKeyLength, sqlite3_column_blob(scan, 1), kRecordLength - kKeyLength);
-      ++n;
     }
     sqlite3_reset(scan);
-    if (n != kRecords) state.SkipWithError("scan");
   }
   sqlite3_finalize(scan);
   state.SetItemsProcessed(state.iterations() * kRecords);

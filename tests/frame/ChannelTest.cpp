@@ -19,6 +19,7 @@
 
 using namespace vek;
 using vek::test::FrameTest;
+using vek::test::ReportBody;
 
 namespace {
 
@@ -28,11 +29,6 @@ const QString kFrtgPath = "D:\\VEKDATA\\SYS\\SYS-FRTG.BTR";
 const QString kStatusLines = kPb + "Se [Status Codes] i PERVASIVE-documentationen!" + kPb + "StatusKod: ";
 
 // The message as its procedure built it, without the support lines the report adds.
-QString Body(const ShownDialog& d) {
-  const qsizetype cut = d.text.indexOf(kPb + "Kontakta NOLT");
-  return cut < 0 ? d.text : d.text.left(cut);
-}
-
 // The engine that is not running, for as long as the guard lives.
 struct EngineDown {
   EngineDown() { rm::UseBackend(std::make_unique<rm::UnavailableBackend>()); }
@@ -44,9 +40,7 @@ class ChannelTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     StartForm();
-    short status = 0;
-    DISKUNIT_Read(status);
-    ASSERT_EQ(status, 0);
+    ReadSettings();
     ws->CreateDataFile(kDataPath, 40, 6, {"AAA001 first"});
     ws->CreateDataFile(kFrtgPath, 30, 3, {"001 company"});
     dialogs::Clear();
@@ -121,7 +115,7 @@ TEST_F(ChannelTest, RefusedOpensReportAndLeaveTheTableAlone) {
     EXPECT_EQ(Call(k.path, 0, k.channel), -1);
     ASSERT_EQ(Shown().size(), 1);
     EXPECT_EQ(Shown()[0].level, 3);
-    EXPECT_EQ(Body(Shown()[0]), k.body);
+    EXPECT_EQ(ReportBody(Shown()[0]), k.body);
     EXPECT_TRUE(Shown()[0].text.contains("Kontakta NOLT"));
   }
   EXPECT_EQ(Channels()[3].path, kDataPath);
@@ -170,7 +164,7 @@ TEST_F(ChannelTest, EngineOpenFailuresReportTheirStatus) {
     EXPECT_EQ(status, 1);
     ASSERT_EQ(Shown().size(), 1);
     EXPECT_EQ(Shown()[0].level, 3);
-    EXPECT_EQ(Body(Shown()[0]), k.body);
+    EXPECT_EQ(ReportBody(Shown()[0]), k.body);
     EXPECT_EQ(Channels()[k.channel].open, 0);
     EXPECT_TRUE(Channels()[k.channel].path.isEmpty());
     EXPECT_TRUE(Channels()[k.channel].lastReadKey.isEmpty());
@@ -196,7 +190,7 @@ TEST_F(ChannelTest, EngineNotRunningShowsTheEngineTextAlone) {
   }
   ASSERT_EQ(Shown().size(), 2);
   for (const ShownDialog& d : Shown()) {
-    EXPECT_EQ(Body(d), down);
+    EXPECT_EQ(ReportBody(d), down);
     EXPECT_EQ(d.level, 3);
   }
   // Running again: the same open goes through.
@@ -215,7 +209,7 @@ TEST_F(ChannelTest, ClosingAChannelThatIsNotOpenDoesNothing) {
   EXPECT_TRUE(Shown().isEmpty());
   // The close checks the channel number before anything else.
   EXPECT_EQ(Call(kDataPath, 2, 56), -1);
-  EXPECT_EQ(Body(Shown().last()),
+  EXPECT_EQ(ReportBody(Shown().last()),
             QString::fromUtf8("För ÖPPNING av DATABASEN är KANAL-numret EJ tillåtet!") + kPb + "Kanal: 56");
 }
 

@@ -19,8 +19,6 @@
 #include "platform/recordmanager/RecordManager.h"
 #include "tests/support/FrameFixture.h"
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '[' << text.toStdString() << ']'; }
-
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::TestForm;
@@ -62,12 +60,8 @@ class CompanyRecordTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    form = std::make_unique<CompanyForm>();
-    Frame().master = form.get();
-    BTRWRARD_InitProgram("2022-10-19");
-    short status = 1;
-    DISKUNIT_Read(status);
-    ASSERT_EQ(status, 0);
+    StartForm(std::make_unique<CompanyForm>());
+    ReadSettings();
     LinkArea().companyCode = "001";
   }
 

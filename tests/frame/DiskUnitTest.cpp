@@ -8,7 +8,6 @@
 #include "tests/support/FrameFixture.h"
 
 // Failures show texts, not bytes.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '[' << text.toStdString() << ']'; }
 
 namespace {
 

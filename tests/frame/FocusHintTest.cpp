@@ -9,7 +9,6 @@
 #include "tests/support/FrameFixture.h"
 
 // Failures show the texts, not their bytes.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '[' << text.toStdString() << ']'; }
 
 using namespace vek;
 using vek::test::FrameTest;

@@ -16,6 +16,7 @@
 
 using namespace vek;
 using vek::test::FrameTest;
+using vek::test::ReportBody;
 using vek::test::LockPeer;
 
 namespace {
@@ -25,19 +26,13 @@ const QString kPath = "D:\\VEKDATA\\SYS\\SYS-DATA.BTR";
 const QString kDb = "Databas " + kPath;
 constexpr short kCh = 1;
 
-QString Body(const ShownDialog& d) {
-  const qsizetype cut = d.text.indexOf(kPb + "Kontakta NOLT");
-  return cut < 0 ? d.text : d.text.left(cut);
-}
-
 class KeyedCallTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
     StartForm();
+    ReadSettings();
     short status = 0;
-    DISKUNIT_Read(status);
-    ASSERT_EQ(status, 0);
     ws->CreateDataFile(kPath, 20, 6, {"AAA001first", "AAA002second", "BBB001third"});
     BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", kCh, status);
     ASSERT_EQ(status, 0);
@@ -172,7 +167,7 @@ TEST_F(KeyedCallTest, UpdateIsRefusedUnlessTheSameRecordWasReadLastOnTheChannel)
   ASSERT_EQ(Keyed("AAA001", -5), 0);
   EXPECT_EQ(Keyed("AAA001", 3), -1);
   ASSERT_EQ(Shown().size(), 1);
-  EXPECT_EQ(Body(Shown()[0]), QString::fromUtf8("För ÅTERSKRIV är LÄSNING av DATABAS-posten EJ utförd!") + kPb + kDb);
+  EXPECT_EQ(ReportBody(Shown()[0]), QString::fromUtf8("För ÅTERSKRIV är LÄSNING av DATABAS-posten EJ utförd!") + kPb + kDb);
 
   // A read, then B read and unpacked, with A packed back into the buffer.
   Unpack();
@@ -182,7 +177,7 @@ TEST_F(KeyedCallTest, UpdateIsRefusedUnlessTheSameRecordWasReadLastOnTheChannel)
   Put(RecordBuffer(), 1, 20, imageA);
   EXPECT_EQ(Keyed("AAA001", 3), -1);
   ASSERT_EQ(Shown().size(), 2);
-  EXPECT_EQ(Body(Shown()[1]), "Nyckel 'AAA001' ger BUFFERT-fel!" + kPb + "Buffert: AAA002" + kPb + "Record: AAA002" +
+  EXPECT_EQ(ReportBody(Shown()[1]), "Nyckel 'AAA001' ger BUFFERT-fel!" + kPb + "Buffert: AAA002" + kPb + "Record: AAA002" +
                                   kPb + "Nyckel: AAA001" + kPb + kDb);
   EXPECT_EQ(Records(), before);
 }
@@ -218,7 +213,7 @@ TEST_F(KeyedCallTest, RefusalsReportAndCallNoEngine) {
     EXPECT_EQ(key, k.key);
     ASSERT_EQ(Shown().size(), 1);
     EXPECT_EQ(Shown()[0].level, 3);
-    EXPECT_EQ(Body(Shown()[0]), k.body);
+    EXPECT_EQ(ReportBody(Shown()[0]), k.body);
     // Refusals before the pass leave the buffer; an unknown code has it prepared.
     EXPECT_EQ(RecordBuffer() == buffer, k.bufferKept);
   }
@@ -255,7 +250,7 @@ TEST_F(KeyedCallTest, EngineStatusesOutsideTheTableAreReportedWithTheEngineOpera
   EXPECT_EQ(Keyed(key, -5), 3);
   EXPECT_EQ(key, "AAA 1");  // not completed: the key stays
   ASSERT_EQ(Shown().size(), 1);
-  EXPECT_EQ(Body(Shown()[0]), QString::fromUtf8("Nyckel 'AAA 1' gav STATUS-fel: 3") + kPb + kDb +
+  EXPECT_EQ(ReportBody(Shown()[0]), QString::fromUtf8("Nyckel 'AAA 1' gav STATUS-fel: 3") + kPb + kDb +
                                   QString::fromUtf8(" · Kanal: 1") + kPb + QString::fromUtf8("Funktion: LIKA · Kod: 205"));
 }
 
@@ -284,7 +279,7 @@ TEST_F(KeyedCallTest, RecordConflictIsReportedAsCannotPerform) {
   Put(RecordBuffer(), 7, 14, "first wins?");
   EXPECT_EQ(Keyed("AAA001", 3), 80);
   ASSERT_EQ(Shown().size(), 2);  // the no-lock warning, then the conflict
-  EXPECT_EQ(Body(Shown()[1]), QString::fromUtf8("Nyckel 'AAA001' kan EJ utföra ÅTERSKRIV p.g.a RECORD-konflikt!") + kPb + kDb);
+  EXPECT_EQ(ReportBody(Shown()[1]), QString::fromUtf8("Nyckel 'AAA001' kan EJ utföra ÅTERSKRIV p.g.a RECORD-konflikt!") + kPb + kDb);
   EXPECT_EQ(Records()[0], "AAA001second");
 }
 
@@ -297,7 +292,7 @@ TEST_F(KeyedCallTest, ReadersCheckTheirChannelAndAWrongOneStopsTheProgram) {
 
   EXPECT_FALSE(BTRWRARD_CheckChannelFile(kCh, "SYS-FRTG.BTR"));
   ASSERT_FALSE(Shown().isEmpty());
-  EXPECT_EQ(Body(Shown()[0]), QString::fromUtf8("Kanal: 1 är FEL för SYS-FRTG.BTR-registret!"));
+  EXPECT_EQ(ReportBody(Shown()[0]), QString::fromUtf8("Kanal: 1 är FEL för SYS-FRTG.BTR-registret!"));
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(Channels()[kCh].open, 0);  // the stop closed the channels
 

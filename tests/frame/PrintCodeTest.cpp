@@ -15,8 +15,6 @@
 #include "platform/FixedText.h"
 #include "tests/support/FrameFixture.h"
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '[' << text.toStdString() << ']'; }
-
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::TestForm;
@@ -67,12 +65,8 @@ class PrintCodeTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    form = std::make_unique<PrintForm>();
-    Frame().master = form.get();
-    BTRWRARD_InitProgram("2022-10-19");
-    short status = 1;
-    DISKUNIT_Read(status);
-    ASSERT_EQ(status, 0);
+    StartForm(std::make_unique<PrintForm>());
+    ReadSettings();
     LinkArea().companyCode = "001";
   }
 

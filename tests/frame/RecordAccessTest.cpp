@@ -20,6 +20,7 @@
 
 using namespace vek;
 using vek::test::FrameTest;
+using vek::test::ReportBody;
 using vek::test::LockPeer;
 
 namespace {
@@ -46,19 +47,13 @@ void TEST_Unpack() {
 }
 void TEST_Pack() { Put(RecordBuffer(), 1, kLayout.Length(), kLayout.Pack(rec)); }
 
-QString Body(const ShownDialog& d) {
-  const qsizetype cut = d.text.indexOf(kPb + "Kontakta NOLT");
-  return cut < 0 ? d.text : d.text.left(cut);
-}
-
 class RecordAccessTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
     StartForm();
+    ReadSettings();
     short status = 0;
-    DISKUNIT_Read(status);
-    ASSERT_EQ(status, 0);
     ws->CreateDataFile(kPath, 20, 6, {"AAA001Anna        12", "AAA002Bertil      34", "BBB001Cecilia     56"});
     TEST_Open(kCh, status);
     ASSERT_EQ(status, 0);
@@ -160,7 +155,7 @@ TEST_F(RecordAccessTest, BadParametersAreReportedWithoutACall) {
     EXPECT_EQ(result, 1);
     ASSERT_EQ(Shown().size(), 1);
     EXPECT_EQ(Shown()[0].level, 3);
-    EXPECT_EQ(Body(Shown()[0]), head + k.tail);
+    EXPECT_EQ(ReportBody(Shown()[0]), head + k.tail);
     EXPECT_EQ(CallBlock().key, "untouched");
   }
   EXPECT_EQ(Records().size(), 3);

@@ -2,6 +2,7 @@
 
 #include "frame/AUTOLOAD.h"
 #include "frame/BTRWRARD.h"
+#include "frame/DISKUNIT.h"
 #include "frame/Clipboard.h"
 #include "frame/FrameState.h"
 #include "frame/OPENFILE.h"
@@ -39,6 +40,8 @@ void FrameTest::SetUp() {
 }
 
 void FrameTest::TearDown() {
+  // Channels and locks of this test must not reach the next one in the same process.
+  BTRWRARD_CloseAll();
   OPENFILE_Close(0);
   Frame().master = nullptr;
   form.reset();
@@ -47,11 +50,24 @@ void FrameTest::TearDown() {
   ws.reset();
 }
 
-TestForm& FrameTest::StartForm(const QString& versionDate) {
-  form = std::make_unique<TestForm>();
+TestForm& FrameTest::StartForm(const QString& versionDate) { return StartForm(std::make_unique<TestForm>(), versionDate); }
+
+TestForm& FrameTest::StartForm(std::unique_ptr<TestForm> own, const QString& versionDate) {
+  form = std::move(own);
   Frame().master = form.get();
   BTRWRARD_InitProgram(versionDate);
   return *form;
+}
+
+void FrameTest::ReadSettings() {
+  short status = 1;
+  DISKUNIT_Read(status);
+  ASSERT_EQ(status, 0) << "DISKUNIT.DAT of the test workstation";
+}
+
+QString ReportBody(const ShownDialog& dialog) {
+  const qsizetype cut = dialog.text.indexOf("\r\n\r\nKontakta NOLT");
+  return cut < 0 ? dialog.text : dialog.text.left(cut);
 }
 
 }  // namespace vek::test

@@ -30,6 +30,10 @@ class FrameTest : public ::testing::Test {
 
   // Builds a TestForm, makes it the frame's main form and runs the start routine.
   TestForm& StartForm(const QString& versionDate = "2022-10-19");
+  // The same with the test's own form (one with the labels a reader fills).
+  TestForm& StartForm(std::unique_ptr<TestForm> own, const QString& versionDate = "2022-10-19");
+  // Reads the workstation's DISKUNIT.DAT as a program's start does; fails the test if it cannot.
+  void ReadSettings();
 
   // The messages shown so far, in order.
   const QList<ShownDialog>& Shown() const { return dialogs::Shown(); }
@@ -44,5 +48,8 @@ QApplication& App();
 
 // The message form on the screen (inside a dialogs handler), or nullptr.
 MSFORM* ShownMessageForm();
+
+// A support report without its closing lines (contact, time, program): what the module said.
+QString ReportBody(const ShownDialog& dialog);
 
 }  // namespace vek::test

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <ostream>
+
+// gtest shows QString values as [text] in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '[' << text.toStdString() << ']'; }
 
 namespace vek::test {
 

@@ -23,8 +23,6 @@
 #include "records/SYS/SYS_SORT.h"
 #include "tests/support/FrameFixture.h"
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '[' << text.toStdString() << ']'; }
-
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::TestForm;
@@ -73,12 +71,8 @@ class SysSortTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     AUTOLOAD_SetProgramName("vek00401");
-    form = std::make_unique<SortForm>();
-    Frame().master = form.get();
-    BTRWRARD_InitProgram("2022-10-19");
-    short status = 1;
-    DISKUNIT_Read(status);
-    ASSERT_EQ(status, 0);
+    StartForm(std::make_unique<SortForm>());
+    ReadSettings();
     LinkArea().companyCode = "001";
     LinkArea().userSignature = "ANNA";
     SysSort() = PrintSortRecord();
