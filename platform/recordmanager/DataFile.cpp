@@ -42,6 +42,8 @@ short OpenStatus(int rc) {
     case SQLITE_FORMAT:
     case SQLITE_SCHEMA:
       return status::kNotADataFile;
+    case SQLITE_READONLY:
+      return status::kCannotOpen;
     default:
       return StatusOfSqlite(rc);
   }
@@ -111,6 +113,8 @@ short DataFile::Probe(const std::string& path, Identity* identity) {
   if (S_ISDIR(st.st_mode)) return status::kCannotOpen;
   if (!S_ISREG(st.st_mode)) return status::kNotADataFile;
   if (::access(path.c_str(), R_OK | W_OK) != 0) return status::kCannotOpen;
+  // The log, its index and the lock file are made beside the data file.
+  if (::access(FolderOf(path).c_str(), W_OK | X_OK) != 0) return status::kCannotOpen;
   if (identity) *identity = {st.st_dev, st.st_ino};
   return status::kOk;
 }
@@ -214,7 +218,8 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   sqlite3_stmt* shape = nullptr;
-  if (rc == SQLITE_OK) rc = Step(db, "PRAGMA application_id=1447381809");  // kApplicationId
+  const std::string setId = "PRAGMA application_id=" + std::to_string(kApplicationId);
+  if (rc == SQLITE_OK) rc = Step(db, setId.c_str());
   if (rc == SQLITE_OK) rc = Step(db, "PRAGMA journal_mode=WAL");
   if (rc == SQLITE_OK) rc = Step(db, "BEGIN");
   if (rc == SQLITE_OK)

@@ -31,8 +31,8 @@ class DataFile {
     auto operator<=>(const Identity&) const = default;
   };
 
-  // Whether a regular file we may read and write lies at path: 0, 11 (missing, or its
-  // folder), 12 (not accessible, or a folder), 30 (not a regular file).
+  // Whether a regular file we may read and write lies at path, in a folder we may write:
+  // 0, 11 (missing, or its folder), 12 (no access, or a folder), 30 (not a regular file).
   static short Probe(const std::string& path, Identity* identity);
   // Opens an existing data file: 0, the statuses of Probe, 30 when it is not a data file.
   static short Open(const std::string& path, std::unique_ptr<DataFile>* file);

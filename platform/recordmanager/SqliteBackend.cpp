@@ -37,6 +37,21 @@ struct SqliteBackend::OpenFile {
     if (locked) lock.Unlock(*locked);
     locked.reset();
   }
+  // Runs a write of the current record under the record's lock: this open file's own lock,
+  // which a done write ends, or one taken for the write alone (84 when another open file
+  // holds it).
+  template <typename Write>
+  short WriteCurrent(Write write) {
+    const std::uint64_t slot = RecordLock::SlotOf(currentKey);
+    const bool own = locked == slot;
+    if (!own) {
+      if (short st = lock.TryLock(slot)) return st;
+    }
+    const short st = write();
+    if (!own) lock.Unlock(slot);
+    else if (st == status::kOk) Release();
+    return st;
+  }
 };
 
 SqliteBackend::SqliteBackend() = default;
@@ -51,7 +66,8 @@ short SqliteBackend::Open(const std::string& hostPath, Handle* handle) {
   std::lock_guard guard(mutex_);
   DataFile::Identity identity;
   if (short st = DataFile::Probe(hostPath, &identity)) return st;
-  std::shared_ptr<DataFile> file = files_[identity].lock();
+  std::shared_ptr<DataFile> file;
+  if (const auto it = files_.find(identity); it != files_.end()) file = it->second.lock();
   if (!file) {
     std::unique_ptr<DataFile> opened;
     if (short st = DataFile::Open(hostPath, &opened)) return st;
@@ -175,18 +191,10 @@ short SqliteBackend::Update(Handle handle, std::span<const char> record, std::sp
   if (!f->hasCurrent || std::memcmp(record.data(), f->currentKey.data(), keyLength) != 0)
     return status::kNoCurrentRecord;
 
-  // A write holds the record's lock for its length: this open file's own lock, or one taken
-  // just for the write (84 when another open file holds it).
-  const std::uint64_t slot = RecordLock::SlotOf(f->currentKey);
-  const bool temporary = f->locked != slot;
-  if (temporary) {
-    if (short st = f->lock.TryLock(slot)) return st;
-  }
   std::int64_t stamp;
-  const short st = f->file->Update(record.data(), f->currentStamp, &stamp);
-  if (temporary) f->lock.Unlock(slot);
-  if (st != status::kOk) return st;
-  if (!temporary) f->Release();  // a write of the locked record ends its lock
+  if (short st = f->WriteCurrent(
+          [&] { return f->file->Update(record.data(), f->currentStamp, &stamp); }))
+    return st;
   f->currentStamp = stamp;
   std::memcpy(key.data(), record.data(), keyLength);
   return status::kOk;
@@ -198,15 +206,9 @@ short SqliteBackend::Delete(Handle handle) {
   if (!f) return status::kFileNotOpen;
   if (!f->hasCurrent) return status::kNoCurrentRecord;
 
-  const std::uint64_t slot = RecordLock::SlotOf(f->currentKey);
-  const bool temporary = f->locked != slot;
-  if (temporary) {
-    if (short st = f->lock.TryLock(slot)) return st;
-  }
-  const short st = f->file->Delete(f->currentKey.data(), f->currentStamp);
-  if (temporary) f->lock.Unlock(slot);
-  if (st != status::kOk) return st;
-  if (!temporary) f->Release();
+  if (short st = f->WriteCurrent(
+          [&] { return f->file->Delete(f->currentKey.data(), f->currentStamp); }))
+    return st;
   f->hasCurrent = false;
   return status::kOk;
 }

@@ -109,13 +109,36 @@ TEST(BtrcallOpen, FailuresTellMissingUnopenableAndForeignFiles) {
   EXPECT_EQ(QFile(dir + "TEXT.BTR").size(), 17) << "a foreign file is left as it was";
 }
 
-TEST(BtrcallOpen, AFileWithoutReadPermissionGives12) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file; the folder case covers 12";
+// Open as an ordinary user: root reads and writes every file, so as root the open runs
+// in a child that has dropped to the user nobody.
+short OpenAsUser(const QString& path) {
+  if (geteuid() != 0) return BtrChannel().Open(path);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+    _exit(BtrChannel().Open(path));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? short(WEXITSTATUS(status)) : short(-1);
+}
+
+TEST(BtrcallOpen, AFileTheUserMayNotReadOrWriteGives12) {
   test::Workstation ws;
   ws.CreateDataFile(kPath, 10, 2);
-  ASSERT_EQ(::chmod(ws.Host(kPath).toLocal8Bit().constData(), 0), 0);
-  BtrChannel ch;
-  EXPECT_EQ(ch.Open(kPath), 12);
+  const QByteArray host = ws.Host(kPath).toLocal8Bit();
+  const QByteArray folder = ws.Host("D:\\VEKDATA\\SYS").toLocal8Bit();
+  ASSERT_EQ(::chmod(ws.Root().toLocal8Bit().constData(), 0755), 0);  // let the user reach it
+  ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+  ASSERT_EQ(::chmod(host.constData(), 0666), 0);
+  ASSERT_EQ(OpenAsUser(kPath), 0) << "the user can open a file open to all";
+  for (const mode_t mode : {0000, 0444}) {
+    ASSERT_EQ(::chmod(host.constData(), mode), 0);
+    EXPECT_EQ(OpenAsUser(kPath), 12) << std::oct << mode;
+  }
+  ASSERT_EQ(::chmod(host.constData(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.constData(), 0755), 0);
+  EXPECT_EQ(OpenAsUser(kPath), 12) << "a folder the user may not write in";
 }
 
 TEST_F(Btrcall, GetsFindEqualGreaterAndLessAndAnswerTheEnds) {
