@@ -11,15 +11,17 @@
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "platform/recordmanager/BTRCALL.h"
+#include "platform/recordmanager/RecordManager.h"
+#include "platform/recordmanager/Status.h"
 
 namespace vek {
 namespace {
 
-constexpr short kOpen = 0;
-constexpr short kClose = 1;
-constexpr short kStat = 15;
-constexpr short kReset = 28;
-constexpr short kEngineDown = 20;
+using rm::kClose;
+using rm::kOpen;
+using rm::kReset;
+using rm::kStat;
+using rm::status::kEngineDown;
 constexpr int kStatLength = 32;
 constexpr int kPathKeyLength = 255;
 

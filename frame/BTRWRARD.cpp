@@ -15,6 +15,7 @@
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "platform/recordmanager/BTRCALL.h"
+#include "platform/recordmanager/RecordManager.h"
 
 namespace vek {
 
@@ -82,8 +83,8 @@ void BTRWRARD_ResetEngine() {
 
 namespace {
 
-constexpr short kUnlock = 27;
-constexpr short kLockBias = 200;
+using rm::kLockBias;
+using rm::kUnlock;
 
 const QString& Pb() { return Frame().paragraphBreak; }
 const QString& Sep() { return Frame().separator; }

@@ -28,7 +28,7 @@ struct CompanyRecord {
   QString carried164;           // 164:8
   QString carried172;           // 172:3
   QString certification;        // 175:1, P PEFC, F FSC, B both, N none
-  QString specificationPrint;   // 176:1, J = delivery prints offer the specification print
+  QString specificationPrint;   // 176:1, J = delivery prints offer to print the delivery specification too
   QString linkingStore;         // 177:1, H / M / F store in which package linking starts
   QString planedDimension;      // 178:1, N nominal, A actual, B both, X nominal (no product codes)
   QString productNumberChoice;  // 179:1, B first, G second, V third, N none, X first present
