@@ -173,6 +173,8 @@ short Reset() {
 void BTROPASS_OpenCloseReset(QString& path, short& /*spare1*/, short& /*spare2*/, short& /*spare3*/,
                              short& modeStatus, short channel) {
   short status = -1;
+  bool failed = false;  // an unexpected failure inside the operation
+  QString failure;
   try {
     switch (modeStatus) {
       case 0: status = Open(path, channel); break;
@@ -181,7 +183,15 @@ void BTROPASS_OpenCloseReset(QString& path, short& /*spare1*/, short& /*spare2*/
       default: break;  // no such mode: refused
     }
   } catch (const std::exception& e) {
-    Frame().pendingError = {51, "BTROPASS", QString::fromLocal8Bit(e.what())};
+    failed = true;
+    failure = QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    failed = true;
+    failure = "Unexpected failure";
+  }
+  if (failed) {
+    // The runtime report names the program as its project, as every frame module does.
+    Frame().pendingError = {51, Frame().programName.trimmed(), failure};
     AUTOMORE_ReportRuntimeError("Modulen BTROPASS kan EJ utföra PROGRAM-koden!");
     status = -2;
   }

@@ -336,11 +336,12 @@ void PRINTSET_PrintGapLine(const QString& boldCode, short& status) {
 }
 
 void PRINTSET_SetPosition(short y, short& status) {
-  PrintState& s = Printing();
+  const PrintState& s = Printing();
   // A position above the page (0 or negative) or below the usable height is refused.
+  // The kept position stays as last read: the layouts read it back when they need it,
+  // and the gap line goes by what was read.
   if (y > 0 && y <= s.usableHeight) {
     if (!ThePrinter().SetCurrentY(y)) return PRINTSET_ReportPrintError("POSITION", status);
-    s.position = y;
     status = 0;
     AUTOMORE_DoEvents();
     return;

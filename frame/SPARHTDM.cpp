@@ -117,8 +117,9 @@ void SPARHTDM_FormatNumber(QString& numberText, short& integerDigits, const int&
       s = 2;
     }
   }
-  // Step 4: a negative value without a minus position.
-  if ((s == 0 || s == 1) && r.contains('-')) SPARHTDM_ReportNegativeSign(r, n, s);
+  // Step 4: a negative value without a minus position. Decided by the value, not by a
+  // "-" in its text: a small positive value is written with a negative exponent (1E-05).
+  if ((s == 0 || s == 1) && Val(r) < 0) SPARHTDM_ReportNegativeSign(r, n, s);
   // Step 5: the pattern.
   QString f = FormatPattern(Val(r), decimals);
   SPARTBLT_NormaliseDecimal(f);

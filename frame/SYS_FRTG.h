@@ -2,9 +2,9 @@
 // The company record \SYS\SYS-FRTG.BTR: one record of 506 characters per company, key the
 // company code (1:3). SYS_FRTG moves the 87 fields; six of them are composite and SYS_FPFK
 // cuts them into their 49 sub-fields. Every field is a blank-padded text of its width;
-// the comment gives its position. Fields named carriedNNN, and the switches and digits
-// without a named use (yesNoNNN, digitNNN), mean nothing to the programs of this suite and
-// go back into the record as they were read.
+// the comment gives its position. Fields named carriedNNN mean nothing to the programs of
+// this suite and go back into the record as they were read; yesNoNNN and digitNNN are
+// switches and digits known by their position only (SYSTFRTG still keeps most of them J/N).
 #include <QString>
 
 namespace vek {

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "frame/BTRCHANL.h"
 #include "frame/BTROPASS.h"
@@ -15,9 +18,11 @@
 #include "frame/FrameState.h"
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/SqliteBackend.h"
+#include "tests/frame/FaultyBackend.h"
 #include "tests/support/FrameFixture.h"
 
 using namespace vek;
+using vek::test::FaultyEngine;
 using vek::test::FrameTest;
 using vek::test::ReportBody;
 
@@ -265,6 +270,145 @@ TEST_F(ChannelTest, CloseAllKeepsALockThatWasRaisedBefore) {
   BTRWRARD_CloseAll();
   EXPECT_EQ(Frame().focusTextLock, 1);
   EXPECT_EQ(Frame().lockOwnerMark, 0);
+}
+
+TEST_F(ChannelTest, FailedStatisticsLeaveTheChannelOpenAndCloseAllClosesIt) {
+  short status = 0;
+  // An earlier file on channel 5 leaves its lengths there; channel 6 was never used.
+  BTROPASS_OpenRecordFile("\\SYS\\SYS-FRTG.BTR", 5, status);
+  ASSERT_EQ(status, 0);
+  BTRWRARD_CloseChannel(5);
+  ASSERT_EQ(Channels()[5].open, 0);
+  int closes = 0;
+  FaultyEngine engine([&](const std::string& call) -> short {
+    if (call == "Stat") return 2;
+    if (call == "Close") ++closes;
+    return 0;
+  });
+  BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", 5, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(CallBlock().operation, 2);  // the statistics status comes back
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].level, 3);
+  EXPECT_EQ(ReportBody(Shown()[0]), "Filen '" + kDataPath + "' ger EJ status!" + kPb + "Kanal: 5" + kStatusLines + " 2");
+  const Channel& c = Channels()[5];
+  EXPECT_EQ(c.open, 1);
+  EXPECT_EQ(c.path, kDataPath);
+  EXPECT_EQ(c.recordLength, 30);  // SYS-FRTG's, not SYS-DATA's 40
+  EXPECT_EQ(c.keyLength, 3);
+  BTROPASS_OpenRecordFile("\\SYS\\SYS-FRTG.BTR", 6, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Channels()[6].open, 1);
+  EXPECT_EQ(Channels()[6].recordLength, 0);
+  EXPECT_EQ(Channels()[6].keyLength, 0);
+
+  dialogs::Clear();
+  BTRWRARD_CloseAll();
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(closes, 2);
+  for (short ch : {short(5), short(6)}) {
+    EXPECT_EQ(Channels()[ch].open, 0);
+    EXPECT_TRUE(Channels()[ch].path.isEmpty());
+  }
+}
+
+TEST_F(ChannelTest, EngineDownAtTheStatisticsOrTheCloseShowsTheEngineTextAlone) {
+  const QString down = QString::fromUtf8("För PEVASIVE är DATABAS-motorn EJ startad!");
+  std::string failing = "Stat";
+  FaultyEngine engine([&](const std::string& call) -> short { return call == failing ? 20 : 0; });
+  short status = 0;
+  BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", 9, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(CallBlock().operation, 20);
+  EXPECT_EQ(Channels()[9].open, 1);  // opened; only its statistics failed
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(ReportBody(Shown()[0]), down);
+
+  failing = "Close";
+  dialogs::Clear();
+  BTRWRARD_CloseChannel(9);
+  EXPECT_EQ(CallBlock().operation, 20);
+  EXPECT_EQ(Channels()[9].open, 1);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(ReportBody(Shown()[0]), down);
+  failing.clear();
+  BTRWRARD_CloseChannel(9);
+  EXPECT_EQ(Channels()[9].open, 0);
+}
+
+TEST_F(ChannelTest, AFailedCloseKeepsTheChannelOpenAndCloseAllGoesOn) {
+  // The engine refuses the first close only.
+  int closes = 0;
+  FaultyEngine engine([&](const std::string& call) -> short {
+    if (call == "Close" && ++closes == 1) return 2;
+    return 0;
+  });
+  short status = 0;
+  BTROPASS_OpenRecordFile("\\SYS\\SYS-FRTG.BTR", 2, status);
+  ASSERT_EQ(status, 0);
+  BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", 3, status);
+  ASSERT_EQ(status, 0);
+  dialogs::Clear();
+  BTRWRARD_CloseAll();
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(ReportBody(Shown()[0]),
+            "Filen '" + kFrtgPath + QString::fromUtf8("' kan EJ stängas!") + kPb + "Kanal: 2" + kStatusLines + " 2");
+  EXPECT_EQ(Channels()[2].open, 1);
+  EXPECT_EQ(Channels()[2].path, kFrtgPath);
+  EXPECT_EQ(Channels()[3].open, 0);  // the next channel was closed all the same
+  EXPECT_EQ(closes, 2);
+  // The engine reset at the end closed the file underneath; the table still counts it open.
+  Channels()[2] = Channel();
+}
+
+TEST_F(ChannelTest, AFailedResetIsReportedWithItsStatus) {
+  FaultyEngine engine([](const std::string& call) -> short { return call == "Reset" ? 2 : 0; });
+  EXPECT_EQ(Call("", 3, 0), 2);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(ReportBody(Shown()[0]),
+            QString::fromUtf8("Funktionen RESET av MICRO-kernel KLIENT/SERVER kan EJ utföras!") + kStatusLines + " 2");
+}
+
+TEST_F(ChannelTest, AnUnexpectedFailureIsARuntimeReportAndMinusTwo) {
+  int kind = 0;
+  FaultyEngine engine([&](const std::string& call) -> short {
+    if (call != "Open") return 0;
+    if (kind == 0) throw std::runtime_error("storage gone");
+    throw 7;  // not even a standard exception
+  });
+  for (kind = 0; kind < 2; ++kind) {
+    SCOPED_TRACE(kind);
+    dialogs::Clear();
+    short status = 0;
+    BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", 4, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(CallBlock().operation, -2);
+    ASSERT_EQ(Shown().size(), 1);
+    // The project line names the program, as every runtime report of the frame does.
+    EXPECT_TRUE(ReportBody(Shown()[0]).startsWith(QString::fromUtf8("Modulen BTROPASS kan EJ utföra PROGRAM-koden!") +
+                                                  kPb + "Projekt: VEKTEST" + kPb + QString(45, '-') + kPb +
+                                                  "Fel:  51" + kPb))
+        << ReportBody(Shown()[0]).toStdString();
+    EXPECT_EQ(Shown()[0].level, 3);
+    EXPECT_EQ(Channels()[4].open, 0);
+  }
+}
+
+TEST_F(ChannelTest, PendingEventsRunBetweenTheOpenAndItsStatistics) {
+  int ran = 0;
+  int ranBeforeStat = -1;
+  FaultyEngine engine([&](const std::string& call) -> short {
+    if (call == "Stat") ranBeforeStat = ran;
+    return 0;
+  });
+  QTimer::singleShot(0, [&] { ++ran; });
+  short status = 1;
+  BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", 10, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ranBeforeStat, 1);
+  EXPECT_TRUE(Shown().isEmpty());
+  BTRWRARD_CloseChannel(10);
+  EXPECT_EQ(Channels()[10].open, 0);
 }
 
 }  // namespace

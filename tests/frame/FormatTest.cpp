@@ -159,6 +159,14 @@ TEST_F(FormatTest, ExamplesAndEdgeCases) {
        "[99.96] n2 s0", Parameter(" 2", "100.0", " 0"), 3},
       {"format [-12] n3 d0 s0 (minus takes an integer digit)", [] { return Format("-12", 3, 0, 0); },
        "[-12] n2 s2", Negative(" 0", "-12"), 2},
+      // A small positive value rounds to a text with a negative exponent (1E-05): still
+      // no minus, so no warning and the field keeps its width.
+      {"format [0.00001] n1 d5 s1 (1E-05 is positive)", [] { return Format("0.00001", 1, 5, 1); },
+       "[0.00001] n1 s1"},
+      {"format [0.00005] n1 d5 s0 (5E-05 is positive)", [] { return Format("0.00005", 1, 5, 0); },
+       "[0.00005] n1 s0"},
+      {"format [-0.00005] n1 d5 s1", [] { return Format("-0.00005", 1, 5, 1); }, "[-0.00005] n1 s2",
+       Negative(" 1", "-5E-05"), 2},
       {"format [1E+16] n17 d0 s0", [] { return Format("1E+16", 17, 0, 0); }, "[10000000000000000] n17 s0"},
       {"format [12345678.9] n10 d2 s3", [] { return Format("12345678.9", 10, 2, 3); }, "[   12345678.90] n10 s3"},
       {"format [5] n3 d0 s5", [] { return Format("5", 3, 0, 5); }, "[5] n3 s5", Parameter(" 3", "5", " 5"), 3},

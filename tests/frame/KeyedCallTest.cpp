@@ -2,6 +2,8 @@
 // record locks held by another process.
 #include <QList>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 #include "frame/BTRCHANL.h"
 #include "frame/BTROPASS.h"
@@ -10,11 +12,14 @@
 #include "frame/FrameState.h"
 #include "platform/CodePage.h"
 #include "platform/FixedText.h"
+#include "platform/Numbers.h"
 #include "platform/recordmanager/RecordManager.h"
+#include "tests/frame/FaultyBackend.h"
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/support/FrameFixture.h"
 
 using namespace vek;
+using vek::test::FaultyEngine;
 using vek::test::FrameTest;
 using vek::test::ReportBody;
 using vek::test::LockPeer;
@@ -349,6 +354,153 @@ TEST_F(KeyedCallTest, DeleteOfALockedRecordFollowsOnceItIsReleased) {
   EXPECT_EQ(Shown().size(), 1);
   EXPECT_EQ(Shown()[0].text, QString::fromUtf8("Nyckel 'BBB001' är LÅST av ANNAT program!") + kPb + kDb);
   EXPECT_EQ(Records(), (QList<QString>{"AAA001first", "AAA002second"}));
+}
+
+// The engine's own failures, from an engine that fails on purpose. Putting it in place
+// resets the engine: each test closes its channel first and opens it again under the new
+// engine, and closes it before the engine goes.
+short Reopen() {
+  short status = 1;
+  BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", kCh, status);
+  return status;
+}
+
+TEST_F(KeyedCallTest, AFailedEngineCallIsReportedTwiceAndGivesMinusThree) {
+  BTRWRARD_CloseChannel(kCh);
+  std::string failing;
+  FaultyEngine engine([&](const std::string& call) -> short {
+    if (call == failing) throw std::runtime_error("the engine cannot be called");
+    return 0;
+  });
+  ASSERT_EQ(Reopen(), 0);
+  ASSERT_EQ(Keyed("AAA001", -5), 0);  // a lock held on the channel
+  const QByteArray block = Channels()[kCh].positionBlock;
+
+  failing = "Get";
+  QString key = "AAA 1";
+  EXPECT_EQ(Keyed(key, -5, 1), -3);
+  EXPECT_EQ(key, "AAA 1");  // not completed
+  ASSERT_EQ(Shown().size(), 2);
+  // First the runtime report of the engine call, naming the program as its project ...
+  EXPECT_TRUE(ReportBody(Shown()[0]).startsWith(
+      "Funktionen BTRCALL kan EJ utföras!" + kPb + kDb + QString::fromUtf8(" · Kanal: 1") + kPb +
+      QString::fromUtf8("Funktion: LIKA · Kod: 205") + kPb + "Projekt: VEKTEST" + kPb + QString(34, '-') + kPb))
+      << ReportBody(Shown()[0]).toStdString();
+  // ... then the status report of the keyed call.
+  EXPECT_EQ(ReportBody(Shown()[1]), QString::fromUtf8("Nyckel 'AAA 1' gav STATUS-fel:-3") + kPb + kDb +
+                                        QString::fromUtf8(" · Kanal: 1") + kPb +
+                                        QString::fromUtf8("Funktion: LIKA · Kod: 205"));
+  EXPECT_EQ(Channels()[kCh].positionBlock, block);
+  EXPECT_EQ(Channels()[kCh].lockHeld, 1);
+  EXPECT_EQ(Channels()[kCh].lastUsedKey, "AAA001");
+
+  // The release reports it once only.
+  failing = "Unlock";
+  dialogs::Clear();
+  EXPECT_EQ(Keyed("AAA001", 0), -3);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_TRUE(ReportBody(Shown()[0]).startsWith("Funktionen BTRCALL kan EJ utföras!" + kPb + kDb));
+  EXPECT_TRUE(ReportBody(Shown()[0]).contains(QString::fromUtf8("Funktion: LÅSUPP · Kod: 27")));
+  EXPECT_EQ(Channels()[kCh].lockHeld, 1);
+  failing.clear();
+  EXPECT_EQ(Keyed("AAA001", 0), 0);
+  EXPECT_EQ(Channels()[kCh].lockHeld, 0);
+  BTRWRARD_CloseChannel(kCh);
+}
+
+TEST_F(KeyedCallTest, AnEngineCallThatFailsWithoutAStandardExceptionIsMinusThreeToo) {
+  BTRWRARD_CloseChannel(kCh);
+  bool failing = false;
+  FaultyEngine engine([&](const std::string& call) -> short {
+    if (failing && call == "Insert") throw 42;
+    return 0;
+  });
+  ASSERT_EQ(Reopen(), 0);
+  failing = true;
+  Put(RecordBuffer(), 1, 20, "CCC001new");
+  EXPECT_EQ(Keyed("CCC001", 2), -3);
+  ASSERT_EQ(Shown().size(), 2);
+  EXPECT_TRUE(ReportBody(Shown()[0]).startsWith("Funktionen BTRCALL kan EJ utföras!"));
+  EXPECT_TRUE(ReportBody(Shown()[1]).startsWith(QString::fromUtf8("Nyckel 'CCC001' gav STATUS-fel:-3")));
+  BTRWRARD_CloseChannel(kCh);
+}
+
+TEST_F(KeyedCallTest, SpaceTotalLockAndConflictAreCannotPerformReports) {
+  BTRWRARD_CloseChannel(kCh);
+  std::string failing;
+  short answer = 0;
+  FaultyEngine engine([&](const std::string& call) -> short { return call == failing ? answer : short(0); });
+  ASSERT_EQ(Reopen(), 0);
+  struct Case {
+    std::string call;
+    short status;
+    QString key;
+    short op;
+    QString body;
+  };
+  const Case cases[] = {
+      {"Insert", 18, "CC", 2, QString::fromUtf8("Nyckel 'CC····' kan EJ utföra NYSKRIV p.g.a UTRYMME saknas!")},
+      {"Get", 78, "A A", 8, QString::fromUtf8("Nyckel 'A·A···' kan EJ utföra STÖRRE p.g.a TOTAL låsning!")},
+      {"Get", 78, "AAA002", 4, QString::fromUtf8("Nyckel 'AAA002' kan EJ utföra ÅTERLÄS p.g.a TOTAL låsning!")},
+      {"Delete", 80, "AAA002", 4, QString::fromUtf8("Nyckel 'AAA002' kan EJ utföra TABORT p.g.a RECORD-konflikt!")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.body.toStdString());
+    dialogs::Clear();
+    failing = k.call;
+    answer = k.status;
+    QString key = k.key;
+    EXPECT_EQ(Keyed(key, k.op, 1), k.status);
+    EXPECT_EQ(key, k.key);  // not completed
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_EQ(Shown()[0].level, 3);
+    EXPECT_EQ(ReportBody(Shown()[0]), k.body + kPb + kDb);
+  }
+  // Statuses outside their rows of the table are plain status errors: 4 and 18 of a get
+  // greater.
+  failing = "Get";
+  for (short status : {short(4), short(18)}) {
+    dialogs::Clear();
+    answer = status;
+    EXPECT_EQ(Keyed("AAA001", 8, 1), status);
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_EQ(ReportBody(Shown()[0]), "Nyckel 'AAA001' gav STATUS-fel:" + Str(status) + kPb + kDb +
+                                          QString::fromUtf8(" · Kanal: 1") + kPb +
+                                          QString::fromUtf8("Funktion: STÖRRE · Kod: 8"));
+  }
+  EXPECT_EQ(Records(), (QList<QString>{"AAA001first", "AAA002second", "BBB001third"}));
+  BTRWRARD_CloseChannel(kCh);
+}
+
+TEST_F(KeyedCallTest, AFileKeptBusyIsWaitedForLikeALockedRecord) {
+  BTRWRARD_CloseChannel(kCh);
+  int busy = 2;
+  short unlockStatus = 0;
+  FaultyEngine engine([&](const std::string& call) -> short {
+    if (call == "Unlock") return unlockStatus;
+    return call == "Get" && busy-- > 0 ? short(85) : short(0);
+  });
+  ASSERT_EQ(Reopen(), 0);
+  int messages = 0;
+  dialogs::SetHandler([&](const ShownDialog& d) {
+    ++messages;
+    EXPECT_EQ(d.level, 3);
+    EXPECT_EQ(d.text, QString::fromUtf8("Nyckel 'AA1' är LÅST av ANNAT program!") + kPb + kDb);
+    return dialogs::kClose;
+  });
+  QString key = "AA 1";
+  EXPECT_EQ(Keyed(key, -8), 0);
+  EXPECT_EQ(messages, 2);
+  EXPECT_EQ(key, "AAA001");
+  EXPECT_EQ(Channels()[kCh].lockHeld, 1);  // the repeat asked for the lock again
+
+  // A release the engine refuses gives its status, with no message and no wait.
+  unlockStatus = 84;
+  EXPECT_EQ(Keyed("AAA001", 0), 84);
+  EXPECT_EQ(messages, 2);
+  EXPECT_EQ(Channels()[kCh].lockHeld, 1);
+  unlockStatus = 0;
+  BTRWRARD_CloseChannel(kCh);
 }
 
 }  // namespace

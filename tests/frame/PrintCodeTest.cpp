@@ -192,4 +192,15 @@ TEST_F(PrintCodeTest, MissingPrintCodeIsReportedAndTheLastCodeStays) {
   EXPECT_TRUE(Shown()[0].text.startsWith(QString::fromUtf8("Gällande UTSKRIFTS-kod 'FS' för")));
 }
 
+TEST_F(PrintCodeTest, WrongChannelStopsTheProgram) {
+  OpenWith({PrintCodeText("001", "FS", "NJ1JRJJ2   ")});
+  short status = -9;
+  READDATA_ReadPrintCode("FS", 10, status);
+  EXPECT_EQ(status, 1);
+  ASSERT_FALSE(Shown().isEmpty());
+  EXPECT_TRUE(Shown()[0].text.startsWith(QString::fromUtf8("Kanal: 10 är FEL för SYS-DATA.BTR-registret!")));
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(SysData().printCode, "");  // nothing was read
+}
+
 }  // namespace

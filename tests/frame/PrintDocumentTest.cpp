@@ -240,12 +240,15 @@ TEST_F(PrintDocumentTest, PositionsOutsideTheUsablePageAreRefused) {
     dialogs::Clear();
     ThePrinter().SetCurrentY(500);
     short status = 9;
+    PRINTSET_ReadPosition(status);
     PRINTSET_SetPosition(c.y, status);
     EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Printing().position, 500);  // kept as last read
     if (c.status == 0) {
       EXPECT_EQ(ThePrinter().CurrentY(), c.y);
-      EXPECT_EQ(Printing().position, c.y);
       EXPECT_TRUE(Shown().isEmpty());
+      PRINTSET_ReadPosition(status);
+      EXPECT_EQ(Printing().position, c.y);
     } else {
       EXPECT_EQ(ThePrinter().CurrentY(), 500);
       EXPECT_EQ(LastText(), QString::fromUtf8("För UTSKRIFT kan EJ tilldelad POSITION sättas!\r\n\r\n"
@@ -280,6 +283,16 @@ TEST_F(PrintDocumentTest, GapLineOnlyWhereTheBottomMarginLeavesRoom) {
   EXPECT_EQ(status, 7);  // nothing happened
   EXPECT_EQ(p.CurrentY(), 15676);
   EXPECT_FALSE(p.FontBold());
+
+  // The room is judged by the position as last read, not by one set since.
+  PRINTSET_SetPosition(2000, status);
+  PRINTSET_ReadPosition(status);
+  PRINTSET_SetPosition(15700, status);
+  ASSERT_EQ(status, 0);
+  PRINTSET_PrintGapLine("T", status);
+  EXPECT_TRUE(p.FontBold());
+  EXPECT_GT(p.CurrentY(), 15700);
+  EXPECT_EQ(Printing().position, qRound(p.CurrentY()));
   End();
 }
 

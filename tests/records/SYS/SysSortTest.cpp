@@ -21,6 +21,7 @@
 #include "platform/recordmanager/RecordManager.h"
 #include "records/SYS/BORTSORT.h"
 #include "records/SYS/SYS_SORT.h"
+#include "tests/platform/BtrChannel.h"
 #include "tests/support/FrameFixture.h"
 
 using namespace vek;
@@ -266,6 +267,33 @@ TEST_F(SysSortTest, AbortDuringTheDeletionStopsIt) {
   EXPECT_EQ(Count(), "2");
   EXPECT_EQ(Stored().size(), 2);  // the first is gone, the second was not deleted
   EXPECT_EQ(ReadRun(), QStringList({"B/00002", "C/00003"}));
+}
+
+TEST_F(SysSortTest, FailedDeleteStopsAndLeavesTheAbortFlagOn) {
+  OpenWith({});
+  WriteRun({"A", "B", "C"});
+  // Another program deletes the second record while it is shown: its delete finds nothing.
+  bool gone = false;
+  EveryPass other([&] {
+    if (gone || Count() != "2") return;
+    gone = true;
+    vek::test::BtrChannel peer;
+    ASSERT_EQ(peer.Open(kPath), 0);
+    ASSERT_EQ(peer.Get(rm::kGetEqual, ToCp1252(BORTSORT_SortPrefix() + "B00002")), 0);
+    ASSERT_EQ(peer.Delete(), 0);
+    peer.Close();
+  });
+
+  EXPECT_EQ(Delete(), 1);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].level, 2);
+  EXPECT_TRUE(Shown()[0].text.startsWith("Angiven DATA-nyckel SAKNAS som DATABAS-nyckel!"));
+  EXPECT_EQ(Stored().size(), 1);  // the third record is left for the next run
+  // The flag stays on, so the caller's next record step is skipped.
+  EXPECT_EQ(Frame().abortFlag, 1);
+  short result = 0;
+  BTRSUBIO_Read(BORTSORT_SortPrefix() + "C00003", kChannel, 0, 0, result);
+  EXPECT_EQ(result, 1);
 }
 
 TEST_F(SysSortTest, FailedReadIsNotReportedAsDone) {
