@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <exception>
 #include <memory>
 
 #include "frame/AUTOLOAD.h"
@@ -209,6 +210,20 @@ void AUTOMORE_ClearAbort() {
   f.abortFlag = 0;
   f.idleCounter = 0;
   AUTOMORE_DoEvents();
+}
+
+bool AUTOMORE_RunTrapped(const std::function<void()>& step, int errorNumber) {
+  QString failure;
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    failure = QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    failure = "Unexpected failure";
+  }
+  Frame().pendingError = {errorNumber, Frame().programName.trimmed(), failure};
+  return false;
 }
 
 int AUTOMORE_WaitMilliseconds(int n) { return n < 10 ? n * 1000 : n; }

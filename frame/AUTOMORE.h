@@ -1,6 +1,7 @@
 #pragma once
 // Messages, reports, the status line, wait mode, the focus-text lock and the abort flag.
 #include <QString>
+#include <functional>
 
 namespace vek {
 
@@ -31,6 +32,11 @@ void AUTOMORE_DoEvents();
 
 // The sleep AUTOMORE_Wait chooses, in milliseconds (what a test checks, not the clock).
 int AUTOMORE_WaitMilliseconds(int n);
+
+// Runs a step that may fail unexpectedly (a throw of any kind); on such a failure the
+// pending error names it (error number, the program as project, the failure's text) for the
+// runtime report that follows, and the result is false.
+bool AUTOMORE_RunTrapped(const std::function<void()>& step, int errorNumber);
 
 // The status line of the main form (Mf text and colours); no-ops without a main form.
 void SetStatusLine(const QString& text, quint32 foreColor, quint32 backColor);

@@ -173,26 +173,18 @@ short Reset() {
 void BTROPASS_OpenCloseReset(QString& path, short& /*spare1*/, short& /*spare2*/, short& /*spare3*/,
                              short& modeStatus, short channel) {
   short status = -1;
-  bool failed = false;  // an unexpected failure inside the operation
-  QString failure;
-  try {
-    switch (modeStatus) {
-      case 0: status = Open(path, channel); break;
-      case 2: status = Close(path, channel); break;
-      case 3: status = Reset(); break;
-      default: break;  // no such mode: refused
-    }
-  } catch (const std::exception& e) {
-    failed = true;
-    failure = QString::fromLocal8Bit(e.what());
-  } catch (...) {
-    failed = true;
-    failure = "Unexpected failure";
-  }
-  if (failed) {
-    // The runtime report names the program as its project, as every frame module does.
-    Frame().pendingError = {51, Frame().programName.trimmed(), failure};
-    AUTOMORE_ReportRuntimeError("Modulen BTROPASS kan EJ utföra PROGRAM-koden!");
+  const bool done = AUTOMORE_RunTrapped(
+      [&] {
+        switch (modeStatus) {
+          case 0: status = Open(path, channel); break;
+          case 2: status = Close(path, channel); break;
+          case 3: status = Reset(); break;
+          default: break;  // no such mode: refused
+        }
+      },
+      51);
+  if (!done) {
+    AUTOMORE_ReportRuntimeError(QString::fromUtf8("Modulen BTROPASS kan EJ utföra PROGRAM-koden!"));
     status = -2;
   }
   modeStatus = status;

@@ -126,20 +126,10 @@ short BTRWRARD_CallBtrieve(short lockRequest, short& engineOperation) {
   key.resize(qMax(1, int(c.keyLength)), ' ');
   short dataLength = c.recordLength;
   short status = 0;
-  bool failed = false;  // the call itself failed
-  QString failure;
-  try {
-    status = BTRCALL(engineOperation, block.data(), data.data(), dataLength, key.data(), c.keyLength, 0);
-  } catch (const std::exception& e) {
-    failed = true;
-    failure = QString::fromLocal8Bit(e.what());
-  } catch (...) {
-    failed = true;
-    failure = "Unexpected failure";
-  }
-  if (failed) {
-    // The runtime report names the program as its project, as every frame module does.
-    Frame().pendingError = {51, Frame().programName.trimmed(), failure};
+  const bool called = AUTOMORE_RunTrapped(
+      [&] { status = BTRCALL(engineOperation, block.data(), data.data(), dataLength, key.data(), c.keyLength, 0); },
+      51);
+  if (!called) {
     AUTOMORE_ReportRuntimeError("Funktionen BTRCALL kan EJ utföras!" + Pb() + DatabaseLine(c) + Sep() + "Kanal:" +
                                 Str(w.channel) + Pb() + "Funktion: " + w.operationWord + Sep() + "Kod:" +
                                 Str(engineOperation));
