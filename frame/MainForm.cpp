@@ -33,7 +33,7 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
 }
 
 void MainForm::CreateNumberPad(int leftTwips, int topTwips, int keyTwips) {
-  // 7 8 9 / 4 5 6 / 1 2 3 / 0, as on a telephone-less keypad.
+  // Rows 7 8 9 / 4 5 6 / 1 2 3 and 0 alone below, as on a calculator pad.
   static const int order[10][2] = {{3, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 0},
                                    {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}};
   for (int i = 0; i < 10; ++i) {
