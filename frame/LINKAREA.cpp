@@ -5,6 +5,7 @@
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -27,6 +28,33 @@ struct Line4Scan {
 Line4Scan& Scan() {
   static Line4Scan scan;
   return scan;
+}
+
+// The fixed columns of lines 1 to 3, written once for the reader and the writer.
+struct Column {
+  int pos;
+  int width;
+  QString LinkAreaRecord::*field;
+};
+using R = LinkAreaRecord;
+const std::vector<Column> kLine1 = {{1, 10, &R::handOverDate}, {11, 8, &R::handOverTime},
+                                    {19, 8, &R::callingProgram}, {27, 8, &R::programToStart},
+                                    {35, 30, &R::makerText},     {65, 3, &R::systemCodeCopy1}};
+const std::vector<Column> kLine2 = {{1, 1, &R::line2Flag},          {2, 3, &R::systemCode},
+                                    {5, 4, &R::userSignature},      {9, 30, &R::systemDescription},
+                                    {39, 1, &R::helpTextSwitch},    {40, 3, &R::systemCodeCopy2}};
+const std::vector<Column> kLine3 = {{1, 3, &R::companyCode},    {4, 60, &R::parameter},
+                                    {64, 1, &R::parameterKind}, {65, 3, &R::systemCodeCopy3},
+                                    {68, 1, &R::returnCode}};
+
+void CutColumns(const QString& line, const std::vector<Column>& columns, LinkAreaRecord& r) {
+  for (const Column& c : columns) r.*(c.field) = Cut(line, c.pos, c.width);
+}
+
+QString PutColumns(const std::vector<Column>& columns, const LinkAreaRecord& r) {
+  QString line;
+  for (const Column& c : columns) Put(line, c.pos, c.width, r.*(c.field));
+  return line;
 }
 
 bool ToWhole(const QString& text, short& out) {
@@ -89,27 +117,11 @@ bool ReadLines(const QString& path, short& status) {
   };
 
   if (!readLine()) return false;
-  r.handOverDate = Cut(line, 1, 10);
-  r.handOverTime = Cut(line, 11, 8);
-  r.callingProgram = Cut(line, 19, 8);
-  r.programToStart = Cut(line, 27, 8);
-  r.makerText = Cut(line, 35, 30);
-  r.systemCodeCopy1 = Cut(line, 65, 3);
-
+  CutColumns(line, kLine1, r);
   if (!readLine()) return false;
-  r.line2Flag = Cut(line, 1, 1);
-  r.systemCode = Cut(line, 2, 3);
-  r.userSignature = Cut(line, 5, 4);
-  r.systemDescription = Cut(line, 9, 30);
-  r.helpTextSwitch = Cut(line, 39, 1);
-  r.systemCodeCopy2 = Cut(line, 40, 3);
-
+  CutColumns(line, kLine2, r);
   if (!readLine()) return false;
-  r.companyCode = Cut(line, 1, 3);
-  r.parameter = Cut(line, 4, 60);
-  r.parameterKind = Cut(line, 64, 1);
-  r.systemCodeCopy3 = Cut(line, 65, 3);
-  r.returnCode = Cut(line, 68, 1);
+  CutColumns(line, kLine3, r);
   r.freeText = CutRest(line, 69);
 
   if (!readLine()) return false;
@@ -226,12 +238,9 @@ void LINKAREA_WriteLines(short& status) {
   const QString numbers = NumText(r.whole1) + "/" + NumText(r.whole2) + "/" + SingleText(r.single1) + "/" +
                           SingleText(r.single2) + "/" + NumText(r.double1) + "/" + NumText(r.double2);
   const QString lines[6] = {
-      Fit(r.handOverDate, 10) + Fit(r.handOverTime, 8) + Fit(r.callingProgram, 8) + Fit(r.programToStart, 8) +
-          Fit(r.makerText, 30) + Fit(r.systemCodeCopy1, 3),
-      Fit(r.line2Flag, 1) + Fit(r.systemCode, 3) + Fit(r.userSignature, 4) + Fit(r.systemDescription, 30) +
-          Fit(r.helpTextSwitch, 1) + Fit(r.systemCodeCopy2, 3),
-      Fit(r.companyCode, 3) + Fit(r.parameter, 60) + Fit(r.parameterKind, 1) + Fit(r.systemCodeCopy3, 3) +
-          Fit(r.returnCode, 1) + r.freeText,
+      PutColumns(kLine1, r),
+      PutColumns(kLine2, r),
+      PutColumns(kLine3, r) + r.freeText,
       Fit(r.homeProgram, 8) + r.extraParameter + "/" + numbers + "/" + Fit(r.char1, 1) + "/" + Fit(r.char2, 1) + "/",
       Fit(r.returnToProgram, 8),
       Fit(r.line6Code, 3)};

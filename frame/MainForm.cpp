@@ -88,4 +88,8 @@ void MainForm::resizeEvent(QResizeEvent* event) {
     SetSizeTwips(f.rememberedHeight, f.rememberedWidth);
 }
 
+void SetMainLabel(const char* name, const QString& text) {
+  if (QLabel* l = MainControl<QLabel>(name)) l->setText(text);
+}
+
 }  // namespace vek

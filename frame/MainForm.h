@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <array>
 
+#include "frame/FrameState.h"
+
 namespace vek {
 
 class MainForm : public QWidget {
@@ -43,5 +45,15 @@ class MainForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 };
+
+// A control of the program's main form by its name (the labels a reader or a print step
+// fills); null when there is no main form or it has no such control.
+template <class T>
+T* MainControl(const char* name) {
+  MainForm* m = Frame().master;
+  return m ? m->findChild<T*>(name) : nullptr;
+}
+// Sets the text of the main form's label of that name, when it has one.
+void SetMainLabel(const char* name, const QString& text);
 
 }  // namespace vek

@@ -25,20 +25,11 @@ constexpr short kBottomMargin = 175;
 // The runtime's number for a failing printer.
 constexpr int kPrinterErrorNumber = 482;
 
-template <class T>
-T* Control(const char* name) {
-  MainForm* m = Frame().master;
-  return m ? m->findChild<T*>(name) : nullptr;
-}
-QComboBox* Combo() { return Control<QComboBox>("CboPrnt"); }
+QComboBox* Combo() { return MainControl<QComboBox>("CboPrnt"); }
 QString ComboText() { return Combo() ? Combo()->currentText() : QString(); }
 
-void SetLabel(const char* name, const QString& text) {
-  if (QLabel* l = Control<QLabel>(name)) l->setText(text);
-}
-
 void SetButton(const char* name, bool enabled, quint32 backColor) {
-  if (QPushButton* b = Control<QPushButton>(name)) {
+  if (QPushButton* b = MainControl<QPushButton>(name)) {
     b->setEnabled(enabled);
     SetBackColor(b, backColor);
   }
@@ -167,9 +158,9 @@ void PRINTSET_ListPrinters(short& status) {
     c->clear();
     c->addItems(names);
   }
-  SetLabel("LblLine", Digits(s.printerCount));
+  SetMainLabel("LblLine", Digits(s.printerCount));
   AUTOMORE_Wait(1);
-  SetLabel("LblLine", QString());
+  SetMainLabel("LblLine", QString());
 }
 
 void PRINTSET_SelectSlot(short slot) {
@@ -296,7 +287,7 @@ void PRINTSET_CountPage(short& status) {
     return Refuse(status);
   }
   s.pageCounter += 1;
-  SetLabel("LblPage", Digits(s.pageCounter));
+  SetMainLabel("LblPage", Digits(s.pageCounter));
   s.pageLineCounter = 0;
   s.position = 0;
   status = 0;
@@ -316,7 +307,7 @@ void PRINTSET_CountLines(short lines, short& status) {
     f.abortFlag = 1;  // after the message, as with the page limit
     return Refuse(status);
   }
-  SetLabel("LblLine", Digits(int(value)));
+  SetMainLabel("LblLine", Digits(int(value)));
   status = 0;
   AUTOMORE_DoEvents();
   PRINTSET_ReadPosition(status);
@@ -428,8 +419,8 @@ void PRINTSET_ConfirmAbort(short& answer) {
 
 void PRINTSET_ResetCounters() {
   PrintState& s = Printing();
-  SetLabel("LblPage", QString());
-  SetLabel("LblLine", QString());
+  SetMainLabel("LblPage", QString());
+  SetMainLabel("LblLine", QString());
   Frame().abortFlag = 0;
   s.bottomMargin = kBottomMargin;
   s.position = 0;

@@ -17,22 +17,13 @@
 namespace vek {
 namespace {
 
-QLabel* FormLabel(const char* name) {
-  MainForm* m = Frame().master;
-  return m ? m->findChild<QLabel*>(name) : nullptr;
-}
-
-void ShowText(const char* name, const QString& text) {
-  if (QLabel* l = FormLabel(name)) l->setText(text);
-}
-
 // Shows a J/N switch as the check leaves a copy of it, in the check's colours; the record
 // field stays as it is. False when the switch is neither J nor N.
 bool ShowYesNo(const char* name, const QString& field) {
   QString answer = field;
   short status = 0;
   TESTNEJA_CheckYesNo(answer, status);
-  if (QLabel* l = FormLabel(name)) {
+  if (QLabel* l = MainControl<QLabel>(name)) {
     l->setText(answer);
     SetForeColor(l, Frame().answerForeColor);
     SetBackColor(l, Frame().answerBackColor);
@@ -66,10 +57,10 @@ void READDATA_ReadPrintCode(const QString& printCode, short channel, short& stat
   SYS_DATA_Unpack();
   SYSTDATA_NormalisePrintCode();
   const PrintCodeRecord& r = SysData();
-  ShowText("LblData0", printCode);
-  ShowText("LblData4", r.copies);
-  ShowText("LblData5", r.digit63);
-  ShowText("LblData6", r.reduce);
+  SetMainLabel("LblData0", printCode);
+  SetMainLabel("LblData4", r.copies);
+  SetMainLabel("LblData5", r.digit63);
+  SetMainLabel("LblData6", r.reduce);
 
   bool allShown = true;
   allShown &= ShowYesNo("LblData1", r.companyNameSwitch);

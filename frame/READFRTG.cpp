@@ -15,11 +15,6 @@
 namespace vek {
 namespace {
 
-void ShowOnForm(const char* labelName, const QString& text) {
-  if (MainForm* m = Frame().master)
-    if (auto* label = m->findChild<QLabel*>(labelName)) label->setText(text);
-}
-
 QString YesNoOrN(const QString& v) { return v == "J" || v == "N" ? v : QString("N"); }
 
 // The value of the leading digits: a blank field gives 0, and so does a sign.
@@ -68,8 +63,8 @@ void READFRTG_ReadCompany(short channel, short& status) {
     SYS_FRTG_Unpack();
     SYSTFRTG_NormaliseCompany();
     const CompanyRecord& r = SysFrtg();
-    ShowOnForm("LblFtgid", r.companyCode);
-    ShowOnForm("LblFnamn", r.companyName.toUpper());
+    SetMainLabel("LblFtgid", r.companyCode);
+    SetMainLabel("LblFnamn", r.companyName.toUpper());
     DeriveSettings();
     status = 0;
   }

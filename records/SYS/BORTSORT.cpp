@@ -19,10 +19,7 @@ namespace {
 constexpr int kPrefixLength = 15;
 constexpr short kEndOfFile = 9;
 
-void ShowCount(int counter) {
-  if (MainForm* m = Frame().master)
-    if (auto* label = m->findChild<QLabel*>("LblAntal")) label->setText(QString::number(counter));
-}
+void ShowCount(int counter) { SetMainLabel("LblAntal", QString::number(counter)); }
 
 }  // namespace
 
