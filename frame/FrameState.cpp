@@ -9,7 +9,20 @@
 #include "frame/SYS_DATA.h"
 #include "frame/SYS_FRTG.h"
 
+#include <vector>
+
 namespace vek {
+
+namespace {
+
+std::vector<void (*)()>& Resets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
+}  // namespace
+
+void OnFrameReset(void (*reset)()) { Resets().push_back(reset); }
 
 FrameState& Frame() {
   static FrameState state;
@@ -26,6 +39,7 @@ void ResetFrameState() {
   SysFrtg() = CompanyRecord();
   Company() = CompanySettings();
   SysData() = PrintCodeRecord();
+  for (auto reset : Resets()) reset();
 }
 
 }  // namespace vek

@@ -85,7 +85,12 @@ struct FrameState {
 FrameState& Frame();
 
 // Fresh state for a test: FrameState and every other program-wide record of the frame
-// (settings, hand-over record, ...) back to their start values, no main form.
+// (settings, hand-over record, ...) back to their start values, no main form; then every
+// reset registered with OnFrameReset (the record modules' program-wide records).
 void ResetFrameState();
+
+// Adds a reset that ResetFrameState() runs after its own; layers above the frame register
+// theirs here, since the frame cannot name them.
+void OnFrameReset(void (*reset)());
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 #include "frame/BTRWRARD.h"
 #include "frame/RecordLayout.h"
 #include "platform/FixedText.h"
+#include "records/ProgramRecord.h"
 
 namespace vek {
 namespace {
@@ -25,10 +26,7 @@ const RecordLayout<R> kLayout(kPrintSortRecordLength, {
 
 }  // namespace
 
-PrintSortRecord& SysSort() {
-  static PrintSortRecord record;
-  return record;
-}
+PrintSortRecord& SysSort() { return ProgramRecord<PrintSortRecord>(); }
 
 void SYS_SORT_Open(short channel, short& status) {
   BTROPASS_OpenRecordFile("\\SYS\\SYS-SORT.BTR", channel, status);

@@ -76,7 +76,6 @@ class SysSortTest : public FrameTest {
     ReadSettings();
     LinkArea().companyCode = "001";
     LinkArea().userSignature = "ANNA";
-    SysSort() = PrintSortRecord();
   }
 
   void OpenWith(const QStringList& records, int keyLength = kPrintSortKeyLength) {
