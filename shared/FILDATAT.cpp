@@ -42,7 +42,7 @@ void FILDATAT_GetFileDates(const QString& path, short& status) {
   }
   if (!f.fileSystemCreated) {
     if (kept.fileMessages == 1) {
-      f.pendingError = {429, "FILEDATA", "ActiveX component can't create object"};
+      f.pendingError = {429, f.programName.trimmed(), "ActiveX component can't create object"};
       AUTOLOAD_ReportFileSystemError("FILEDATA", status);
     }
     status = 1;

@@ -28,7 +28,7 @@ void WEEKDAYS_WeekOfDate(const QString& dateText, QString& week, short& status) 
   int weekNumber = 0;
   const QDate date = QDate::fromString(isoDate, "yyyy-MM-dd");
   if (!date.isValid()) {
-    f.pendingError = {13, "WEEKDAYS", "Type mismatch"};
+    f.pendingError = {13, f.programName.trimmed(), "Type mismatch"};
     AUTOMORE_ReportRuntimeError(
         QString::fromUtf8("Modulen WEEKDAYS med PARAMETER-kod [WW] via DATEPART kan EJ utföras!"));
     status = 1;
