@@ -1,6 +1,7 @@
 #pragma once
 // A workstation with the contract files of company 001 open on the channels the contract
 // programs use, and helpers to build and read back their records.
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -68,8 +69,10 @@ class QemTest : public FrameTest {
     LinkArea().userSignature = "ANNA";
   }
 
-  // Creates the file with the records and opens it on its channel.
+  // Creates the file with the records (in place of one made before) and opens it on its channel.
   void Create(const QemFile& f, const QStringList& records = {}) {
+    BTRWRARD_CloseChannel(f.channel);
+    QFile::remove(ws->Host(Workstation::DataPath(f.path)));
     ws->CreateDataFile(Workstation::DataPath(f.path), f.recordLength, f.keyLength, records);
     short status = 9;
     f.open(f.channel, status);
