@@ -1,5 +1,7 @@
 #include "records/QEM/QEMKKTPD.h"
 
+#include <initializer_list>
+
 #include "frame/AUTOMORE.h"
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
