@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/BTRCHANL.h"
 #include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/recordmanager/RecordManager.h"
@@ -40,6 +41,22 @@ inline QStringList StoredRecords(const QString& suitePath) {
   QStringList texts;
   for (const QByteArray& r : records) texts << FromCp1252(r);
   return texts;
+}
+
+// A record module's unpack of the pattern record, then its pack into a buffer of "y" with
+// the record's image blanked, so that every character packed comes from a field: the whole
+// buffer afterwards. A sound module gives the pattern followed by the untouched "y"s.
+inline QString UnpackThenPack(int length, void (*unpack)(), void (*pack)(), QString& image) {
+  RecordBuffer() = Fit(PatternRecord(length), kRecordBufferSize);
+  unpack();
+  RecordBuffer() = QString(kRecordBufferSize, QChar('y'));
+  image = QString(length, QChar(' '));
+  pack();
+  return RecordBuffer();
+}
+
+inline QString PatternThenRest(int length) {
+  return PatternRecord(length) + QString(kRecordBufferSize - length, QChar('y'));
 }
 
 }  // namespace vek::test

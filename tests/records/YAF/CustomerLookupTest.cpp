@@ -28,9 +28,11 @@ using vek::test::BtrChannel;
 using vek::test::FaultyEngine;
 using vek::test::FrameTest;
 using vek::test::PatternRecord;
+using vek::test::PatternThenRest;
 using vek::test::Puts;
 using vek::test::RecordText;
 using vek::test::StoredRecords;
+using vek::test::UnpackThenPack;
 using vek::test::Workstation;
 
 namespace {
@@ -481,26 +483,10 @@ TEST_F(CustomerLookupTest, WrongChannelStopsTheLookup) {
 }
 
 TEST_F(CustomerLookupTest, UnpackThenPackKeepsBothRecordsAndClearBlanksTheExtraRecord) {
-  struct Module {
-    int length;
-    void (*unpack)();
-    void (*pack)();
-    QString* image;
-  } modules[] = {
-      {kCustomerRecordLength, YAF_KUND_Unpack, YAF_KUND_Pack, &YafKund().image},
-      {kCustomerExtraRecordLength, YAF_XTRA_Unpack, YAF_XTRA_Pack, &YafXtra().image},
-  };
-  for (const Module& m : modules) {
-    SCOPED_TRACE(m.length);
-    const QString pattern = PatternRecord(m.length);
-    RecordBuffer() = Fit(pattern, kRecordBufferSize);
-    m.unpack();
-    RecordBuffer() = QString(kRecordBufferSize, 'y');
-    *m.image = QString(m.length, ' ');  // every character must come from a field
-    m.pack();
-    EXPECT_EQ(RecordBuffer().left(m.length), pattern);
-    EXPECT_EQ(RecordBuffer().mid(m.length), QString(kRecordBufferSize - m.length, 'y'));
-  }
+  EXPECT_EQ(UnpackThenPack(kCustomerRecordLength, YAF_KUND_Unpack, YAF_KUND_Pack, YafKund().image),
+            PatternThenRest(kCustomerRecordLength));
+  EXPECT_EQ(UnpackThenPack(kCustomerExtraRecordLength, YAF_XTRA_Unpack, YAF_XTRA_Pack, YafXtra().image),
+            PatternThenRest(kCustomerExtraRecordLength));
   EXPECT_EQ(YafKund().postalTown, Cut(PatternRecord(kCustomerRecordLength), 129, 25));
   EXPECT_EQ(YafXtra().gln3, Cut(PatternRecord(kCustomerExtraRecordLength), 248, 5));
 
