@@ -26,7 +26,7 @@ struct DeliveryNoteHeadRecord {
   QString goodsRequirementText;      // 183:41
   QString documentText1;             // 224:50
   QString documentText2;             // 274:50
-  QString count;                     // 324:3, page count or the linking programs' count, right-aligned; "***" when too big
+  QString count;                     // 324:3, page or linking count, right-aligned; "***" when too big
   QString printed;                   // 327:1, J/N
   QString printDate;                 // 328:8
   QString deliveryIdentity;          // 336:25, marking

@@ -28,7 +28,7 @@ struct CustomerRecord {
   QString telephone2;            // 209:20, second contact number
   QString emailLocal;            // 229:30, e-mail address before "@"; blank = no address
   QString emailDomain;           // 259:20, e-mail domain between "@" and the last "."
-  QString logoCode;              // 279:3, logo code with own-name printing, else a code printed beside the country code
+  QString logoCode;              // 279:3, logo code with own-name printing, else printed by the country code
   QString carried282;            // 282:7
   QString currencyCountry;       // 289:2, country whose "VK" shipping code gives currency and rate
   QString taxCode;               // 291:1, "MVS" shipping code "0"-"9"

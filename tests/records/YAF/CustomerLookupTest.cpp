@@ -293,7 +293,8 @@ TEST_F(CustomerLookupTest, MissingCustomerIsReportedAndNoExtraRecordIsRead) {
   EXPECT_EQ(Lookup("", "100", "4711"), 1);
   ASSERT_EQ(Shown().size(), 1);
   EXPECT_EQ(Shown()[0].level, 2);
-  EXPECT_TRUE(Shown()[0].text.startsWith("Angiven DATA-nyckel SAKNAS som DATABAS-nyckel!")) << Shown()[0].text.toStdString();
+  EXPECT_TRUE(Shown()[0].text.startsWith("Angiven DATA-nyckel SAKNAS som DATABAS-nyckel!"))
+      << Shown()[0].text.toStdString();
   EXPECT_EQ(YafExtra().extraRecordFound, "?");
   EXPECT_TRUE(Channels()[kExtraChannel].lastUsedKey.isEmpty());
   EXPECT_EQ(YafLkixp().languageCode, "0");
@@ -480,6 +481,20 @@ TEST_F(CustomerLookupTest, WrongChannelStopsTheLookup) {
   ASSERT_FALSE(Shown().isEmpty());
   EXPECT_TRUE(Shown()[0].text.startsWith(QString::fromUtf8("Kanal: 33 är FEL för YAF-KUND.BTR-registret!")));
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CustomerLookupTest, EveryStartBeginsWithBlankRecordsAndLanguageZero) {
+  YafKund().name = "Kund AB";
+  YafXtra().logoCode = "2";
+  YafLkixp().languageCode = "5";
+  YafLkixp().savedCustomerKey = Key("100", "4711");
+  YafExtra().extraRecordFound = "J";
+  ResetFrameState();
+  EXPECT_TRUE(YafKund().name.isEmpty());
+  EXPECT_TRUE(YafXtra().logoCode.isEmpty());
+  EXPECT_EQ(YafLkixp().languageCode, "0");
+  EXPECT_TRUE(YafLkixp().savedCustomerKey.isEmpty());
+  EXPECT_EQ(YafExtra().extraRecordFound, "N");
 }
 
 TEST_F(CustomerLookupTest, UnpackThenPackKeepsBothRecordsAndClearBlanksTheExtraRecord) {
