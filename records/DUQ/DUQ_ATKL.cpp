@@ -6,7 +6,6 @@
 #include "frame/RecordLayout.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
-#include "records/FieldRules.h"
 #include "records/ProgramRecord.h"
 
 namespace vek {
@@ -51,16 +50,6 @@ void DUQ_ATKL_Open(short channel, short& status) { BTROPASS_OpenRecordFile("\\DU
 void DUQ_ATKL_Unpack() {
   BTRWRARD_KeepLastReadKey();
   kLayout.Unpack(RecordBuffer(), DuqAtkl());
-}
-
-void DUQ_ATKL_Pack() { Put(RecordBuffer(), 1, kLayout.Length(), kLayout.Pack(DuqAtkl())); }
-
-void DUQ_ATKL_Clear() { kLayout.Clear(DuqAtkl()); }
-
-short DUQ_ATKL_IdentityLength() {
-  const QString& length = DuqAtkl().identityLength;
-  if (!Between(length, "0", "9")) return 0;
-  return short(qMin(5, length.toInt()));
 }
 
 double DUQ_ATKL_UnitWeightGrams(const QString& kilograms, const QString& grams) {

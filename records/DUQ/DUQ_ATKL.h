@@ -116,15 +116,6 @@ void DUQ_ATKL_Open(short channel, short& status);
 // Keeps the record's key as the last-read key of the call block's channel, then cuts the
 // record buffer into the fields.
 void DUQ_ATKL_Unpack();
-// The fields into the first 506 characters of the record buffer; the rest stays.
-void DUQ_ATKL_Pack();
-// Every field blank.
-void DUQ_ATKL_Clear();
-
-// The identity length of DuqAtkl() (59): 0 for an article without identities ("0", blank or
-// not a digit), else 1 to 5. Above 0 the identity record's weight and volume factors stand
-// for the article's.
-short DUQ_ATKL_IdentityLength();
 
 // Weight per unit in grams from the whole kilograms and grams of an article or identity
 // record: 1000 x kilograms + grams.

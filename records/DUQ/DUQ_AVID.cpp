@@ -39,12 +39,4 @@ void DUQ_AVID_Unpack() {
   kLayout.Unpack(RecordBuffer(), DuqAvid());
 }
 
-void DUQ_AVID_Pack() { Put(RecordBuffer(), 1, kLayout.Length(), kLayout.Pack(DuqAvid())); }
-
-void DUQ_AVID_Clear() { kLayout.Clear(DuqAvid()); }
-
-QString DUQ_AVID_IdentityKeyPart(const QString& identity, short identityLength) {
-  return Fit(identity.left(qBound(0, int(identityLength), 5)).toUpper(), 5);
-}
-
 }  // namespace vek

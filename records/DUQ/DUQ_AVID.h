@@ -66,13 +66,5 @@ void DUQ_AVID_Open(short channel, short& status);
 // Keeps the record's key as the last-read key of the call block's channel, then cuts the
 // record buffer into the fields.
 void DUQ_AVID_Unpack();
-// The fields into the first 337 characters of the record buffer; the rest stays.
-void DUQ_AVID_Pack();
-// Every field blank.
-void DUQ_AVID_Clear();
-
-// The identity part of an identity key: the line's identity cut to the article's identity
-// length (at most 5), upper case, blank-padded to 5.
-QString DUQ_AVID_IdentityKeyPart(const QString& identity, short identityLength);
 
 }  // namespace vek

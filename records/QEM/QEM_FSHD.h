@@ -69,7 +69,5 @@ void QEM_FSHD_Open(short channel, short& status);
 void QEM_FSHD_Unpack();
 // The fields into the first 506 characters of the record buffer; the rest stays.
 void QEM_FSHD_Pack();
-// Every field blank.
-void QEM_FSHD_Clear();
 
 }  // namespace vek

@@ -107,7 +107,5 @@ void QEM_LSHD_Open(short channel, short& status);
 void QEM_LSHD_Unpack();
 // The fields into the first 762 characters of the record buffer; the rest stays.
 void QEM_LSHD_Pack();
-// Every field blank.
-void QEM_LSHD_Clear();
 
 }  // namespace vek

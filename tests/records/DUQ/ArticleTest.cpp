@@ -14,8 +14,6 @@
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::PatternRecord;
-using vek::test::PatternThenRest;
-using vek::test::UnpackThenPack;
 
 namespace {
 
@@ -27,20 +25,28 @@ class ArticleTest : public FrameTest {
   }
 };
 
-TEST_F(ArticleTest, UnpackThenPackKeepsBothRecordsAndClearBlanksThem) {
-  EXPECT_EQ(UnpackThenPack(kArticleRecordLength, DUQ_ATKL_Unpack, DUQ_ATKL_Pack, DuqAtkl().image),
-            PatternThenRest(kArticleRecordLength));
-  EXPECT_EQ(UnpackThenPack(kArticleIdentityRecordLength, DUQ_AVID_Unpack, DUQ_AVID_Pack, DuqAvid().image),
-            PatternThenRest(kArticleIdentityRecordLength));
-  EXPECT_EQ(DuqAtkl().stockQuantity, Cut(PatternRecord(kArticleRecordLength), 317, 10));
-  EXPECT_EQ(DuqAvid().stockQuantity, Cut(PatternRecord(kArticleIdentityRecordLength), 181, 10));
+TEST_F(ArticleTest, UnpackCutsEveryFieldAtItsPlace) {
+  const QString article = PatternRecord(kArticleRecordLength);
+  RecordBuffer() = Fit(article, kRecordBufferSize);
+  DUQ_ATKL_Unpack();
+  const ArticleRecord& a = DuqAtkl();
+  for (const auto& [field, pos, width] :
+       {std::tuple{&a.companyCode, 1, 3}, {&a.articleCode, 9, 20}, {&a.identityLength, 59, 1},
+        {&a.carried172, 172, 5}, {&a.perQuantity, 196, 6}, {&a.weightKg, 203, 5}, {&a.weightGrams, 208, 3},
+        {&a.volumeFactor1, 211, 4}, {&a.volumeFactor2, 215, 4}, {&a.stockQuantity, 317, 10},
+        {&a.counter5, 391, 4}, {&a.counter0, 441, 4}, {&a.runningMetreFlag, 472, 1}, {&a.changeDate, 499, 8}})
+    EXPECT_EQ(*field, Cut(article, pos, width)) << "position " << pos;
+  EXPECT_EQ(a.image, article);
 
-  for (auto [clear, pack, length] : {std::tuple{&DUQ_ATKL_Clear, &DUQ_ATKL_Pack, kArticleRecordLength},
-                                     std::tuple{&DUQ_AVID_Clear, &DUQ_AVID_Pack, kArticleIdentityRecordLength}}) {
-    clear();
-    pack();
-    EXPECT_EQ(RecordBuffer().left(length), QString(length, ' '));
-  }
+  const QString identity = PatternRecord(kArticleIdentityRecordLength);
+  RecordBuffer() = Fit(identity, kRecordBufferSize);
+  DUQ_AVID_Unpack();
+  const ArticleIdentityRecord& i = DuqAvid();
+  for (const auto& [field, pos, width] :
+       {std::tuple{&i.companyCode, 1, 3}, {&i.identity, 29, 5}, {&i.value193, 123, 3}, {&i.weightKg, 126, 5},
+        {&i.weightGrams, 131, 3}, {&i.volumeFactor1, 134, 4}, {&i.volumeFactor2, 138, 4},
+        {&i.stockQuantity, 181, 10}, {&i.counter0, 306, 4}, {&i.changeDate, 330, 8}})
+    EXPECT_EQ(*field, Cut(identity, pos, width)) << "position " << pos;
 }
 
 TEST_F(ArticleTest, WeightAndVolumeOfADeliveryLine) {
@@ -50,20 +56,6 @@ TEST_F(ArticleTest, WeightAndVolumeOfADeliveryLine) {
   EXPECT_EQ(DUQ_ATKL_LineWeightKg("     ", "   ", 7), 0);
   EXPECT_EQ(DUQ_ATKL_LineVolume("1200", " 500", 10), 6);
   EXPECT_EQ(DUQ_ATKL_LineVolume("    ", " 500", 10), 0);
-}
-
-TEST_F(ArticleTest, IdentityLengthAndKeyPart) {
-  const struct {
-    const char* length;
-    short expected;
-  } lengths[] = {{"0", 0}, {" ", 0}, {"x", 0}, {"3", 3}, {"5", 5}, {"9", 5}};
-  for (const auto& c : lengths) {
-    DuqAtkl().identityLength = c.length;
-    EXPECT_EQ(DUQ_ATKL_IdentityLength(), c.expected) << c.length;
-  }
-  EXPECT_EQ(DUQ_AVID_IdentityKeyPart("ab123", 3), "AB1  ");
-  EXPECT_EQ(DUQ_AVID_IdentityKeyPart("ab", 5), "AB   ");
-  EXPECT_EQ(DUQ_AVID_IdentityKeyPart("abcdefg", 5), "ABCDE");
 }
 
 TEST_F(ArticleTest, ShortArticleText) {

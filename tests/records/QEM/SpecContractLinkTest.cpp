@@ -45,8 +45,8 @@ class SpecContractLinkTest : public FrameTest {
   // The head of specification 000123 with contract, call-off and certification.
   static void Head(const QString& contract, const QString& callOff, const QString& certification,
                    const QString& active) {
-    QEM_LSHD_Clear();
     DeliverySpecHeadRecord& h = QemLshd();
+    h = DeliverySpecHeadRecord();
     h.companyCode = "001";
     h.recordKind = "S";
     h.specNumber = "000123";

@@ -2,7 +2,6 @@
 // and the article lines: layouts moved whole, the head's value rules and the price entry
 // code that a note's printing writes into its lines.
 #include <gtest/gtest.h>
-#include <tuple>
 
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
@@ -50,13 +49,6 @@ TEST_F(SpecHeadTest, UnpackThenPackKeepsEachRecordAndTheRestOfTheBuffer) {
   EXPECT_EQ(QemLshd().deliveryIdentity, Cut(PatternRecord(kDeliverySpecHeadLength), 500, 25));
   EXPECT_EQ(QemFshd().reference15, Cut(PatternRecord(kDeliveryNoteHeadLength), 441, 15));
   EXPECT_EQ(QemLsap().priceEntryCode, Cut(PatternRecord(kDeliverySpecArticleLength), 478, 1));
-
-  for (auto [clear, pack, length] : {std::tuple{&QEM_LSHD_Clear, &QEM_LSHD_Pack, kDeliverySpecHeadLength},
-                                     std::tuple{&QEM_FSHD_Clear, &QEM_FSHD_Pack, kDeliveryNoteHeadLength}}) {
-    clear();
-    pack();
-    EXPECT_EQ(RecordBuffer().left(length), QString(length, ' '));
-  }
 }
 
 TEST_F(SpecHeadTest, HeadIsWrittenAndReadBackThroughItsKey) {
@@ -66,15 +58,15 @@ TEST_F(SpecHeadTest, HeadIsWrittenAndReadBackThroughItsKey) {
   QEM_LSHD_Open(4, status);
   ASSERT_EQ(status, 0);
 
-  QEM_LSHD_Clear();
   DeliverySpecHeadRecord& h = QemLshd();
+  h = DeliverySpecHeadRecord();  // a new head: every field blank
   h.customerName = QString::fromUtf8("Sågverket Åby");
   h.logoCode = "2";
   QEM_LSHD_Pack();
   BTRSUBIO_Write("001S000123", 4, 1, 1, status);
   ASSERT_EQ(status, 0);
 
-  QEM_LSHD_Clear();
+  h = DeliverySpecHeadRecord();
   BTRSUBIO_Read("001S000123", 4, 1, 1, status);
   ASSERT_EQ(status, 0);
   QEM_LSHD_Unpack();
