@@ -145,8 +145,25 @@ TEST_F(PackageStoresTest, UnpackThenPackGivesBackTheSameRecord) {
   Open(kPathM, kChannelM, WUT_PSML_Open, {stored});
   Read("0011000010001", kChannelM);
   WUT_PSML_Unpack();
-  EXPECT_EQ(WutPsml().nominalThickness, Cut(stored, 38, 5));
-  EXPECT_EQ(WutPsml().changeDate, Cut(stored, 499, 8));
+  // The 80 fields follow each other without gaps from 1 to 506.
+  const PackageRecord& p = WutPsml();
+  EXPECT_EQ(p.companyCode + p.packageNumber + p.packageSuffix + p.carried14 + p.carried22 + p.carried24 + p.carried28 +
+                p.orderNumber + p.speciesCode + p.qualityCode + p.nominalThickness + p.nominalWidth +
+                p.actualThickness + p.actualWidth + p.executionCode + p.moistureCode + p.carried65 + p.carried66 +
+                p.carried67 + p.carried68 + p.flag73 + p.code74 + p.flag79 + p.digit80 + p.carried81 + p.carried111 +
+                p.packageStatus + p.lastSlot + p.number121 + p.lastSlotLength + p.carried131 + p.carried143 +
+                p.customerCountry + p.customerGroup + p.customerIdentity + p.printedPackageId + p.customerBinding +
+                p.carried181 + p.flag183 + p.code184 + p.code185 + p.code186 + p.freeCut + p.splitCode +
+                p.lengthCountBlock + p.pieces + p.runningMetres + p.nominalVolume + p.nominalArea + p.shortPieces +
+                p.shortMetres + p.actualVolume + p.actualArea + p.fixedLength + p.specificationNumber + p.linkDate +
+                p.contractFlag + p.contractNumber + p.callOffNumber + p.contractCode + p.contractCarried +
+                p.deliveryNoteNumber + p.bindingCode + p.noRecount + p.carried465 + p.flag466 + p.lengthCut +
+                p.flag468 + p.field469 + p.field475 + p.field479 + p.writeMode + p.flag488 + p.number489 +
+                p.packageKind + p.flag492 + p.flag493 + p.flag494 + p.userSignature + p.changeDate,
+            stored);
+  EXPECT_EQ(p.nominalThickness, Cut(stored, 38, 5));
+  EXPECT_EQ(p.fixedLength, Cut(stored, 421, 4));
+  EXPECT_EQ(p.changeDate, Cut(stored, 499, 8));
 
   QString& buffer = RecordBuffer();
   buffer = QString(1024, 'x');
