@@ -73,9 +73,10 @@ void DIMBM3M2_Volume(const QString& thickness, const QString& width, QString& vo
     status = 0;
     return;
   }
-  // The cross-section goes on as its number text, as the volume tables were computed.
-  const QString section = NumText(NumericValue(thickness) / 1000 * (NumericValue(width) / 1000));
-  double v = NumericValue(section) * l * n / Divisor(unitCode);
+  // The cross-section goes on as its number text, as the volume tables were computed; a
+  // text cannot carry an overflow, so that is caught first.
+  const double section = NumericValue(thickness) / 1000 * (NumericValue(width) / 1000);
+  double v = std::isfinite(section) ? NumericValue(NumText(section)) * l * n / Divisor(unitCode) : section;
   if (splitCode == "D") v *= 0.5;
   if (splitCode == "S") v *= 0.9;
   Finished(v, volume, status);
