@@ -52,6 +52,7 @@ PIFORM::PIFORM() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::
   CmdExit->setFont(QFont("Calibri", 18, QFont::Bold));
   SetBackColor(CmdExit, color::kLightYellow);
   SetTwipsGeometry(CmdExit, 0, 0, 2220, 780);
+  CmdExit->setAutoDefault(true);  // Enter presses it
   connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
 }
 

@@ -105,6 +105,7 @@ QTFORM::QTFORM(QtformBuild build)
     b->setFont(buttonFont);
     SetBackColor(b, back);
     SetTwipsGeometry(b, 0, 0, d.buttonWidth, d.buttonHeight);
+    b->setAutoDefault(true);  // Enter presses the button that has the focus
     return b;
   };
   // Created in the tab order: [Ja], [Nej], [STÄNG].

@@ -2,6 +2,7 @@
 // prompt, the default button, the answers, and the main form and focus-text lock given back.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include "frame/AUTOMORE.h"
@@ -255,6 +256,15 @@ TEST_F(QuestionTest, FirstPressHoldsAndGreysTheButtons) {
     EXPECT_TRUE(q.CmdJa->isEnabled());
     EXPECT_EQ(BackColor(q.CmdJa), 0xC0FFC0u);
     q.CmdNej->click();
+  });
+  EXPECT_EQ(Question().answer, 7);
+
+  // Enter presses the button that has the focus (the queued answer is not needed then).
+  dialogs::PushAnswer(dialogs::kYes);
+  AskAndLook("Radera?", 0, 2, [](QTFORM& q) {
+    ASSERT_EQ(QApplication::focusWidget(), q.CmdNej);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(q.CmdNej, &enter);
   });
   EXPECT_EQ(Question().answer, 7);
 }
