@@ -36,8 +36,8 @@ struct Design {
   int threeExit, threeNo, threeYes;  // button layout 1
 };
 
-// [Ja] in the three-button layout of the usual build: left of [Nej] with the gap the
-// second build leaves between its buttons.
+// [Ja] in the three-button layout of the usual build: left of [Nej], with the same gap
+// (80 twips) as between [Nej] and [STÄNG].
 const Design kUsual = {"ProgramMeddelande", 165, 12, true, 2220, 780, 18, 150, 250, 8400, 0, 240, 1800,
                        1300, 1250, 1250, 2400, 4700, 2350, 4650, 4650 + 2220 + 80};
 const Design kArticle = {" ProgramMeddelande", 660, 9.75, false, 1185, 375, 9, 120, 800, 5100, 22125, 200, 1300,
