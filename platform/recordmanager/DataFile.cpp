@@ -33,11 +33,11 @@ std::int64_t NewStamp() {
 }
 
 // Failures while opening: a database without our tables or a file SQLite cannot read as a
-// database is not a data file.
+// database is not a data file. A database of ours that SQLite finds damaged is an I/O error,
+// as damage is everywhere else.
 short OpenStatus(int rc) {
   switch (rc & 0xff) {
     case SQLITE_ERROR:
-    case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:
     case SQLITE_SCHEMA:
@@ -47,6 +47,23 @@ short OpenStatus(int rc) {
     default:
       return StatusOfSqlite(rc);
   }
+}
+
+// A found record must have the file's shape and lie where the search asked: equal to,
+// after or before key. A damaged file can break either (a key stored as text sorts before
+// every key; a damaged page can put keys out of order), and a record read back out of place
+// would send a walk through the file round in circles.
+bool WellFormed(sqlite3_stmt* s, Seek seek, const char* key, int keyLength, int restLength) {
+  if (sqlite3_column_type(s, 0) != SQLITE_BLOB || sqlite3_column_type(s, 1) != SQLITE_BLOB ||
+      sqlite3_column_bytes(s, 0) != keyLength || sqlite3_column_bytes(s, 1) != restLength)
+    return false;
+  const int order = std::memcmp(sqlite3_column_blob(s, 0), key, size_t(keyLength));
+  switch (seek) {
+    case Seek::kEqual: return order == 0;
+    case Seek::kGreater: return order > 0;
+    case Seek::kLess: return order < 0;
+  }
+  return false;
 }
 
 void CopyColumn(sqlite3_stmt* s, int column, char* to, int length) {
