@@ -6,6 +6,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "platform/CodePage.h"
 #include "platform/FixedText.h"
@@ -13,10 +14,13 @@
 #include "platform/recordmanager/RecordManager.h"
 #include "records/YAF/YAFFKHDK.h"
 #include "records/YAF/YAFFKNRK.h"
+#include "records/YAF/YAFSNMMR.h"
 #include "records/YAF/YAF_BTVK.h"
 #include "records/YAF/YAF_FKHD.h"
+#include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_NMMR.h"
 #include "tests/frame/FaultyBackend.h"
+#include "tests/records/RecordText.h"
 #include "tests/support/FrameFixture.h"
 
 using namespace vek;
@@ -178,6 +182,36 @@ TEST_F(LedgerNumberTest, ReadThatCannotLookNeverGivesOutTheNumber) {
     BTRWRARD_CloseChannel(kLedgerChannel);
     BTRWRARD_CloseChannel(kSeriesChannel);
   }
+}
+
+TEST_F(LedgerNumberTest, StoredNumberKeepsWhoFirstUsedItAndTakesTheCurrentCustomer) {
+  OpenSeries({SeriesEntry("001F000041", "1")});
+  LinkArea().userSignature = "ANNA";
+  YafKund().countryCode = "NO";
+  YafKund().customerGroup = "7  ";
+  YafKund().customerIdentity = Fit("FJORD", 15);
+
+  short status = 9;
+  YAFSNMMR_StoreNumber(kSeriesChannel, "F", "000042", "3", "N", status);
+  EXPECT_EQ(status, 0);
+  const QString stored = "001F000042NO7  " + Fit("FJORD", 15) + "3NANNA" + Frame().dateDigits;
+  EXPECT_EQ(vek::test::StoredRecords(kSeriesPath).value(1), stored);
+  EXPECT_EQ(YafNmmr().number, "000042");
+
+  // Stored again by another user of another system for another customer: the customer
+  // changes, who used the number and when stays.
+  LinkArea().userSignature = "BERT";
+  YafKund().countryCode = "SE";
+  YafKund().customerGroup = "12 ";
+  YafKund().customerIdentity = Fit("KUND 7", 15);
+  YAFSNMMR_StoreNumber(kSeriesChannel, "F", "000041", "4", "J", status);
+  EXPECT_EQ(status, 0);
+  YAFSNMMR_StoreNumber(kSeriesChannel, "F", "000042", "4", "J", status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(vek::test::StoredRecords(kSeriesPath),
+            (QStringList{SeriesEntry("001F000041", "1"),
+                         "001F000042SE12 " + Fit("KUND 7", 15) + "3NANNA" + Frame().dateDigits}));
+  EXPECT_TRUE(Shown().isEmpty());
 }
 
 TEST_F(LedgerNumberTest, PaymentTermsAreFoundForTheInvoiceLanguageOnly) {
