@@ -64,7 +64,7 @@ void EnsureEntry(const Store& s, short channel, short& status) {
   // Without the frame's duplicate message: another workstation may have made the entry
   // since the read, and then it exists as asked. Every other failure is still reported.
   BTRSUBIO_Write(key, channel, 1, 0, result);
-  if (result != 0 && KeyedWork().status == rm::status::kDuplicateKey) {
+  if (result != 0 && CallBlock().operation == rm::status::kDuplicateKey) {
     BTRSUBIO_Read(key, channel, 0, 0, result);
     if (result != 0) return;
   } else if (result != 0) {

@@ -45,7 +45,7 @@ void YAFFKNRK_CheckNumberUnused(short channel, const QString& kind, const QStrin
   BTRSUBIO_Read(Fit(LinkArea().companyCode, 3) + kind + number, channel, 0, 0, result);
   if (result != 0) {
     // Only "not found" makes the number free; the frame has reported any other failure.
-    if (KeyedWork().status == rm::status::kKeyNotFound) status = 0;
+    if (CallBlock().operation == rm::status::kKeyNotFound) status = 0;
     return;
   }
   YAF_NMMR_Unpack();
