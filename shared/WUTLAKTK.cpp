@@ -4,7 +4,6 @@
 #include "frame/BTRWRARD.h"
 #include "frame/LINKAREA.h"
 #include "frame/READFRTG.h"
-#include "frame/SPARTBLT.h"
 #include "platform/FixedText.h"
 #include "records/WUT/WUT_KTKD.h"
 #include "shared/CodePickList.h"
@@ -35,8 +34,9 @@ void WUTLAKTK_LookUpCode(short channel, short readType, short displayMode, QStri
   WUTLAKTK_SetListWidth(displayMode);
   AUTOMORE_LockFocusTexts();
   const short width = Company().qualityCodeLength;
+  // Cut or "0"-filled on the left; a blank the user typed stays where it is.
   code = code.left(qMax<short>(width, 0));
-  SPARTBLT_PadLeftZeros(code, width);
+  code.prepend(QString(qMax<qsizetype>(width - code.size(), 0), QChar('0')));
   CodePickList_LookUp(kList, channel, readType, displayMode, Fit(LinkArea().companyCode, 3), code, status);
 }
 

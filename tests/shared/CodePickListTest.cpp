@@ -266,6 +266,7 @@ TEST_F(CodePickListTest, TypedCodeIsBroughtToTheRegistersWidthLookedUpAndShown) 
       {"12", 0, "12", 0, "12"},
       {"123", 2, "12", 0, "12 FURU B"},
       {"5", 2, "05", 1, ""},
+      {" 1", 2, " 1", 1, ""},  // not upper-cased or squeezed: the key as typed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -284,8 +285,8 @@ TEST_F(CodePickListTest, TypedCodeIsBroughtToTheRegistersWidthLookedUpAndShown) 
     EXPECT_EQ(Frame().focusTextLock, 1);
     if (c.status == 1) {
       ASSERT_EQ(Shown().size(), 1);
-      EXPECT_EQ(Shown()[0].text,
-                QString::fromUtf8("Angiven KVALITETS-nyckel SAKNAS som DATABAS-nyckel!\r\n\r\nNyckel: 00105"));
+      EXPECT_EQ(Shown()[0].text, QString::fromUtf8("Angiven KVALITETS-nyckel SAKNAS som DATABAS-nyckel!\r\n\r\nNyckel: 001") +
+                                     QString(c.code).replace(' ', QChar(0xB7)));
       EXPECT_EQ(Shown()[0].level, 2);
     } else {
       EXPECT_TRUE(Shown().isEmpty());
