@@ -123,6 +123,21 @@ TEST_F(PackageLookupTest, FoundPackageComesBackPreparedAndNormalised) {
   EXPECT_EQ(s.quantities[kQuantitySecondPieces], "    12");
 }
 
+TEST_F(PackageLookupTest, PackageCountedBySlotComesBackRecounted) {
+  Create(kStoreM, {Package("600001", {{421, "    "}, {369, "   999"}, Count(4, "  10"), Count(9, "   5")})});
+  QString key = "0016000010001", description;
+  ASSERT_EQ(Lookup(kStoreM, key, description), 0);
+  const PackageRecord& p = WutPsml();
+  EXPECT_EQ(p.pieces, "    15");
+  EXPECT_EQ(p.runningMetres, "   53.50");  // 10 x 3400 + 5 x 3900 mm
+  EXPECT_EQ(p.lastSlot + p.lastSlotLength, " 93900");
+  EXPECT_EQ(p.nominalThickness + p.actualThickness, " 40   40  ");
+  EXPECT_EQ(WutLaml().count[3], "  10");
+  EXPECT_EQ(LengthSlots().Slot(9).count, "   5");
+  EXPECT_EQ(WUTLPSXL_State().fixedLengthSlot, 0);
+  EXPECT_EQ(description, QString::fromUtf8("A BC J     15    53.50  0.214   5.35        N N X ····"));
+}
+
 // The percent is the actual volume in percent of the nominal one (planing store, 40 x 100
 // nominal): two decimals in the text, a half to the even neighbour in the whole number.
 TEST_F(PackageLookupTest, PackagePercentFromActualAndNominalVolume) {
