@@ -7,7 +7,6 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/Dialogs.h"
-#include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "platform/FixedText.h"
 #include "records/QEM/QEM_LSHD.h"

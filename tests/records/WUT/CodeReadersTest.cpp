@@ -439,7 +439,6 @@ TEST_F(DimensionReaderTest, CodesAndNumbers) {
 // ---- production-order heads ----
 
 TEST_F(CodeReadersTest, ProductionOrderHeadOpenUnpackPackAndClear) {
-  QString image;
   EXPECT_EQ(vek::test::UnpackThenPack(kProductionOrderHeadRecordLength, WUT_POHD_Unpack, WUT_POHD_Pack, WutPohd().image),
             vek::test::PatternThenRest(kProductionOrderHeadRecordLength));
 
