@@ -41,6 +41,4 @@ bool PrintLine::Failed(const QString& stepWord, short& status) const {
   return true;
 }
 
-bool IsBlank(const QString& text) { return text.count(QChar(' ')) == text.size(); }
-
 }  // namespace vek

@@ -35,7 +35,4 @@ class PrintLine {
   bool ok_ = true;
 };
 
-// Blank: empty or blanks only.
-bool IsBlank(const QString& text);
-
 }  // namespace vek

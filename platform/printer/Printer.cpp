@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Clock.h"
@@ -204,6 +205,9 @@ QPrinter* Printer::Device() const {
     if (virtual_) {
       device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
       device_->setOutputFormat(QPrinter::PdfFormat);
+      // One device unit a twip: every whole point size is a whole pixel size, so the
+      // columns of a fixed-pitch font keep their width along the line.
+      device_->setResolution(1440);
     } else {
       device_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution);
     }
@@ -348,9 +352,13 @@ bool Printer::SetCurrentY(double y) {
 bool Printer::Tab(int column) {
   if (Fails(PrinterStep::Position)) return false;
   if (column < 1) return Fail("Invalid column");
-  const double target = (column - 1) * TextWidth("0");
-  // Past the column already: the column of the next line (half a twip of rounding allowed).
-  if (x_ > target + 0.5) y_ += TextHeight();
+  // A column is one character of the font in whole twips, as the layouts count them
+  // (Courier New at s points: 12 x s).
+  const double pitch = std::max(1.0, double(qRound(TextWidth("0"))));
+  const double target = (column - 1) * pitch;
+  // Past the column already: the column of the next line. A text that ends on the column
+  // is not past it, whatever the rounding of its glyphs.
+  if (x_ > target + pitch / 20) y_ += TextHeight();
   x_ = target;
   return true;
 }
