@@ -16,6 +16,10 @@ void GOTFOCUS_ShowAbortHint(const QString& word);
 void GOTFOCUS_ShowHelpHint();
 // "Tryck [ÅTER] för ANROP av " + word + "-programmet!"
 void GOTFOCUS_ShowReturnHint(const QString& word);
+// "Tryck [STÄNG] för AVSLUTA programmet!" (the leave button of a menu or query program)
+void GOTFOCUS_ShowCloseHint();
+// "Tryck [MENYN] för ANROP av " + word + "-menyn!" (a button that goes back to the menu)
+void GOTFOCUS_ShowMenuHint(const QString& word);
 
 // The common end of every hint: wait mode 1 becomes 0 (nothing else of wait mode is
 // undone: the leave button stays disabled, the caption stays marked), then

@@ -18,7 +18,7 @@ MSFORM::MSFORM() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::
   setObjectName("MSFORM");
   setWindowTitle(" ProgramMeddelande");
   SetBackColor(this, 0xE7F8F8);
-  SetTwipsGeometry(this, 0, 0, 14700, 8205);
+  SetOuterGeometryTwips(this, 0, 0, 14700, 8205);
 
   LblMssg = new QLabel(this);
   LblMssg->setObjectName("LblMssg");
@@ -98,7 +98,7 @@ void MSFORM::Layout() {
     top = (Twips(screen->geometry().height()) - height) / 2;
     left = (Twips(screen->geometry().width()) - width) / 2;
   }
-  SetTwipsGeometry(this, left, top, width, height);
+  SetOuterGeometryTwips(this, left, top, width, height);
 
   static const quint32 statusBack[5] = {0, 0xC0FFC0, 0xC0FFFF, 0xC0C0FF, 0x0000C0};
   static const quint32 bandBack[5] = {0, 0x008000, 0x00FFFF, 0x0000C0, 0x800000};

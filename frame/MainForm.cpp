@@ -13,14 +13,17 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
     : QWidget(parent) {
   setObjectName("MASTER");
   setWindowTitle(designCaption);
-  resize(Px(widthTwips), Px(heightTwips));
+  SetOuterSizeTwips(this, widthTwips, heightTwips);
+  const int insideWidth = widthTwips - kFormFrameWidthTwips;
+  const int insideHeight = heightTwips - kFormFrameHeightTwips;
 
+  // The status band lies along the bottom edge of the inside.
   Mb = new QLabel(this);
   Mb->setObjectName("Mb");
-  SetTwipsGeometry(Mb, 0, heightTwips - 480, widthTwips, 480);
+  SetTwipsGeometry(Mb, 0, insideHeight - 480, insideWidth, 480);
   Mf = new QLabel(Mb);
   Mf->setObjectName("Mf");
-  Mf->setGeometry(Px(120), 0, Px(widthTwips - 240), Px(480));
+  Mf->setGeometry(Px(120), 0, Px(insideWidth - 240), Px(480));
   QFont statusFont("Arial", 12, QFont::Bold);
   Mf->setFont(statusFont);
   Mf->setTextFormat(Qt::PlainText);
@@ -28,7 +31,7 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
   CmdExit = new QPushButton(QString::fromUtf8("ÅTER"), this);
   CmdExit->setObjectName("CmdExit");
   CmdExit->setFont(QFont("Arial", 14, QFont::Bold));
-  SetTwipsGeometry(CmdExit, widthTwips - 2400, heightTwips - 1500, 2220, 900);
+  SetTwipsGeometry(CmdExit, insideWidth - 2400, insideHeight - 1500, 2220, 900);
   connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
 }
 
@@ -67,9 +70,11 @@ void MainForm::TidVisa_Timer() {
   AUTOMORE_DoEvents();
 }
 
-int MainForm::HeightTwips() const { return Twips(height()); }
-int MainForm::WidthTwips() const { return Twips(width()); }
-void MainForm::SetSizeTwips(int heightTwips, int widthTwips) { resize(Px(widthTwips), Px(heightTwips)); }
+int MainForm::HeightTwips() const { return OuterHeightTwips(this); }
+int MainForm::WidthTwips() const { return OuterWidthTwips(this); }
+void MainForm::SetSizeTwips(int heightTwips, int widthTwips) { SetOuterSizeTwips(this, widthTwips, heightTwips); }
+int MainForm::InsideHeightTwips() const { return Twips(height()); }
+int MainForm::InsideWidthTwips() const { return Twips(width()); }
 
 void MainForm::closeEvent(QCloseEvent* event) {
   if (Frame().normalEndFlag == 1) {
@@ -84,9 +89,21 @@ void MainForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const FrameState& f = Frame();
   if (f.master != this || f.rememberedHeight <= 0 || f.rememberedWidth <= 0) return;
-  if (height() != Px(f.rememberedHeight) || width() != Px(f.rememberedWidth))
+  if (HeightTwips() != f.rememberedHeight || WidthTwips() != f.rememberedWidth)
     SetSizeTwips(f.rememberedHeight, f.rememberedWidth);
 }
+
+void SetOuterSizeTwips(QWidget* form, int outerWidthTwips, int outerHeightTwips) {
+  form->resize(Px(outerWidthTwips - kFormFrameWidthTwips), Px(outerHeightTwips - kFormFrameHeightTwips));
+}
+
+void SetOuterGeometryTwips(QWidget* form, int left, int top, int outerWidthTwips, int outerHeightTwips) {
+  SetOuterSizeTwips(form, outerWidthTwips, outerHeightTwips);
+  form->move(Px(left), Px(top));
+}
+
+int OuterWidthTwips(const QWidget* form) { return Twips(form->width()) + kFormFrameWidthTwips; }
+int OuterHeightTwips(const QWidget* form) { return Twips(form->height()) + kFormFrameHeightTwips; }
 
 void SetMainLabel(const char* name, const QString& text) {
   if (QLabel* l = MainControl<QLabel>(name)) l->setText(text);

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 
+#include "frame/Colors.h"
 #include "frame/FrameState.h"
 
 namespace vek {
@@ -17,7 +18,7 @@ namespace vek {
 class MainForm : public QWidget {
   Q_OBJECT
  public:
-  // Design caption and size (twips) of the form.
+  // Design caption and outer size (twips, title bar and border included) of the form.
   MainForm(const QString& designCaption, int widthTwips, int heightTwips, QWidget* parent = nullptr);
 
   QLabel* Mb = nullptr;
@@ -32,11 +33,15 @@ class MainForm : public QWidget {
   // Leave button: the program goes back (hands over and ends, or stops).
   virtual void CmdExit_Click() = 0;
   // One idle-timer tick (the timer calls it every second; tests call it directly).
-  void TidVisa_Timer();
+  virtual void TidVisa_Timer();
 
+  // Outer size in twips, as the suite reads and sets a form's size.
   int HeightTwips() const;
   int WidthTwips() const;
   void SetSizeTwips(int heightTwips, int widthTwips);
+  // Inside height and width in twips: where the controls are placed.
+  int InsideHeightTwips() const;
+  int InsideWidthTwips() const;
 
  protected:
   void CreateNumberPad(int leftTwips, int topTwips, int keyTwips);
@@ -45,6 +50,20 @@ class MainForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 };
+
+// Every form size the suite gives is an outer size: title bar and border included, as its
+// toolkit counted them. The inside, where controls stand, is smaller by a border of 3 pixels on
+// each side and a title bar of 23 pixels; these are the only figures that turn outer sizes into
+// window sizes, for the main forms, the message form and the second forms alike.
+constexpr int kFormFrameWidthTwips = Twips(3 + 3);
+constexpr int kFormFrameHeightTwips = Twips(23 + 3 + 3);
+// Sets a window's inside to the outer size less the frame (width and height in twips).
+void SetOuterSizeTwips(QWidget* form, int outerWidthTwips, int outerHeightTwips);
+// The same with a position on the screen (twips, the window's outer top left).
+void SetOuterGeometryTwips(QWidget* form, int left, int top, int outerWidthTwips, int outerHeightTwips);
+// A window's outer size in twips.
+int OuterWidthTwips(const QWidget* form);
+int OuterHeightTwips(const QWidget* form);
 
 // A control of the program's main form by its name (the labels a reader or a print step
 // fills); null when there is no main form or it has no such control.
