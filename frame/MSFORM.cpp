@@ -179,6 +179,12 @@ void MSFORM::MSFORM_Close() {
   if (raisedLock_) f.focusTextLock = 0;
   raisedLock_ = false;
   hide();
+  // The main form is the active window again, as an owner is when its message closes, so
+  // that its controls take the focus (and run their focus handlers) right away.
+  if (f.master && f.master->isVisible()) {
+    f.master->activateWindow();
+    AUTOMORE_DoEvents();
+  }
 }
 
 }  // namespace vek

@@ -1,5 +1,6 @@
 #include "frame/MainForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 #include "frame/AUTOMORE.h"
@@ -33,6 +34,22 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
   CmdExit->setFont(QFont("Arial", 14, QFont::Bold));
   SetTwipsGeometry(CmdExit, insideWidth - 2400, insideHeight - 1500, 2220, 900);
   connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && now != this && isAncestorOf(now)) lastFocus_ = now;
+    });
+  }
+}
+
+void MainForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::EnabledChange || !isEnabled() || focusWidget()) return;
+  if (!lastFocus_ || !lastFocus_->isEnabled() || !lastFocus_->isVisible()) return;
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  lastFocus_->setFocus();
+  f.focusTextLock = lock;
 }
 
 void MainForm::CreateNumberPad(int leftTwips, int topTwips, int keyTwips) {

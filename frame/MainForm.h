@@ -4,6 +4,7 @@
 // LblWaits, and the unload and resize handlers the frame relies on. Controls keep their
 // documented names as member and objectName, so tests find them by name.
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -49,6 +50,12 @@ class MainForm : public QWidget {
   // Unload: the window closes only after the program ended normally.
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A disabled form keeps its active control: enabled again, the control that had the focus
+  // gets it back, without running its focus handler.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QPointer<QWidget> lastFocus_;
 };
 
 // Every form size the suite gives is an outer size: title bar and border included, as its
