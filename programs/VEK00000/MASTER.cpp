@@ -24,13 +24,7 @@
 #include "records/SYS/READSIGN.h"
 #include "records/SYS/SYS_SIGN.h"
 #include "shared/PILOADER.h"
-
-#if __has_include("shared/QUESTION.h")
 #include "shared/QUESTION.h"
-#define VEK_HAS_QUESTION 1
-#else
-#include "frame/Dialogs.h"
-#endif
 
 namespace vek::VEK00000 {
 
@@ -444,14 +438,8 @@ void MASTER::CmdExit_Click() {
 
 void MASTER::VEK00000_CloseOrLogOff() {
   const QString question = U("För AVSLUT av WINDOWS med LOGOFF tryck JA-knappen?");
-#ifdef VEK_HAS_QUESTION
-  QUESTION_Ask(question, 0, 2);
-  const bool yes = Question().answer == 6;
-#else
-  // Until the question form is in the suite the question goes through a plain box.
-  const bool yes = MessageBox(question, "VEK00000", BoxIcon::Question, BoxButtons::YesNo, dialogs::kNo) == dialogs::kYes;
-#endif
-  if (yes) {
+  QUESTION_Ask(question, 0, 2);  // [Ja] and [Nej] only, [Nej] focused
+  if (Question().answer == 6) {
     // The log-off ends the session and the menu with it; a failed start is not reported.
     LOGOFF_Start();
     return;

@@ -10,6 +10,7 @@
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
+#include "frame/MESSAGES.h"
 #include "frame/MSFORM.h"
 #include "frame/MainForm.h"
 #include "frame/PROGLOAD.h"
@@ -121,6 +122,25 @@ TEST_F(SelectionAdditionsTest, OuterSizesLeaveNoStripUnderTheBottomBand) {
   f.resize(200, 100);
   EXPECT_EQ(f.HeightTwips(), 9000);
   EXPECT_EQ(f.WidthTwips(), 12000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SelectionAdditionsTest, TooShortEntryNamesTheLengthWithoutBlanks) {
+  StartForm();
+  for (const char* length : {" 2", "3", " 1 "}) {
+    SCOPED_TRACE(length);
+    dialogs::Clear();
+    MESSAGES_ShowMaxLengthMessage(length);
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_EQ(Shown()[0].level, 2);
+    EXPECT_EQ(Shown()[0].text,
+              QString::fromUtf8("Detta FÄLT måste ANGES med MAX antal TECKEN för GODKÄNT indata!\r\n\r\n"
+                                "Max antal tecken: ") +
+                  QString(length).trimmed());
+  }
 }
 
 }  // namespace

@@ -269,6 +269,9 @@ TEST_F(MenuTest, CloseWithYesStartsTheWorkstationsLogOffWithoutAShell) {
 
   ASSERT_EQ(Shown().size(), 1);
   EXPECT_EQ(Shown()[0].text, kLogOffQuestion);
+  EXPECT_EQ(Shown()[0].kind, DialogKind::Question);
+  EXPECT_FALSE(Shown()[0].closeShown);                 // only [Ja] and [Nej]
+  EXPECT_EQ(Shown()[0].defaultAnswer, dialogs::kNo);  // the focus on [Nej]
   ASSERT_TRUE(WaitRan(kLogOff));
   QFile args(ws->Host(kLogOff) + ".ran");
   ASSERT_TRUE(args.open(QIODevice::ReadOnly));
@@ -600,6 +603,44 @@ TEST_F(SettingsFormTest, FormThatCannotBeShownIsReportedAndTheMenuGoesOn) {
   EXPECT_EQ(Shown()[0].level, 3);
   EXPECT_FALSE(menu->Extra1()->isVisible());
   EXPECT_TRUE(menu->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, InformationTextsOfTheMenuAndItsSettingsForm) {
+  MASTER& m = ReadyMenu();
+  m.CmdInfo->setFocus();
+  EXPECT_EQ(StatusText(), QString::fromUtf8("Tryck [!] för INFORMATION om MENY-programmet!"));
+  QTest::mouseClick(m.CmdInfo, Qt::LeftButton);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].kind, DialogKind::Information);
+  const QStringList lines = Shown()[0].text.split("\r\n");
+  ASSERT_EQ(lines.size(), 19);
+  EXPECT_EQ(lines[0], "VEK00000-programmet");
+  int texts = 0;
+  for (int i = 1; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].isEmpty(), i % 3 == 1) << i;  // an empty line before each two-line paragraph
+    texts += lines[i].isEmpty() ? 0 : 1;
+  }
+  EXPECT_EQ(texts + 1, 13);
+  EXPECT_EQ(m.focusWidget(), m.Cmd001);
+  EXPECT_EQ(StatusText(), QString::fromUtf8("Tryck [1] för UTLEVERANS på KUND-identitet!"));
+
+  dialogs::Clear();
+  QTest::mouseClick(m.CmdEdit, Qt::LeftButton);
+  EXTRA1& x = *m.Extra1();
+  x.CmdInfo->setFocus();
+  EXPECT_EQ(StatusText(), QString::fromUtf8("Tryck [!] för INFORMATION om VKE000FK-programmet!"));
+  QTest::mouseClick(x.CmdInfo, Qt::LeftButton);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].text,
+            QString::fromUtf8("VKE000FK-programmet\r\n\r\n"
+                              "Detta FORMULÄR för VÅRD av FÖRETAGETS gällande KODER till STRECKKODS-läsare!\r\n\r\n"
+                              "Ange J för AVLÄSNING via STRECKKOD eller N för MANUELL registrering!\r\n\r\n"
+                              "Tyck på OK-knappen för att tilldela FÖRETAGS-koderna!"));
+  EXPECT_TRUE(x.isVisible());
 }
 
 }  // namespace
