@@ -29,6 +29,7 @@
 #include "programs/VEK00000/EXTRA1.h"
 #include "programs/VEK00000/LOGOFF.h"
 #include "programs/VEK00000/MASTER.h"
+#include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/support/FrameFixture.h"
 
 using namespace vek;
@@ -572,6 +573,29 @@ TEST_F(SettingsFormTest, LeavingOkWithoutSavingAsksForTheCodesAgain) {
   x.TxtAkod->setFocus();
   EXPECT_FALSE(x.CmdKlar->isEnabled());
   EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(SettingsFormTest, CompanyLockedByAnotherProgramIsWaitedForThenWritten) {
+  EXTRA1& x = OpenSettings();
+  QTest::mouseClick(x.TxtTkod, Qt::LeftButton);
+  QTest::mouseClick(x.CmdNkod, Qt::LeftButton);
+  QTest::mouseClick(x.CmdNkod, Qt::LeftButton);
+  vek::test::LockPeer peer(kCompanyFile, "001");
+  ASSERT_EQ(peer.LockStatus(), 0);
+  int messages = 0;
+  dialogs::SetHandler([&](const ShownDialog& d) {
+    ++messages;
+    EXPECT_TRUE(d.text.startsWith(QString::fromUtf8("Nyckel '001' är LÅST av ANNAT program!")));
+    // [STÄNG] once while it is still locked, then the other program lets go.
+    if (messages == 2) {
+      EXPECT_EQ(peer.Release(), 0);
+    }
+    return dialogs::kClose;
+  });
+  QTest::mouseClick(x.CmdKlar, Qt::LeftButton);
+  EXPECT_EQ(messages, 2);
+  EXPECT_EQ(Cut(Stored(), 213, 2), "NN");
+  EXPECT_EQ(x.focusWidget(), x.CmdExit);
 }
 
 TEST_F(SettingsFormTest, MissingCompanyWritesNothingAndTheFormStaysOpen) {
