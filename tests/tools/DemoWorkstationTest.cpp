@@ -56,13 +56,13 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
   // Built again over itself: a demo workstation is replaced.
   ASSERT_TRUE(demo::BuildDemoWorkstation(ProgramFolder(), &error)) << error.toStdString();
 
-  for (const demo::DataFileSpec& spec : demo::DemoDataFiles()) {
-    SCOPED_TRACE(spec.tail);
+  for (const demo::DemoDataFile& file : demo::DemoDataFiles()) {
+    SCOPED_TRACE(file.tail);
     rm::FileInfo info;
-    ASSERT_TRUE(rm::StatDataFile(QString("D:\\VEKDATA") + spec.tail, &info, &error)) << error.toStdString();
-    EXPECT_EQ(info.recordLength, spec.recordLength);
-    EXPECT_EQ(info.keyLength, spec.keyLength);
-    EXPECT_TRUE(rm::CheckDataFile(QString("D:\\VEKDATA") + spec.tail, &error)) << error.toStdString();
+    ASSERT_TRUE(rm::StatDataFile(QString("D:\\VEKDATA") + file.tail, &info, &error)) << error.toStdString();
+    EXPECT_EQ(info.recordLength, file.recordLength);
+    EXPECT_EQ(info.keyLength, file.keyLength);
+    EXPECT_TRUE(rm::CheckDataFile(QString("D:\\VEKDATA") + file.tail, &error)) << error.toStdString();
   }
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 3);
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 3);

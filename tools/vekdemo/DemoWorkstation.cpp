@@ -77,8 +77,8 @@ bool PrepareRoot(QString* error) {
 
 }  // namespace
 
-const std::vector<DataFileSpec>& DemoDataFiles() {
-  static const std::vector<DataFileSpec> files = {
+const std::vector<DemoDataFile>& DemoDataFiles() {
+  static const std::vector<DemoDataFile> files = {
       {"\\SYS\\SYS-FRTG.BTR", kCompanyRecordLength, 3},
       {"\\SYS\\SYS-SIGN.BTR", kUserSignatureRecordLength, kUserSignatureKeyLength},
       {"\\YAF\\YAF-KUND.BTR", kCustomerRecordLength, kCustomerRecordKeyLength},
@@ -106,11 +106,11 @@ bool WriteSettingsFiles(QString* error) {
 }
 
 bool CreateDataFiles(QString* error) {
-  for (const DataFileSpec& spec : DemoDataFiles()) {
-    const QString path = kDataFolder + spec.tail;
+  for (const DemoDataFile& file : DemoDataFiles()) {
+    const QString path = kDataFolder + file.tail;
     QDir().mkpath(QFileInfo(HostPath(path)).path());
     QString why;
-    if (!rm::CreateDataFile(path, spec.recordLength, spec.keyLength, &why)) return Fail(error, path + ": " + why);
+    if (!rm::CreateDataFile(path, file.recordLength, file.keyLength, &why)) return Fail(error, path + ": " + why);
   }
   return true;
 }

@@ -14,12 +14,12 @@
 namespace vek::demo {
 
 // Works under the current VEK_ROOT (drives C: and D:), as every program does.
-struct DataFileSpec {
+struct DemoDataFile {
   const char* tail;  // "\\SYS\\SYS-FRTG.BTR", below the data folder
   int recordLength;
   int keyLength;
 };
-const std::vector<DataFileSpec>& DemoDataFiles();
+const std::vector<DemoDataFile>& DemoDataFiles();
 
 constexpr const char* kDemoCompany = "001";
 constexpr const char* kDemoSignature = "DEMO";
