@@ -254,7 +254,14 @@ void EXTRA1::VEK00000_SaveBarcodeSwitches() {
     EXTRA1_TakeCodes();
     SYS_FRTG_Pack();
     BTRSUBIO_Write(key, 2, 2, 1, status_);
-    if (status_ != 1) SYS_FRTG_Unpack();
+    if (status_ != 1) {
+      SYS_FRTG_Unpack();
+    } else {
+      // A refused update leaves the lock of the read: let it go, or every other program
+      // that writes the company record (invoice numbering) waits until the menu ends.
+      short unlocked = 0;
+      BTRSUBIO_Unlock(key, 2, unlocked);
+    }
   }
   EXTRA1_EnableClose();
   Frame().focusTextLock = 0;

@@ -29,6 +29,7 @@
 #include "programs/VEK00000/EXTRA1.h"
 #include "programs/VEK00000/LOGOFF.h"
 #include "programs/VEK00000/MASTER.h"
+#include "tests/frame/FaultyBackend.h"
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/support/FrameFixture.h"
 
@@ -596,6 +597,27 @@ TEST_F(SettingsFormTest, CompanyLockedByAnotherProgramIsWaitedForThenWritten) {
   EXPECT_EQ(messages, 2);
   EXPECT_EQ(Cut(Stored(), 213, 2), "NN");
   EXPECT_EQ(x.focusWidget(), x.CmdExit);
+}
+
+TEST_F(SettingsFormTest, RefusedUpdateIsReportedAndReleasesTheCompanyRecord) {
+  bool failing = false;
+  vek::test::FaultyEngine engine([&](const std::string& call) -> short { return failing && call == "Update" ? 18 : 0; });
+  EXTRA1& x = OpenSettings();
+  const QString before = Stored();
+  QTest::mouseClick(x.TxtTkod, Qt::LeftButton);
+  QTest::mouseClick(x.CmdNkod, Qt::LeftButton);
+  QTest::mouseClick(x.CmdNkod, Qt::LeftButton);
+  failing = true;
+  QTest::mouseClick(x.CmdKlar, Qt::LeftButton);
+  failing = false;
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Stored(), before);
+  // The form's values stay until the menu reads the company again.
+  EXPECT_EQ(SysFrtg().barcodeTruck, "N");
+  EXPECT_TRUE(x.CmdExit->isEnabled());
+  // Another program can take the record at once.
+  vek::test::LockPeer peer(kCompanyFile, "001");
+  EXPECT_EQ(peer.LockStatus(), 0);
 }
 
 TEST_F(SettingsFormTest, MissingCompanyWritesNothingAndTheFormStaysOpen) {
