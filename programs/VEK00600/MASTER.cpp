@@ -204,6 +204,7 @@ void MASTER::Form_Load() {
   SetBackColor(TxtNmmr, color::kWhite);
   Frame().focusTextLock = 0;
   activateWindow();
+  AUTOMORE_DoEvents();
   TxtNmmr->setFocus();
 }
 
@@ -437,7 +438,8 @@ void MASTER::Refuse() {
 void MASTER::VEK00600_CheckSpecification() {
   FrameState& f = Frame();
   SetButton(CmdDoit, false, color::kGrey);
-  f.focusTextLock = 1;
+  // The lock on also ends an [AvBryt] that still stands, which would skip every read.
+  AUTOMORE_LockFocusTexts();
   VEK00600_DisableCommands();
   for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr)}) {
     w->setEnabled(false);
