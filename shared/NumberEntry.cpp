@@ -41,6 +41,7 @@ NumberEntryForm::NumberEntryForm(const QString& designCaption, int widthTwips, i
   CboNmmr->setObjectName("CboNmmr");
   CboNmmr->setEditable(true);
   CboNmmr->setInsertPolicy(QComboBox::NoInsert);
+  CboNmmr->setCompleter(nullptr);  // what is typed stays as typed: six characters are taken at once
   CboNmmr->setFont(QFont("Courier New", 18, QFont::Bold));
   CmdUpp = MakeButton(this, "CmdUpp", QString());
   CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
