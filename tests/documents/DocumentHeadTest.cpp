@@ -304,6 +304,11 @@ TEST_F(DocumentHeadTest, AssociatedCustomerForAddressesTermsModeAndIdentity) {
   EXPECT_EQ(TrimRightBlanks(YafKund().name), QString::fromUtf8("Kundträ AB"));  // read back after the head
   EXPECT_EQ(TrimRightBlanks(QemLshd().customerName), QString::fromUtf8("Kundträ AB"));
   EXPECT_TRUE(DocumentHead().associatedCustomer);
+  // Own-name printing with an e-mail address: the e-mail line of the own customer; the
+  // address column goes by the associated customer's record.
+  ChangeOwnCustomer(OwnCustomer({{188, "J"}, {314, "R"}, {428, "SE200"}, {433, "9000"}}));
+  ASSERT_EQ(PrintHead("S", "S", 0), 0);
+  EXPECT_TRUE(Shown().isEmpty());
 
   // An associated customer that is missing stops the head after the address box.
   ChangeOwnCustomer(OwnCustomer({{314, "R"}, {428, "SE200"}, {433, "9999"}}));
@@ -321,8 +326,12 @@ TEST_F(DocumentHeadTest, AssociatedCustomerForAddressesTermsModeAndIdentity) {
   // The customer line is the specification's own customer's.
   EXPECT_EQ(Joined(LineOf(words, "Kund..................:")),
             QString::fromUtf8("Kund..................: SE·100·4711 · 7350012345678 · Kundträ AB Er referens: ORD-1ABC"));
-  EXPECT_TRUE(FindWord(words, "Moderbolaget", 2).text.isEmpty());
-  EXPECT_TRUE(FindWord(words, "ORIGINAL", 2).text.isEmpty());
+  EXPECT_EQ(Joined(LineOf(words, "Moderbolaget", 2)), "Moderbolaget AB Lager Syd");
+  EXPECT_EQ(Joined(LineOf(words, QString::fromUtf8("Koncernvägen"), 2)), QString::fromUtf8("Koncernvägen 1 Port 3"));
+  EXPECT_EQ(Joined(LineOf(words, "E-post................:", 2)),
+            "E-post................: info@kundtra.se Er referens: ORD-1ABC");
+  EXPECT_TRUE(FindWord(words, "Moderbolaget", 3).text.isEmpty());
+  EXPECT_TRUE(FindWord(words, "ORIGINAL", 3).text.isEmpty());
 }
 
 TEST_F(DocumentHeadTest, HarbourBlockOnlyWithTheXmlFlagAndAHarbourFound) {
