@@ -10,7 +10,6 @@
 #include "frame/SYS_FRTG.h"
 #include "platform/FixedText.h"
 #include "platform/printer/Printer.h"
-#include "records/MOF/MOFSPRAK.h"
 #include "records/SYS/SYS_BANK.h"
 #include "records/SYS/SYS_IBAN.h"
 
@@ -32,12 +31,6 @@ bool Aborted(short& status) {
   status = 1;
   f.functionRunning = 0;
   return true;
-}
-
-bool ReadCaption(short channel, const char* key, short language, QString& caption, short& status) {
-  caption = QString::fromLatin1(key);
-  MOFSPRAK_ReadText(channel, caption, language, status);
-  return status == 0;
 }
 
 QString WithoutLeadingBlanks(const QString& text) {

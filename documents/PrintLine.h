@@ -35,4 +35,9 @@ class PrintLine {
   bool ok_ = true;
 };
 
+// A printed text of MOF-TEXT: the text of the key ("088") in the document's language on the
+// text channel, without trailing blanks, into text; false after the reader's message (status 1),
+// text unchanged.
+bool ReadCaption(short textChannel, const char* key, short languageCode, QString& text, short& status);
+
 }  // namespace vek

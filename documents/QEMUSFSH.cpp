@@ -11,7 +11,6 @@
 #include "frame/SYS_DATA.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
-#include "records/MOF/MOFSPRAK.h"
 #include "records/ProgramRecord.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_LSHD.h"
@@ -25,15 +24,6 @@ namespace vek {
 namespace {
 
 const char* const kStep = "RADDAT";
-
-// The text of the key in the language into the field; false after the reader's message.
-bool ReadText(short channel, const char* key, short language, QString& field, short& status) {
-  QString text = QString::fromLatin1(key);
-  MOFSPRAK_ReadText(channel, text, language, status);
-  if (status != 0) return false;
-  field = text;
-  return true;
-}
 
 QString WithoutBlanks(QString text) { return text.remove(QChar(' ')); }
 
@@ -224,10 +214,10 @@ void Landscape(short textChannel, bool deliveryNote, short languageCode, short c
   if (line.Failed(kStep, status)) return;
 
   QString caption;
-  if (!ReadText(textChannel, "012", languageCode, caption, status)) return;
+  if (!ReadCaption(textChannel, "012", languageCode, caption, status)) return;
   line.Bold(false).Column(3).Text(caption + ": ").Bold(true).Text(CustomerLine());
   if (line.Failed(kStep, status)) return;
-  if (!ReadText(textChannel, "105", languageCode, caption, status)) return;
+  if (!ReadCaption(textChannel, "105", languageCode, caption, status)) return;
   if (!IsBlank(spec.reference10))
     line.Bold(false).Text(f.separator + caption + ": ").Bold(true).Text(TrimRightBlanks(spec.reference10));
   if (copyNumber == 0)
@@ -236,10 +226,10 @@ void Landscape(short textChannel, bool deliveryNote, short languageCode, short c
     line.Column(129).End("Kopia" + Str(copyNumber));
   if (line.Failed(kStep, status)) return;
 
-  if (!ReadText(textChannel, "028", languageCode, caption, status)) return;
+  if (!ReadCaption(textChannel, "028", languageCode, caption, status)) return;
   line.End().Bold(false).Column(3).Text(caption + ": ").Bold(true).Text(spec.documentText1);
   if (line.Failed(kStep, status)) return;
-  if (!ReadText(textChannel, "079", languageCode, caption, status)) return;
+  if (!ReadCaption(textChannel, "079", languageCode, caption, status)) return;
   line.Bold(false).Column(123 - int(caption.size())).Text(caption + ": ").Bold(true);
   line.End(FormattedDate(DocumentHead().deliveryDate));
   Rule(line, 6, 219);
@@ -273,8 +263,8 @@ void QEMUSFSH_PrintDocumentHead(short customerChannel, short harbourChannel, sho
     spec.customerName = customer.name;  // stored when the print run writes the head back
     h.HeadNumber = spec.specNumber;
   }
-  if (!ReadText(textChannel, titleKey, languageCode, h.HeadTitle, status)) return;
-  if (!ReadText(textChannel, "011", languageCode, h.HeadDateLabel, status)) return;
+  if (!ReadCaption(textChannel, titleKey, languageCode, h.HeadTitle, status)) return;
+  if (!ReadCaption(textChannel, "011", languageCode, h.HeadDateLabel, status)) return;
 
   // The document date: the specification date by the print code's rule, else the date of
   // the first print, else today.
@@ -287,8 +277,8 @@ void QEMUSFSH_PrintDocumentHead(short customerChannel, short harbourChannel, sho
     date = spec.printed != "N" ? spec.printDate : Frame().dateDigits;
   h.HeadDate = FormattedDate(date);
 
-  if (!ReadText(textChannel, "051", languageCode, h.HeadPageLabel, status)) return;
-  if (!ReadText(textChannel, "053", languageCode, h.HeadReferenceLabel, status)) return;
+  if (!ReadCaption(textChannel, "051", languageCode, h.HeadPageLabel, status)) return;
+  if (!ReadCaption(textChannel, "053", languageCode, h.HeadReferenceLabel, status)) return;
   if (customer.ownNamePrinting == "J")
     h.HeadReference = WithoutBlanks(customer.vatPrefix + customer.orgNumber1 + customer.orgNumber2 + customer.vatSuffix);
   else
@@ -296,15 +286,15 @@ void QEMUSFSH_PrintDocumentHead(short customerChannel, short harbourChannel, sho
   h.HeadCustomerCodeLabel.clear();
   h.HeadCustomerCode.clear();
   if (!IsBlank(customer.sellerContact)) {
-    if (!ReadText(textChannel, "033", languageCode, h.HeadCustomerCodeLabel, status)) return;
+    if (!ReadCaption(textChannel, "033", languageCode, h.HeadCustomerCodeLabel, status)) return;
     h.HeadCustomerCode = customer.sellerContact;
   }
 
   // Captions of the address columns: text 014 over the delivery address.
   QString deliveryCaption;
-  if (!ReadText(textChannel, "014", languageCode, deliveryCaption, status)) return;
+  if (!ReadCaption(textChannel, "014", languageCode, deliveryCaption, status)) return;
   QString customerCaption = h.HeadCustomerCodeLabel;
-  if (customer.ownNamePrinting == "N" && !ReadText(textChannel, "015", languageCode, customerCaption, status)) return;
+  if (customer.ownNamePrinting == "N" && !ReadCaption(textChannel, "015", languageCode, customerCaption, status)) return;
   h.HeadLeftCaption = languageCode == 0 ? customerCaption : deliveryCaption;
   h.HeadRightCaption = languageCode == 0 ? deliveryCaption : customerCaption;
 
