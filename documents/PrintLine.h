@@ -6,7 +6,7 @@
 // size in force at the move (Courier New: 12 x size twips); a position already past the
 // column goes to that column of the next line. Font, size and bold stay until changed.
 // The first printer step that fails stops the rest of the chain; the caller reports it
-// once with its own step word through Failed().
+// once with its own step word through Failed(). The blocks read their captions with ReadCaption.
 #include <QString>
 
 namespace vek {
