@@ -75,7 +75,7 @@ void TESTHTDM_CheckNumberText(QString& text, short& integerDigits, const short& 
     Refuse(Utf("Angivet TECKEN-värde [ ") + c + Utf(" ] är EJ tillåtet!"), Utf("Endast NUMERISK tillåts!"), status);
   };
   const QChar c0 = text[0];
-  if (!(c0.isDigit() && c0.unicode() < 128) && c0 != ' ' && c0 != '+' && c0 != '-') return refuseCharacter(c0);
+  if (!(c0.unicode() >= '0' && c0.unicode() <= '9') && c0 != ' ' && c0 != '+' && c0 != '-') return refuseCharacter(c0);
   for (qsizetype i = 0; i < number.size(); ++i) {
     const QChar c = number[i];
     const bool digit = c.unicode() >= '0' && c.unicode() <= '9';

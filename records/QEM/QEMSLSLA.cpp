@@ -92,7 +92,7 @@ void QEMSLSLA_PostPackage(short channel, const QString& key, const QString& sign
   r.nominalThickness = package.nominalThickness;
   r.nominalWidth = package.nominalWidth;
   for (int j = 1; j <= kLengthSlotCount; ++j) QEM_LSLF_SetSlotQuantity(j, t.entries[j - 1]);
-  if (QemKthd().callOffFlag != QLatin1String("N")) {
+  if (QemKthd().callOffFlag == QLatin1String("J")) {
     const CallOffLengthDistributionRecord& a = QemArlf();
     r.value48 = a.value40;
     r.value454 = a.value176;

@@ -33,8 +33,8 @@ void QEMSLSLA_SumSlots();
 // slot (119:2) gets sign x quantity added (a negative entry counts as blank first), written
 // with the decimals of the contract position in QemKtpd() (198:1) in 9 characters; the
 // product comes from the package, the values at 48, 454, 458 and 462 from the call-off
-// distribution (QemArlf()) unless the contract head's call-off switch is "N", then from the
-// contract distribution (QemKtlf()); the execution class from the execution code in
+// distribution (QemArlf()) when the contract head's call-off switch (normalised) is "J", else
+// from the contract distribution (QemKtlf()); the execution class from the execution code in
 // WutUfkd(); the hand-over user and today. The total is summed again; the record is inserted
 // or updated with messages and unpacked again. Status 0 done (or nothing to do), 1 the write
 // failed.

@@ -57,7 +57,7 @@ void WUT_KAPS_CountOpenPackages(short channel, const QString& contractNumber, co
                                 const QString& callOffNumber, const QString& callOffPosition, int& count) {
   // The key has no record-kind letter: a call-off position's packages share the first 18
   // characters, a contract position's the first 12.
-  const bool byCallOff = QemKthd().callOffFlag != QLatin1String("N");
+  const bool byCallOff = QemKthd().callOffFlag == QLatin1String("J");
   const QString keyStart = WUT_KAPS_Key(contractNumber, positionNumber, callOffNumber, callOffPosition, "", "");
   const QString prefix = keyStart.left(byCallOff ? 18 : 12);
   QString key = Fit(prefix, kContractPackageKeyLength);

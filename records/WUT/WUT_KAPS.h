@@ -69,7 +69,7 @@ QString WUT_KAPS_Key(const QString& contractNumber, const QString& positionNumbe
 
 // count := the number of open packages (kind not "L", specification number blank) of a position on the
 // channel (WUT-KAPS.BTR): those of the call-off position when the contract head in
-// QemKthd() has a call-off switch other than "N", else those of every call-off of the
+// QemKthd() has its call-off switch (normalised) "J", else those of every call-off of the
 // contract position.
 void WUT_KAPS_CountOpenPackages(short channel, const QString& contractNumber, const QString& positionNumber,
                                 const QString& callOffNumber, const QString& callOffPosition, int& count);
