@@ -34,7 +34,9 @@ void TESTHTDM_CheckNumberText(QString& text, short& integerDigits, const short& 
   if (text.isEmpty()) return;
 
   if (signCode == 4) {
-    if (Val(QString(text).replace(',', '.')) < 0 || text == QLatin1String("-")) {
+    // A text that begins with a minus is negative while it is typed too: "-0" on the way to
+    // "-0.5" must not turn the minus away.
+    if (Val(QString(text).replace(',', '.')) < 0 || text.trimmed().startsWith('-')) {
       integerDigits = short(integerDigits - 1);
       signCode = 2;
     } else {

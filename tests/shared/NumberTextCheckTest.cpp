@@ -106,6 +106,16 @@ TEST_F(NumberTextCheckTest, CommaBecomesAPointAndSignCodeFourDecides) {
   EXPECT_EQ(digits, 2);
   EXPECT_EQ(sign, 2);
 
+  // On the way to -0.5 the minus stays allowed.
+  for (const char* typed : {"-0", "-0,", "-0.5", " -0"}) {
+    text = typed;
+    digits = 3;
+    sign = 4;
+    TESTHTDM_CheckNumberText(text, digits, 2, sign, status);
+    EXPECT_EQ(status, 0) << typed;
+    EXPECT_EQ(sign, 2) << typed;
+  }
+
   text = "5";
   digits = 3;
   sign = 4;
