@@ -72,4 +72,15 @@ void QEMXLSKA_WriteSpecContractLink(short channel, short& status) {
   if (status != 1) QEM_LSKA_Unpack();
 }
 
+void QEMXLSKA_DeleteRecord(short channel, short& status) {
+  if (!BTRWRARD_CheckChannelFile(channel, "QEM-LSKA.BTR")) {
+    status = 1;  // the program has been stopped; nothing was deleted
+    return;
+  }
+  QString key;
+  QEMXLSKA_BuildKey(key);
+  BTRSUBIO_Read(key, channel, 0, 0, status);
+  if (status == 0) BTRSUBIO_Delete(key, channel, 1, status);
+}
+
 }  // namespace vek

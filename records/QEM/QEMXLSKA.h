@@ -21,4 +21,9 @@ void QEMXLSKA_FillRecord();
 // done, 1 the write failed (the frame has reported why).
 void QEMXLSKA_WriteSpecContractLink(short channel, short& status);
 
+// On the channel (QEM-LSKA.BTR): deletes the link of the current specification head (key as
+// QEMXLSKA_BuildKey) when it exists. Status 0 deleted, 1 missing (no message) or the delete
+// failed (reported). A specification without a link is deleted all the same.
+void QEMXLSKA_DeleteRecord(short channel, short& status);
+
 }  // namespace vek

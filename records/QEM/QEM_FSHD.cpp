@@ -43,4 +43,6 @@ void QEM_FSHD_Unpack() {
 
 void QEM_FSHD_Pack() { Put(RecordBuffer(), 1, kLayout.Length(), kLayout.Pack(QemFshd())); }
 
+void QEM_FSHD_Clear() { kLayout.Clear(QemFshd()); }
+
 }  // namespace vek

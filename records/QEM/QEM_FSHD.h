@@ -69,5 +69,7 @@ void QEM_FSHD_Open(short channel, short& status);
 void QEM_FSHD_Unpack();
 // The fields into the first 506 characters of the record buffer; the rest stays.
 void QEM_FSHD_Pack();
+// Every field blank (a new delivery-note head, before the program fills it); reads and writes nothing.
+void QEM_FSHD_Clear();
 
 }  // namespace vek

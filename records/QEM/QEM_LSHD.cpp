@@ -55,4 +55,6 @@ void QEM_LSHD_Unpack() {
 
 void QEM_LSHD_Pack() { Put(RecordBuffer(), 1, kLayout.Length(), kLayout.Pack(QemLshd())); }
 
+void QEM_LSHD_Clear() { kLayout.Clear(QemLshd()); }
+
 }  // namespace vek

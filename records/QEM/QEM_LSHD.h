@@ -107,5 +107,7 @@ void QEM_LSHD_Open(short channel, short& status);
 void QEM_LSHD_Unpack();
 // The fields into the first 762 characters of the record buffer; the rest stays.
 void QEM_LSHD_Pack();
+// Every field blank (a new specification head, before the program fills it); reads and writes nothing.
+void QEM_LSHD_Clear();
 
 }  // namespace vek
