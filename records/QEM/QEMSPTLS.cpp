@@ -1,41 +1,14 @@
 #include "records/QEM/QEMSPTLS.h"
 
-#include "frame/AUTOMORE.h"
-#include "frame/FrameState.h"
 #include "frame/SPARHTDM.h"
 #include "platform/Numbers.h"
 #include "records/FieldRules.h"
 #include "records/QEM/QEM_LSAP.h"
 #include "records/QEM/QEM_LSHD.h"
+#include "records/SYS/SYSOREVP.h"
 
 namespace vek {
 namespace {
-
-// ---- Currency conversion ------------------------------------------------------------
-// Stand-in for SYSOREVP_ToCurrencyPrice / SYSOREVP_ToOwnPrice with their refused status,
-// until that module is in the tree: switch these two bodies to the real calls then.
-// Both give false (refused) for a zero or blank rate, after the conversion's message; a
-// zero amount gives an empty result.
-bool Refused(const QString& word, const QString& amount, const QString& rate) {
-  const QString& br = Frame().paragraphBreak;
-  AUTOMORE_ShowMessage(QString::fromUtf8("Modulen SYSOREVP för ") + word + QString::fromUtf8(" får FELAKTIG parameter!") +
-                           br + "FpString: " + amount + br + "VkString: " + rate,
-                       3);
-  return false;
-}
-bool ToCurrency(QString& result, const QString& amount, const QString& rate) {
-  result.clear();
-  if (Val(rate) == 0) return Refused("VALUTAPRIS", amount, rate);
-  if (Val(amount) != 0) result = NumText(Val(amount) / Val(rate));
-  return true;
-}
-bool ToOwn(QString& result, const QString& amount, const QString& rate) {
-  result.clear();
-  if (Val(rate) == 0) return Refused("EGETPRIS", amount, rate);
-  if (Val(amount) != 0) result = NumText(Val(amount) * Val(rate));
-  return true;
-}
-// --------------------------------------------------------------------------------------
 
 // An amount in 14 characters: 10 integer digits, 2 decimals, a minus position.
 QString Amount(const QString& value) {
@@ -69,31 +42,29 @@ void QEMSPTLS_ComputeArticleAmounts(short& status) {
     return g;
   };
 
+  // A refused conversion (a zero or blank rate) has said why; the line stays as it was.
+  auto refused = [&] {
+    a = before;
+    status = 1;
+  };
   if (a.priceEntryCode == QLatin1String("E")) {
-    QString converted;
-    if (!ToCurrency(converted, a.unitPriceOwn, rate)) {
-      a = before;
-      status = 1;
-      return;
-    }
     const double g = gross(a.unitPriceOwn);
     const QString netOwn = NumText(g - g * discountPercent / 100);
+    QString converted;
     QString netCurrency;
-    ToCurrency(netCurrency, netOwn, rate);
+    if (!SYSOREVP_ToCurrencyPrice(converted, a.unitPriceOwn, rate) ||
+        !SYSOREVP_ToCurrencyPrice(netCurrency, netOwn, rate))
+      return refused();
     a.unitPrice = Amount(converted);
     a.netAmountOwn = Amount(netOwn);
     a.netAmount = Amount(netCurrency);
   } else if (a.priceEntryCode == QLatin1String("U")) {
-    QString converted;
-    if (!ToOwn(converted, a.unitPrice, rate)) {
-      a = before;
-      status = 1;
-      return;
-    }
     const double g = gross(a.unitPrice);
     const QString netCurrency = NumText(g - g * discountPercent / 100);
+    QString converted;
     QString netOwn;
-    ToOwn(netOwn, netCurrency, rate);
+    if (!SYSOREVP_ToOwnPrice(converted, a.unitPrice, rate) || !SYSOREVP_ToOwnPrice(netOwn, netCurrency, rate))
+      return refused();
     a.unitPriceOwn = Amount(converted);
     a.netAmount = Amount(netCurrency);
     a.netAmountOwn = Amount(netOwn);
