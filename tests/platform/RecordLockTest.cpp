@@ -2,7 +2,12 @@
 // each of them ends, on each backend.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "tests/platform/BtrChannel.h"
 #include "tests/platform/Peer.h"
@@ -16,6 +21,17 @@ using test::BtrChannel;
 const QString kPath = test::Workstation::DataPath("\\QEM\\QEM-LOCK.BTR");
 constexpr short kLockedEqual = rm::kGetEqual + rm::kLockBias;
 constexpr short kLockedGreater = rm::kGetGreater + rm::kLockBias;
+
+// A locked get, tried again while it answers 84 for up to ten seconds: a database server
+// ends the session of a killed process a moment after its death, not at once.
+short LockedGetOnceFree(BtrChannel& ch, const QByteArray& key) {
+  QElapsedTimer clock;
+  clock.start();
+  short st;
+  while ((st = ch.Get(kLockedEqual, key)) == rm::status::kRecordLocked && clock.elapsed() < 10000)
+    QThread::msleep(20);
+  return st;
+}
 
 class RecordLocks : public ::testing::TestWithParam<test::BackendKind> {
  protected:
@@ -117,9 +133,24 @@ TEST_P(RecordLocks, ALockOfAnotherProcessEndsWithItsResetCloseOrDeath) {
     ASSERT_EQ(a_.Get(kLockedEqual, "K002"), rm::status::kRecordLocked);
     if (end == "SIGKILL") peer.Kill();
     else ASSERT_EQ(peer.Status(end), 0);
-    EXPECT_EQ(a_.Get(kLockedEqual, "K002"), 0);
+    EXPECT_EQ(LockedGetOnceFree(a_, "K002"), 0);
     EXPECT_EQ(a_.Update(a_.Padded("K002 after " + end)), 0);
   }
+}
+
+// Four processes add 1 to one counter 500 times each, by locked read and update, trying again
+// on 84 and 80: not one of the 2,000 is lost.
+TEST_P(RecordLocks, NoUpdateIsLostBetweenFourProcessesCountingOneRecord) {
+  ASSERT_EQ(a_.Insert(a_.Padded("CTR10000000000")), 0);
+  std::vector<std::unique_ptr<test::Peer>> peers;
+  for (int i = 0; i < 4; ++i) {
+    peers.push_back(std::make_unique<test::Peer>());
+    ASSERT_EQ(peers.back()->Status("open " + ws_.Host(kPath).toLocal8Bit()), 0);
+  }
+  for (auto& peer : peers) peer->Send("count CTR1 500");
+  for (auto& peer : peers) EXPECT_EQ(peer->ReadLine(120000).left(2), "0 ");
+  ASSERT_EQ(b_.Get(rm::kGetEqual, "CTR1"), 0);
+  EXPECT_EQ(b_.Record(), b_.Padded("CTR10000002000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RecordLocks,
