@@ -1,6 +1,7 @@
 // What only the server backend has: its catalogue of tables, several workstations on one
 // database, a server that goes away, and moving files between a folder and the database.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDir>
 #include <QFile>
@@ -161,6 +162,23 @@ TEST_F(ServerBackend, TwoWorkstationsShareRecordsAndLocks) {
   EXPECT_EQ(answer, "0 " + written) << "free once the killed one's session ended";
 }
 
+// The server's main process (the first line of its pid file) and the processes it started.
+QList<pid_t> ServerProcesses(const QString& pidFile) {
+  QFile f(pidFile);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const pid_t main = pid_t(f.readLine().trimmed().toInt());
+  QList<pid_t> pids = {main};
+  for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+    QFile stat("/proc/" + entry + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray line = stat.readAll();
+    // pid (name) state ppid ...: the name may hold blanks, so count from its closing bracket.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 1 && fields[1].toInt() == main) pids << pid_t(entry.toInt());
+  }
+  return pids;
+}
+
 // The server of this test only: stopped at once, as by a crash, under an open file.
 TEST(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
   // Where the test run provides no server, this machine may have none to start either.
@@ -202,6 +220,15 @@ TEST(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
   }
   EXPECT_EQ(found, 50);
   EXPECT_EQ(late.Get(kLockedEqual, "1007"), 0) << "the lock went with the lost session";
+
+  // A server that stops answering (its processes stopped, as on a hung machine): the call
+  // gives up after its deadline with 20 instead of waiting on.
+  const QList<pid_t> serving = ServerProcesses(folder + "/data/postmaster.pid");
+  ASSERT_FALSE(serving.isEmpty());
+  for (pid_t pid : serving) ::kill(pid, SIGSTOP);
+  EXPECT_EQ(late.Get(rm::kGetEqual, "1001"), rm::status::kEngineDown);
+  for (pid_t pid : serving) ::kill(pid, SIGCONT);
+  EXPECT_EQ(late.Get(rm::kGetEqual, "1001"), 0) << "and connects again when it answers";
 
   rm::UseBackend(std::make_unique<rm::SqliteBackend>());
   qunsetenv("VEK_DATABASE");
