@@ -1,6 +1,8 @@
 #include "frame/Colors.h"
 
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -36,6 +38,19 @@ quint32 ForeColor(const QWidget* w) { return w ? w->property("ForeColor").toUInt
 
 void SetTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
   if (w) w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void PlaceFormTwips(QWidget* form, int& widthTwips, int& heightTwips) {
+  constexpr int kMaxTwips = 32767;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (widthTwips > kMaxTwips) widthTwips = screen ? Twips(screen->geometry().width()) : kMaxTwips;
+  if (heightTwips > kMaxTwips) heightTwips = screen ? Twips(screen->geometry().height()) : kMaxTwips;
+  int top = 0, left = 0;
+  if (screen) {
+    top = (Twips(screen->geometry().height()) - heightTwips) / 2;
+    left = (Twips(screen->geometry().width()) - widthTwips) / 2;
+  }
+  SetTwipsGeometry(form, left, top, widthTwips, heightTwips);
 }
 
 }  // namespace vek

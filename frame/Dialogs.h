@@ -1,5 +1,6 @@
 #pragma once
-// Every wait for the user goes through here: the message form, the question boxes.
+// Every wait for the user goes through here: the message form, the question and information
+// forms, the question boxes.
 // In scripted mode (tests, headless runs) nothing waits for a person: each dialog takes
 // its answer from the script (a handler, else the queue, else the dialog's default) and
 // is recorded, so a test reads what was shown and never blocks on a window.
@@ -9,7 +10,7 @@
 
 namespace vek {
 
-enum class DialogKind { Message, Box };
+enum class DialogKind { Message, Box, Question, Information };
 
 struct ShownDialog {
   DialogKind kind = DialogKind::Message;
@@ -17,7 +18,9 @@ struct ShownDialog {
   QString text;
   int level = 0;            // message level 1-4 (message form only)
   bool abortShown = false;  // [AvBryt] offered (message form, level 4)
-  int widthTwips = 0;       // the message form's size as laid out
+  bool closeShown = false;  // [STÄNG] offered beside [Ja] and [Nej] (question form)
+  int defaultAnswer = 0;    // the answer of the button that has the focus
+  int widthTwips = 0;       // the form's size as laid out
   int heightTwips = 0;
   int answer = 0;
 };
@@ -31,6 +34,8 @@ constexpr int kAbort = 1;  // [AvBryt]
 constexpr int kOk = 1;
 constexpr int kYes = 6;
 constexpr int kNo = 7;
+// [STÄNG] on the question form.
+constexpr int kCancel = 2;
 
 void SetScripted(bool on);
 bool Scripted();

@@ -31,6 +31,14 @@ void GOTFOCUS_ShowReturnHint(const QString& word) {
   ShowHint(QString::fromUtf8("Tryck [ÅTER] för ANROP av ") + word + "-programmet!");
 }
 
+void GOTFOCUS_ShowChooseHint(const QString& word) {
+  ShowHint(QString::fromUtf8("Välj ") + word + " med [UPP]/[NER] och [ENTER] accepterar!");
+}
+
+void GOTFOCUS_ShowDeleteHint(const QString& word) {
+  ShowHint(QString::fromUtf8("Tryck [TABORT] för BORTTAG aktuell ") + word + "-post!");
+}
+
 void GOTFOCUS_ApplyHint() {
   FrameState& f = Frame();
   if (f.waitMode == 1) f.waitMode = 0;

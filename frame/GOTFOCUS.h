@@ -16,6 +16,10 @@ void GOTFOCUS_ShowAbortHint(const QString& word);
 void GOTFOCUS_ShowHelpHint();
 // "Tryck [ÅTER] för ANROP av " + word + "-programmet!"
 void GOTFOCUS_ShowReturnHint(const QString& word);
+// "Välj " + word + " med [UPP]/[NER] och [ENTER] accepterar!" (lists stepped with the arrows)
+void GOTFOCUS_ShowChooseHint(const QString& word);
+// "Tryck [TABORT] för BORTTAG aktuell " + word + "-post!" (the delete button)
+void GOTFOCUS_ShowDeleteHint(const QString& word);
 
 // The common end of every hint: wait mode 1 becomes 0 (nothing else of wait mode is
 // undone: the leave button stays disabled, the caption stays marked), then

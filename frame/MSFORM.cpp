@@ -1,9 +1,7 @@
 #include "frame/MSFORM.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
@@ -80,10 +78,7 @@ void MSFORM::Layout() {
     lines += 1;
   }
   int height = lines * 240 + 1800;
-  // Sizes are kept within 16-bit twips; a message too big for that gets the screen's size.
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (width > kMaxTwips) width = screen ? Twips(screen->geometry().width()) : kMaxTwips;
-  if (height > kMaxTwips) height = screen ? Twips(screen->geometry().height()) : kMaxTwips;
+  PlaceFormTwips(this, width, height);
   widthTwips_ = width;
   heightTwips_ = height;
 
@@ -92,13 +87,6 @@ void MSFORM::Layout() {
   LblProg->move(Px(90), Px(height - 1250));
   CmdExit->move(Px(width - 2350), Px(height - 1250));
   CmdBryt->move(Px(width - 4650), Px(height - 1250));
-
-  int top = 0, left = 0;
-  if (screen) {
-    top = (Twips(screen->geometry().height()) - height) / 2;
-    left = (Twips(screen->geometry().width()) - width) / 2;
-  }
-  SetTwipsGeometry(this, left, top, width, height);
 
   static const quint32 statusBack[5] = {0, 0xC0FFC0, 0xC0FFFF, 0xC0C0FF, 0x0000C0};
   static const quint32 bandBack[5] = {0, 0x008000, 0x00FFFF, 0x0000C0, 0x800000};

@@ -32,7 +32,6 @@ class MSFORM : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  static constexpr int kMaxTwips = 32767;
   void Layout();
   bool disabledMaster_ = false;
   bool raisedLock_ = false;

@@ -63,6 +63,28 @@ TEST_F(FocusHintTest, EachHintFillsSavedStatusTextAndShowsIt) {
   EXPECT_TRUE(Shown().isEmpty());
 }
 
+TEST_F(FocusHintTest, ChooseAndDeleteHintsPlaceTheWordExactly) {
+  struct Case {
+    const char* word;
+    const char* choose;
+    const char* remove;
+  };
+  const Case cases[] = {
+      {"SPECIFIKATION", "Välj SPECIFIKATION med [UPP]/[NER] och [ENTER] accepterar!",
+       "Tryck [TABORT] för BORTTAG aktuell SPECIFIKATION-post!"},
+      {"", "Välj  med [UPP]/[NER] och [ENTER] accepterar!", "Tryck [TABORT] för BORTTAG aktuell -post!"},
+  };
+  Ready();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    GOTFOCUS_ShowChooseHint(QString::fromUtf8(c.word));
+    ExpectHint(QString::fromUtf8(c.choose));
+    GOTFOCUS_ShowDeleteHint(QString::fromUtf8(c.word));
+    ExpectHint(QString::fromUtf8(c.remove));
+  }
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
 TEST_F(FocusHintTest, HintPutsIdleCounterToZero) {
   Ready();
   Frame().idleCounter = 57;

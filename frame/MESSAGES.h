@@ -1,0 +1,10 @@
+#pragma once
+// Messages the entry forms share beyond the frame's own reports.
+#include <QString>
+
+namespace vek {
+
+// Enter in a field that must not stay empty: a level-2 message; returns when it is closed.
+void MESSAGES_ShowMandatoryField();
+
+}  // namespace vek

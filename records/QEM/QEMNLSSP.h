@@ -1,0 +1,16 @@
+#pragma once
+// The product sort part of a specification sums key: the group a position's package falls
+// into.
+#include <QString>
+
+namespace vek {
+
+// key := the 26-character sort part of the current position (QemLspd()): species, quality,
+// nominal thickness and width, execution, moisture, unit and a length part. The length part
+// is blank unless both the current customer (YafKund(), 457) and the company (SysFrtg(),
+// 465) sort by length; then a length above 45 is the length itself, else the length slot as
+// "00" + slot. A length of 1 to 45 with no slot is a slot number: it becomes the position's
+// slot in memory (the caller writes the position back only if it wants that kept).
+void QEMNLSSP_BuildSortKey(QString& key);
+
+}  // namespace vek

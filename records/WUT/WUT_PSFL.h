@@ -1,0 +1,23 @@
+#pragma once
+// Package records of the finished store, \WUT\WUT-PSFL.BTR (store F). The layout and
+// its fields are in PackageRecord.h; the counts of the length slots are cut and rebuilt
+// by WUT_LAFL. The module never creates or deletes a record: programs read through
+// BTRSUBIO, unpack, change, normalise, pack and update on the same channel.
+#include "records/WUT/PackageRecord.h"
+
+namespace vek {
+
+// The package of store F held by this program.
+PackageRecord& WutPsfl();
+
+// Opens <data drive>\<data folder>\WUT\WUT-PSFL.BTR on the channel and empties the
+// channel's last-read key: status 0 open, else 1 (after the channel layer's message).
+void WUT_PSFL_Open(short channel, short& status);
+// Keeps the key as the last-read key of the channel of the last record call, cuts the record
+// buffer into the 80 fields, then the count block into the store's 45 counts.
+void WUT_PSFL_Unpack();
+// The store's 45 counts into its count block, then the 80 fields into the first 506
+// characters of the record buffer; the rest of the buffer stays.
+void WUT_PSFL_Pack();
+
+}  // namespace vek

@@ -1,0 +1,45 @@
+#pragma once
+// Package figures from the program's length slots and the package's dimension: volume and
+// area of the whole package (one piece of the package's running metres), its average piece
+// length, the ratio of actual to nominal cross-section, and yes/no tests on the slot counts.
+#include <QString>
+#include <QtGlobal>
+
+namespace vek {
+
+// The figures of the package normalised or tested last, kept until the next one.
+struct PackageFigures {
+  QString packagePieces;       // the package's pieces (369:6)
+  QString packageMetres;       // its running metres (375:8)
+  qint32 nominalSection = 0;   // nominal thickness x width, mm2
+  qint32 actualSection = 0;    // actual thickness x width, mm2
+  QString averageLengthValue;  // 4 digits, mm
+  QString singleLengthValue;   // 4 characters: the only slot length holding pieces, or blanks
+};
+
+PackageFigures& WUTATLFA_PackageFigures();
+
+// Volume (m3) of thickness x width (mm) on the length in metres, split code applied ("J"
+// comes back as "D"). Under 100 it is written "nn.nnn" right-aligned in 6, from 100 up as
+// the plain number. A refused input keeps the volume passed in (formatted the same way).
+void WUTATLFA_PieceVolume(const QString& thickness, const QString& width, const QString& length, QString& volume,
+                          QString& splitCode);
+// Area (m2) of the width less the width allowance of the execution code in memory (346;
+// a character outside "0"-"9" is first made "0" there) on the length in metres. Under 1000
+// it is written "nnn.nn" right-aligned in 6, from 1000 up as the plain number.
+void WUTATLFA_PieceArea(const QString& width, const QString& length, QString& area);
+// averageLengthValue := package metres x 1000 / package pieces in whole mm, at most 9999,
+// four digits with leading zeros; "0000" without pieces.
+void WUTATLFA_AverageLength();
+// ratio := actual / nominal section when they differ and the nominal one is not 0, else
+// 1; a percent above 0 takes that percent off the value.
+void WUTATLFA_RatioAndDeduct(double& value, double& ratio, const double& percent);
+// "J" when at most one slot holds pieces (count above 0), with that slot's length in
+// singleLengthValue (blanks when none); "N" and blanks otherwise.
+void WUTATLFA_SingleLength(QString& answer);
+// "J" when a slot of the second length column (2, 5 .. 44) holds pieces, else "N".
+void WUTATLFA_HasSecondColumnCounts(QString& answer);
+// "J" when a slot of the third length column (3, 6 .. 45) holds pieces, else "N".
+void WUTATLFA_HasThirdColumnCounts(QString& answer);
+
+}  // namespace vek
