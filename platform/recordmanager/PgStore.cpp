@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <random>
-#include <unordered_map>
 
 #include "platform/CodePage.h"
 #include "platform/HostPath.h"
