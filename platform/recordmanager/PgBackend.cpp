@@ -203,14 +203,17 @@ short PgBackend::TryLock(OpenFile& f, std::uint64_t slot) {
   return status::kOk;
 }
 
+// A lost connection took its locks along; there is nothing left to release then.
+void PgBackend::ReleaseSlot(std::uint64_t slot) {
+  held_.erase(slot);
+  if (!db_ || db_->broken()) return;
+  PgResult r;
+  db_->Run("vek_unlock", "SELECT pg_advisory_unlock($1)",
+           {PgParam::Text(std::to_string(std::int64_t(slot)))}, &r);
+}
+
 void PgBackend::Release(OpenFile& f) {
-  if (!f.locked) return;
-  held_.erase(*f.locked);
-  if (db_ && !db_->broken()) {
-    PgResult r;
-    db_->Run("vek_unlock", "SELECT pg_advisory_unlock($1)",
-             {PgParam::Text(std::to_string(std::int64_t(*f.locked)))}, &r);
-  }
+  if (f.locked) ReleaseSlot(*f.locked);
   f.locked.reset();
 }
 
@@ -218,11 +221,6 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
   const auto keep = [&](std::uint64_t slot) {
     if (f.locked && *f.locked != slot) Release(f);
     f.locked = slot;
-  };
-  const auto drop = [&](std::uint64_t slot) {
-    OpenFile none;  // releases the slot alone, not f's lock
-    none.locked = slot;
-    Release(none);
   };
   std::int64_t stamp;
   if (seek == Seek::kEqual) {
@@ -233,7 +231,7 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
       if (short st = TryLock(f, slot)) return st;
     }
     if (short st = Read(f, Seek::kEqual, key.data(), record.data(), &stamp)) {
-      if (fresh) drop(slot);
+      if (fresh) ReleaseSlot(slot);
       return st;
     }
     keep(slot);
@@ -258,7 +256,7 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
       std::memcpy(key.data(), record.data(), f.keyLength());
       return status::kOk;
     }
-    if (fresh) drop(slot);
+    if (fresh) ReleaseSlot(slot);
     if (st != status::kKeyNotFound) return st;
   }
 }

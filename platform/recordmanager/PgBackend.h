@@ -49,6 +49,7 @@ class PgBackend final : public Backend {
   short Connected();
   short Read(OpenFile& f, Seek seek, const char* key, char* record, std::int64_t* stamp);
   short TryLock(OpenFile& f, std::uint64_t slot);
+  void ReleaseSlot(std::uint64_t slot);
   void Release(OpenFile& f);
   short LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
   short WriteCurrent(OpenFile& f, const char* record, std::int64_t* newStamp);
