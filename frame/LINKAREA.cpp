@@ -65,9 +65,12 @@ bool ToWhole(const QString& text, short& out) {
   return true;
 }
 
+// A number beyond the double's range ("1e400") is an overflow, not infinity.
 bool ToDouble(const QString& text, double& out) {
   if (!IsNumber(text)) return false;
-  out = Val(text);
+  const double value = Val(text);
+  if (!std::isfinite(value)) return false;
+  out = value;
   return true;
 }
 

@@ -174,6 +174,11 @@ void OPENFILE_ReportFileError(const QString& text, const QString& moduleName, sh
 
 bool OPENFILE_IsOpen(int fileNumber) { return FileOf(fileNumber) != nullptr; }
 
+QString OPENFILE_ShownLine(const QString& line) {
+  constexpr qsizetype kShown = 100;
+  return line.size() <= kShown ? line : line.left(kShown) + "...";
+}
+
 bool OPENFILE_AtEnd(int fileNumber) {
   QFile* f = FileOf(fileNumber);
   return !f || f->atEnd();
@@ -189,9 +194,21 @@ bool OPENFILE_ReadLine(int fileNumber, QString& line) {
     SetError(62, "Input past end of file");
     return false;
   }
-  QByteArray bytes = f->readLine();
+  // Room for the longest line and its CR LF; a longer line is not read on.
+  QByteArray bytes(OPENFILE_kMaxLineLength + 3, Qt::Uninitialized);
+  const qint64 n = f->readLine(bytes.data(), bytes.size());
+  if (n < 0) {
+    SetErrorFrom(*f);
+    return false;
+  }
+  bytes.truncate(n);
+  const bool ended = bytes.endsWith('\n') || f->atEnd();
   if (bytes.endsWith('\n')) bytes.chop(1);
   if (bytes.endsWith('\r')) bytes.chop(1);
+  if (!ended || bytes.size() > OPENFILE_kMaxLineLength) {
+    SetError(14, "Out of string space");
+    return false;
+  }
   line = FromCp1252(bytes);
   return true;
 }

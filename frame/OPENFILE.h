@@ -23,11 +23,17 @@ void OPENFILE_ReportFileError(const QString& text, const QString& moduleName, sh
 
 // Line input and output on an open file (code page 1252, lines ended by CR LF; a lone
 // LF ends a line too). Read gives false at the end of the file or on an error, write
-// false on an error; either way the pending error then names what happened.
+// false on an error; either way the pending error then names what happened. A line longer
+// than OPENFILE_kMaxLineLength is an error (14): no text file of the suite holds one, and a
+// damaged file must not fill the memory. A reader that loops over lines bounds their number
+// by what its format can hold.
+constexpr int OPENFILE_kMaxLineLength = 32767;
 bool OPENFILE_ReadLine(int fileNumber, QString& line);
 bool OPENFILE_AtEnd(int fileNumber);
 bool OPENFILE_WriteLine(int fileNumber, const QString& line);
 bool OPENFILE_IsOpen(int fileNumber);
+// A line of a file as a message shows it: the first 100 characters, "..." when cut.
+QString OPENFILE_ShownLine(const QString& line);
 
 // Tests: the next delete of a file fails as a locked file would.
 void OPENFILE_SetDeleteFailing(bool failing);

@@ -21,6 +21,9 @@ constexpr quint32 kLightRed = 0xC0C0FF;
 constexpr quint32 kLightGrey = 0xEBEBEB;
 constexpr short kMaxPages = 999;
 constexpr short kMaxLines = 99;
+// SKRIVARE.DAT: 15 slots, with room for blank and repeated lines; a longer file is no
+// printer table.
+constexpr int kMaxTableLines = 100;
 constexpr short kBottomMargin = 175;
 // The runtime's number for a failing printer.
 constexpr int kPrinterErrorNumber = 482;
@@ -105,8 +108,10 @@ void PRINTSET_ReadPrinterTable(short& status) {
   const bool tableProgram = f.programName.trimmed() == "SKRIVARE";
 
   QString line;
-  while (!OPENFILE_AtEnd(1)) {
-    if (!OPENFILE_ReadLine(1, line)) {
+  for (int lines = 1; !OPENFILE_AtEnd(1); ++lines) {
+    const bool tooMany = lines > kMaxTableLines;
+    if (tooMany) Frame().pendingError = {9, f.programName.trimmed(), "Subscript out of range"};
+    if (tooMany || !OPENFILE_ReadLine(1, line)) {
       OPENFILE_ReportReadError(path, "PRINTSET", status);
       OPENFILE_Close(1);
       return;
@@ -119,7 +124,7 @@ void PRINTSET_ReadPrinterTable(short& status) {
     if (prefix < "01" || prefix > "15" || !slotNumber) {
       AUTOMORE_ShowMessage("Filen '" + path +
                                QString::fromUtf8("' måste UPPDATERAS via TAV-menyns SKRIVARE-program!") +
-                               f.paragraphBreak + "Data: " + line,
+                               f.paragraphBreak + "Data: " + OPENFILE_ShownLine(line),
                            2);
       if (tableProgram) continue;
       OPENFILE_Close(1);

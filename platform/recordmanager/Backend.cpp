@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
+
 #include "platform/recordmanager/PgBackend.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/SqliteBackend.h"
@@ -17,9 +19,19 @@ std::unique_ptr<Backend> MakeDefault() {
   return std::make_unique<SqliteBackend>();
 }
 
+std::unique_ptr<Backend>& Slot();
+
+// A normal process end closes every file, so SQLite folds the log into the data file and
+// removes the log and its index; no side file outlives the process.
+void CloseAtExit() { Slot()->Reset(); }
+
 // Never destroyed: programs may still call the engine from their own exit paths.
 std::unique_ptr<Backend>& Slot() {
-  static auto* slot = new std::unique_ptr<Backend>(MakeDefault());
+  static auto* slot = [] {
+    auto* made = new std::unique_ptr<Backend>(MakeDefault());
+    std::atexit(CloseAtExit);
+    return made;
+  }();
   return *slot;
 }
 

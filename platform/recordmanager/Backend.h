@@ -54,7 +54,8 @@ class Backend {
 
 // The backend BTRCALL serves: the PostgreSQL backend when VEK_DATABASE holds a connection
 // string, else the SQLite backend, or one answering 20 to every call when the storage layer
-// failed to initialise. Created on first use and kept to the process's end.
+// failed to initialise. Created on first use and kept to the process's end, which resets it
+// (every file closed, every lock released).
 Backend& ActiveBackend();
 // Puts another backend in place (a server backend, or a test's); the old one is reset and
 // destroyed. No BTRCALL may be running meanwhile.

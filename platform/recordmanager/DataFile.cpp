@@ -33,11 +33,11 @@ std::int64_t NewStamp() {
 }
 
 // Failures while opening: a database without our tables or a file SQLite cannot read as a
-// database is not a data file.
+// database is not a data file. A database of ours that SQLite finds damaged is an I/O error,
+// as damage is everywhere else.
 short OpenStatus(int rc) {
   switch (rc & 0xff) {
     case SQLITE_ERROR:
-    case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:
     case SQLITE_SCHEMA:
@@ -47,6 +47,23 @@ short OpenStatus(int rc) {
     default:
       return StatusOfSqlite(rc);
   }
+}
+
+// A found record must have the file's shape and lie where the search asked: equal to,
+// after or before key. A damaged file can break either (a key stored as text sorts before
+// every key; a damaged page can put keys out of order), and a record read back out of place
+// would send a walk through the file round in circles.
+bool WellFormed(sqlite3_stmt* s, Seek seek, const char* key, int keyLength, int restLength) {
+  if (sqlite3_column_type(s, 0) != SQLITE_BLOB || sqlite3_column_type(s, 1) != SQLITE_BLOB ||
+      sqlite3_column_bytes(s, 0) != keyLength || sqlite3_column_bytes(s, 1) != restLength)
+    return false;
+  const int order = std::memcmp(sqlite3_column_blob(s, 0), key, size_t(keyLength));
+  switch (seek) {
+    case Seek::kEqual: return order == 0;
+    case Seek::kGreater: return order > 0;
+    case Seek::kLess: return order < 0;
+  }
+  return false;
 }
 
 void CopyColumn(sqlite3_stmt* s, int column, char* to, int length) {
@@ -66,8 +83,15 @@ int Step(sqlite3* db, const char* sql) {
   return rc;
 }
 
+// The log, its index and a rollback journal belong to the database of their name, whichever
+// that is: SQLite would replay them into a new file made under the same name.
+void RemoveSideFiles(const std::string& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
+}
+
 void RemoveDatabase(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
+  ::unlink(path.c_str());
+  RemoveSideFiles(path);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -247,6 +271,10 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
     rc = SQLITE_ERROR;
     *error = path + ": cannot close the new file";
   }
+  // Side files of a removed data file whose last process ended without closing it would
+  // bring its records back into the new file, or hold the new file's writes until the next
+  // checkpoint fails. Whoever still has them open has a file without a name.
+  if (rc == SQLITE_OK) RemoveSideFiles(path);
   if (rc == SQLITE_OK && ::link(temp.c_str(), path.c_str()) != 0) {
     rc = SQLITE_ERROR;
     *error = path + (errno == EEXIST ? " exists already" : ": " + std::string(strerror(errno)));
@@ -269,8 +297,8 @@ short DataFile::Find(Seek seek, const char* key, char* record, std::int64_t* sta
   short result;
   if (rc == SQLITE_ROW) {
     const int restLength = recordLength_ - keyLength_;
-    if (sqlite3_column_bytes(s, 0) != keyLength_ || sqlite3_column_bytes(s, 1) != restLength) {
-      result = status::kIoError;  // a record of another shape: the file was damaged
+    if (!WellFormed(s, seek, key, keyLength_, restLength)) {
+      result = status::kIoError;  // the file was damaged
     } else {
       CopyColumn(s, 0, record, keyLength_);
       CopyColumn(s, 1, record + keyLength_, restLength);

@@ -36,6 +36,8 @@ QString OpenFailure(const QString& path, short st) {
       return path + ": not a data file of the record manager";
     case status::kFileLocked:
       return path + ": the file is busy in another process";
+    case status::kIoError:
+      return path + ": the file is damaged";
     default:
       return path + QString(": cannot be opened (status %1)").arg(st);
   }

@@ -8,6 +8,13 @@
 #include "platform/recordmanager/Status.h"
 
 namespace vek::rm {
+namespace {
+
+// A locked get-greater or get-less reads again under the lock; a record deleted in between
+// costs one more try. Far more tries than deletes can race with mean a damaged file.
+constexpr int kMaxRereads = 100;
+
+}  // namespace
 
 struct SqliteBackend::OpenFile {
   std::shared_ptr<DataFile> file;
@@ -146,9 +153,10 @@ short SqliteBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key,
   }
 
   // The key is known only after the search: find, lock, then read again under the lock.
-  // A record deleted in between sends us searching again from the same key.
+  // A record deleted in between sends us searching again from the same key. Only a damaged
+  // file keeps showing a key it cannot read back, so the tries are counted.
   f.scratch.resize(f.recordLength());
-  for (;;) {
+  for (int tries = 0; tries < kMaxRereads; ++tries) {
     if (short st = f.file->Find(seek, key.data(), f.scratch.data(), &stamp)) return st;
     const std::uint64_t slot = RecordLock::SlotOf({f.scratch.data(), keyLength});
     const bool fresh = f.locked != slot;
@@ -165,6 +173,7 @@ short SqliteBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key,
     if (fresh) f.lock.Unlock(slot);
     if (st != status::kKeyNotFound) return st;
   }
+  return status::kIoError;
 }
 
 short SqliteBackend::Insert(Handle handle, std::span<const char> record, std::span<char> key) {

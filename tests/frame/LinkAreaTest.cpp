@@ -286,6 +286,12 @@ TEST_F(LinkAreaTest, ReadFailuresReportDeleteTheFileAndKeepTheFieldsNotYetRead) 
          EXPECT_EQ(r.whole2, 2);
          EXPECT_EQ(r.single1, 93.0f);
        }},
+      {"double out of range", 3, "VEKTEST /1/2/3/4/1e400/0/ / /",
+       "Avsedd KONVERTERING från LINKDATA kan EJ utföras!", true,
+       [](const LinkAreaRecord& r) {
+         EXPECT_EQ(r.single2, 4.0f);
+         EXPECT_EQ(r.double1, 0.0);
+       }},
   };
   for (const ReadFailure& c : cases) {
     SCOPED_TRACE(c.name);

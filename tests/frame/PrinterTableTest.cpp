@@ -126,6 +126,39 @@ TEST_F(PrinterTableTest, PrinterTableProgramReadsOnPastAWrongPrefix) {
   EXPECT_EQ(PrinterSlots().Slot(5), "Efter");
 }
 
+TEST_F(PrinterTableTest, AWrongLineIsShownCutTo100Characters) {
+  AUTOLOAD_SetProgramName("SKRIVARE");
+  AUTOLOAD_InitGlobals();
+  const QString longLine = "99" + QString(200, 'L');
+  ws->WriteLines(kTable, {longLine, "00" + QString(98, 'K'), "05Efter"});
+  short status = 1;
+  PRINTSET_ReadPrinterTable(status);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(Shown().size(), 2);  // the table program reads on: one message a wrong line
+  EXPECT_TRUE(Shown()[0].text.endsWith("\r\n\r\nData: " + longLine.left(100) + "...")) << Shown()[0].text.toStdString();
+  EXPECT_TRUE(Shown()[1].text.endsWith("\r\n\r\nData: 00" + QString(98, 'K'))) << "100 characters stay whole";
+  EXPECT_EQ(PrinterSlots().Slot(5), "Efter");
+}
+
+TEST_F(PrinterTableTest, ATableOfMoreLinesThanItCanHoldIsUnreadable) {
+  AUTOLOAD_SetProgramName("SKRIVARE");
+  AUTOLOAD_InitGlobals();
+  QStringList lines;
+  for (int i = 0; i < 100; ++i) lines << (i % 2 ? "05Laser" : "");
+  ws->WriteLines(kTable, lines);
+  short status = 1;
+  PRINTSET_ReadPrinterTable(status);
+  EXPECT_EQ(status, 0) << "100 lines is a table";
+
+  lines << "16Fel";  // one more: never looked at, not one message a line
+  ws->WriteLines(kTable, lines + QStringList(5000, "99Fel"));
+  PRINTSET_ReadPrinterTable(status);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].text, QString::fromUtf8("Filen 'C:\\WINNOLT\\SYSTEM\\SKRIVARE.DAT' kan EJ läsas!\r\n\r\n"
+                                               "Fel: 9 · Anropat: PRINTSET\r\n\r\nSubscript out of range"));
+}
+
 TEST_F(PrinterTableTest, MissingTableIsReported) {
   short status = 0;
   PRINTSET_ReadPrinterTable(status);

@@ -2,10 +2,14 @@
 // file checks, every failure report, code page 1252 with CR LF.
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "frame/Clipboard.h"
 #include "frame/DATAFILE.h"
+#include "frame/DISKUNIT.h"
+#include "frame/LINKAREA.h"
+#include "frame/PRINTSET.h"
 #include "frame/FrameState.h"
 #include "frame/OPENFILE.h"
 #include "tests/support/FrameFixture.h"
@@ -236,6 +240,50 @@ TEST_F(TextFileTest, DataFileWriteErrorIsReported) {
   EXPECT_EQ(status, 1);
   ExpectOneMessage(FileError(path, "kan EJ skrivas!", "61", "DATAFILE", "Disk full"), 3);
   EXPECT_FALSE(OPENFILE_IsOpen(1));
+}
+
+TEST_F(TextFileTest, ALineLongerThanAnyFileHoldsIsNotRead) {
+  const QString path = kSys + "LONG.DAT";
+  const QByteArray longest(OPENFILE_kMaxLineLength, 'x');
+  ws->WriteBytes(path, longest + "\r\n" + longest + "y\r\nnext\r\n");
+  ASSERT_EQ(Open("R", path), 0);
+  QString line;
+  ASSERT_TRUE(OPENFILE_ReadLine(1, line));
+  EXPECT_EQ(line.size(), OPENFILE_kMaxLineLength);
+  EXPECT_FALSE(OPENFILE_ReadLine(1, line));
+  EXPECT_EQ(Frame().pendingError.number, 14);
+  EXPECT_EQ(Frame().pendingError.description, "Out of string space");
+  OPENFILE_Close(1);
+
+  // The same without a line end, at the end of the file.
+  ws->WriteBytes(path, longest + "y");
+  ASSERT_EQ(Open("R", path), 0);
+  EXPECT_FALSE(OPENFILE_ReadLine(1, line));
+  OPENFILE_Close(1);
+}
+
+// Every settings and hand-over file met with a 4 MB line: one read report and the
+// reader's own failure.
+TEST_F(TextFileTest, EverySettingsAndHandOverReaderReportsAHugeLineAsUnreadable) {
+  const QByteArray huge(4 << 20, 'x');
+  struct Case {
+    const char* file;
+    const char* module;
+    std::function<short()> read;
+  } const cases[] = {
+      {"DISKUNIT.DAT", "DISKUNIT", [] { short s = 0; DISKUNIT_Read(s); return s; }},
+      {"LINKAREA.DAT", "LINKAREA", [] { short s = 0; LINKAREA_Read(s); return s; }},
+      {"SKRIVARE.DAT", "PRINTSET", [] { short s = 0; PRINTSET_ReadPrinterTable(s); return s; }},
+      {"MEMO.DAT", "DATAFILE", [] { short s = 0; DATAFILE_ReadLine("C:", "MEMO.DAT", 1, s); return s; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    dialogs::Clear();
+    ws->WriteBytes(kSys + c.file, "05" + huge + "\r\n");
+    EXPECT_EQ(c.read(), 1);
+    ExpectOneMessage(FileError(kSys + c.file, "kan EJ läsas!", "14", c.module, "Out of string space"), 3);
+    EXPECT_FALSE(OPENFILE_IsOpen(1));
+  }
 }
 
 }  // namespace

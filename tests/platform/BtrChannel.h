@@ -1,11 +1,14 @@
 #pragma once
-// One open file of the engine as a test drives it: a position block, a 1,024-byte record
-// buffer and a 255-byte key buffer, called the way the suite calls BTRCALL.
+// One open file of the engine as a test drives it: a position block, a record buffer of
+// 1,024 bytes (the suite's) or of the record length when that is longer, and a 255-byte key
+// buffer, called the way the suite calls BTRCALL.
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/recordmanager/BTRCALL.h"
@@ -31,6 +34,7 @@ class BtrChannel {
     if (Stat(&stat) == 0) {
       recordLength_ = short(uchar(stat[0]) | uchar(stat[1]) << 8);
       keyLength_ = short(uchar(stat[18]) | uchar(stat[19]) << 8);
+      data_.resize(std::max<size_t>(data_.size(), size_t(recordLength_)));
     }
     return st;
   }
@@ -40,7 +44,7 @@ class BtrChannel {
   short Stat(QByteArray* stat, short dataLength = 32) {
     std::array<char, 255> key;
     key.fill(' ');
-    data_.fill('\0');
+    std::fill(data_.begin(), data_.end(), '\0');
     short length = dataLength;
     const short st = BTRCALL(rm::kStat, block_.data(), data_.data(), length, key.data(), 255, 0);
     *stat = QByteArray(data_.data(), 32);
@@ -51,7 +55,7 @@ class BtrChannel {
   // A get (5, 8, 10, +200 for the lock) from the key, blank-padded to the key length.
   short Get(short op, const QByteArray& key) {
     SetKey(key);
-    data_.fill(' ');
+    std::fill(data_.begin(), data_.end(), ' ');
     return Call(op);
   }
   short Insert(const QByteArray& record) { return Write(rm::kInsert, record); }
@@ -88,14 +92,14 @@ class BtrChannel {
     std::memcpy(key_.data(), key.constData(), size_t(qMin<qsizetype>(key.size(), 255)));
   }
   short Write(short op, const QByteArray& record) {
-    data_.fill(' ');
-    std::memcpy(data_.data(), record.constData(), size_t(qMin<qsizetype>(record.size(), 1024)));
+    std::fill(data_.begin(), data_.end(), ' ');
+    std::memcpy(data_.data(), record.constData(), std::min(size_t(record.size()), data_.size()));
     key_.fill(' ');
     return Call(op);
   }
 
   std::array<char, 128> block_;
-  std::array<char, 1024> data_{};
+  std::vector<char> data_ = std::vector<char>(1024);
   std::array<char, 255> key_{};
   short recordLength_ = 0;
   short keyLength_ = 0;

@@ -18,9 +18,9 @@ const QString kPath = test::Workstation::DataPath("\\WUT\\WUT-KILL.BTR");
 constexpr int kRecords = 120;
 constexpr int kChunks = 60;  // a record is its key and 60 copies of its 8-digit pass number
 
-class CrashSafety : public ::testing::TestWithParam<test::BackendKind> {};
+class CrashSafetyOn : public ::testing::TestWithParam<test::BackendKind> {};
 
-TEST_P(CrashSafety, AWriterKilledMidStreamLeavesEveryRecordOldOrNew) {
+TEST_P(CrashSafetyOn, AWriterKilledMidStreamLeavesEveryRecordOldOrNew) {
   test::Workstation ws;
   test::BackendUnderTest backend;
   if (!backend.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
@@ -64,9 +64,61 @@ TEST_P(CrashSafety, AWriterKilledMidStreamLeavesEveryRecordOldOrNew) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, CrashSafety,
+INSTANTIATE_TEST_SUITE_P(, CrashSafetyOn,
                          ::testing::Values(test::BackendKind::kSqlite, test::BackendKind::kPostgres),
                          [](const auto& info) { return test::BackendName(info.param); });
+
+bool SideFilesLeft(const QString& host) {
+  return QFile::exists(host + "-wal") || QFile::exists(host + "-shm");
+}
+
+TEST(CrashSafety, ANormalProcessEndClosesItsFilesAndLeavesNoSideFiles) {
+  test::Workstation ws;
+  ws.CreateDataFile(kPath, 20, 4);
+  const QString host = ws.Host(kPath);
+  test::Peer program;
+  ASSERT_EQ(program.Status("open " + host.toLocal8Bit()), 0);
+  ASSERT_EQ(program.Status("insert A001 kept"), 0);
+  ASSERT_TRUE(SideFilesLeft(host)) << "the log is there while the file is open";
+  program.Finish();  // ends without Close or Reset
+  EXPECT_FALSE(SideFilesLeft(host));
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  EXPECT_EQ(ch.Get(rm::kGetEqual, "A001"), 0);
+}
+
+// A program killed with the file open leaves its log; the file is then removed and made anew
+// under its name. The new file starts empty and keeps what is written to it.
+TEST(CrashSafety, AFileMadeWhereAKilledProgramLeftSideFilesStartsEmpty) {
+  test::Workstation ws;
+  ws.CreateDataFile(kPath, 20, 4);
+  const QString host = ws.Host(kPath);
+  {
+    test::Peer program;
+    ASSERT_EQ(program.Status("open " + host.toLocal8Bit()), 0);
+    for (const char* record : {"insert A001 old", "insert A002 old", "insert A003 old"})
+      ASSERT_EQ(program.Status(record), 0);
+    program.Kill();
+  }
+  ASSERT_TRUE(SideFilesLeft(host));
+  ASSERT_TRUE(QFile::remove(host));
+
+  QString error;
+  ASSERT_TRUE(rm::CreateDataFile(kPath, 20, 4, &error)) << error.toStdString();
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  EXPECT_EQ(ch.Get(rm::kGetGreater, QByteArray(4, '\0')), rm::status::kEndOfFile)
+      << "a record of the removed file came back: " << ch.Record().toStdString();
+  ASSERT_EQ(ch.Insert(ch.Padded("B001 new")), 0);
+  ASSERT_EQ(ch.Close(), 0);
+
+  BtrChannel again;
+  ASSERT_EQ(again.Open(kPath), 0);
+  ASSERT_EQ(again.Get(rm::kGetGreater, QByteArray(4, '\0')), 0);
+  EXPECT_EQ(again.Record(), again.Padded("B001 new"));
+  EXPECT_EQ(again.Get(rm::kGetGreater, again.Key()), rm::status::kEndOfFile);
+  EXPECT_TRUE(rm::CheckDataFile(kPath, &error)) << error.toStdString();
+}
 
 }  // namespace
 }  // namespace vek

@@ -43,6 +43,11 @@ class Peer {
     line.chop(1);
     return line;
   }
+  // Ends its input: the peer leaves its command loop and ends normally, without a close.
+  void Finish() {
+    process_.closeWriteChannel();
+    process_.waitForFinished();
+  }
   // SIGKILL: no chance to unlock, close or finish a write.
   void Kill() {
     if (process_.state() == QProcess::NotRunning) return;

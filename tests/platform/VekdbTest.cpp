@@ -86,6 +86,7 @@ TEST_P(VekdbTool, ALoadWithABadLineIsRefusedNamingItAndChangesNothing) {
       {"repeated key", "A002\nA003\nA002 again\n", "line 3: the key \"A002\" repeats line 1"},
       {"key in the file", "A002\nA001 again\n", "line 2: the key \"A001\" is in"},
       {"not code page 1252", "A002 \xE4\xB8\xAD\n", "line 1: the character"},
+      {"carriage return inside", "A002\nA003 a\rb\n", "line 2: a carriage return inside the line"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,6 +98,23 @@ TEST_P(VekdbTool, ALoadWithABadLineIsRefusedNamingItAndChangesNothing) {
   const Result missing = Vekdb({"load", kPath, ws_.Root() + "/none.txt"});
   EXPECT_EQ(missing.exit, 1);
   EXPECT_TRUE(missing.err.contains("none.txt")) << missing.err.toStdString();
+}
+
+TEST_P(VekdbTool, ALineEndedByCrCrLfIsLoadedWithoutTheCrs) {
+  const Result r = Vekdb({"load", kPath, Input("A001 x\r\r\nA002\r\r\r\n")});
+  ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+  const Result dump = Vekdb({"dump", kPath});
+  EXPECT_EQ(dump.exit, 0) << dump.err.toStdString();
+  EXPECT_EQ(dump.out, "A001 x      \nA002        \n");
+}
+
+TEST_P(VekdbTool, ALoadFromASourceWithoutEndStopsWithAMessage) {
+  if (!QFile::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+  const Result r = Vekdb({"load", kPath, "/dev/zero"});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_TRUE(r.err.contains("/dev/zero: more than 64 MB")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("nothing was loaded")) << r.err.toStdString();
+  EXPECT_EQ(Dump(), "");
 }
 
 TEST_P(VekdbTool, RefusesToReplaceAFileAndToCreateOneOfImpossibleLengths) {

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Far more than any fixture or demo set; a source without end stops here.
+constexpr qsizetype kMaxInput = qsizetype(64) << 20;
+
 constexpr const char* kUsage = R"(usage:
   vekdb create PATH --record-length N --key-length K [--page-size P]
   vekdb load PATH FILE [--encoding auto|cp1252|utf8]
@@ -30,12 +33,13 @@ path below the drive (\VEKDATA\SYS\SYS-FRTG.BTR); otherwise they are files in th
 
 create  makes an empty data file; an existing file is never replaced. The key (key 0)
         is the first K bytes of each record. Page size defaults to 4096.
-load    adds the records of FILE, one per line (LF or CR LF), in one transaction.
-        Shorter lines are padded with blanks. The encoding is detected: a file that is
+load    adds the records of FILE (at most 64 MB), one per line (LF or CR LF), in one
+        transaction. Shorter lines are padded with blanks. The encoding is detected: a file that is
         valid UTF-8 and holds non-ASCII bytes is read as UTF-8, any other as code page
         1252 (the suite's own). A line longer than the record length, a key that repeats
-        or is in the file already, or a character outside code page 1252 refuses the
-        whole load with the line named; the file is then unchanged.
+        or is in the file already, a carriage return inside a line, or a character outside
+        code page 1252 refuses the whole load with the line named; the file is then
+        unchanged.
 dump    writes the records in key order, one per line ended by LF, as code page 1252
         bytes (what load reads back); --utf8 writes UTF-8 instead. Trailing blanks are
         kept. A record holding a line break cannot be dumped and is refused.
@@ -129,7 +133,19 @@ std::optional<QList<QByteArray>> ReadRecords(const QString& fileName, const QStr
     *error = fileName + ": cannot be read (" + file.errorString() + ")";
     return std::nullopt;
   }
-  QByteArray bytes = file.readAll();
+  // Read in pieces up to a bound, so that a device or a pipe without end stops the load.
+  QByteArray bytes;
+  for (QByteArray piece; !(piece = file.read(1 << 20)).isEmpty();) {
+    bytes += piece;
+    if (bytes.size() > kMaxInput) {
+      *error = QString("%1: more than %2 MB; a load takes at most that").arg(fileName).arg(kMaxInput >> 20);
+      return std::nullopt;
+    }
+  }
+  if (file.error() != QFileDevice::NoError) {
+    *error = fileName + ": cannot be read (" + file.errorString() + ")";
+    return std::nullopt;
+  }
   bool utf8 = encoding == "utf8";
   if (bytes.startsWith("\xEF\xBB\xBF")) {
     bytes.remove(0, 3);
@@ -147,7 +163,13 @@ std::optional<QList<QByteArray>> ReadRecords(const QString& fileName, const QStr
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final LF
   for (qsizetype i = 0; i < lines.size(); ++i) {
     QByteArray& line = lines[i];
-    if (line.endsWith('\r')) line.chop(1);
+    // A file converted twice ends its lines in CR CR LF: every CR at the end belongs to the
+    // line end. One inside the line could not be dumped again.
+    while (line.endsWith('\r')) line.chop(1);
+    if (line.contains('\r')) {
+      *error = QString("%1, line %2: a carriage return inside the line").arg(fileName).arg(i + 1);
+      return std::nullopt;
+    }
     if (!utf8) continue;
     const QString text = QString::fromUtf8(line);
     for (QChar c : text) {
