@@ -518,10 +518,11 @@ BENCHMARK(EngineInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(RawInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(EngineLockedReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(RawReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
-BENCHMARK(PgEngineGetEqual)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PgRawGetEqual)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PgEngineGetGreaterWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(PgRawGetGreaterWalk)->Unit(benchmark::kMillisecond);
+// Each read is a round trip to the server, which shares the machine: repetitions here too.
+BENCHMARK(PgEngineGetEqual)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(PgRawGetEqual)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(PgEngineGetGreaterWalk)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(PgRawGetGreaterWalk)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(PgEngineInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(PgRawInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(PgEngineLockedReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
@@ -549,6 +550,11 @@ class Reporter : public benchmark::ConsoleReporter {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+  }
+  // The fastest repetition: on a disk that other work shares, the one least disturbed.
+  double Best(const std::string& name) {
+    const std::vector<double>& v = nanos[name];
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
   }
   std::map<std::string, std::vector<double>> nanos;
   std::map<std::string, double> medians;
@@ -580,14 +586,16 @@ int main(int argc, char** argv) {
       {"pg insert", "PgEngineInsert", "PgRawInsert", 1.3},
       {"pg locked read+update", "PgEngineLockedReadUpdate", "PgRawLockedReadUpdate", 1.3},
   };
-  std::printf("\n%-22s %14s %14s %8s %6s\n", "engine / raw", "engine", "raw", "ratio", "goal");
+  std::printf("\n%-22s %14s %14s %8s %6s %5s %11s\n", "engine / raw", "engine", "raw", "ratio",
+              "goal", "", "best ratio");
   for (const Pair& p : pairs) {
     const double engine = reporter.Median(p.engine);
     const double raw = reporter.Median(p.raw);
     if (engine == 0 || raw == 0) continue;  // filtered out
     const double ratio = engine / raw;
-    std::printf("%-22s %11.0f ns %11.0f ns %8.2f %5.1fx %s\n", p.what, engine, raw, ratio, p.goal,
-                ratio <= p.goal ? "met" : "MISSED");
+    const double best = reporter.Best(p.raw) > 0 ? reporter.Best(p.engine) / reporter.Best(p.raw) : 0;
+    std::printf("%-22s %11.0f ns %11.0f ns %8.2f %5.1fx %-6s %10.2f\n", p.what, engine, raw, ratio,
+                p.goal, ratio <= p.goal ? "met" : "MISSED", best);
   }
   benchmark::Shutdown();
   delete pgFixture;  // stops a server started for the run

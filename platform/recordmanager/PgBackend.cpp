@@ -18,7 +18,7 @@ namespace {
 // A program's call waits this long for the server at most (connect, statement, lock).
 constexpr std::chrono::seconds kCallTimeout{5};
 
-// The statements of one table, prepared once per connection under the table's oid.
+// The statements of one table, prepared once per connection under the table's name.
 enum Statement {
   kSqlEqual, kSqlGreater, kSqlLess, kSqlInsert, kSqlUpdate, kSqlDelete, kSqlCount
 };
@@ -68,8 +68,10 @@ struct PgBackend::OpenFile {
   size_t keyLength() const { return size_t(table.keyLength); }
   size_t recordLength() const { return size_t(table.recordLength); }
   std::uint64_t SlotOf(const char* key) const {
-    // The table's oid makes the slot the file's own: oids are unique in a database.
-    std::string bytes(reinterpret_cast<const char*>(&table.oid), sizeof table.oid);
+    // The table's oid makes the slot the file's own: oids are unique in a database. Its
+    // bytes go in a fixed order, so every workstation computes the same slot.
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) bytes += char((table.oid >> shift) & 0xff);
     bytes.append(key, keyLength());
     return RecordLock::SlotOf(bytes);
   }
@@ -107,7 +109,7 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   if (short st = Connected()) return st;
   auto f = std::make_unique<OpenFile>();
   if (short st = LookUpTable(*db_, name, &f->table)) return st;
-  const std::string prefix = "t" + std::to_string(f->table.oid) + "_";
+  const std::string prefix = f->table.name + "_";
   for (int s = kSqlEqual; s <= kSqlCount; ++s) f->names[s] = prefix + std::to_string(s);
   f->handle = *handle = next_++;
   open_.emplace(*handle, std::move(f));

@@ -104,6 +104,7 @@ short LookUpTable(PgConnection& db, const std::string& name, PgTable* table) {
   if (!GeneratedName().match(QString::fromStdString(tableName)).hasMatch())
     return status::kNotADataFile;
   if (r.null(0, 4)) return status::kFileMissing;  // the entry outlived its table
+  table->name = tableName;
   table->quoted = db.Quote(tableName);
   table->recordLength = int(r.int64(0, 1));
   table->keyLength = int(r.int64(0, 2));

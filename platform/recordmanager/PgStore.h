@@ -23,7 +23,8 @@ class PgConnection;
 std::string CatalogueName(const QString& path);
 
 struct PgTable {
-  std::string quoted;  // the table's name, quoted for statements
+  std::string name;    // vek_file_<n>: never reused, so it also names prepared statements
+  std::string quoted;  // the same, quoted for statements
   std::uint32_t oid = 0;
   int recordLength = 0;
   int keyLength = 0;
