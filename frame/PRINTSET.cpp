@@ -292,6 +292,7 @@ void PRINTSET_CountPage(short& status) {
     return Refuse(status);
   }
   s.pageCounter += 1;
+  s.documentPage += 1;
   SetMainLabel("LblPage", Digits(s.pageCounter));
   s.pageLineCounter = 0;
   s.position = 0;
@@ -333,10 +334,10 @@ void PRINTSET_PrintGapLine(const QString& boldCode, short& status) {
 
 void PRINTSET_SetPosition(short y, short& status) {
   const PrintState& s = Printing();
-  // A position above the page (0 or negative) or below the usable height is refused.
-  // The kept position stays as last read: the layouts read it back when they need it,
-  // and the gap line goes by what was read.
-  if (y > 0 && y <= s.usableHeight) {
+  // 0 and a position below the usable height are refused; a negative one passes (what is
+  // printed above the page is simply not seen). The kept position stays as last read: the
+  // layouts read it back when they need it, and the gap line goes by what was read.
+  if (y != 0 && y <= s.usableHeight) {
     if (!ThePrinter().SetCurrentY(y)) return PRINTSET_ReportPrintError("POSITION", status);
     status = 0;
     AUTOMORE_DoEvents();
@@ -431,6 +432,7 @@ void PRINTSET_ResetCounters() {
   s.position = 0;
   s.documentStarted = 0;
   s.pageCounter = 0;
+  s.documentPage = 0;
   s.pageLineCounter = 0;
   s.stopped = 0;
 }

@@ -25,6 +25,9 @@ struct PrintState {
   short position = 0;        // printer's vertical position as last read, twips
   short documentStarted = 0;
   short pageCounter = 0;
+  // Page number within the current document, which the page head prints; the print run
+  // puts it back to 0 for every copy.
+  short documentPage = 0;
   short pageLineCounter = 0;
   // The running document was stopped (abort, a limit, a refused step, a printer error):
   // its end is then reported as stopped, not as done.

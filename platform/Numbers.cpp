@@ -44,6 +44,14 @@ double Val(const QString& text) {
   return std::strtod(s.c_str(), nullptr);
 }
 
+double NumericValue(const QString& text) {
+  QString packed = text;
+  packed.remove(QChar(' '));
+  packed.remove(QChar('\t'));
+  packed.remove(QChar('\n'));
+  return Val(packed);
+}
+
 bool IsNumber(const QString& text) {
   const qsizetype start = SkipBlanks(text, 0);
   const qsizetype n = ScanNumber(text, start);

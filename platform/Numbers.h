@@ -9,6 +9,10 @@ namespace vek {
 // "." and decimals, optional exponent. Stops at the first other character; 0 when none.
 double Val(const QString& text);
 
+// The numeric value of a field: blanks, tabs and line feeds anywhere in the text are
+// ignored, then read as Val reads ("1 234.5" is 1234.5, a text without a number is 0).
+double NumericValue(const QString& text);
+
 // True when the whole text (blanks around allowed) is one number as Val reads it.
 bool IsNumber(const QString& text);
 

@@ -4,11 +4,18 @@
 // length, the ratio of actual to nominal cross-section, and yes/no tests on the slot counts.
 #include <QString>
 #include <QtGlobal>
+#include <array>
 
 namespace vek {
 
+// The six texts of the package normalised last, in this order (the delivery print prints
+// them and adds them up).
+enum PackageFigure { kFigurePieces, kFigureMetres, kFigureNominalVolume, kFigureActualVolume, kFigureNominalArea,
+                     kFigureActualArea };
+
 // The figures of the package normalised or tested last, kept until the next one.
 struct PackageFigures {
+  std::array<QString, 6> texts;  // by PackageFigure, each as the package record holds it
   QString packagePieces;       // the package's pieces (369:6)
   QString packageMetres;       // its running metres (375:8)
   qint32 nominalSection = 0;   // nominal thickness x width, mm2

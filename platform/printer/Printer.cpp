@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/Clock.h"
 #include "platform/HostPath.h"
@@ -37,6 +39,72 @@ QString StepName(PrinterStep step) {
   }
   return {};
 }
+
+// Code 39: per character nine elements, bar first, "w" wide (three modules), "n" narrow.
+const char* Code39Pattern(QChar c) {
+  static const char* const kChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. *$/+%";
+  static const char* const kPatterns[] = {
+      "nnnwwnwnn", "wnnwnnnnw", "nnwwnnnnw", "wnwwnnnnn", "nnnwwnnnw", "wnnwwnnnn", "nnwwwnnnn",
+      "nnnwnnwnw", "wnnwnnwnn", "nnwwnnwnn", "wnnnnwnnw", "nnwnnwnnw", "wnwnnwnnn", "nnnnwwnnw",
+      "wnnnwwnnn", "nnwnwwnnn", "nnnnnwwnw", "wnnnnwwnn", "nnwnnwwnn", "nnnnwwwnn", "wnnnnnnww",
+      "nnwnnnnww", "wnwnnnnwn", "nnnnwnnww", "wnnnwnnwn", "nnwnwnnwn", "nnnnnnwww", "wnnnnnwwn",
+      "nnwnnnwwn", "nnnnwnwwn", "wwnnnnnnw", "nwwnnnnnw", "wwwnnnnnn", "nwnnwnnnw", "wwnnwnnnn",
+      "nwwnwnnnn", "nwnnnnwnw", "wwnnnnwnn", "nwwnnnwnn", "nwnnwnwnn", "nwnwnwnnn", "nwnwnnnwn",
+      "nwnnnwnwn", "nnnwnwnwn"};
+  const char* hit = c.unicode() < 128 ? std::strchr(kChars, char(c.unicode())) : nullptr;
+  return hit && *hit ? kPatterns[hit - kChars] : nullptr;
+}
+
+// The Code 39 characters that draw one character of the extended font (full ASCII as
+// pairs); the asterisk stays the start and stop character.
+QString Code39Extended(QChar c) {
+  const ushort u = c.unicode();
+  if (u == '*' || u == ' ' || u == '-' || u == '.' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z'))
+    return QString(c);
+  if (u == 0) return "%U";
+  if (u <= 26) return QString("$") + QChar('A' + u - 1);
+  if (u <= 31) return QString("%") + QChar('A' + u - 27);
+  if (u >= '!' && u <= ',') return QString("/") + QChar('A' + u - '!');
+  if (u == '/') return "/O";
+  if (u == ':') return "/Z";
+  if (u >= ';' && u <= '?') return QString("%") + QChar('F' + u - ';');
+  if (u == '@') return "%V";
+  if (u >= '[' && u <= '_') return QString("%") + QChar('K' + u - '[');
+  if (u == '`') return "%W";
+  if (u >= 'a' && u <= 'z') return QString("+") + QChar('A' + u - 'a');
+  if (u >= '{' && u <= 127) return QString("%") + QChar('P' + u - '{');
+  return {};
+}
+
+// Code 128: bar and space widths in modules of the symbol values 0 to 106 (106 the stop).
+const char* Code128Pattern(int value) {
+  static const char* const kPatterns[] = {
+      "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213",
+      "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132",
+      "221231", "213212", "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211",
+      "212123", "212321", "232121", "111323", "131123", "131321", "112313", "132113", "132311", "211313",
+      "231113", "231311", "112133", "112331", "132131", "113123", "113321", "133121", "313121", "211331",
+      "231131", "213113", "213311", "213131", "311123", "311321", "331121", "312113", "312311", "332111",
+      "314111", "221411", "431111", "111224", "111422", "121124", "121421", "141122", "141221", "112214",
+      "112412", "122114", "122411", "142112", "142211", "241211", "221114", "413111", "241112", "134111",
+      "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211", "212141",
+      "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311", "113141",
+      "114131", "311141", "411131", "211412", "211214", "211232", "2331112"};
+  return value >= 0 && value <= 106 ? kPatterns[value] : nullptr;
+}
+
+// The symbol value a character of the "CODE 128" font draws: codes 32 to 126 the values 0
+// to 94, codes 200 to 211 the values 95 to 106; -1 for a character without a symbol.
+int Code128Value(QChar c) {
+  const int u = c.unicode();
+  if (u >= 32 && u <= 126) return u - 32;
+  if (u >= 200 && u <= 211) return u - 105;
+  return -1;
+}
+
+const char* const kCode39Regular = "FREE 3 OF 9 REGULAR";
+const char* const kCode39Extended = "FREE 3 OF 9 EXTENDED";
+const char* const kCode128 = "CODE 128";
 
 // Program names end up in file names: keep them to plain characters.
 QString FileSafe(const QString& name) {
@@ -74,6 +142,8 @@ void Printer::Reset() {
   fontName_ = kDefaultFont;
   fontSize_ = kDefaultSize;
   bold_ = false;
+  barFont_ = BarFont::None;
+  removedFonts_.clear();
   x_ = y_ = 0;
   page_ = 0;
   outputFile_.clear();
@@ -86,6 +156,7 @@ void Printer::Reset() {
 
 void Printer::SetInstalledForTest(const QStringList& names) { testPrinters_ = names; }
 void Printer::FailNext(PrinterStep step) { failNext_ = step; }
+void Printer::RemoveFontForTest(const QString& name) { removedFonts_ << name.trimmed().toUpper(); }
 void Printer::SetProgramName(const QString& name) { programName_ = name; }
 
 bool Printer::Fail(const QString& what) {
@@ -134,6 +205,9 @@ QPrinter* Printer::Device() const {
     if (virtual_) {
       device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
       device_->setOutputFormat(QPrinter::PdfFormat);
+      // One device unit a twip: every whole point size is a whole pixel size, so the
+      // columns of a fixed-pitch font keep their width along the line.
+      device_->setResolution(1440);
     } else {
       device_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution);
     }
@@ -172,7 +246,8 @@ double Printer::PaperWidth() const { return Device()->pageLayout().fullRect(QPag
 double Printer::PaperHeight() const { return Device()->pageLayout().fullRect(QPageLayout::Point).height() * 20; }
 
 QFont Printer::CurrentFont() const {
-  QFont font(fontName_);
+  // A removed font is one the system must not find either: the substitute prints.
+  QFont font(removedFonts_.contains(fontName_.trimmed().toUpper()) ? QStringLiteral("Sans Serif") : fontName_);
   font.setPointSizeF(fontSize_);
   font.setBold(bold_);
   return font;
@@ -186,11 +261,55 @@ bool Printer::SetFontName(const QString& name) {
   if (Fails(PrinterStep::Font)) return false;
   if (name.trimmed().isEmpty()) return Fail("Invalid font name");
   fontName_ = name;
+  const QString key = name.trimmed().toUpper();
+  barFont_ = BarFont::None;
+  if (!removedFonts_.contains(key)) {
+    if (key == kCode39Regular) barFont_ = BarFont::Code39;
+    if (key == kCode39Extended) barFont_ = BarFont::Code39Extended;
+    if (key == kCode128) barFont_ = BarFont::Code128;
+  }
   ApplyFont();
   return true;
 }
 
-QString Printer::FontName() const { return QFontInfo(CurrentFont()).family(); }
+QString Printer::FontName() const {
+  switch (barFont_) {
+    case BarFont::Code39: return kCode39Regular;
+    case BarFont::Code39Extended: return kCode39Extended;
+    case BarFont::Code128: return kCode128;
+    case BarFont::None: break;
+  }
+  return QFontInfo(CurrentFont()).family();
+}
+
+// A bar-code module: 28 twips at 40 points, so that a delivery-note number in Code 39
+// fits left of the head's date column and scans at 300 dots an inch.
+double Printer::ModuleWidth() const { return fontSize_ * 0.7; }
+
+int Printer::BarModules(const QString& text, QList<QPair<int, int>>* bars) const {
+  int at = 0;
+  auto addElements = [&](const char* widths, bool narrowWide) {
+    for (int i = 0; widths[i]; ++i) {
+      const int width = narrowWide ? (widths[i] == 'w' ? 3 : 1) : widths[i] - '0';
+      if (i % 2 == 0 && bars) bars->append({at, width});
+      at += width;
+    }
+  };
+  for (QChar c : text) {
+    if (barFont_ == BarFont::Code128) {
+      if (const char* pattern = Code128Pattern(Code128Value(c))) addElements(pattern, false);
+      continue;
+    }
+    const QString symbols = barFont_ == BarFont::Code39Extended ? Code39Extended(c) : QString(c.toUpper());
+    for (QChar s : symbols) {
+      if (const char* pattern = Code39Pattern(s)) {
+        addElements(pattern, true);
+        at += 1;  // the narrow gap between two characters
+      }
+    }
+  }
+  return at;
+}
 
 bool Printer::SetFontSize(double points) {
   if (Fails(PrinterStep::Font)) return false;
@@ -212,6 +331,7 @@ bool Printer::SetFontBold(bool on) {
 bool Printer::FontBold() const { return bold_; }
 
 double Printer::TextWidth(const QString& text) const {
+  if (barFont_ != BarFont::None) return BarModules(text, nullptr) * ModuleWidth();
   return QFontMetricsF(CurrentFont(), Device()).horizontalAdvance(text) / DevPerTwip();
 }
 
@@ -232,7 +352,14 @@ bool Printer::SetCurrentY(double y) {
 bool Printer::Tab(int column) {
   if (Fails(PrinterStep::Position)) return false;
   if (column < 1) return Fail("Invalid column");
-  x_ = (column - 1) * TextWidth("0");
+  // A column is one character of the font in whole twips, as the layouts count them
+  // (Courier New at s points: 12 x s).
+  const double pitch = std::max(1.0, double(qRound(TextWidth("0"))));
+  const double target = (column - 1) * pitch;
+  // Past the column already: the column of the next line. A text that ends on the column
+  // is not past it, whatever the rounding of its glyphs.
+  if (x_ > target + pitch / 20) y_ += TextHeight();
+  x_ = target;
   return true;
 }
 
@@ -280,7 +407,14 @@ bool Printer::Print(const QString& text, bool endLine) {
   if (Fails(PrinterStep::Text)) return false;
   if (!BeginDocument()) return false;
   const double k = DevPerTwip();
-  if (!text.isEmpty()) {
+  if (barFont_ != BarFont::None) {
+    QList<QPair<int, int>> bars;
+    BarModules(text, &bars);
+    const double module = ModuleWidth();
+    const double height = fontSize_ * 20 * 0.6;
+    for (const auto& [start, width] : bars)
+      painter_->fillRect(QRectF((x_ + start * module) * k, y_ * k, width * module * k, height * k), Qt::black);
+  } else if (!text.isEmpty()) {
     const QFontMetricsF metrics(CurrentFont(), Device());
     painter_->drawText(QPointF(x_ * k, y_ * k + metrics.ascent()), text);
   }

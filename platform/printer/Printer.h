@@ -10,6 +10,8 @@
 // Nothing throws: an operation that fails returns false and LastError() says why.
 #include <QFont>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -51,7 +53,10 @@ class Printer {
   double PaperHeight() const;
 
   // Font by name; FontName() gives the family actually chosen ("Courier New" is
-  // printed in its metric twin, so it reads back as that).
+  // printed in its metric twin, so it reads back as that). The bar-code fonts "FREE 3 OF 9
+  // REGULAR", "FREE 3 OF 9 EXTENDED" (Code 39 from the text's characters) and "CODE 128"
+  // (one symbol per character code) are drawn as bars by the printer itself and read back
+  // by those names.
   bool SetFontName(const QString& name);
   QString FontName() const;
   bool SetFontSize(double points);
@@ -67,7 +72,8 @@ class Printer {
   double CurrentY() const { return y_; }
   bool SetCurrentX(double x);
   bool SetCurrentY(double y);
-  // Moves CurrentX to a 1-based column of the current font's character width.
+  // Moves CurrentX to a 1-based column of the current font's character width; when the
+  // position is already past that column, to that column of the next line.
   bool Tab(int column);
 
   // Prints the text at the position. endLine: the position goes to the start of the next
@@ -97,6 +103,9 @@ class Printer {
   // Tests: the installed printers are these names, each writing PDF files as the PDF
   // printer does (an empty list: no printers at all). Reset() goes back to the system's.
   void SetInstalledForTest(const QStringList& names);
+  // Tests: the workstation lacks this font (a bar-code font or any other); setting it
+  // then chooses a substitute, whose family is read back.
+  void RemoveFontForTest(const QString& name);
   // Tests: the next call of that operation fails.
   void FailNext(PrinterStep step);
   // Kills an open document, selects the PDF printer, default font, no test settings.
@@ -112,6 +121,11 @@ class Printer {
   QFont CurrentFont() const;
   void ApplyFont();
   bool BeginDocument();
+  enum class BarFont { None, Code39, Code39Extended, Code128 };
+  // The bars of a text in the bar-code font: (start, width) of each bar in modules, and
+  // the text's width in modules.
+  int BarModules(const QString& text, QList<QPair<int, int>>* bars) const;
+  double ModuleWidth() const;
   double DevPerTwip() const;
   QString NextPdfFile();
 
@@ -123,6 +137,8 @@ class Printer {
   QString fontName_;
   double fontSize_ = 10;
   bool bold_ = false;
+  BarFont barFont_ = BarFont::None;
+  QStringList removedFonts_;
   double x_ = 0;
   double y_ = 0;
   int page_ = 0;

@@ -26,4 +26,9 @@ void WUT_PSFL_Pack() {
   Put(RecordBuffer(), 1, kPackageRecordLength, PackageLayout().Pack(WutPsfl()));
 }
 
+void WUT_PSFL_Clear() {
+  PackageLayout().Clear(WutPsfl());
+  WUT_LAFL_Unpack();
+}
+
 }  // namespace vek

@@ -19,5 +19,9 @@ void WUT_PSFL_Unpack();
 // The store's 45 counts into its count block, then the 80 fields into the first 506
 // characters of the record buffer; the rest of the buffer stays.
 void WUT_PSFL_Pack();
+// Every one of the 80 fields blank (the whole 506 characters), then the 45 counts cut
+// again from the blank count block: four blanks each, never "0000". The record buffer,
+// the channel's keys, the length slots and the other stores' records stay as they are.
+void WUT_PSFL_Clear();
 
 }  // namespace vek

@@ -26,4 +26,9 @@ void WUT_PSHL_Pack() {
   Put(RecordBuffer(), 1, kPackageRecordLength, PackageLayout().Pack(WutPshl()));
 }
 
+void WUT_PSHL_Clear() {
+  PackageLayout().Clear(WutPshl());
+  WUT_LAHL_Unpack();
+}
+
 }  // namespace vek

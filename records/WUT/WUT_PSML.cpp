@@ -26,4 +26,9 @@ void WUT_PSML_Pack() {
   Put(RecordBuffer(), 1, kPackageRecordLength, PackageLayout().Pack(WutPsml()));
 }
 
+void WUT_PSML_Clear() {
+  PackageLayout().Clear(WutPsml());
+  WUT_LAML_Unpack();
+}
+
 }  // namespace vek

@@ -116,6 +116,7 @@ TEST_F(PrintDocumentTest, TwoPagesOnThePdfPrinterReadBackWithColumnsInPlace) {
   EXPECT_FALSE(p.PaintPicture("C:\\WINNOLT\\SYSTEM\\SAKNAS.BMP", 0, 4000));
   EXPECT_EQ(pf->LblPage->text(), "2");
   EXPECT_EQ(pf->LblLine->text(), "2");
+  EXPECT_EQ(Printing().documentPage, 2);  // the page within the document counts along
 
   End();
   ASSERT_EQ(Shown().size(), 1);
@@ -124,6 +125,7 @@ TEST_F(PrintDocumentTest, TwoPagesOnThePdfPrinterReadBackWithColumnsInPlace) {
   EXPECT_EQ(Frame().functionRunning, 0);
   EXPECT_EQ(Frame().waitMode, 0);
   EXPECT_EQ(Printing().pageCounter, 0);
+  EXPECT_EQ(Printing().documentPage, 0);
   EXPECT_EQ(pf->LblPage->text(), "");
 
   const QString file = p.LastOutputFile();
@@ -228,11 +230,11 @@ TEST_F(PrintDocumentTest, LineCounterStaysWithin0To99) {
   EXPECT_EQ(Shown().last().level, 2);  // a line limit stopped the print
 }
 
-TEST_F(PrintDocumentTest, PositionsOutsideTheUsablePageAreRefused) {
+TEST_F(PrintDocumentTest, PositionZeroAndBelowTheUsablePageAreRefused) {
   struct Case {
     QString orientation;
     short y, status;
-  } cases[] = {{"S", 0, 1},     {"S", 15850, 0}, {"S", 15851, 1}, {"S", -5, 1},
+  } cases[] = {{"S", 0, 1},     {"S", 15850, 0}, {"S", 15851, 1}, {"S", -5, 0},
                {"S", 1, 0},     {"L", 11000, 0}, {"L", 11001, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.orientation.toStdString() << " " << c.y);

@@ -1,0 +1,44 @@
+#include "documents/PrintLine.h"
+
+#include "frame/PRINTSET.h"
+#include "platform/printer/Printer.h"
+
+namespace vek {
+
+PrintLine& PrintLine::Font(const QString& name) {
+  ok_ = ok_ && ThePrinter().SetFontName(name);
+  return *this;
+}
+
+PrintLine& PrintLine::Size(double points) {
+  ok_ = ok_ && ThePrinter().SetFontSize(points);
+  return *this;
+}
+
+PrintLine& PrintLine::Bold(bool on) {
+  ok_ = ok_ && ThePrinter().SetFontBold(on);
+  return *this;
+}
+
+PrintLine& PrintLine::Column(int column) {
+  ok_ = ok_ && ThePrinter().Tab(column < 1 ? 1 : column);
+  return *this;
+}
+
+PrintLine& PrintLine::Text(const QString& text) {
+  ok_ = ok_ && ThePrinter().Print(text, false);
+  return *this;
+}
+
+PrintLine& PrintLine::End(const QString& text) {
+  ok_ = ok_ && ThePrinter().Print(text, true);
+  return *this;
+}
+
+bool PrintLine::Failed(const QString& stepWord, short& status) const {
+  if (ok_) return false;
+  PRINTSET_ReportPrintError(stepWord, status);
+  return true;
+}
+
+}  // namespace vek
