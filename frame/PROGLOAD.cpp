@@ -129,6 +129,11 @@ void PROGLOAD_ReturnToMenu() {
   AUTOLOAD_EndAfterStart(status);
 }
 
+void PROGLOAD_ForceReturnToMenu() {
+  Frame().startedProperly = "J";
+  PROGLOAD_ReturnToMenu();
+}
+
 void PROGLOAD_StartHelp() {
   FrameState& f = Frame();
   const QString folder = f.systemDrive + "\\WINNOLT\\STARTAS\\WORKS\\";

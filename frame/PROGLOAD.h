@@ -21,6 +21,10 @@ void PROGLOAD_StartWithoutReturnProgram(short& status);
 void PROGLOAD_ShellNamedProgram(const QString& folderPath, short& status);
 void AUTOLOAD_EndAfterStart(short status);
 void PROGLOAD_ReturnToMenu();
+// The [MENYN] button of a chain head or selection program: back to the menu also when the
+// program was started from inside its chain. The caller has closed its channels and set the
+// return code of the hand-over record.
+void PROGLOAD_ForceReturnToMenu();
 void PROGLOAD_StartHelp();
 void PROGLOAD_WriteHelpRequest(short& status);
 void PROGLOAD_ShowResumeHint();
