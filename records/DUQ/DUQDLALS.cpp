@@ -24,14 +24,6 @@ QString& WorkText() {
   return work;
 }
 
-// Blanks anywhere in a quantity are ignored.
-double Value(const QString& text) {
-  QString digits;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, digits, length);
-  return Val(digits);
-}
-
 // The stock quantity and counter fields of one quantity type, null where the type has none.
 struct StockFields {
   QString* quantity;
@@ -66,9 +58,9 @@ StockFields IdentityFields(short type) {
 // quantity decimals. False when the new value does not fit the field (the formatter has
 // said so): the field keeps its text and the record must not be written.
 bool ApplyQuantity(QString* field, QString& work, const QString& quantity, const QString& sign) {
-  if (!field || Value(quantity) == 0) return true;
-  const double moved = sign == "+" ? Value(quantity) : -Value(quantity);
-  const double value = Value(*field) + moved;
+  if (!field || NumericValue(quantity) == 0) return true;
+  const double moved = sign == "+" ? NumericValue(quantity) : -NumericValue(quantity);
+  const double value = NumericValue(*field) + moved;
   const int decimals = int(Val(DuqAtkl().decimalCode));
   short integerDigits = short(10 - decimals - (decimals > 0 ? 1 : 0));
   short signCode = 4;
@@ -86,7 +78,7 @@ bool ApplyQuantity(QString* field, QString& work, const QString& quantity, const
 // The counter := its value plus or minus one, kept within 0 to 9999, right-aligned in 4.
 void CountMovement(QString* counter, QString& work, const QString& sign) {
   if (!counter) return;
-  const double value = std::clamp(Value(*counter) + (sign == "+" ? 1 : -1), 0.0, 9999.0);
+  const double value = std::clamp(NumericValue(*counter) + (sign == "+" ? 1 : -1), 0.0, 9999.0);
   work = QString::number(int(value));
   SPARTBLT_PadLeftBlanks(work, 4);
   *counter = work;
@@ -149,7 +141,7 @@ void DUQDLALS_UpdateStock(QString& quantity, QString& articleGroup, QString& art
     return;
   }
   status = 0;
-  if (Value(quantity) == 0) return;
+  if (NumericValue(quantity) == 0) return;
 
   DUQDLALS_NormaliseArticleKey(articleGroup, articleCode);
   const QString articleKey = Fit(LinkArea().companyCode, 3) + articleGroup + articleCode;
