@@ -2,6 +2,8 @@
 // The A4 head blocks on a test workstation: company, customer and print code loaded as the
 // print run leaves them, the head texts of a delivery note, and the captions in MOF-TEXT.
 #include "documents/PHXA4LFS.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
 #include "frame/LINKAREA.h"
 #include "frame/SYS_DATA.h"
 #include "frame/SYS_FRTG.h"
@@ -56,6 +58,19 @@ class A4Test : public DocumentTest {
             CaptionRecord("095", {"KOPIA", "COPY"}), CaptionRecord("105", {"Er referens"}),
             CaptionRecord("106", {"Ordernumr"}),     CaptionRecord("117", {"Lastningshamn"}),
             CaptionRecord("118", {"Lossningshamn"})};
+  }
+
+  // Captions taken out of or added to MOF-TEXT.
+  void RemoveCaption(const QString& key) {
+    short status = 9;
+    BTRSUBIO_Delete(key, kTextChannel, 0, status);
+    ASSERT_EQ(status, 0);
+  }
+  void InsertCaption(const QString& record) {
+    Put(RecordBuffer(), 1, kMultilingualTextRecordLength, record);
+    short status = 9;
+    BTRSUBIO_Write(record.left(3), kTextChannel, 1, 0, status);
+    ASSERT_EQ(status, 0);
   }
 
   short PageHead(const QString& orientation = "S") {
