@@ -24,6 +24,21 @@ QString Grouped(const QString& digits) {
   return out;
 }
 
+// The number the text begins with: a sign, digits, one point and its digits (no exponent).
+QString LeadingNumber(const QString& text) {
+  qsizetype n = 0;
+  auto digits = [&] {
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
+  };
+  if (n < text.size() && (text[n] == '-' || text[n] == '+')) ++n;
+  digits();
+  if (n < text.size() && text[n] == '.') {
+    ++n;
+    digits();
+  }
+  return text.left(n);
+}
+
 }  // namespace
 
 void SPARFTET_FormatAmount(QString& numberText, QString& result, const QString& decimalMark,
@@ -40,7 +55,7 @@ void SPARFTET_FormatAmount(QString& numberText, QString& result, const QString& 
   SPARTBLT_NormaliseDecimal(numberText);
   const qsizetype point = numberText.indexOf(QChar('.')) + 1;  // 1-based, 0 without a point
   const int decimals = point > 0 ? int(numberText.size() - point) : 0;
-  const double value = Val(numberText);
+  const double value = Val(LeadingNumber(numberText));
 
   if (!std::isfinite(value)) {
     Frame().pendingError = {6, f.programName.trimmed(), "Overflow"};

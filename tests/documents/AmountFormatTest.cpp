@@ -57,6 +57,8 @@ TEST_F(AmountFormatTest, WorkedResultsAndEdgeCases) {
       {"-0.05", 4, ":", "··-0:05", "-0.05"},
       {"0.1234567891234", 2, ":", "·····0:123456789", "0.1234567891234"},
       {"12abc", 4, ":", "··12", "12abc"},
+      {"12e3", 4, ":", "··12", "12e3"},  // no exponent: the number ends at the letter
+      {"+7", 2, ":", "·7", "+7"},
       {"12,5", 4, ",", "··12,5", "12.5"},
   };
   for (const Case& c : cases) {
@@ -100,16 +102,19 @@ TEST_F(AmountFormatTest, AnotherDecimalMarkIsRefusedWithTheParameterMessage) {
 
 TEST_F(AmountFormatTest, AValueThatCannotBeWrittenGivesTheSupportReport) {
   StartForm();
-  QString number = "1e999.00";
+  // More digits than a floating value holds.
+  const QString digits = "1" + QString(400, QChar('0')) + ".00";
+  QString number = digits;
   QString result = "untouched";
   short status = 9;
   SPARFTET_FormatAmount(number, result, ":", 16, status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(result, "untouched");
   ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].level, 3);
   EXPECT_TRUE(ReportBody(Shown()[0])
                   .startsWith(QString::fromUtf8("Modulen SPARFTET för FORMATERING av FLYTTAL kan EJ utföras!") + kPb +
-                              QString::fromUtf8("Värde:1e999.00") + kPb + "HelTal: 16" + kPb + "DecTal: 2"))
+                              QString::fromUtf8("Värde:") + digits + kPb + "HelTal: 16" + kPb + "DecTal: 2"))
       << ReportBody(Shown()[0]).toStdString();
 }
 

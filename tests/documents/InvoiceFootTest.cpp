@@ -194,7 +194,7 @@ TEST_F(InvoiceFootTest, FailuresStopTheLine) {
   EXPECT_EQ(ThePrinter().CurrentY(), y);
   // An amount that cannot be formatted: the formatter's report.
   dialogs::Clear();
-  t.RightText = "1e999";
+  t.RightText = "1" + QString(400, QChar('0'));
   EXPECT_EQ(Run(PHXA4ALL_PrintCurrencyLine), 1);
   ASSERT_EQ(Shown().size(), 1);
   EXPECT_TRUE(Shown()[0].text.startsWith(QString::fromUtf8("Modulen SPARFTET för FORMATERING av FLYTTAL")));
