@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "frame/MainForm.h"
+
 namespace vek {
 
 QColor VbColor(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -50,7 +52,7 @@ void PlaceFormTwips(QWidget* form, int& widthTwips, int& heightTwips) {
     top = (Twips(screen->geometry().height()) - heightTwips) / 2;
     left = (Twips(screen->geometry().width()) - widthTwips) / 2;
   }
-  SetTwipsGeometry(form, left, top, widthTwips, heightTwips);
+  SetOuterGeometryTwips(form, left, top, widthTwips, heightTwips);
 }
 
 }  // namespace vek

@@ -32,7 +32,8 @@ constexpr int Px(int twips) { return twips / 15; }
 constexpr int Twips(int px) { return px * 15; }
 void SetTwipsGeometry(QWidget* w, int left, int top, int width, int height);
 
-// Gives a message, question or information form its computed size (twips), centred on the
+// Gives a message, question or information form its computed outer size (twips, see
+// SetOuterGeometryTwips in frame/MainForm.h), centred on the
 // screen. A size beyond the forms' 16-bit twips (a text too long or with too many lines for
 // them) becomes the screen's size instead, so the form stays on the screen; the size given
 // is returned.

@@ -46,6 +46,10 @@ struct FrameState {
   short waitMode = 0;
   short functionRunning = 0;
   QString startedProperly = "N";
+  // Set by the focus handlers of the leave buttons and of an [OK] button; a second form
+  // keeps them aside while it is open.
+  short exitFocusFlag = 0;
+  short okFocusFlag = 0;
 
   // Messages and status line.
   QString savedStatusText;

@@ -31,6 +31,12 @@ void GOTFOCUS_ShowReturnHint(const QString& word) {
   ShowHint(QString::fromUtf8("Tryck [ÅTER] för ANROP av ") + word + "-programmet!");
 }
 
+void GOTFOCUS_ShowCloseHint() { ShowHint(QString::fromUtf8("Tryck [STÄNG] för AVSLUTA programmet!")); }
+
+void GOTFOCUS_ShowMenuHint(const QString& word) {
+  ShowHint(QString::fromUtf8("Tryck [MENYN] för ANROP av ") + word + "-menyn!");
+}
+
 void GOTFOCUS_ShowChooseHint(const QString& word) {
   ShowHint(QString::fromUtf8("Välj ") + word + " med [UPP]/[NER] och [ENTER] accepterar!");
 }

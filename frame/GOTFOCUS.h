@@ -16,6 +16,10 @@ void GOTFOCUS_ShowAbortHint(const QString& word);
 void GOTFOCUS_ShowHelpHint();
 // "Tryck [ÅTER] för ANROP av " + word + "-programmet!"
 void GOTFOCUS_ShowReturnHint(const QString& word);
+// "Tryck [STÄNG] för AVSLUTA programmet!" (the leave button of a menu or query program)
+void GOTFOCUS_ShowCloseHint();
+// "Tryck [MENYN] för ANROP av " + word + "-menyn!" (a button that goes back to the menu)
+void GOTFOCUS_ShowMenuHint(const QString& word);
 // "Välj " + word + " med [UPP]/[NER] och [ENTER] accepterar!" (lists stepped with the arrows)
 void GOTFOCUS_ShowChooseHint(const QString& word);
 // "Tryck [TABORT] för BORTTAG aktuell " + word + "-post!" (the delete button)

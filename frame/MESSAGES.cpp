@@ -11,4 +11,10 @@ void MESSAGES_ShowMandatoryField() {
                        2);
 }
 
+void MESSAGES_ShowMaxLengthMessage(const QString& lengthText) {
+  AUTOMORE_ShowMessage(QString::fromUtf8("Detta FÄLT måste ANGES med MAX antal TECKEN för GODKÄNT indata!") +
+                           Frame().paragraphBreak + "Max antal tecken: " + QString(lengthText).remove(' '),
+                       2);
+}
+
 }  // namespace vek

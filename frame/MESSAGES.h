@@ -6,5 +6,8 @@ namespace vek {
 
 // Enter in a field that must not stay empty: a level-2 message; returns when it is closed.
 void MESSAGES_ShowMandatoryField();
+// Enter on a code shorter than its register asks: a level-2 message naming the length (the
+// length text without its blanks); returns when it is closed.
+void MESSAGES_ShowMaxLengthMessage(const QString& lengthText);
 
 }  // namespace vek

@@ -16,7 +16,7 @@ MSFORM::MSFORM() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::
   setObjectName("MSFORM");
   setWindowTitle(" ProgramMeddelande");
   SetBackColor(this, 0xE7F8F8);
-  SetTwipsGeometry(this, 0, 0, 14700, 8205);
+  SetOuterGeometryTwips(this, 0, 0, 14700, 8205);
 
   LblMssg = new QLabel(this);
   LblMssg->setObjectName("LblMssg");
@@ -167,6 +167,12 @@ void MSFORM::MSFORM_Close() {
   if (raisedLock_) f.focusTextLock = 0;
   raisedLock_ = false;
   hide();
+  // The main form is the active window again, as an owner is when its message closes, so
+  // that its controls take the focus (and run their focus handlers) right away.
+  if (f.master && f.master->isVisible()) {
+    f.master->activateWindow();
+    AUTOMORE_DoEvents();
+  }
 }
 
 }  // namespace vek

@@ -1,5 +1,6 @@
 #include "frame/MainForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 #include "frame/AUTOMORE.h"
@@ -13,14 +14,17 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
     : QWidget(parent) {
   setObjectName("MASTER");
   setWindowTitle(designCaption);
-  resize(Px(widthTwips), Px(heightTwips));
+  SetOuterSizeTwips(this, widthTwips, heightTwips);
+  const int insideWidth = widthTwips - kFormFrameWidthTwips;
+  const int insideHeight = heightTwips - kFormFrameHeightTwips;
 
+  // The status band lies along the bottom edge of the inside.
   Mb = new QLabel(this);
   Mb->setObjectName("Mb");
-  SetTwipsGeometry(Mb, 0, heightTwips - 480, widthTwips, 480);
+  SetTwipsGeometry(Mb, 0, insideHeight - 480, insideWidth, 480);
   Mf = new QLabel(Mb);
   Mf->setObjectName("Mf");
-  Mf->setGeometry(Px(120), 0, Px(widthTwips - 240), Px(480));
+  Mf->setGeometry(Px(120), 0, Px(insideWidth - 240), Px(480));
   QFont statusFont("Arial", 12, QFont::Bold);
   Mf->setFont(statusFont);
   Mf->setTextFormat(Qt::PlainText);
@@ -28,8 +32,24 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
   CmdExit = new QPushButton(QString::fromUtf8("ÅTER"), this);
   CmdExit->setObjectName("CmdExit");
   CmdExit->setFont(QFont("Arial", 14, QFont::Bold));
-  SetTwipsGeometry(CmdExit, widthTwips - 2400, heightTwips - 1500, 2220, 900);
+  SetTwipsGeometry(CmdExit, insideWidth - 2400, insideHeight - 1500, 2220, 900);
   connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && now != this && isAncestorOf(now)) lastFocus_ = now;
+    });
+  }
+}
+
+void MainForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::EnabledChange || !isEnabled() || focusWidget()) return;
+  if (!lastFocus_ || !lastFocus_->isEnabled() || !lastFocus_->isVisible()) return;
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  lastFocus_->setFocus();
+  f.focusTextLock = lock;
 }
 
 void MainForm::CreateNumberPad(int leftTwips, int topTwips, int keyTwips) {
@@ -67,9 +87,11 @@ void MainForm::TidVisa_Timer() {
   AUTOMORE_DoEvents();
 }
 
-int MainForm::HeightTwips() const { return Twips(height()); }
-int MainForm::WidthTwips() const { return Twips(width()); }
-void MainForm::SetSizeTwips(int heightTwips, int widthTwips) { resize(Px(widthTwips), Px(heightTwips)); }
+int MainForm::HeightTwips() const { return OuterHeightTwips(this); }
+int MainForm::WidthTwips() const { return OuterWidthTwips(this); }
+void MainForm::SetSizeTwips(int heightTwips, int widthTwips) { SetOuterSizeTwips(this, widthTwips, heightTwips); }
+int MainForm::InsideHeightTwips() const { return Twips(height()); }
+int MainForm::InsideWidthTwips() const { return Twips(width()); }
 
 void MainForm::closeEvent(QCloseEvent* event) {
   if (Frame().normalEndFlag == 1) {
@@ -84,9 +106,21 @@ void MainForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const FrameState& f = Frame();
   if (f.master != this || f.rememberedHeight <= 0 || f.rememberedWidth <= 0) return;
-  if (height() != Px(f.rememberedHeight) || width() != Px(f.rememberedWidth))
+  if (HeightTwips() != f.rememberedHeight || WidthTwips() != f.rememberedWidth)
     SetSizeTwips(f.rememberedHeight, f.rememberedWidth);
 }
+
+void SetOuterSizeTwips(QWidget* form, int outerWidthTwips, int outerHeightTwips) {
+  form->resize(Px(outerWidthTwips - kFormFrameWidthTwips), Px(outerHeightTwips - kFormFrameHeightTwips));
+}
+
+void SetOuterGeometryTwips(QWidget* form, int left, int top, int outerWidthTwips, int outerHeightTwips) {
+  SetOuterSizeTwips(form, outerWidthTwips, outerHeightTwips);
+  form->move(Px(left), Px(top));
+}
+
+int OuterWidthTwips(const QWidget* form) { return Twips(form->width()) + kFormFrameWidthTwips; }
+int OuterHeightTwips(const QWidget* form) { return Twips(form->height()) + kFormFrameHeightTwips; }
 
 void SetMainLabel(const char* name, const QString& text) {
   if (QLabel* l = MainControl<QLabel>(name)) l->setText(text);

@@ -4,12 +4,14 @@
 // LblWaits, and the unload and resize handlers the frame relies on. Controls keep their
 // documented names as member and objectName, so tests find them by name.
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 
+#include "frame/Colors.h"
 #include "frame/FrameState.h"
 
 namespace vek {
@@ -17,7 +19,7 @@ namespace vek {
 class MainForm : public QWidget {
   Q_OBJECT
  public:
-  // Design caption and size (twips) of the form.
+  // Design caption and outer size (twips, title bar and border included) of the form.
   MainForm(const QString& designCaption, int widthTwips, int heightTwips, QWidget* parent = nullptr);
 
   QLabel* Mb = nullptr;
@@ -32,11 +34,15 @@ class MainForm : public QWidget {
   // Leave button: the program goes back (hands over and ends, or stops).
   virtual void CmdExit_Click() = 0;
   // One idle-timer tick (the timer calls it every second; tests call it directly).
-  void TidVisa_Timer();
+  virtual void TidVisa_Timer();
 
+  // Outer size in twips, as the suite reads and sets a form's size.
   int HeightTwips() const;
   int WidthTwips() const;
   void SetSizeTwips(int heightTwips, int widthTwips);
+  // Inside height and width in twips: where the controls are placed.
+  int InsideHeightTwips() const;
+  int InsideWidthTwips() const;
 
  protected:
   void CreateNumberPad(int leftTwips, int topTwips, int keyTwips);
@@ -44,7 +50,27 @@ class MainForm : public QWidget {
   // Unload: the window closes only after the program ended normally.
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A disabled form keeps its active control: enabled again, the control that had the focus
+  // gets it back, without running its focus handler.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QPointer<QWidget> lastFocus_;
 };
+
+// Every form size the suite gives is an outer size: title bar and border included, as its
+// toolkit counted them. The inside, where controls stand, is smaller by a border of 3 pixels on
+// each side and a title bar of 23 pixels; these are the only figures that turn outer sizes into
+// window sizes, for the main forms, the message form and the second forms alike.
+constexpr int kFormFrameWidthTwips = Twips(3 + 3);
+constexpr int kFormFrameHeightTwips = Twips(23 + 3 + 3);
+// Sets a window's inside to the outer size less the frame (width and height in twips).
+void SetOuterSizeTwips(QWidget* form, int outerWidthTwips, int outerHeightTwips);
+// The same with a position on the screen (twips, the window's outer top left).
+void SetOuterGeometryTwips(QWidget* form, int left, int top, int outerWidthTwips, int outerHeightTwips);
+// A window's outer size in twips.
+int OuterWidthTwips(const QWidget* form);
+int OuterHeightTwips(const QWidget* form);
 
 // A control of the program's main form by its name (the labels a reader or a print step
 // fills); null when there is no main form or it has no such control.

@@ -73,6 +73,17 @@ void PROGLOAD_StartProgram(short& status) {
   PROGLOAD_ShellNamedProgram(folder, status);
 }
 
+void PROGLOAD_StartWithoutReturnProgram(short& status) {
+  LinkAreaRecord& r = LinkArea();
+  ProgLoadState& p = ProgLoad();
+  p.savedReturnToProgram = r.returnToProgram;
+  r.returnToProgram = QString(8, QChar(' '));
+  p.pathFlag = "P";
+  PROGLOAD_StartProgram(status);
+  // Put back after a failed start too: a blank return-to program would be handed on later.
+  r.returnToProgram = p.savedReturnToProgram;
+}
+
 void PROGLOAD_ShellNamedProgram(const QString& folderPath, short& status) {
   const QString path = ExecutablePath(folderPath);
   if (!ValidProgramName(LinkArea().programToStart)) {
@@ -116,6 +127,11 @@ void PROGLOAD_ReturnToMenu() {
   short status = 0;
   PROGLOAD_StartProgram(status);
   AUTOLOAD_EndAfterStart(status);
+}
+
+void PROGLOAD_ForceReturnToMenu() {
+  Frame().startedProperly = "J";
+  PROGLOAD_ReturnToMenu();
 }
 
 void PROGLOAD_StartHelp() {

@@ -8,6 +8,7 @@
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
+#include "frame/MainForm.h"
 #include "frame/FrameState.h"
 #include "shared/PIFORM.h"
 #include "tests/support/FrameFixture.h"
@@ -80,7 +81,7 @@ TEST_F(InformationFormTest, FormIsSizedByTheText) {
     Inform(c.text, [&](PIFORM& p) {
       EXPECT_EQ(p.WidthTwips(), c.width);
       EXPECT_EQ(p.HeightTwips(), c.height);
-      EXPECT_EQ(p.size(), QSize(Px(c.width), Px(c.height)));
+      EXPECT_EQ(p.size(), QSize(Px(c.width - kFormFrameWidthTwips), Px(c.height - kFormFrameHeightTwips)));  // outer sizes
       EXPECT_EQ(p.LblExit->y(), Px(c.height - 1300));
       EXPECT_EQ(p.LblProg->y(), Px(c.height - 1250));
       EXPECT_EQ(p.LblProg->x(), Px(180));

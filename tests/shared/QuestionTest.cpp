@@ -7,6 +7,7 @@
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
+#include "frame/MainForm.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "shared/QTFORM.h"
@@ -84,8 +85,9 @@ TEST_F(QuestionTest, FormIsSizedAndLaidOutByItsBuild) {
       EXPECT_EQ(q.Build(), c.build);
       EXPECT_EQ(q.WidthTwips(), c.width);
       EXPECT_EQ(q.HeightTwips(), c.height);
-      EXPECT_EQ(q.width(), Px(c.width));
-      EXPECT_EQ(q.height(), Px(c.height));
+      // Outer sizes: the window's inside is smaller by the frame.
+      EXPECT_EQ(q.width(), Px(c.width - kFormFrameWidthTwips));
+      EXPECT_EQ(q.height(), Px(c.height - kFormFrameHeightTwips));
       const int h = c.height, w = c.width;
       EXPECT_EQ(q.LblRam->y(), Px(h - (usual ? 1300 : 885)));
       EXPECT_EQ(q.LblProg->y(), Px(h - (usual ? 1250 : 755)));
@@ -343,7 +345,7 @@ TEST_F(QuestionTest, TextsBeyondTheFormLimitsKeepTheFormOnTheScreen) {
       EXPECT_EQ(q.WidthTwips(), c.width ? c.width : screenWidth);
       EXPECT_EQ(q.HeightTwips(), c.height ? c.height : screenHeight);
       if (!c.height) {
-        EXPECT_EQ(q.height(), screen.height());
+        EXPECT_EQ(q.height() + Px(kFormFrameHeightTwips), screen.height());  // the outer height
       }
       // The buttons stay on the form.
       EXPECT_LE(q.CmdJa->geometry().bottom(), q.height());

@@ -1,0 +1,53 @@
+// The menu VEK00000 as a real process, driven through its named controls: the program's own
+// library started as its main starts it, messages answered by the script (their defaults),
+// then a click on each control named in VEK_MENU_CLICKS (comma-separated). The chain tests
+// install it as VEK00000.EXE, where the start looks for the menu. When the process ends it
+// leaves C:\CHAINLOG\MENU.TXT with the messages it showed, one a line.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "frame/Dialogs.h"
+#include "frame/FrameState.h"
+#include "platform/HostPath.h"
+#include "programs/VEK00000/MASTER.h"
+
+namespace {
+
+void WriteShown() {
+  QStringList lines;
+  for (const vek::ShownDialog& d : vek::dialogs::Shown()) {
+    QString text = d.text;
+    lines << text.replace("\r", "\\r").replace("\n", "\\n");
+  }
+  const QString host = vek::HostPath("C:\\CHAINLOG\\MENU.TXT");
+  QDir().mkpath(QFileInfo(host).path());
+  QFile out(host + ".part");
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  out.write((lines.join('\n') + '\n').toUtf8());
+  out.close();
+  QFile::remove(host);
+  QFile::rename(host + ".part", host);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  vek::dialogs::SetScripted(true);
+  vek::dialogs::Shown();
+  std::atexit(WriteShown);
+  vek::VEK00000::MASTER form;
+  vek::Frame().master = &form;
+  form.Form_Load();
+  for (const QString& name : qEnvironmentVariable("VEK_MENU_CLICKS").split(',', Qt::SkipEmptyParts)) {
+    auto* control = form.findChild<QPushButton*>(name);
+    if (control) QTest::mouseClick(control, Qt::LeftButton);
+  }
+  // A click that started a program has ended the process; anything else ends here.
+  std::exit(0);
+}

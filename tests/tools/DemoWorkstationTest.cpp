@@ -1,0 +1,98 @@
+// The demo workstation: data files with their record and key lengths, the demo data readable
+// through the record modules, the programs installed, the hand-over file for the menu, and a
+// folder that is not a demo workstation left alone.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "frame/BTRCHANL.h"
+#include "frame/AUTOLOAD.h"
+#include "frame/BTRWRARD.h"
+#include "frame/LINKAREA.h"
+#include "frame/FrameState.h"
+#include "frame/READFRTG.h"
+#include "frame/SYS_FRTG.h"
+#include "platform/FixedText.h"
+#include "platform/recordmanager/RecordManager.h"
+#include "records/SYS/READSIGN.h"
+#include "records/SYS/SYS_SIGN.h"
+#include "tests/records/RecordText.h"
+#include "tests/support/FrameFixture.h"
+#include "tools/vekdemo/DemoWorkstation.h"
+
+using namespace vek;
+using vek::test::FrameTest;
+
+namespace {
+
+class DemoWorkstationTest : public FrameTest {
+ protected:
+  // A folder with a program executable and a file that is no program.
+  QString ProgramFolder() {
+    const QString dir = programs.path();
+    for (const char* name : {"VEK00000", "readme.txt"}) {
+      QFile f(dir + "/" + name);
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("#!/bin/sh\n");
+      f.close();
+      f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return dir;
+  }
+  QTemporaryDir programs;
+};
+
+TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
+  // The fixture's workstation is no demo workstation: the builder leaves it alone.
+  QString error;
+  EXPECT_FALSE(demo::BuildDemoWorkstation(ProgramFolder(), &error));
+  EXPECT_TRUE(error.contains("not empty")) << error.toStdString();
+  EXPECT_TRUE(ws->Exists("C:\\WINNOLT\\SYSTEM\\DISKUNIT.DAT"));
+
+  QTemporaryDir root;
+  qputenv("VEK_ROOT", root.path().toLocal8Bit());
+  ASSERT_TRUE(demo::BuildDemoWorkstation(ProgramFolder(), &error)) << error.toStdString();
+  // Built again over itself: a demo workstation is replaced.
+  ASSERT_TRUE(demo::BuildDemoWorkstation(ProgramFolder(), &error)) << error.toStdString();
+
+  for (const demo::DemoDataFile& file : demo::DemoDataFiles()) {
+    SCOPED_TRACE(file.tail);
+    rm::FileInfo info;
+    ASSERT_TRUE(rm::StatDataFile(QString("D:\\VEKDATA") + file.tail, &info, &error)) << error.toStdString();
+    EXPECT_EQ(info.recordLength, file.recordLength);
+    EXPECT_EQ(info.keyLength, file.keyLength);
+    EXPECT_TRUE(rm::CheckDataFile(QString("D:\\VEKDATA") + file.tail, &error)) << error.toStdString();
+  }
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 3);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 3);
+  EXPECT_TRUE(QFile::exists(root.path() + "/C/VEKPROG/VEK/VEK00000.EXE"));
+  EXPECT_FALSE(QDir(root.path() + "/C/VEKPROG/VEK").entryList(QDir::Files).contains("readme.txt.EXE"));
+
+  // What the menu reads at its start: settings, hand-over, user and company.
+  ResetFrameState();
+  AUTOLOAD_SetProgramName("VEK00000");
+  StartForm();
+  ReadSettings();
+  short status = 1;
+  LINKAREA_Read(status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(LinkArea().programToStart, "VEK00000");
+  EXPECT_EQ(LinkArea().returnCode, "U");
+  SYS_SIGN_Open(1, status);
+  SYS_FRTG_Open(2, status);
+  READSIGN_ReadSignature(1, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(SysSign().helpTextSwitch, "J");
+  READFRTG_ReadCompany(2, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(SysFrtg().companyName, Fit(QString::fromUtf8("Norrsågen Demo AB"), 25));
+  EXPECT_EQ(SysFrtg().barcodeTruck, "J");
+  EXPECT_EQ(SysFrtg().invoicingUsed, "J");
+  EXPECT_EQ(Company().countryCodeSwitch, "N");
+  EXPECT_EQ(Company().customerGroupLength, 0);
+  EXPECT_TRUE(Shown().isEmpty());
+  BTRWRARD_CloseAll();
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include "tools/vekdemo/DemoWorkstation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/BTRCHANL.h"
+#include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
+#include "frame/SYS_FRTG.h"
+#include "platform/CodePage.h"
+#include "platform/FixedText.h"
+#include "platform/HostPath.h"
+#include "platform/recordmanager/RecordManager.h"
+#include "records/SYS/SYS_SIGN.h"
+#include "records/YAF/YAF_KUND.h"
+#include "records/YAF/YAF_XTRA.h"
+
+namespace vek::demo {
+namespace {
+
+const QString kDataFolder = "D:\\VEKDATA";
+const QString kSystemFolder = "C:\\WINNOLT\\SYSTEM\\";
+// Marks a folder as a demo workstation that a later build may replace.
+const char* const kMark = "VEKDEMO.TXT";
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+bool Fail(QString* error, const QString& text) {
+  if (error) *error = text;
+  return false;
+}
+
+bool WriteText(const QString& suitePath, const QStringList& lines, QString* error) {
+  const QString host = HostPath(suitePath);
+  QDir().mkpath(QFileInfo(host).path());
+  QFile file(host);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(error, host + ": " + file.errorString());
+  for (const QString& line : lines) file.write(ToCp1252(line) + "\r\n");
+  return true;
+}
+
+// The record module has packed its record into the record buffer: its first length characters.
+QByteArray Packed(int length) { return ToCp1252(RecordBuffer().left(length)); }
+
+bool Load(const QString& tail, const QList<QByteArray>& records, QString* error) {
+  QString why;
+  if (!rm::LoadRecords(kDataFolder + tail, records, &why)) return Fail(error, kDataFolder + tail + ": " + why);
+  return true;
+}
+
+// The workstation's root folder: the parent of drive C's folder.
+QDir RootFolder() {
+  QDir dir = QFileInfo(HostPath("C:\\WINNOLT")).dir();
+  dir.cdUp();
+  return dir;
+}
+
+// Empties the root when it is empty already or a demo workstation; anything else stays.
+bool PrepareRoot(QString* error) {
+  const QDir dir = RootFolder();
+  if (!dir.exists()) return QDir().mkpath(dir.path()) || Fail(error, dir.path() + ": cannot be created");
+  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  if (entries.isEmpty()) return true;
+  if (!entries.contains(kMark))
+    return Fail(error, dir.path() + " is not empty and holds no demo workstation; choose another folder");
+  for (const QString& entry : entries) {
+    const QString path = dir.filePath(entry);
+    const bool removed = QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+    if (!removed) return Fail(error, path + ": cannot be removed");
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::vector<DemoDataFile>& DemoDataFiles() {
+  static const std::vector<DemoDataFile> files = {
+      {"\\SYS\\SYS-FRTG.BTR", kCompanyRecordLength, 3},
+      {"\\SYS\\SYS-SIGN.BTR", kUserSignatureRecordLength, kUserSignatureKeyLength},
+      {"\\YAF\\YAF-KUND.BTR", kCustomerRecordLength, kCustomerRecordKeyLength},
+      {"\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordLength, kCustomerExtraRecordKeyLength},
+  };
+  return files;
+}
+
+bool WriteSettingsFiles(QString* error) {
+  // Programs on C:\VEKPROG, data on D:\VEKDATA, settings on C: (mode A).
+  if (!WriteText(kSystemFolder + "DISKUNIT.DAT",
+                 {"VEK-DEMO  A 001", "C:", "D:", "E:", "VEKPROG", "VEKDATA", "DEMOSTATION ", "C:F:", "JN"}, error))
+    return false;
+  if (!WriteText(kSystemFolder + "SKRIVARE.DAT", {"01PDF-skrivare"}, error)) return false;
+  if (!WriteText(kSystemFolder + "LANGUAGE.DAT", {"SVENSKA", "ENGELSKA", "TYSKA"}, error)) return false;
+  QDir().mkpath(HostPath(kSystemFolder + "PDF"));
+  QDir().mkpath(HostPath("C:\\WINNOLT\\STARTAS\\WORKS"));
+  // The menu's log-off ends the user's session; on the demo workstation a harmless stand-in.
+  QSettings ini(HostPath(kSystemFolder + "VEK.INI"), QSettings::IniFormat);
+  ini.setValue("Avslut/Program", "true");
+  ini.setValue("Avslut/Argument", QStringList());
+  ini.sync();
+  if (ini.status() != QSettings::NoError) return Fail(error, ini.fileName() + ": cannot be written");
+  return true;
+}
+
+bool CreateDataFiles(QString* error) {
+  for (const DemoDataFile& file : DemoDataFiles()) {
+    const QString path = kDataFolder + file.tail;
+    QDir().mkpath(QFileInfo(HostPath(path)).path());
+    QString why;
+    if (!rm::CreateDataFile(path, file.recordLength, file.keyLength, &why)) return Fail(error, path + ": " + why);
+  }
+  return true;
+}
+
+bool WriteCompany(QString* error) {
+  SYS_FRTG_Clear();
+  CompanyRecord& r = SysFrtg();
+  r.companyCode = kDemoCompany;
+  r.companyName = U("Norrsågen Demo AB");
+  r.isoCountry = "SE";
+  r.orgNumber1 = "556677";
+  r.orgNumber2 = "8899";
+  r.vatSuffix = "01";
+  r.fTaxSwitch = "J";
+  r.address1 = U("Sågverksvägen 1");
+  r.postalTown = U("911 00 NORRBY");
+  r.countryName = "SVERIGE";
+  r.contactPerson = "Demo Kontakt";
+  r.email = "info@norrsagen.example";
+  r.telephone = "090-100 00";
+  r.productCodeSwitch = "J";    // 472: the product-code functions are used
+  r.barcodeTruck = "J";         // 213
+  r.barcodeWork = "N";          // 214
+  r.logoCode = "1";
+  r.invoicingUsed = "J";        // 371: customer and contract invoicing offered
+  r.countryCodeSwitch = "N";    // 416: customers without country codes
+  r.groupLengthDigit = "0";     // 247: no customer groups
+  r.identityLengthDigits = "06";
+  r.lastInvoiceNumber = "000000";
+  r.lastSpecNumber = "000000";
+  r.currencyCountry = "SE";
+  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+  SYS_FRTG_Pack();
+  return Load("\\SYS\\SYS-FRTG.BTR", {Packed(kCompanyRecordLength)}, error);
+}
+
+bool WriteUserSignatures(QString* error) {
+  SYS_SIGN_Clear();
+  UserSignatureRecord& r = SysSign();
+  r.signature = kDemoSignature;
+  r.carried5 = U("Demoanvändare");
+  r.helpTextSwitch = "J";
+  r.yesNo89 = "J";
+  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+  SYS_SIGN_Pack();
+  return Load("\\SYS\\SYS-SIGN.BTR", {Packed(kUserSignatureRecordLength)}, error);
+}
+
+bool WriteCustomers(QString* error) {
+  struct Customer {
+    const char* identity;
+    const char* name;
+    const char* street;
+    const char* town;
+  };
+  const Customer customers[] = {
+      {"000101", "Bygg & Trä i Umeå AB", "Hamngatan 4", "903 21 UMEÅ"},
+      {"000102", "Snickeri Nord HB", "Industrivägen 12", "941 32 PITEÅ"},
+      {"000103", "Trävaruhuset Syd AB", "Kajen 2", "211 20 MALMÖ"},
+  };
+  QList<QByteArray> heads;
+  QList<QByteArray> extras;
+  for (const Customer& c : customers) {
+    CustomerRecord& k = YafKund();
+    k = CustomerRecord();
+    k.companyCode = kDemoCompany;
+    k.countryCode = "  ";
+    k.customerGroup = "   ";
+    k.customerIdentity = c.identity;
+    k.name = U(c.name);
+    k.streetAddress = U(c.street);
+    k.postalTown = U(c.town);
+    k.countryName = "SVERIGE";
+    k.currencyCountry = "SE";
+    k.languageCode = "0";
+    k.priceClass = "0";
+    k.status = "N";
+    k.deliveryAddresses = "0";
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    YAF_KUND_Pack();
+    heads << Packed(kCustomerRecordLength);
+
+    YAF_XTRA_Clear();
+    CustomerExtraRecord& x = YafXtra();
+    x.companyCode = kDemoCompany;
+    x.countryCode = "  ";
+    x.customerGroup = "   ";
+    x.customerIdentity = c.identity;
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    YAF_XTRA_Pack();
+    extras << Packed(kCustomerExtraRecordLength);
+  }
+  return Load("\\YAF\\YAF-KUND.BTR", heads, error) && Load("\\YAF\\YAF-XTRA.BTR", extras, error);
+}
+
+bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error) {
+  static const QRegularExpression kProgramName("^[A-Z0-9]{8}$");
+  const QFileInfoList files = QDir(programDir).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
+  for (const QFileInfo& file : files) {
+    const QString name = file.completeBaseName();
+    if (!kProgramName.match(name).hasMatch() || !file.suffix().isEmpty()) continue;
+    const QString target = HostPath("C:\\VEKPROG\\" + name.left(3) + "\\" + name + ".EXE");
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
+    if (!QFile::copy(file.absoluteFilePath(), target)) return Fail(error, target + ": cannot be written");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (installed) *installed << name;
+  }
+  return true;
+}
+
+bool WriteMenuHandOver(QString* error) {
+  // The outside start program hands the menu its company and user.
+  AUTOLOAD_SetProgramName("UPPSTART");
+  AUTOLOAD_InitGlobals();
+  LinkAreaRecord& r = LinkArea();
+  r = LinkAreaRecord();
+  r.callingProgram = "UPPSTART";
+  r.programToStart = "VEK00000";
+  r.makerText = "NOLT";
+  r.systemCodeCopy1 = "VEK";
+  r.systemCode = "VEK";
+  r.userSignature = kDemoSignature;
+  r.systemDescription = "VEK-SYSTEMET";
+  r.helpTextSwitch = "J";
+  r.systemCodeCopy2 = "VEK";
+  r.companyCode = kDemoCompany;
+  r.parameter = QString(60, QChar(' '));
+  r.systemCodeCopy3 = "VEK";
+  r.returnCode = "U";
+  r.homeProgram = "VEK00000";
+  r.returnToProgram = QString(8, QChar(' '));
+  short status = 0;
+  LINKAREA_Write(status);
+  if (status != 0) return Fail(error, HostPath(LINKAREA_Path()) + ": cannot be written");
+  return true;
+}
+
+bool BuildDemoWorkstation(const QString& programDir, QString* error) {
+  ResetFrameState();
+  if (!PrepareRoot(error)) return false;
+  QFile mark(RootFolder().filePath(kMark));
+  if (!mark.open(QIODevice::WriteOnly)) return Fail(error, mark.fileName() + ": cannot be written");
+  mark.write("VEK demo workstation, rebuilt by tools/vekdemo.\n");
+  mark.close();
+
+  QStringList installed;
+  return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
+         WriteUserSignatures(error) && WriteCustomers(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteMenuHandOver(error);
+}
+
+}  // namespace vek::demo

@@ -1,0 +1,43 @@
+#pragma once
+// The demo workstation: a folder tree a newcomer can run the suite on. It lays out the
+// workstation's settings files, creates every data file the built programs open (empty, with
+// record and key length), writes the demo data through the record modules' own pack, installs
+// the built programs where the start looks for them and writes the hand-over file that starts
+// the menu, as the outside start program would.
+//
+// Each data set is one function; a program that needs more data adds its data file to
+// DemoDataFiles() and a function of its own to the list in BuildDemoWorkstation().
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace vek::demo {
+
+// Works under the current VEK_ROOT (drives C: and D:), as every program does.
+struct DemoDataFile {
+  const char* tail;  // "\\SYS\\SYS-FRTG.BTR", below the data folder
+  int recordLength;
+  int keyLength;
+};
+const std::vector<DemoDataFile>& DemoDataFiles();
+
+constexpr const char* kDemoCompany = "001";
+constexpr const char* kDemoSignature = "DEMO";
+
+// Builds the workstation from scratch in VEK_ROOT (which must be empty or a demo workstation
+// built before) and installs the executables of programDir. False with *error on failure.
+bool BuildDemoWorkstation(const QString& programDir, QString* error);
+
+// The steps, each on its own (BuildDemoWorkstation runs them in this order).
+bool WriteSettingsFiles(QString* error);
+bool CreateDataFiles(QString* error);
+bool WriteCompany(QString* error);
+bool WriteUserSignatures(QString* error);
+bool WriteCustomers(QString* error);
+// Copies every program executable (an 8-character name of letters and digits) of programDir
+// to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
+bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
+// LINKAREA.DAT for VEK00000 with the demo company and user signature.
+bool WriteMenuHandOver(QString* error);
+
+}  // namespace vek::demo
