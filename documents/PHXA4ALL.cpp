@@ -33,7 +33,7 @@ constexpr int kLabelWidth = 22;
 constexpr int kLeaderWidth = 21;
 constexpr int kAmountWidth = 19;  // an amount of integer width 16 with two decimals
 constexpr short kFootIntegerWidth = 16;
-constexpr int kGapTwips = 175;
+constexpr int kReserveStep = 175;  // twips a digit of the print code's bottom reserve
 
 // The label of the text number in the language; false after the reader's message.
 bool ReadLabel(short channel, const char* number, short language, QString& label, short& status) {
@@ -42,8 +42,8 @@ bool ReadLabel(short channel, const char* number, short language, QString& label
   return status == 0;
 }
 
-QString Padded(QString label, int width = kLabelWidth) {
-  SPARTBLT_PadRightPoints(label, width);
+QString Padded(QString label) {
+  SPARTBLT_PadRightPoints(label, kLabelWidth);
   return label;
 }
 
@@ -199,7 +199,7 @@ QString Capitalised(const QString& text) { return text.left(1).toUpper() + text.
 PageFrameTexts& PageFrame() { return ProgramRecord<PageFrameTexts>(); }
 
 void PHXA4ALL_BeginDocument(const QString& orientation, short& status) {
-  Printing().bottomReserve = short(Digit(SysData().reduce) * kGapTwips);
+  Printing().bottomReserve = short(Digit(SysData().reduce) * kReserveStep);
   PRINTSET_BeginDocument(orientation, status);
   if (status != 0) return;
   AUTOMORE_DoEvents();

@@ -102,6 +102,19 @@ TEST_F(InvoicePageTest, BarCodeDateAndThePageWithinTheCopy) {
   }
 }
 
+TEST_F(InvoicePageTest, ABarCodeThatCannotBePrintedIsLeftOut) {
+  SysData().codeSwitch2 = "J";
+  ThePrinter().RemoveFontForTest("FREE 3 OF 9 REGULAR");
+  ASSERT_EQ(StartPage(), 0);
+  ASSERT_EQ(Shown().size(), 1);  // the bar-code module's own message
+  EXPECT_TRUE(Shown()[0].text.contains("Fontfilen: FREE 3 OF 9 REGULAR"));
+  const QString file = EndDocument();
+  const QList<PdfWord> words = PdfWords(file);
+  EXPECT_NEAR(FindWord(words, "Fakturadatum:").left, 5880, 1);
+  EXPECT_NEAR(FindWord(words, "Sida:").right, 90 * 120, 1);
+  EXPECT_TRUE(Scan(file).isEmpty());
+}
+
 TEST_F(InvoicePageTest, TopGapLinesAndBottomReserveFromThePrintCode) {
   const double gap = LineHeight(4);
   double firstTop = 0;
@@ -243,6 +256,7 @@ TEST_F(InvoicePageTest, LabelledLinesInTheirColumns) {
        kInvoiceRightEdge},
       {PHXA4ALL_PrintEmailBox, "info@kundtra.se", "070 123 45 67", "E-post................:",
        "E-post................: info@kundtra.se Mobil: 0701234567", kInvoiceRightEdge},
+      {PHXA4ALL_PrintCustomerBox, "Ekbacken AB", "    ", "Ekbacken", "Kund..................: Ekbacken AB", 0},
       {PHXA4ALL_PrintSpecificationBox, "000777 BIL 12", "2022-10-18  ", "Specifikation.........:",
        "Specifikation.........: 000777 BIL 12 Lev.datum: 2022-10-18", kInvoiceRightEdge},
       {PHXA4ALL_PrintPaymentBox, "Kontant", "  ", "Kontant", "Betalningsvillkor.....: Kontant", 0},
