@@ -23,6 +23,19 @@ const PackageRecord* StoreRecord(const QString& store) {
   return nullptr;
 }
 
+// The quantity in the width with the unit's decimals; an unknown unit leaves it as it is.
+void FormatInWidth(const QString& unit, QString& quantity, short width) {
+  short decimals = 0;
+  short status = 0;
+  WUTTEHAT_UnitDecimals(unit, decimals, status);
+  if (status != 0) return;
+  short integerDigits = decimals > 0 ? short(width - decimals - 1) : width;
+  short signCode = 0;
+  const int places = decimals;
+  SPARHTDM_FormatNumber(quantity, integerDigits, places, signCode);
+  AUTOMORE_DoEvents();
+}
+
 // The two quantities differ only in the value of PK and in the fields they take.
 void Quantity(const QString& store, const QString& unit, QString& quantity, bool second) {
   quantity.clear();
@@ -54,17 +67,9 @@ void WUTTEHAT_PackageSecondQuantity(const QString& store, const QString& unit, Q
   Quantity(store, unit, quantity, true);
 }
 
-void WUTTEHAT_FormatQuantity(const QString& unit, QString& quantity) {
-  short decimals = 0;
-  short status = 0;
-  WUTTEHAT_UnitDecimals(unit, decimals, status);
-  if (status != 0) return;
-  short integerDigits = decimals > 0 ? short(8 - decimals - 1) : short(8);
-  short signCode = 0;
-  const int places = decimals;
-  SPARHTDM_FormatNumber(quantity, integerDigits, places, signCode);
-  AUTOMORE_DoEvents();
-}
+void WUTTEHAT_FormatQuantity(const QString& unit, QString& quantity) { FormatInWidth(unit, quantity, 8); }
+
+void WUTTEHAT_FormatQuantity9(const QString& unit, QString& quantity) { FormatInWidth(unit, quantity, 9); }
 
 void WUTTEHAT_UnitDecimals(const QString& unit, short& decimals, short& status) {
   struct Unit {

@@ -16,6 +16,9 @@ void WUTTEHAT_PackageSecondQuantity(const QString& store, const QString& unit, Q
 // The quantity rounded to the unit's decimals and right-aligned in 8 characters (integer
 // digits 8 - decimals - 1, or 8 without decimals). A unit outside the five leaves it as it is.
 void WUTTEHAT_FormatQuantity(const QString& unit, QString& quantity);
+// The same in 9 characters (integer digits 9 - decimals - 1, or 9 without decimals), as the
+// delivered quantities of contract and call-off positions are kept.
+void WUTTEHAT_FormatQuantity9(const QString& unit, QString& quantity);
 // ST 0, LM 2, M2 2, M3 3, PK 0 decimals, status 0. Any other text (lower case included): the
 // level-3 message naming the unit, status 1, decimals as they were.
 void WUTTEHAT_UnitDecimals(const QString& unit, short& decimals, short& status);

@@ -13,7 +13,7 @@ class InvoiceTest : public A4Test {
  protected:
   void SetUp() override {
     A4Test::SetUp();
-    RemoveCaption("018");  // the delivery documents' date label; the invoice's second reference
+    ReplaceCaption("018", QString::fromUtf8("Godsmärke"));  // the invoice's second reference
     for (const QString& record : InvoiceLabels()) InsertCaption(record);
     PrintCodeRecord& code = SysData();
     code.printCode = "FT";
@@ -29,7 +29,6 @@ class InvoiceTest : public A4Test {
 
   static QStringList InvoiceLabels() {
     return {CaptionRecord("017", {QString::fromUtf8("Vår referens")}),
-            CaptionRecord("018", {QString::fromUtf8("Godsmärke")}),
             CaptionRecord("021", {"Betalningsvillkor"}),
             CaptionRecord("027", {"Valuta"}),
             CaptionRecord("035", {"Netto", "Net"}),
@@ -40,7 +39,6 @@ class InvoiceTest : public A4Test {
             CaptionRecord("046", {"Valutabelopp"}),
             CaptionRecord("052", {QString::fromUtf8("Förfallodag")}),
             CaptionRecord("084", {QString::fromUtf8("att överföra  ")}),
-            CaptionRecord("097", {"SPECIFIKATION"}),
             CaptionRecord("099", {"FAS"})};
   }
 
