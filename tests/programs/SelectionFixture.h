@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
 #include "frame/LINKAREA.h"
 #include "platform/FixedText.h"
 #include "tests/support/FrameFixture.h"
