@@ -33,6 +33,11 @@ bool WriteSettingsFiles(QString* error);
 bool CreateDataFiles(QString* error);
 bool WriteCompany(QString* error);
 bool WriteUserSignatures(QString* error);
+// The country and currency codes ("VK" shipping codes, the euro among them).
+bool WriteCountryCodes(QString* error);
+// Customer groups of two countries.
+bool WriteCustomerGroups(QString* error);
+// Customers by country and group: one blocked, one that requires a work name.
 bool WriteCustomers(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
