@@ -339,9 +339,9 @@ TEST_F(CustomerSelectionTest, FailedStartGoesBack) {
   EXPECT_EQ(ended, 1);
 }
 
-TEST(BlankOrNumericTest, AcceptsBlanksAndDigitsOnlyAndNamesTheFirstOther) {
-  vek::test::App();
-  dialogs::SetScripted(true);
+class BlankOrNumericTest : public FrameTest {};
+
+TEST_F(BlankOrNumericTest, AcceptsBlanksAndDigitsOnlyAndNamesTheFirstOther) {
   struct Case {
     const char* text;
     short status;
