@@ -46,7 +46,9 @@ void WriteLog() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vek::dialogs::SetScripted(true);
+  // What the log reads is made before the log is registered, so it outlives the log.
   vek::dialogs::Shown();
+  ReceivedParameter();
   std::atexit(WriteLog);
   VEK_DRIVER_CLASS form;
   vek::Frame().master = &form;
