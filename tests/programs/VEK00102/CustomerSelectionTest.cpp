@@ -251,6 +251,14 @@ TEST_F(CustomerSelectionTest, RequiredWorkNameIsAskedForAtKlartNastaAndEnter) {
   EXPECT_EQ(Shown()[1].text, Shown()[0].text);
   EXPECT_EQ(m.TxtIdet->text(), "1A");
   EXPECT_FALSE(m.CmdKlar->isEnabled());
+  // ... and at [Klart].
+  dialogs::Clear();
+  Pad(m, "7");
+  QTest::mouseClick(m.CmdSpara, Qt::LeftButton);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].text, U8("Angivet TECKEN-värde [ A ] är EJ tillåtet!\r\n\r\nEndast BLANK/NUMERISK tillåts!"));
+  EXPECT_EQ(m.TxtIdet->text(), "1A7");
+  EXPECT_FALSE(m.CmdKlar->isEnabled());
 
   // [Rensa], one digit and [Klart]: accepted, padded to 15, handed on in line 4.
   dialogs::Clear();
