@@ -526,7 +526,9 @@ void MASTER::VEK00102_CheckWorkName() {
   FrameState& f = Frame();
   Disable(CmdSpara, color::kGrey);
   if (WorkNameRefused()) {
+    // Refused: [Rensa] clears the box for a new work name.
     Disable(CmdKlar, color::kGrey);
+    Enable(CmdSudda, kLightRed);
     TxtIdet->setFocus();
     return;
   }

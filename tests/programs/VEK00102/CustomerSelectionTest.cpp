@@ -259,6 +259,7 @@ TEST_F(CustomerSelectionTest, RequiredWorkNameIsAskedForAtKlartNastaAndEnter) {
   EXPECT_EQ(Shown()[0].text, U8("Angivet TECKEN-värde [ A ] är EJ tillåtet!\r\n\r\nEndast BLANK/NUMERISK tillåts!"));
   EXPECT_EQ(m.TxtIdet->text(), "1A7");
   EXPECT_FALSE(m.CmdKlar->isEnabled());
+  EXPECT_TRUE(m.CmdSudda->isEnabled());
 
   // [Rensa], one digit and [Klart]: accepted, padded to 15, handed on in line 4.
   dialogs::Clear();
