@@ -21,7 +21,9 @@
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_FTHD.h"
 #include "records/QEM/QEM_LSHD.h"
+#include "records/MOF/MOF_DATA.h"
 #include "records/SYS/SYS_SIGN.h"
+#include "records/YAF/YAF_GRPP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 
@@ -92,6 +94,8 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\QEM\\QEM-LSHD.BTR", kDeliverySpecHeadLength, kDeliverySpecHeadKeyLength},
       {"\\QEM\\QEM-FSHD.BTR", kDeliveryNoteHeadLength, kDeliveryNoteHeadKeyLength},
       {"\\QEM\\QEM-FTHD.BTR", kInvoiceHeadRecordLength, kInvoiceHeadKeyLength},
+      {"\\MOF\\MOF-DATA.BTR", kShippingCodeRecordLength, kShippingCodeKeyLength},
+      {"\\YAF\\YAF-GRPP.BTR", kCustomerGroupRecordLength, kCustomerGroupKeyLength},
   };
   return files;
 }
@@ -145,8 +149,8 @@ bool WriteCompany(QString* error) {
   r.barcodeWork = "N";          // 214
   r.logoCode = "1";
   r.invoicingUsed = "J";        // 371: customer and contract invoicing offered
-  r.countryCodeSwitch = "N";    // 416: customers without country codes
-  r.groupLengthDigit = "0";     // 247: no customer groups
+  r.countryCodeSwitch = "J";    // 416: customers keyed by country code
+  r.groupLengthDigit = "3";     // 247: customer groups of three characters
   r.identityLengthDigits = "06";
   r.lastInvoiceNumber = "000000";
   r.lastSpecNumber = "000000";
@@ -168,17 +172,75 @@ bool WriteUserSignatures(QString* error) {
   return Load("\\SYS\\SYS-SIGN.BTR", {Packed(kUserSignatureRecordLength)}, error);
 }
 
+bool WriteCountryCodes(QString* error) {
+  struct Code {
+    const char* code;
+    const char* rate;
+    const char* currency;
+    const char* name;
+  };
+  const Code codes[] = {
+      {"DK", "1.4850", "DKK", "DANMARK"}, {"EU", "11.050", "EUR", "EURO"},   {"FI", "11.050", "EUR", "FINLAND"},
+      {"NO", "0.9850", "NOK", "NORGE"},   {"SE", "1.0000", "SEK", "SVERIGE"},
+  };
+  QList<QByteArray> records;
+  for (const Code& c : codes) {
+    MOF_DATA_Clear();
+    ShippingCodeRecord& r = MofData();
+    r.codeKey = QString("VK") + c.code;
+    r.value = c.rate;
+    r.currencyCode = c.currency;
+    r.name = c.name;
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    MOF_DATA_Pack();
+    records << Packed(kShippingCodeRecordLength);
+  }
+  return Load("\\MOF\\MOF-DATA.BTR", records, error);
+}
+
+bool WriteCustomerGroups(QString* error) {
+  struct Group {
+    const char* country;
+    const char* code;
+    const char* name;
+  };
+  const Group groups[] = {
+      {"NO", "100", "Byggvarer"}, {"SE", "100", "Bygghandel"}, {"SE", "200", "Snickerier"},
+  };
+  QList<QByteArray> records;
+  for (const Group& g : groups) {
+    YAF_GRPP_Clear();
+    CustomerGroupRecord& r = YafGrpp();
+    r.companyCode = kDemoCompany;
+    r.countryCode = g.country;
+    r.groupCode = g.code;
+    r.groupName = U(g.name);
+    r.userSignature = kDemoSignature;
+    r.changeDate = "20221019";
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    YAF_GRPP_Pack();
+    records << Packed(kCustomerGroupRecordLength);
+  }
+  return Load("\\YAF\\YAF-GRPP.BTR", records, error);
+}
+
 bool WriteCustomers(QString* error) {
   struct Customer {
+    const char* country;
+    const char* group;
     const char* identity;
     const char* name;
     const char* street;
     const char* town;
+    const char* status;     // "S" blocked
+    const char* workName;   // "J": a work name is required
   };
   const Customer customers[] = {
-      {"000101", "Bygg & Trä i Umeå AB", "Hamngatan 4", "903 21 UMEÅ"},
-      {"000102", "Snickeri Nord HB", "Industrivägen 12", "941 32 PITEÅ"},
-      {"000103", "Trävaruhuset Syd AB", "Kajen 2", "211 20 MALMÖ"},
+      {"SE", "100", "000101", "Bygg & Trä i Umeå AB", "Hamngatan 4", "903 21 UMEÅ", "N", "N"},
+      {"SE", "100", "000102", "Snickeri Nord HB", "Industrivägen 12", "941 32 PITEÅ", "S", "N"},
+      {"SE", "100", "000104", "Husbyggarna i Luleå AB", "Storgatan 9", "972 31 LULEÅ", "N", "J"},
+      {"SE", "200", "000103", "Trävaruhuset Syd AB", "Kajen 2", "211 20 MALMÖ", "N", "N"},
+      {"NO", "100", "000201", "Trelast Nord AS", "Havnegata 1", "9008 TROMSØ", "N", "N"},
   };
   QList<QByteArray> heads;
   QList<QByteArray> extras;
@@ -186,17 +248,19 @@ bool WriteCustomers(QString* error) {
     CustomerRecord& k = YafKund();
     k = CustomerRecord();
     k.companyCode = kDemoCompany;
-    k.countryCode = "  ";
-    k.customerGroup = "   ";
+    k.countryCode = c.country;
+    k.customerGroup = c.group;
     k.customerIdentity = c.identity;
     k.name = U(c.name);
     k.streetAddress = U(c.street);
     k.postalTown = U(c.town);
-    k.countryName = "SVERIGE";
-    k.currencyCountry = "SE";
+    k.countryName = QString(c.country) == "NO" ? "NORGE" : "SVERIGE";
+    k.currencyCountry = c.country;
     k.languageCode = "0";
     k.priceClass = "0";
-    k.status = "N";
+    k.status = c.status;
+    if (k.status == "S") k.blockDate = "20220901";
+    k.workNameRequired = c.workName;
     k.deliveryAddresses = "0";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_KUND_Pack();
@@ -205,8 +269,8 @@ bool WriteCustomers(QString* error) {
     YAF_XTRA_Clear();
     CustomerExtraRecord& x = YafXtra();
     x.companyCode = kDemoCompany;
-    x.countryCode = "  ";
-    x.customerGroup = "   ";
+    x.countryCode = c.country;
+    x.customerGroup = c.group;
     x.customerIdentity = c.identity;
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_XTRA_Pack();
@@ -383,7 +447,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
 
   QStringList installed;
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
-         WriteUserSignatures(error) && WriteCustomers(error) && WriteInvoiceSpecifications(error) &&
+         WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
+         WriteCustomers(error) && WriteInvoiceSpecifications(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

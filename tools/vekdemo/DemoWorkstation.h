@@ -33,6 +33,11 @@ bool WriteSettingsFiles(QString* error);
 bool CreateDataFiles(QString* error);
 bool WriteCompany(QString* error);
 bool WriteUserSignatures(QString* error);
+// The country and currency codes ("VK" shipping codes, the euro among them).
+bool WriteCountryCodes(QString* error);
+// Customer groups of two countries.
+bool WriteCustomerGroups(QString* error);
+// Customers by country and group: one blocked, one that requires a work name.
 bool WriteCustomers(QString* error);
 // Delivery specifications to invoice, dated from today: on the customer side (VEK00600) open
 // ones, an old one, one invoiced, one noting an invoice that is gone (the list asks to detach
