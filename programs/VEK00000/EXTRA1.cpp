@@ -7,6 +7,7 @@
 #include "frame/AUTOMORE.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/Colors.h"
+#include "frame/FormControls.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -25,19 +26,11 @@ constexpr quint32 kLightRed = 0xC0C0FF;
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, 330);
-  return l;
+  return NewLabel(parent, name, text, QFont("Arial", 10, QFont::Bold), left, top, width, 330);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Arial", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, 3060, 2220, 780);
-  return b;
+  return NewButton(parent, name, caption, QFont("Arial", 14, QFont::Bold), left, 3060, 2220, 780);
 }
 
 // One character, set only by [Ja] and [Nej]: a typed key never reaches the field.

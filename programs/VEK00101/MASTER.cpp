@@ -12,6 +12,7 @@
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
 #include "frame/Colors.h"
+#include "frame/FormControls.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
@@ -36,20 +37,12 @@ using namespace touch;
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 12, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
+  return NewLabel(parent, name, text, QFont("Arial", 12, QFont::Bold), left, top, width, height);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Arial", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
+  return NewButton(parent, name, caption, QFont("Arial", 14, QFont::Bold), left, top, width, height);
 }
 
 bool CountriesUsed() { return Company().countryCodeSwitch == "J"; }

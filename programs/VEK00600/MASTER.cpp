@@ -9,6 +9,7 @@
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
 #include "frame/Colors.h"
+#include "frame/FormControls.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
@@ -41,11 +42,7 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                   int height) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
+  return NewLabel(parent, name, text, QFont("Arial", 10, QFont::Bold), left, top, width, height);
 }
 
 QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
@@ -58,11 +55,7 @@ QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int widt
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
+  return NewButton(parent, name, caption, QFont("Calibri", 14, QFont::Bold), left, top, width, height);
 }
 
 QString CompanyCode() { return Fit(LinkArea().companyCode, 3); }
