@@ -543,6 +543,9 @@ TEST_F(SaveTest, NoChangeMakesTheEntryAgainWithTheSaversStamp) {
   EXPECT_EQ(index[0].left(33), EntryKey(p, false));
   EXPECT_EQ(Cut(index[0], 65, 12), "AB  20221019");
   EXPECT_EQ(Cut(StoredRecords(kPsfl).value(0), 495, 12), "AB  20221019");
+  // The written package is free for the program beside this one.
+  vek::test::LockPeer peer(kPsfl, "0010123450001");
+  EXPECT_EQ(peer.LockStatus(), 0);
 }
 
 TEST_F(SaveTest, FailedUpdatePutsTheOldEntryBack) {
