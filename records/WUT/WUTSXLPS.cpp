@@ -80,6 +80,10 @@ const Store kStoreHIndex{"WUT-HLPS.BTR", WutPshl, WutHlps, WUT_HLPS_Unpack, WUT_
 
 }  // namespace
 
+QString PackageSortIndexKey(PackageStore store) {
+  return EntryKey(store == kStoreF ? kStoreFIndex : store == kStoreH ? kStoreHIndex : kStoreMIndex);
+}
+
 void WUTSXLPS_EnsureEntryM(short channel, short& status) { EnsureEntry(kStoreMIndex, channel, status); }
 void WUTSXLPS_EnsureEntryF(short channel, short& status) { EnsureEntry(kStoreFIndex, channel, status); }
 void WUTSXLPS_EnsureEntryH(short channel, short& status) { EnsureEntry(kStoreHIndex, channel, status); }

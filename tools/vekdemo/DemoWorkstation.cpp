@@ -24,6 +24,16 @@
 #include "records/MOF/MOF_DATA.h"
 #include "records/SYS/SYS_SIGN.h"
 #include "records/YAF/YAF_GRPP.h"
+#include "records/WUT/PackageRecord.h"
+#include "records/WUT/PackageSortIndexRecord.h"
+#include "records/WUT/PackageStores.h"
+#include "records/WUT/WUTSXLPS.h"
+#include "records/WUT/WUT_FTKD.h"
+#include "records/WUT/WUT_KTKD.h"
+#include "records/WUT/WUT_LFID.h"
+#include "records/WUT/WUT_TSKD.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/WUT/WUT_VAKD.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 
@@ -96,6 +106,18 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\QEM\\QEM-FTHD.BTR", kInvoiceHeadRecordLength, kInvoiceHeadKeyLength},
       {"\\MOF\\MOF-DATA.BTR", kShippingCodeRecordLength, kShippingCodeKeyLength},
       {"\\YAF\\YAF-GRPP.BTR", kCustomerGroupRecordLength, kCustomerGroupKeyLength},
+      {"\\WUT\\WUT-LFID.BTR", kLengthTableRecordLength, kLengthTableKeyLength},
+      {"\\WUT\\WUT-TSKD.BTR", kSpeciesCodeRecordLength, kSpeciesCodeKeyLength},
+      {"\\WUT\\WUT-KTKD.BTR", kQualityCodeRecordLength, kQualityCodeKeyLength},
+      {"\\WUT\\WUT-UFKD.BTR", kExecutionCodeRecordLength, kExecutionCodeKeyLength},
+      {"\\WUT\\WUT-FTKD.BTR", kMoistureCodeRecordLength, kMoistureCodeKeyLength},
+      {"\\WUT\\WUT-VAKD.BTR", kVariantCodeRecordLength, kVariantCodeKeyLength},
+      {"\\WUT\\WUT-PSML.BTR", kPackageRecordLength, kPackageKeyLength},
+      {"\\WUT\\WUT-PSFL.BTR", kPackageRecordLength, kPackageKeyLength},
+      {"\\WUT\\WUT-PSHL.BTR", kPackageRecordLength, kPackageKeyLength},
+      {"\\WUT\\WUT-MLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
+      {"\\WUT\\WUT-FLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
+      {"\\WUT\\WUT-HLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
   };
   return files;
 }
@@ -392,6 +414,133 @@ bool WriteInvoiceSpecifications(QString* error) {
   std::sort(invoices.begin(), invoices.end());
   return Load("\\QEM\\QEM-LSHD.BTR", heads, error) && Load("\\QEM\\QEM-FSHD.BTR", notes, error) &&
          Load("\\QEM\\QEM-FTHD.BTR", invoices, error);
+namespace {
+
+// Loads the records whose keys the file does not hold yet: data sets of several programs may
+// share a code register, and the first one to write a code keeps it.
+bool LoadMissing(const QString& tail, int keyLength, const QList<QByteArray>& records, QString* error) {
+  QList<QByteArray> stored;
+  QString why;
+  if (!rm::DumpRecords(kDataFolder + tail, &stored, &why)) return Fail(error, kDataFolder + tail + ": " + why);
+  QList<QByteArray> keys;
+  for (const QByteArray& r : stored) keys << r.left(keyLength);
+  QList<QByteArray> missing;
+  for (const QByteArray& r : records)
+    if (!keys.contains(r.left(keyLength))) missing << r;
+  return missing.isEmpty() || Load(tail, missing, error);
+}
+
+QByteArray CodeRecord(int length, std::initializer_list<std::pair<int, QString>> puts) {
+  QString r(length, QChar(' '));
+  for (const auto& [pos, text] : puts) Put(r, pos, int(text.size()), text);
+  return ToCp1252(r);
+}
+
+}  // namespace
+
+bool WritePackageChangeCodes(QString* error) {
+  const QString c = kDemoCompany;
+  const QList<QByteArray> species = {
+      CodeRecord(kSpeciesCodeRecordLength, {{1, c + "F"}, {5, "FURU"}, {127, "J"}}),
+      CodeRecord(kSpeciesCodeRecordLength, {{1, c + "G"}, {5, "GRAN"}, {127, "N"}})};
+  const QList<QByteArray> qualities = {
+      CodeRecord(kQualityCodeRecordLength, {{1, c + "02"}, {6, "KVINTA"}}),
+      CodeRecord(kQualityCodeRecordLength, {{1, c + "04"}, {6, "SEXTA"}}),
+      CodeRecord(kQualityCodeRecordLength, {{1, c + "06"}, {6, "OS"}})};
+  QList<QByteArray> executions;
+  for (const char* sp : {"F", "G"}) {
+    executions << CodeRecord(kExecutionCodeRecordLength, {{1, c + sp + "00100"}, {85, U("SÅGAT")}, {450, "N"}});
+    executions << CodeRecord(kExecutionCodeRecordLength, {{1, c + sp + "PAN12"}, {85, "PANEL HYVLAD"}, {450, "J"}});
+  }
+  const QList<QByteArray> moistures = {
+      CodeRecord(kMoistureCodeRecordLength, {{1, c + "18"}, {6, "16.0020.0018.00"}, {21, "TORKAT 18%"}}),
+      CodeRecord(kMoistureCodeRecordLength, {{1, c + "12"}, {6, "10.0014.0012.00"}, {21, "TORKAT 12%"}})};
+  const QList<QByteArray> variants = {CodeRecord(kVariantCodeRecordLength, {{1, c + "12"}, {6, "FASADPANEL"}})};
+  QString lengths;
+  for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k, 4, 10, QChar('0'));
+  const QList<QByteArray> table = {
+      CodeRecord(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths}, {189, "1"}, {219, "N"}})};
+  return LoadMissing("\\WUT\\WUT-TSKD.BTR", kSpeciesCodeKeyLength, species, error) &&
+         LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
+         LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
+         LoadMissing("\\WUT\\WUT-FTKD.BTR", kMoistureCodeKeyLength, moistures, error) &&
+         LoadMissing("\\WUT\\WUT-VAKD.BTR", kVariantCodeKeyLength, variants, error) &&
+         LoadMissing("\\WUT\\WUT-LFID.BTR", kLengthTableKeyLength, table, error);
+}
+
+bool WritePackageChangePackages(QString* error) {
+  struct Demo {
+    PackageStore store;
+    const char* number;
+    const char* suffix;
+    const char* quality;
+    const char* execution;
+    const char* nominal;  // thickness and width as the store writes them
+    const char* actual;
+    const char* spec;     // linked specification, or blanks
+  };
+  const Demo demos[] = {
+      {kStoreF, "012345", "0001", "02", "00100", " 50.0100.0", " 50.0100.0", "      "},
+      {kStoreF, "012345", "0002", "04", "00100", " 50.0125.0", " 50.0125.0", "000017"},
+      {kStoreF, "012345", "0003", "02", "PAN12", " 22.0 95.0", " 22.0 95.0", "      "},
+      {kStoreM, "012346", "0001", "02", "00100", " 50  100  ", " 50  100  ", "      "},
+      {kStoreH, "012347", "0001", "02", "PAN12", " 25.0100.0", " 22.0 95.0", "      "},
+  };
+  const char* const storeFiles[] = {"\\WUT\\WUT-PSML.BTR", "\\WUT\\WUT-PSFL.BTR", "\\WUT\\WUT-PSHL.BTR"};
+  const char* const indexFiles[] = {"\\WUT\\WUT-MLPS.BTR", "\\WUT\\WUT-FLPS.BTR", "\\WUT\\WUT-HLPS.BTR"};
+  int i = 0;
+  for (const Demo& d : demos) {
+    ++i;
+    const PackageStoreOps& ops = StoreOps(d.store);
+    ops.clear();
+    PackageRecord& r = ops.record();
+    r.companyCode = kDemoCompany;
+    r.packageNumber = d.number;
+    r.packageSuffix = d.suffix;
+    r.speciesCode = "F";
+    r.qualityCode = d.quality;
+    r.executionCode = d.execution;
+    r.nominalThickness = QString(d.nominal).left(5);
+    r.nominalWidth = QString(d.nominal).mid(5);
+    r.actualThickness = QString(d.actual).left(5);
+    r.actualWidth = QString(d.actual).mid(5);
+    r.moistureCode = "18";
+    r.packageStatus = "N";
+    r.splitCode = "N";
+    r.noRecount = "N";
+    r.writeMode = "E";
+    LengthCounts& counts = ops.counts();
+    for (QString& count : counts.count) count = "    ";
+    if (i % 2 == 0) {
+      r.fixedLength = "4500";
+      r.pieces = QString("%1").arg(40 + i, 6);
+      r.freeCut = "N";
+      r.lengthCut = "J";
+    } else {
+      r.fixedLength = "0000";
+      counts.count[3] = QString("%1").arg(10 + i, 4);     // 3.0 m
+      counts.count[12] = QString("%1").arg(20 + i, 4);    // 3.9 m
+      r.freeCut = "N";
+      r.lengthCut = "N";
+    }
+    r.specificationNumber = d.spec;
+    if (QString(d.spec).trimmed().size() > 0) {
+      r.linkDate = "20221005";
+      r.deliveryNoteNumber = "01";
+    }
+    r.userSignature = kDemoSignature;
+    r.changeDate = "20221001";
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    ops.pack();
+    const int s = d.store - 1;
+    if (!LoadMissing(storeFiles[s], kPackageKeyLength, {Packed(kPackageRecordLength)}, error)) return false;
+    // The sort-index entry of a package in stock, as the package programs make it.
+    QString entry(kPackageSortIndexRecordLength, QChar(' '));
+    Put(entry, 1, kPackageSortIndexKeyLength, PackageSortIndexKey(d.store));
+    Put(entry, 65, 12, QString(kDemoSignature) + "20221001");
+    if (!LoadMissing(indexFiles[s], kPackageSortIndexKeyLength, {ToCp1252(entry)}, error)) return false;
+  }
+  return true;
 }
 
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error) {
@@ -448,8 +597,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
   QStringList installed;
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
-         WriteCustomers(error) && WriteInvoiceSpecifications(error) &&
-         InstallPrograms(programDir, &installed, error) &&
+         WriteCustomers(error) && WriteInvoiceSpecifications(error) && WritePackageChangeCodes(error) &&
+         WritePackageChangePackages(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

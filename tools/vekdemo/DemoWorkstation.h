@@ -44,6 +44,13 @@ bool WriteCustomers(QString* error);
 // it), one not truck-loaded, one not printed, one of a production order; on the contract side
 // (VEK00700) open ones and one whose invoice is posted. With their delivery notes and invoices.
 bool WriteInvoiceSpecifications(QString* error);
+// Timber codes the package change shows: species (pine with variants), qualities, executions,
+// moisture codes, a variant and the company's length table; a code already there is kept.
+bool WritePackageChangeCodes(QString* error);
+// Packages to change in the three stores: number 012345 with three suffixes in store F (0002
+// linked to specification 000017), one package each in stores M and H, and their sort-index
+// entries.
+bool WritePackageChangePackages(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);

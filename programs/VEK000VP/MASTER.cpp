@@ -1,0 +1,871 @@
+#include "programs/VEK000VP/MASTER.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
+#include "frame/BTRWRARD.h"
+#include "frame/Colors.h"
+#include "frame/DISKUNIT.h"
+#include "frame/FrameState.h"
+#include "frame/GOTFOCUS.h"
+#include "frame/LINKAREA.h"
+#include "frame/READFRTG.h"
+#include "frame/SPARTBLT.h"
+#include "frame/SYS_FRTG.h"
+#include "frame/TESTNEJA.h"
+#include "frame/TESTNMMR.h"
+#include "platform/FixedText.h"
+#include "platform/Numbers.h"
+#include "records/WUT/PackageStores.h"
+#include "records/WUT/WUTBXLPS.h"
+#include "records/WUT/WUTLFTAB.h"
+#include "records/WUT/WUTSXLPS.h"
+#include "records/WUT/WUTTKTKD.h"
+#include "records/WUT/WUTTTSKD.h"
+#include "records/WUT/WUTTUFKD.h"
+#include "records/WUT/WUT_FLPS.h"
+#include "records/WUT/WUT_FTKD.h"
+#include "records/WUT/WUT_HLPS.h"
+#include "records/WUT/WUT_KTKD.h"
+#include "records/WUT/WUT_LFID.h"
+#include "records/WUT/WUT_MLPS.h"
+#include "records/WUT/WUT_PSFL.h"
+#include "records/WUT/WUT_PSHL.h"
+#include "records/WUT/WUT_PSML.h"
+#include "records/WUT/WUT_TSKD.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/WUT/WUT_VAKD.h"
+#include "shared/CONVERTS.h"
+#include "shared/WUTATLFA.h"
+#include "shared/WUTLAFTK.h"
+#include "shared/WUTSXLPA.h"
+#include "shared/WUTTPSXL.h"
+
+namespace vek::VEK000VP {
+
+namespace {
+
+constexpr quint32 kLightGrey = 0xD3D3D3;
+constexpr quint32 kLightGreen = 0xC0FFC0;
+constexpr quint32 kPadGrey = 0xE0E0E0;
+constexpr quint32 kLightRed = 0xC0C0FF;
+constexpr quint32 kProgramButton = 0xEBEDCD;
+constexpr quint32 kCaptionGrey = 0x404040;
+
+// Channels of the data files, opened in this order at start.
+constexpr short kCompanyChannel = 1;
+constexpr short kLengthTableChannel = 2;
+constexpr short kStoreMChannel = 3;
+constexpr short kStoreFChannel = 4;
+constexpr short kStoreHChannel = 5;
+constexpr short kSpeciesChannel = 6;
+constexpr short kQualityChannel = 7;
+constexpr short kExecutionChannel = 8;
+constexpr short kMoistureChannel = 9;
+constexpr short kVariantChannel = 10;
+constexpr short kIndexMChannel = 11;
+constexpr short kIndexFChannel = 12;
+constexpr short kIndexHChannel = 13;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+QString NotAvailable(const QString& number) {
+  return U("Angivet PAKET-nummer '") + number + U("' finns EJ tillgängligt!");
+}
+
+// "M", "F", "H" as a store; anything else none.
+bool StoreOf(const QString& letter, PackageStore& store) {
+  if (letter == "M") store = kStoreM;
+  else if (letter == "F") store = kStoreF;
+  else if (letter == "H") store = kStoreH;
+  else return false;
+  return true;
+}
+
+short PackageChannelOf(PackageStore store) {
+  return store == kStoreM ? kStoreMChannel : store == kStoreF ? kStoreFChannel : kStoreHChannel;
+}
+
+QLabel* Caption(QWidget* parent, const char* text, int left, int top, int width) {
+  auto* l = new QLabel(U(text), parent);
+  l->setFont(QFont("MS Sans Serif", 13, QFont::Normal));
+  SetForeColor(l, kCaptionGrey);
+  SetTwipsGeometry(l, left, top, width, 420);
+  return l;
+}
+
+QLabel* DataLabel(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setFont(QFont("Courier New", 18, QFont::Bold));
+  l->setTextFormat(Qt::PlainText);
+  SetBackColor(l, color::kWhite);
+  SetTwipsGeometry(l, left, top, width, 420);
+  return l;
+}
+
+QLineEdit* TextBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength) {
+  auto* t = new QLineEdit(parent);
+  t->setObjectName(name);
+  t->setFont(QFont("Courier New", 18, QFont::Bold));
+  t->setMaxLength(maxLength);
+  SetTwipsGeometry(t, left, top, width, 480);
+  return t;
+}
+
+QComboBox* ComboBox(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->setFont(QFont("Courier New", 18, QFont::Bold));
+  SetTwipsGeometry(c, left, top, width, 525);
+  return c;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width = 2220,
+                    int height = 780) {
+  auto* b = new QPushButton(U(caption), parent);
+  b->setObjectName(name);
+  b->setFont(QFont("Calibri", 18, QFont::Bold));
+  SetTwipsGeometry(b, left, top, width, height);
+  return b;
+}
+
+void SetField(QWidget* w, bool enabled, quint32 back) {
+  w->setEnabled(enabled);
+  SetBackColor(w, back);
+}
+
+}  // namespace
+
+MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTwips, 8220 + kFormFrameHeightTwips) {
+  RubText = new QLabel(U(" Ändra VirkesPaket!"), this);
+  RubText->setObjectName("RubText");
+  RubText->setFont(QFont("Calibri", 27, QFont::Normal));
+  SetForeColor(RubText, color::kWhite);
+  SetBackColor(RubText, color::kDarkRed);
+  SetTwipsGeometry(RubText, 0, 0, 11765, 735);
+  RubNamn = new QLabel("XXX", this);
+  RubNamn->setObjectName("RubNamn");
+  RubNamn->setFont(QFont("Calibri", 27, QFont::Normal));
+  RubNamn->setAlignment(Qt::AlignCenter);
+  SetForeColor(RubNamn, color::kSilver);
+  SetBackColor(RubNamn, 0x808080);
+  SetTwipsGeometry(RubNamn, 6480, 45, 4155, 600);
+  CmdInfo = Button(this, "CmdInfo", "!", 10755, 45, 960, 645);
+
+  Caption(this, "Företag:", 45, 810, 1100);
+  LblFtgid = DataLabel(this, "LblFtgid", 1170, 810, 705);
+  SetBackColor(LblFtgid, color::kLightYellow);
+  LblFnamn = DataLabel(this, "LblFnamn", 1935, 810, 5295);
+  SetBackColor(LblFnamn, kPadGrey);
+
+  auto* panel = new QLabel(this);
+  SetBackColor(panel, kPadGrey);
+  SetTwipsGeometry(panel, 45, 1395, 8160, 690);
+  Caption(this, "Paket:", 90, 1530, 850);
+  TxtPnmr = TextBox(this, "TxtPnmr", 945, 1500, 1365, 6);
+  Caption(this, "Välj:", 2400, 1530, 700);
+  CboSfix = ComboBox(this, "CboSfix", 3105, 1485, 1055);
+  Caption(this, "Streckkod:", 4250, 1530, 1450);
+  TxtSkod = TextBox(this, "TxtSkod", 5715, 1500, 2400, 11);
+  Caption(this, "Index:", 7000, 2160, 900);
+  LblIndex = DataLabel(this, "LblIndex", 7920, 2160, 300);
+
+  Caption(this, "Trä:", 45, 2160, 1300);
+  LblTskod = DataLabel(this, "LblTskod", 1400, 2160, 400);
+  Caption(this, "Frikapat:", 2000, 2160, 1300);
+  LblFkod = DataLabel(this, "LblFkod", 3350, 2160, 400);
+  Caption(this, "Längdkapat:", 3900, 2160, 1600);
+  LblKkod = DataLabel(this, "LblKkod", 5550, 2160, 400);
+  Caption(this, "Nom:", 45, 2745, 1300);
+  TxtNtjk = TextBox(this, "TxtNtjk", 1400, 2745, 1100, 5);
+  Caption(this, "*", 2550, 2745, 200);
+  TxtNbrd = TextBox(this, "TxtNbrd", 2800, 2745, 1100, 5);
+  Caption(this, "Akt:", 4100, 2745, 700);
+  TxtAtjk = TextBox(this, "TxtAtjk", 4850, 2745, 1100, 5);
+  Caption(this, "*", 6000, 2745, 200);
+  TxtAbrd = TextBox(this, "TxtAbrd", 6250, 2745, 1100, 5);
+  Caption(this, "Kvalitet:", 45, 3330, 1300);
+  CboKtkd = ComboBox(this, "CboKtkd", 1400, 3330, 670);
+  LblXnamn = DataLabel(this, "LblXnamn", 2200, 3330, 3000);
+  Caption(this, "Utförande:", 45, 3915, 1300);
+  CboUfkd = ComboBox(this, "CboUfkd", 1400, 3915, 1120);
+  LblUnamn = DataLabel(this, "LblUnamn", 2650, 3915, 4500);
+  Caption(this, "Variant:", 45, 4500, 1300);
+  LblVnamn = DataLabel(this, "LblVnamn", 1400, 4500, 3000);
+  Caption(this, "Fukt:", 45, 5085, 1300);
+  CboFtkd = ComboBox(this, "CboFtkd", 1400, 5085, 670);
+  LblYnamn = DataLabel(this, "LblYnamn", 2200, 5085, 3000);
+  Caption(this, "Längder:", 45, 5670, 1300);
+  for (int i = 0; i < 3; ++i) {
+    LblLangd[i] = DataLabel(this, QString("LblLangd_%1").arg(i + 1).toLatin1().constData(), 1400 + 1400 * i, 5670,
+                            800);
+  }
+  Caption(this, "mm", 2250, 5670, 400);
+  Caption(this, "Fast:", 3650, 5670, 700);
+  Caption(this, "Specifikation:", 45, 6255, 1800);
+  LblSnmmr = DataLabel(this, "LblSnmmr", 1900, 6255, 1100);
+  LblDatum = DataLabel(this, "LblDatum", 3100, 6255, 1500);
+  ImageNr1 = new QLabel(U("▣"), this);
+  ImageNr1->setObjectName("ImageNr1");
+  SetTwipsGeometry(ImageNr1, 4700, 6255, 420, 420);
+  ImageNr1->setVisible(false);
+
+  CmdMval = Button(this, "CmdMval", "Mellan", 9495, 1395);
+  CmdFval = Button(this, "CmdFval", "Färdig", 9495, 2250);
+  CmdHval = Button(this, "CmdHval", "Hyvel", 9495, 3105);
+  CmdFpgm = Button(this, "CmdFpgm", "Fråga", 9495, 3960);
+  CmdApgm = Button(this, "CmdApgm", "Antal", 9495, 4815);
+  CmdBryt = Button(this, "CmdBryt", "AvBryt", 9495, 6075);
+  CmdExit->setText(U("STÄNG"));
+  CmdExit->setFont(QFont("Calibri", 18, QFont::Bold));
+  SetTwipsGeometry(CmdExit, 9495, 6930, 2220, 780);
+  CmdUpp = Button(this, "CmdUpp", "▲", 7200, 2655);
+  CmdNer = Button(this, "CmdNer", "▼", 7200, 3510);
+  CmdSpara = Button(this, "CmdSpara", "Klart", 7200, 4365);
+  CmdSudda = Button(this, "CmdSudda", "Rensa", 7200, 5220);
+  CmdKlar = Button(this, "CmdKlar", "OK", 7200, 6075);
+  CmdDot = Button(this, "CmdDot", "[.]", 5715, 6075, 870, 780);
+  for (int i = 0; i < 10; ++i) {
+    CmdNmr[i] = Button(this, QString("CmdNmr_%1").arg(i).toLatin1().constData(), "", 45 + 945 * i, 6930, 870, 780);
+    CmdNmr[i]->setText(QString("[%1]").arg(i));
+  }
+  auto* padText = new QLabel(U("Tryck [0] till [9] för gällande VirkesPaketÄndring!"), this);
+  padText->setFont(QFont("MS Sans Serif", 12));
+  SetForeColor(padText, kCaptionGrey);
+  SetTwipsGeometry(padText, 45, 6675, 5600, 255);
+  SetTwipsGeometry(Mb, 45, 7785, 11670, 420);
+  Mf->setGeometry(Px(90), Px(45), Px(11490), Px(315));
+  Mf->setFont(QFont("MS Sans Serif", 12, QFont::Bold));
+
+  connect(CmdMval, &QPushButton::clicked, this, [this] { CmdMval_Click(); });
+  connect(CmdFval, &QPushButton::clicked, this, [this] { CmdFval_Click(); });
+  connect(CmdHval, &QPushButton::clicked, this, [this] { CmdHval_Click(); });
+  connect(TxtSkod, &QLineEdit::textChanged, this, [this] { TxtSkod_Change(); });
+  connect(TxtPnmr, &QLineEdit::textChanged, this, [this] { TxtPnmr_Change(); });
+  connect(CboSfix, &QComboBox::editTextChanged, this, [this] { CboSfix_Change(); });
+  for (QWidget* w : {static_cast<QWidget*>(TxtSkod), static_cast<QWidget*>(TxtPnmr),
+                     static_cast<QWidget*>(CboSfix), static_cast<QWidget*>(CboSfix->lineEdit())})
+    w->installEventFilter(this);
+}
+
+bool MASTER::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  QObject* w = watched == CboSfix->lineEdit() ? CboSfix : watched;
+  if (type == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (w == TxtPnmr) TxtPnmr_KeyPress(13);
+      else if (w == CboSfix) CboSfix_KeyPress(13);
+      return w == TxtPnmr || w == CboSfix;
+    }
+    return false;
+  }
+  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return MainForm::eventFilter(watched, event);
+  // The combo box and its edit pass the focus between them: only the box's own change counts.
+  if (watched == CboSfix->lineEdit()) return false;
+  const bool in = type == QEvent::FocusIn;
+  if (w == TxtSkod && in) TxtSkod_GotFocus();
+  else if (w == TxtPnmr) in ? TxtPnmr_GotFocus() : TxtPnmr_LostFocus();
+  else if (w == CboSfix) in ? CboSfix_GotFocus() : CboSfix_LostFocus();
+  return false;
+}
+
+void MASTER::FocusTo(QWidget* widget) {
+  if (widget->hasFocus()) {
+    if (widget == TxtSkod) TxtSkod_GotFocus();
+    else if (widget == TxtPnmr) TxtPnmr_GotFocus();
+    else if (widget == CboSfix) CboSfix_GotFocus();
+    return;
+  }
+  widget->setFocus();
+}
+
+void MASTER::ShowText(QWidget* field, const QString& text) {
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  if (auto* t = qobject_cast<QLineEdit*>(field)) t->setText(text);
+  else if (auto* c = qobject_cast<QComboBox*>(field)) c->setEditText(text);
+  f.focusTextLock = lock;
+}
+
+// ---- Start -------------------------------------------------------------------------------
+
+void MASTER::Form_Load() {
+  BTRWRARD_InitProgram("2022-10-19");
+  VEK000VP_SetInitialState();
+  status = 0;
+  DISKUNIT_Read(status);
+  if (status == 0) LINKAREA_Read(status);
+  if (status == 0) CompanyCode = Fit(LinkArea().companyCode, 3);
+  if (status == 0) VEK000VP_OpenFiles(status);
+  if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
+  if (status == 0) WUTLFTAB_ReadLengthTable(kLengthTableChannel, LengthTableId, status);
+  ListCount = 0;
+  if (status == 0) WUTLAFTK_FillList(kMoistureChannel, 1, ListCount);
+  if (status != 0 || ListCount == 0) {
+    CmdExit_Click();
+    return;
+  }
+  activateWindow();
+  const QString store = LinkArea().parameterKind;
+  if (store == "M") CmdMval_Click();
+  else if (store == "H") CmdHval_Click();
+  else CmdFval_Click();
+}
+
+void MASTER::CmdExit_Click() {
+  VEK000VP_DisableCommands();
+  Frame().focusTextLock = 1;
+  VEK000VP_ReleasePackage(PackageChannel);
+  BTRWRARD_CloseAll();
+  AUTOLOAD_EndProgram();
+}
+
+// ---- Store buttons -----------------------------------------------------------------------
+
+void MASTER::PressStore(QPushButton* button, const char* heading, const char* letter, const char* planing) {
+  for (QPushButton* b : {CmdMval, CmdFval, CmdHval}) SetBackColor(b, b == button ? color::kYellow : color::kWhite);
+  RubNamn->setText(U(heading));
+  StoreLetter = letter;
+  PlaningFlag = planing;
+  if (PackageChoiceOpen == 1) VEK000VP_ReadyForPackage();
+}
+
+void MASTER::CmdMval_Click() { PressStore(CmdMval, "MELLANLAGER", "M", "N"); }
+void MASTER::CmdFval_Click() { PressStore(CmdFval, "FÄRDIGLAGER", "F", "N"); }
+void MASTER::CmdHval_Click() { PressStore(CmdHval, "HYVELLAGER", "H", "J"); }
+
+void MASTER::VEK000VP_ReadyForPackage() {
+  SetField(TxtPnmr, true, color::kWhite);
+  SetField(TxtSkod, true, kLightGreen);
+  Frame().focusTextLock = 0;
+  FocusTo(TxtSkod);
+}
+
+// ---- Barcode -----------------------------------------------------------------------------
+
+void MASTER::TxtSkod_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  if (SysFrtg().barcodeTruck == "N") {
+    SetField(TxtPnmr, true, color::kWhite);
+    FocusTo(TxtPnmr);
+    return;
+  }
+  f.savedStatusText = U("Läs [STRECKKOD] för TILLDELNING av PAKET-numret!");
+  GOTFOCUS_ApplyHint();
+  PackageChoiceOpen = 1;
+  VEK000VP_EnablePackageChoice();
+  CurrentField = 0;
+  VEK000VP_LockOtherFields(0);
+  ShowText(TxtSkod, QString());
+  ShowText(TxtPnmr, QString());
+  ShowText(CboSfix, QString());
+  SetBackColor(TxtSkod, kLightGreen);
+  SetBackColor(TxtPnmr, color::kYellow);
+}
+
+void MASTER::TxtSkod_Change() {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  if (TxtSkod->text().size() < TxtSkod->maxLength()) return;
+  SetField(TxtSkod, false, kLightGrey);
+  SetField(TxtPnmr, false, kLightGrey);
+  WorkText = TxtSkod->text().toUpper();
+  CONVERTS_ShiftedToDigits(WorkText);
+  f.focusTextLock = 1;
+  TxtSkod->setText(WorkText);
+  StoreLetter = WorkText.left(1);
+  PackageChoiceOpen = 0;
+  VEK000VP_CheckScannedStore(status);
+  if (status != 0) {
+    AUTOMORE_ShowMessage(U("Avläst PAKET via STRECKKOD har EJ tillåten LAGER-kod!") + f.paragraphBreak +
+                             U("Ange NUMMER för PAKETET via TRYCK-knapparna!") + f.paragraphBreak +
+                             U("Tryck LAGER-knappen!"),
+                         2);
+    SetField(TxtPnmr, true, color::kYellow);
+    TxtPnmr->clear();
+    TxtSkod->clear();
+    SetField(TxtSkod, true, kLightGreen);
+    f.focusTextLock = 0;
+    FocusTo(TxtSkod);
+    return;
+  }
+  TxtPnmr->setText(WorkText.mid(1, 6));
+  CboSfix->setEditText(WorkText.mid(7, 4));
+  PackageNumber = TxtPnmr->text();
+  Suffix = CboSfix->currentText();
+  // The store of a scanned package is fixed until it is saved or released: the choice's
+  // buttons go off as after a typed number.
+  VEK000VP_DisableCommands();
+  if (StoreLetter == "M") CmdMval_Click();
+  else if (StoreLetter == "H") CmdHval_Click();
+  else CmdFval_Click();
+  VEK000VP_ReadChosenPackage();
+}
+
+void MASTER::VEK000VP_CheckScannedStore(short& status) {
+  status = 0;
+  if (StoreLetter == "M") RubNamn->setText("MELLANLAGER");
+  else if (StoreLetter == "F") RubNamn->setText(U("FÄRDIGLAGER"));
+  else if (StoreLetter == "H") RubNamn->setText("HYVELLAGER");
+  else status = 1;
+}
+
+// ---- Package number ----------------------------------------------------------------------
+
+void MASTER::TxtPnmr_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  f.savedStatusText = U("Tryck [NUMMER] för TILLDELNING av PAKET-numret!");
+  GOTFOCUS_ApplyHint();
+  CurrentField = 1;
+  VEK000VP_EnablePackageChoice();
+  PackageChoiceOpen = 1;
+  ShowText(TxtPnmr, QString());
+  ShowText(CboSfix, QString());
+  SetBackColor(TxtPnmr, color::kYellow);
+}
+
+void MASTER::TxtPnmr_Change() {
+  if (Frame().focusTextLock == 1) return;
+  VEK000VP_CheckPackageNumberInput();
+}
+
+void MASTER::VEK000VP_CheckPackageNumberInput() {
+  TESTNMMR_CheckDigits(TxtPnmr->text(), status);
+  if (status == 0) {
+    if (TxtPnmr->text().size() == 6) VEK000VP_ListPackageSuffixes();
+    return;
+  }
+  ShowText(TxtPnmr, TxtPnmr->text().left(TxtPnmr->text().size() - 1));
+  TxtPnmr->setCursorPosition(TxtPnmr->text().size());
+}
+
+void MASTER::TxtPnmr_KeyPress(int keyAscii) {
+  if (keyAscii == 13) VEK000VP_ListPackageSuffixes();
+}
+
+void MASTER::TxtPnmr_LostFocus() {
+  if (Frame().focusTextLock == 1) return;
+  if (TxtPnmr->isEnabled()) SetBackColor(TxtPnmr, color::kWhite);
+}
+
+void MASTER::VEK000VP_ListPackageSuffixes() {
+  FrameState& f = Frame();
+  SetField(CmdExit, false, color::kGrey);
+  f.focusTextLock = 1;
+  VEK000VP_DisableCommands();
+  SetField(TxtPnmr, false, color::kLightYellow);
+  SetField(TxtSkod, false, color::kLightYellow);
+  WorkText = TxtPnmr->text();
+  SPARTBLT_PadLeftZeros(WorkText, 6);
+  if (WorkText != "000000") {
+    PackageNumber = WorkText;
+    TxtPnmr->setText(PackageNumber);
+    CboSfix->clear();
+    short count = 0;
+    // A number typed after a refused scan, with no store chosen, is in no store.
+    if (StoreLetter == "M") VEK000VP_FillSuffixListM(count);
+    else if (StoreLetter == "F") VEK000VP_FillSuffixListF(count);
+    else if (StoreLetter == "H") VEK000VP_FillSuffixListH(count);
+    ListPosition = count;
+    if (count == 1) {
+      CboSfix->setEditText(Suffix);
+      VEK000VP_ReadChosenPackage();
+      return;
+    }
+    if (count >= 2) {
+      ListLast = short(count - 1);
+      SetField(CboSfix, true, color::kWhite);
+      f.focusTextLock = 0;
+      FocusTo(CboSfix);
+      return;
+    }
+    AUTOMORE_ShowMessage(NotAvailable(PackageNumber), 2);
+  }
+  SetField(TxtPnmr, true, kLightGreen);
+  TxtPnmr->clear();
+  CboSfix->setEditText(QString());
+  SetField(TxtSkod, true, color::kWhite);
+  f.focusTextLock = 0;
+  FocusTo(TxtSkod);
+}
+
+// ---- Suffix box --------------------------------------------------------------------------
+
+void MASTER::CboSfix_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  GOTFOCUS_ShowChooseHint("SUFFIX");
+  CurrentField = 1;
+  SetField(CmdBryt, true, kLightRed);
+  ListPosition = 0;
+  SteppingStarted = 0;
+  SetField(CmdUpp, true, kPadGrey);
+  SetField(CmdNer, true, kPadGrey);
+  for (QPushButton* b : CmdNmr) SetField(b, false, color::kGrey);
+  ShowText(CboSfix, QString());
+  SetBackColor(CboSfix, color::kYellow);
+}
+
+void MASTER::CboSfix_Change() {
+  if (Frame().focusTextLock == 1) return;
+  WorkText = CboSfix->currentText().left(4);
+  VEK000VP_CheckSuffixInput(WorkText);
+}
+
+void MASTER::VEK000VP_CheckSuffixInput(const QString& text) {
+  TESTNMMR_CheckDigits(text, status);
+  if (status == 0 && text.size() == 4) {
+    Suffix = text;
+    VEK000VP_ReadChosenPackage();
+  }
+}
+
+void MASTER::CboSfix_KeyPress(int keyAscii) {
+  if (keyAscii != 13 || Frame().focusTextLock == 1) return;
+  const QString text = CboSfix->currentText();
+  if (text.isEmpty()) return;
+  Suffix = text.left(4);
+  VEK000VP_ReadChosenPackage();
+}
+
+void MASTER::CboSfix_LostFocus() {
+  if (Frame().focusTextLock == 1) return;
+  if (CboSfix->isEnabled()) SetBackColor(CboSfix, color::kWhite);
+}
+
+// ---- The chosen package ------------------------------------------------------------------
+
+void MASTER::VEK000VP_ReadChosenPackage() {
+  FrameState& f = Frame();
+  f.focusTextLock = 1;
+  WorkText = CompanyCode + PackageNumber + Suffix;
+  VEK000VP_ReadPackage(WorkText, StoreLetter, status);
+  if (status == 0) {
+    VEK000VP_UnlockEditFields();
+    SetField(CmdBryt, true, kLightRed);
+    f.focusTextLock = 0;
+    CmdBryt->setFocus();
+    return;
+  }
+  AUTOMORE_ShowMessage(NotAvailable(PackageNumber), 2);
+  TxtPnmr->clear();
+  TxtSkod->clear();
+  SetField(TxtPnmr, true, color::kWhite);
+  SetField(TxtSkod, true, kLightGreen);
+  f.focusTextLock = 0;
+  FocusTo(TxtSkod);
+}
+
+void MASTER::VEK000VP_OpenFiles(short& status) {
+  using Open = void (*)(short, short&);
+  static const Open opens[] = {SYS_FRTG_Open, WUT_LFID_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open,
+                               WUT_TSKD_Open, WUT_KTKD_Open, WUT_UFKD_Open, WUT_FTKD_Open, WUT_VAKD_Open,
+                               WUT_MLPS_Open, WUT_FLPS_Open, WUT_HLPS_Open};
+  status = 0;
+  for (short channel = 1; channel <= 13; ++channel) {
+    opens[channel - 1](channel, status);
+    if (status != 0) {
+      status = 1;
+      return;
+    }
+  }
+}
+
+void MASTER::FillSuffixList(PackageStore store, short channel, short& count) {
+  const PackageStoreOps& ops = StoreOps(store);
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  CboSfix->clear();
+  const QString prefix = CompanyCode + PackageNumber;
+  count = 0;
+  WorkText = prefix + "    ";
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(WorkText, channel, 1, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key.left(kPackageKeyLength);
+    if (!found.startsWith(prefix)) break;
+    ops.unpack();
+    Suffix = ops.record().packageSuffix;
+    CboSfix->addItem(Suffix);
+    ++count;
+    LblIndex->setText(QString::number(count));
+    WorkText = found;
+  }
+  CboSfix->setEditText(QString());
+  f.focusTextLock = lock;
+  status = 0;
+}
+
+void MASTER::VEK000VP_FillSuffixListM(short& count) { FillSuffixList(kStoreM, kStoreMChannel, count); }
+void MASTER::VEK000VP_FillSuffixListF(short& count) { FillSuffixList(kStoreF, kStoreFChannel, count); }
+void MASTER::VEK000VP_FillSuffixListH(short& count) { FillSuffixList(kStoreH, kStoreHChannel, count); }
+
+void MASTER::VEK000VP_ReadPackage(const QString& packageKey, const QString& storeLetter, short& status) {
+  PackageChannel = 0;
+  PackageStore store;
+  if (!StoreOf(storeLetter, store)) {
+    status = 1;
+    return;
+  }
+  PackageChannel = PackageChannelOf(store);
+  BTRSUBIO_Read(packageKey, PackageChannel, 1, 0, status);
+  if (status != 0) {
+    status = 1;
+    VEK000VP_ReleasePackage(PackageChannel);
+    return;
+  }
+  StoreOps(store).unpack();
+  if (store == kStoreM) VEK000VP_TakePackageFieldsM();
+  else if (store == kStoreF) VEK000VP_TakePackageFieldsF();
+  else VEK000VP_TakePackageFieldsH();
+  QString fixed = FixedLength;
+  fixed.replace(' ', Frame().middleDot);
+  LblLangd[2]->setText(fixed);
+  if (NumericValue(SpecificationNumber) > 0) ImageNr1->setVisible(true);
+  LblSnmmr->setText(SpecificationNumber);
+  LblDatum->setText(LinkDate);
+  VEK000VP_ShowPackage(status);
+  if (status != 0) {
+    // Not shown is not available: the lock goes with it, or the program that started this
+    // one would wait for a package nobody holds any more.
+    status = 1;
+    VEK000VP_ReleasePackage(PackageChannel);
+    return;
+  }
+  WUTATLFA_ShortestLength(FixedLength);
+  WUTATLFA_LongestLength(FixedLength);
+  LblLangd[0]->setText(WUTATLFA_PackageFigures().shortestLength);
+  LblLangd[1]->setText(WUTATLFA_PackageFigures().longestLength);
+  // A flag outside J and N is only pointed out: the package stays available.
+  FrameState& f = Frame();
+  const std::pair<QString*, QLabel*> flags[] = {{&FreeCutFlag, LblFkod}, {&LengthCutFlag, LblKkod}};
+  for (const auto& [flag, label] : flags) {
+    short checked = 0;
+    TESTNEJA_CheckYesNo(*flag, checked);
+    SetForeColor(label, f.answerForeColor);
+    SetBackColor(label, f.answerBackColor);
+    label->setText(*flag);
+  }
+}
+
+void MASTER::TakePackageFields(PackageStore store) {
+  short usedSlots = 0;
+  PreparePackage(store, usedSlots);
+  const PackageRecord& r = StoreOps(store).record();
+  SpeciesCode = r.speciesCode;
+  QualityCode = r.qualityCode;
+  ExecutionCode = r.executionCode;
+  MoistureCode = r.moistureCode;
+  NominalThickness = r.nominalThickness;
+  NominalWidth = r.nominalWidth;
+  ActualThickness = r.actualThickness;
+  ActualWidth = r.actualWidth;
+  FixedLength = r.fixedLength;
+  SpecificationNumber = r.specificationNumber;
+  LinkDate = r.linkDate;
+  FreeCutFlag = r.freeCut;
+  LengthCutFlag = r.lengthCut;
+}
+
+void MASTER::VEK000VP_TakePackageFieldsM() { TakePackageFields(kStoreM); }
+void MASTER::VEK000VP_TakePackageFieldsF() { TakePackageFields(kStoreF); }
+void MASTER::VEK000VP_TakePackageFieldsH() { TakePackageFields(kStoreH); }
+
+void MASTER::VEK000VP_ShowPackage(short& status) {
+  LblTskod->setText(SpeciesCode);
+  ShowText(TxtNtjk, NominalThickness);
+  ShowText(TxtNbrd, NominalWidth);
+  ShowText(TxtAtjk, ActualThickness);
+  ShowText(TxtAbrd, ActualWidth);
+  ShowText(CboKtkd, QualityCode);
+  ShowText(CboUfkd, ExecutionCode);
+  ShowText(CboFtkd, MoistureCode);
+
+  BTRSUBIO_Read(CompanyCode + Fit(SpeciesCode, 1), kSpeciesChannel, 0, 1, status);
+  if (status != 0) return;
+  WUT_TSKD_Unpack();
+  WUTTTSKD_NormaliseSpeciesCode();
+  if (WutTskd().variantSwitch == "J") {
+    VariantCode = Fit(ExecutionCode, 5).right(2);
+    QString name;
+    VEK000VP_ReadVariantName(name, status);
+    LblVnamn->setText(name);
+    SetBackColor(LblVnamn, color::kWhite);
+  } else {
+    SetBackColor(LblVnamn, kLightGrey);
+  }
+
+  BTRSUBIO_Read(CompanyCode + Fit(QualityCode, 2), kQualityChannel, 0, 1, status);
+  if (status != 0) return;
+  WUT_KTKD_Unpack();
+  LblXnamn->setText(WUT_KTKD_Name(0));
+  WUTTKTKD_CheckRecord();
+  SpeciesMode = WutTskd().modeLetter;
+
+  BTRSUBIO_Read(CompanyCode + Fit(SpeciesCode, 1) + Fit(ExecutionCode, 5), kExecutionChannel, 0, 1, status);
+  if (status != 0) return;
+  WUT_UFKD_Unpack();
+  LblUnamn->setText(WUT_UFKD_Name(0));
+  WUTTUFKD_NormaliseExecutionCode();
+
+  BTRSUBIO_Read(CompanyCode + Fit(MoistureCode, 2), kMoistureChannel, 0, 1, status);
+  if (status == 0) WUT_FTKD_Unpack();
+}
+
+void MASTER::VEK000VP_ReadVariantName(QString& name, short& /*status*/) {
+  short result = 1;
+  BTRSUBIO_Read(CompanyCode + VariantCode, kVariantChannel, 0, 0, result);
+  if (result == 0) {
+    WUT_VAKD_Unpack();
+    name = WUT_VAKD_Name(0);
+  } else {
+    name = "SAKNAS";
+  }
+}
+
+// ---- Saving and releasing ----------------------------------------------------------------
+
+void MASTER::VEK000VP_SavePackage(const QString& storeLetter, short& status) {
+  PackageStore store;
+  if (!StoreOf(storeLetter, store)) {
+    status = 1;
+    return;
+  }
+  using Step = void (*)(short, short&);
+  const Step deleteEntry[] = {WUTBXLPS_DeleteEntryM, WUTBXLPS_DeleteEntryF, WUTBXLPS_DeleteEntryH};
+  const Step ensureEntry[] = {WUTSXLPS_EnsureEntryM, WUTSXLPS_EnsureEntryF, WUTSXLPS_EnsureEntryH};
+  const short indexChannels[] = {kIndexMChannel, kIndexFChannel, kIndexHChannel};
+  const int s = store - 1;
+  const PackageStoreOps& ops = StoreOps(store);
+
+  WorkText = CompanyCode + PackageNumber + Suffix;
+  const PackageRecord asRead = ops.record();
+  short deleted = 0;
+  deleteEntry[s](indexChannels[s], deleted);
+  PutScreenFields(store);
+  NormalisePackage(store, SpeciesMode);
+  ops.pack();
+  BTRSUBIO_Write(WorkText, PackageChannelOf(store), 2, 1, status);
+  if (status != 0) {
+    // The package keeps its former values, so its entry is the former one: made again from
+    // the record as read, the package is not lost from its store's index.
+    status = 1;
+    ops.record() = asRead;
+    short restored = 0;
+    ensureEntry[s](indexChannels[s], restored);
+    return;
+  }
+  ops.unpack();
+  ensureEntry[s](indexChannels[s], status);
+}
+
+void MASTER::PutScreenFields(PackageStore store) {
+  PackageRecord& r = StoreOps(store).record();
+  // Store M keeps whole millimetres: three characters and two blanks.
+  auto dimension = [store](QLineEdit* field) {
+    return store == kStoreM ? Fit(field->text().left(3), 3) + "  " : Fit(field->text(), 5);
+  };
+  r.nominalThickness = dimension(TxtNtjk);
+  r.nominalWidth = dimension(TxtNbrd);
+  r.actualThickness = dimension(TxtAtjk);
+  r.actualWidth = dimension(TxtAbrd);
+  r.qualityCode = Fit(CboKtkd->currentText(), 2);
+  r.executionCode = Fit(CboUfkd->currentText(), 5);
+  r.moistureCode = Fit(CboFtkd->currentText(), 2);
+  r.userSignature = Fit(LinkArea().userSignature, 4);
+  r.changeDate = Fit(Frame().dateDigits, 8);
+}
+
+void MASTER::VEK000VP_PutScreenFieldsM() { PutScreenFields(kStoreM); }
+void MASTER::VEK000VP_PutScreenFieldsF() { PutScreenFields(kStoreF); }
+void MASTER::VEK000VP_PutScreenFieldsH() { PutScreenFields(kStoreH); }
+
+void MASTER::VEK000VP_ReleasePackage(short channel) {
+  if (channel <= 0) return;
+  WorkText = CompanyCode + PackageNumber + Suffix;
+  short result = 0;
+  BTRSUBIO_Unlock(WorkText, channel, result);
+}
+
+// ---- Switching the controls --------------------------------------------------------------
+
+QWidget* MASTER::EditField(int n) const {
+  QWidget* const fields[] = {TxtNtjk, TxtNbrd, TxtAtjk, TxtAbrd, CboKtkd, CboUfkd, CboFtkd};
+  return fields[n - 2];
+}
+
+void MASTER::VEK000VP_SetInitialState() {
+  VEK000VP_DisableCommands();
+  CurrentField = 0;
+  VEK000VP_LockOtherFields(0);
+  PackageChoiceOpen = 1;
+  for (QWidget* w : {static_cast<QWidget*>(TxtPnmr), static_cast<QWidget*>(CboSfix), static_cast<QWidget*>(TxtSkod)})
+    SetField(w, false, kLightGrey);
+  ListFirst = 0;
+}
+
+void MASTER::VEK000VP_LockOtherFields(short field) {
+  SetField(CboSfix, false, kLightGrey);
+  for (int n = 2; n <= 8; ++n)
+    if (n != field) SetField(EditField(n), false, kLightGrey);
+}
+
+void MASTER::VEK000VP_UnlockEditFields() {
+  for (int n = 2; n <= 8; ++n) SetField(EditField(n), true, color::kWhite);
+}
+
+void MASTER::VEK000VP_EnablePackageChoice() {
+  SetField(CmdFpgm, true, kProgramButton);
+  SetField(CmdExit, true, color::kLightYellow);
+  for (QPushButton* b : {CmdMval, CmdFval, CmdHval}) b->setEnabled(true);
+  for (QPushButton* b : CmdNmr) SetField(b, true, kPadGrey);
+  VEK000VP_ClearShownPackage();
+}
+
+void MASTER::VEK000VP_EnableNumberPad() {
+  const bool dot = StoreLetter != "M" && CurrentField >= 2 && CurrentField <= 5;
+  SetField(CmdDot, dot, dot ? kPadGrey : color::kGrey);
+  for (QPushButton* b : CmdNmr) SetField(b, true, kPadGrey);
+}
+
+void MASTER::VEK000VP_ClearShownPackage() {
+  for (QLabel* l : {LblVnamn, LblFkod, LblKkod}) {
+    l->clear();
+    SetBackColor(l, kLightGrey);
+  }
+  for (QLabel* l : {LblTskod, LblSnmmr, LblXnamn, LblYnamn, LblUnamn, LblDatum}) l->clear();
+  Frame().focusTextLock = 1;
+  for (int n = 2; n <= 8; ++n) ShowText(EditField(n), QString());
+  Frame().focusTextLock = 0;
+  for (QLabel* l : LblLangd) l->clear();
+  ImageNr1->setVisible(false);
+}
+
+void MASTER::VEK000VP_DisableCommands() {
+  for (QPushButton* b : {CmdFpgm, CmdApgm, CmdBryt, CmdKlar, CmdExit}) SetField(b, false, color::kGrey);
+  for (QPushButton* b : {CmdMval, CmdFval, CmdHval}) b->setEnabled(false);
+  for (QPushButton* b : {CmdSudda, CmdSpara, CmdUpp, CmdNer}) SetField(b, false, color::kGrey);
+  VEK000VP_DisableNumberPad();
+}
+
+void MASTER::VEK000VP_DisableNumberPad() {
+  SetField(CmdDot, false, color::kGrey);
+  for (QPushButton* b : CmdNmr) SetField(b, false, color::kGrey);
+  AUTOMORE_DoEvents();
+}
+
+}  // namespace vek::VEK000VP

@@ -1,0 +1,586 @@
+// The package change driven headless through its named controls: the start by the store of
+// the hand-over, the package choice by barcode, number and suffix, the shown package, the
+// save with its sort-index entry moved, the release, and the lock seen from another program.
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRWRARD.h"
+#include "frame/Colors.h"
+#include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
+#include "frame/SYS_FRTG.h"
+#include "frame/AUTOMORE.h"
+#include "platform/FixedText.h"
+#include "programs/VEK000VP/MASTER.h"
+#include "records/WUT/PackageRecord.h"
+#include "records/WUT/PackageSortIndexRecord.h"
+#include "records/WUT/WUTBXLPS.h"
+#include "records/WUT/WUT_PSML.h"
+#include "tests/frame/FaultyBackend.h"
+#include "tests/frame/lockpeer/LockPeer.h"
+#include "tests/records/RecordText.h"
+#include "tests/support/FrameFixture.h"
+
+using namespace vek;
+using vek::VEK000VP::MASTER;
+using vek::test::FrameTest;
+using vek::test::RecordText;
+using vek::test::StoredRecords;
+using vek::test::Workstation;
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+QString Data(const char* tail) { return Workstation::DataPath(tail); }
+
+const QString kPsml = Data("\\WUT\\WUT-PSML.BTR");
+const QString kPsfl = Data("\\WUT\\WUT-PSFL.BTR");
+const QString kPshl = Data("\\WUT\\WUT-PSHL.BTR");
+const QString kMlps = Data("\\WUT\\WUT-MLPS.BTR");
+const QString kFlps = Data("\\WUT\\WUT-FLPS.BTR");
+const QString kHlps = Data("\\WUT\\WUT-HLPS.BTR");
+
+constexpr quint32 kLightGreen = 0xC0FFC0;
+constexpr quint32 kLightGrey = 0xD3D3D3;
+
+QString NotAvailable(const QString& number) {
+  return U("Angivet PAKET-nummer '") + number + U("' finns EJ tillgängligt!");
+}
+
+struct Package {
+  QString number = "012345";
+  QString suffix = "0001";
+  QString quality = "02";
+  QString execution = "00100";
+  QString moisture = "18";
+  QString nominal = " 50.0100.0";   // thickness and width, as the normaliser writes them
+  QString actual = " 47.0 95.0";
+  QString fixedLength = "    ";
+  QString spec = "      ";
+  QString freeCut = "N";
+  QString lengthCut = "J";
+  QString counts;                   // 189:180
+};
+
+QString PackageText(const Package& p) {
+  return RecordText(kPackageRecordLength, {{1, "001" + p.number + p.suffix},
+                                           {14, "20221001VAL001K000123"},
+                                           {35, "F" + p.quality + p.nominal + p.actual + p.execution + p.moisture},
+                                           {187, p.freeCut + "N" + p.counts},
+                                           {421, p.fixedLength + p.spec + "20221005"},
+                                           {467, p.lengthCut},
+                                           {495, "GAML20200101"}});
+}
+
+// The index entry of a package as the store keys it.
+QString EntryKey(const Package& p, bool actual) {
+  return "001F" + p.quality + p.execution + (actual ? p.actual : p.nominal) + p.moisture + p.number + p.suffix;
+}
+QString Entry(const Package& p, bool actual) {
+  return RecordText(kPackageSortIndexRecordLength, {{1, EntryKey(p, actual)}, {65, "GAML20200101"}});
+}
+
+class PackageChangeTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    AUTOLOAD_SetProgramName("VEK000VP");
+    AUTOLOAD_InitGlobals();
+    WriteCompany("J");
+    QString lengths;
+    for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k, 4, 10, QChar('0'));
+    Create(Data("\\WUT\\WUT-LFID.BTR"), 337, 4,
+                       {RecordText(337, {{1, "0010"}, {5, "2700"}, {9, lengths}, {189, "1"}})});
+    Create(Data("\\WUT\\WUT-TSKD.BTR"), 167, 4,
+                       {RecordText(167, {{1, "001F"}, {5, "FURU"}, {127, "J"}}),
+                        RecordText(167, {{1, "001G"}, {5, "GRAN"}})});
+    Create(Data("\\WUT\\WUT-KTKD.BTR"), 167, 5,
+                       {RecordText(167, {{1, "00102"}, {6, "KVINTA"}}), RecordText(167, {{1, "00104"}, {6, "SEXTA"}})});
+    Create(Data("\\WUT\\WUT-UFKD.BTR"), 506, 9,
+                       {RecordText(506, {{1, "001F00100"}, {85, U("SÅGAT")}}),
+                        RecordText(506, {{1, "001F00112"}, {85, "FALSAT"}}),
+                        RecordText(506, {{1, "001F00177"}, {85, "HYVLAT"}})});
+    Create(Data("\\WUT\\WUT-VAKD.BTR"), 167, 5, {RecordText(167, {{1, "00112"}, {6, "FASADPANEL"}})});
+    WriteMoisture({RecordText(54, {{1, "00118"}, {21, "TORKAT 18"}})});
+    for (const QString& f : {kPsml, kPsfl, kPshl}) Create(f, kPackageRecordLength, kPackageKeyLength);
+    for (const QString& f : {kMlps, kFlps, kHlps})
+      Create(f, kPackageSortIndexRecordLength, kPackageSortIndexKeyLength);
+  }
+  void TearDown() override {
+    Frame().master = nullptr;
+    vp.reset();
+    FrameTest::TearDown();
+  }
+
+  // A data file with just these records, whatever it held before.
+  void Create(const QString& file, int recordLength, int keyLength, const QStringList& records = {}) const {
+    QFile::remove(ws->Host(file));
+    ws->CreateDataFile(file, recordLength, keyLength, records);
+  }
+
+  void WriteCompany(const char* barcode) const {
+    QString r(kCompanyRecordLength, QChar(' '));
+    Put(r, 1, 28, U("001Norrsågen AB"));
+    Put(r, 213, 1, barcode);
+    Put(r, 472, 1, "J");
+    Create(Data("\\SYS\\SYS-FRTG.BTR"), kCompanyRecordLength, 3, {r});
+  }
+  void WriteMoisture(const QStringList& records) const {
+    Create(Data("\\WUT\\WUT-FTKD.BTR"), 54, 5, records);
+  }
+  void Store(const QString& file, const QList<Package>& packages) const {
+    QStringList records;
+    for (const Package& p : packages) records << PackageText(p);
+    Create(file, kPackageRecordLength, kPackageKeyLength, records);
+  }
+
+  MASTER& Start(const QString& storeField = "F") {
+    LinkAreaRecord& r = LinkArea();
+    r.callingProgram = "VEK00204";
+    r.programToStart = "VEK000VP";
+    r.systemCode = "VEK";
+    r.userSignature = "AB  ";
+    r.companyCode = "001";
+    r.parameter = Fit("SPEC000017", 60);
+    r.parameterKind = storeField;
+    r.returnCode = "U";
+    short status = 0;
+    LINKAREA_Write(status);
+    EXPECT_EQ(status, 0);
+    LinkArea() = LinkAreaRecord();
+    vp = std::make_unique<MASTER>();
+    Frame().master = vp.get();
+    vp->Form_Load();
+    return *vp;
+  }
+  // Typed into the number field, then Enter.
+  void TypeNumber(const QString& digits) {
+    QTest::mouseClick(vp->TxtPnmr, Qt::LeftButton);
+    ASSERT_TRUE(vp->TxtPnmr->hasFocus());
+    QTest::keyClicks(vp->TxtPnmr, digits);
+    if (vp->TxtPnmr->hasFocus() && vp->TxtPnmr->isEnabled()) QTest::keyClick(vp->TxtPnmr, Qt::Key_Return);
+  }
+
+  std::unique_ptr<MASTER> vp;
+};
+
+TEST_F(PackageChangeTest, StartChoosesTheStoreOfTheHandOverAndWaitsForAScan) {
+  struct Case {
+    const char* field;
+    const char* button;
+    const char* heading;
+    const char* letter;
+  };
+  const Case cases[] = {{"M", "CmdMval", "MELLANLAGER", "M"}, {"H", "CmdHval", "HYVELLAGER", "H"},
+                        {"F", "CmdFval", "FÄRDIGLAGER", "F"}, {" ", "CmdFval", "FÄRDIGLAGER", "F"},
+                        {"X", "CmdFval", "FÄRDIGLAGER", "F"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    ResetFrameState();
+    dialogs::Clear();
+    MASTER& m = Start(c.field);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(m.RubNamn->text(), U(c.heading));
+    EXPECT_EQ(m.StoreLetter, c.letter);
+    EXPECT_EQ(m.PlaningFlag, QString(c.letter) == "H" ? "J" : "N");
+    for (QPushButton* b : {m.CmdMval, m.CmdFval, m.CmdHval})
+      EXPECT_EQ(BackColor(b), b->objectName() == c.button ? color::kYellow : color::kWhite) << b->objectName().toStdString();
+    EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+    EXPECT_EQ(BackColor(m.TxtSkod), kLightGreen);
+    EXPECT_EQ(BackColor(m.TxtPnmr), color::kYellow);
+    EXPECT_EQ(StatusText(), U("Läs [STRECKKOD] för TILLDELNING av PAKET-numret!"));
+    EXPECT_TRUE(m.CmdMval->isEnabled() && m.CmdFpgm->isEnabled() && m.CmdExit->isEnabled() &&
+                m.CmdNmr[5]->isEnabled());
+    EXPECT_FALSE(m.CmdBryt->isEnabled() || m.CboSfix->isEnabled() || m.TxtNtjk->isEnabled());
+    EXPECT_EQ(m.LblFtgid->text(), "001");
+    EXPECT_EQ(m.CboFtkd->count(), 1);
+    EXPECT_TRUE(Shown().isEmpty());
+    Frame().master = nullptr;
+    vp.reset();
+  }
+}
+
+TEST_F(PackageChangeTest, WithoutMoistureCodesTheStartEnds) {
+  WriteMoisture({});
+  Start();
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].text,
+            U("För VAL av FUKT-TORK-KODER finns EJ några REGISTRERADE via WUT-V07 programmet!"));
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(PackageChangeTest, BarcodeSwitchNPutsTheFocusInTheNumberField) {
+  WriteCompany("N");
+  MASTER& m = Start();
+  EXPECT_EQ(m.focusWidget(), m.TxtPnmr);
+  EXPECT_EQ(StatusText(), U("Tryck [NUMMER] för TILLDELNING av PAKET-numret!"));
+  EXPECT_EQ(m.CurrentField, 1);
+}
+
+TEST_F(PackageChangeTest, PackageChoice) {
+  Package p;
+  Package p2 = p;
+  p2.suffix = "0002";
+  Package p3 = p;
+  p3.suffix = "0100";
+  Package next = p;
+  next.number = "012346";
+  Package single = p;
+  single.number = "000123";
+  Store(kPsml, {p});
+  Store(kPsfl, {p, p2, p3, next, single});
+  Package onlyH = p;
+  onlyH.number = "054321";
+  Store(kPshl, {onlyH});
+  const QString badScan = U("Avläst PAKET via STRECKKOD har EJ tillåten LAGER-kod!") + "\r\n\r\n" +
+                          U("Ange NUMMER för PAKETET via TRYCK-knapparna!") + "\r\n\r\n" + U("Tryck LAGER-knappen!");
+
+  struct Case {
+    const char* name;
+    std::function<void(MASTER&)> act;
+    QString shownKey;    // the package read and shown, or empty
+    QStringList messages;
+    QStringList suffixes;  // listed in the suffix box
+  };
+  const std::vector<Case> cases = {
+      {"scan of store M, lower case and shifted digits",
+       [](MASTER& m) { QTest::keyClicks(m.TxtSkod, "m01234500=!"); }, "0010123450001", {}, {}},
+      {"scan of no store", [](MASTER& m) { QTest::keyClicks(m.TxtSkod, "X0123450001"); }, "", {badScan}, {}},
+      {"three digits and Enter", [this](MASTER&) { TypeNumber("123"); }, "0010001230001", {}, {"0001"}},
+      {"Enter on an empty field", [this](MASTER&) { TypeNumber(""); }, "", {}, {}},
+      {"Enter on 0", [this](MASTER&) { TypeNumber("0"); }, "", {}, {}},
+      {"three suffixes in order", [this](MASTER&) { TypeNumber("012345"); }, "", {}, {"0001", "0002", "0100"}},
+      {"four digits in the suffix box",
+       [this](MASTER& m) {
+         TypeNumber("012345");
+         QTest::keyClicks(m.CboSfix, "0100");
+       },
+       "0010123450100", {}, {"0001", "0002", "0100"}},
+      {"Enter on a short suffix",
+       [this](MASTER& m) {
+         TypeNumber("12345");
+         QTest::keyClicks(m.CboSfix, "2");
+         QTest::keyClick(m.CboSfix, Qt::Key_Return);
+       },
+       "", {NotAvailable("012345")}, {"0001", "0002", "0100"}},
+      {"number only in another store", [this](MASTER&) { TypeNumber("054321"); }, "", {NotAvailable("054321")}, {}},
+      {"number after a refused scan",
+       [this](MASTER& m) {
+         QTest::keyClicks(m.TxtSkod, "X0123450001");
+         TypeNumber("012345");
+       },
+       "", {badScan, NotAvailable("012345")}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetFrameState();
+    dialogs::Clear();
+    MASTER& m = Start("F");
+    c.act(m);
+    QStringList texts;
+    for (const ShownDialog& d : Shown()) texts << d.text;
+    EXPECT_EQ(texts, c.messages);
+    for (const ShownDialog& d : Shown()) EXPECT_EQ(d.level, 2);
+    QStringList listed;
+    for (int i = 0; i < m.CboSfix->count(); ++i) listed << m.CboSfix->itemText(i);
+    EXPECT_EQ(listed, c.suffixes);
+    if (c.suffixes.size() > 1) {
+      EXPECT_EQ(m.LblIndex->text(), QString::number(c.suffixes.size()));
+    }
+    if (!c.shownKey.isEmpty()) {
+      EXPECT_EQ(m.CompanyCode + m.PackageNumber + m.Suffix, c.shownKey);
+      EXPECT_EQ(m.focusWidget(), m.CmdBryt);
+      EXPECT_TRUE(m.TxtNtjk->isEnabled() && m.CboFtkd->isEnabled());
+      EXPECT_EQ(m.LblXnamn->text(), Fit("KVINTA", 12));
+      // The store of a shown package cannot change.
+      EXPECT_FALSE(m.CmdMval->isEnabled() || m.CmdFval->isEnabled() || m.CmdHval->isEnabled() ||
+                   m.CmdFpgm->isEnabled() || m.CmdExit->isEnabled() || m.TxtPnmr->isEnabled());
+    } else if (c.suffixes.size() > 1 && c.messages.isEmpty()) {
+      EXPECT_EQ(m.focusWidget(), m.CboSfix);
+      EXPECT_EQ(m.CboSfix->currentText(), "");
+      EXPECT_EQ(StatusText(), U("Välj SUFFIX med [UPP]/[NER] och [ENTER] accepterar!"));
+      EXPECT_FALSE(m.CmdExit->isEnabled() || m.CmdMval->isEnabled() || m.CmdNmr[0]->isEnabled());
+    } else {
+      EXPECT_EQ(m.focusWidget(), m.TxtSkod) << "back to the package choice";
+      EXPECT_TRUE(m.CmdExit->isEnabled() && m.CmdMval->isEnabled());
+      EXPECT_EQ(m.TxtNtjk->text(), "");
+    }
+    Frame().master = nullptr;
+    vp.reset();
+  }
+}
+
+TEST_F(PackageChangeTest, ShownPackage) {
+  Package variant;
+  variant.number = "000777";
+  variant.execution = "00112";
+  variant.fixedLength = "    ";
+  variant.spec = "000123";
+  variant.counts = QString(180, ' ');
+  Put(variant.counts, 1 + 4 * 3, 4, "  12");   // slot 4: 3000 mm
+  Put(variant.counts, 1 + 4 * 9, 4, "   3");   // slot 10: 3600 mm
+  variant.freeCut = "+";
+  variant.lengthCut = "N";
+  Package missingVariant = variant;
+  missingVariant.number = "000778";
+  missingVariant.execution = "00177";
+  missingVariant.spec = "000000";
+  missingVariant.fixedLength = "4500";
+  missingVariant.counts = "";
+  Package noVariants = variant;
+  noVariants.number = "000779";
+  Store(kPsfl, {variant, missingVariant, noVariants});
+  // Species G has no variants.
+  QString g = PackageText(noVariants);
+  Put(g, 35, 1, "G");
+  Create(kPsfl, kPackageRecordLength, kPackageKeyLength,
+                     {PackageText(variant), PackageText(missingVariant), g});
+  Create(Data("\\WUT\\WUT-UFKD.BTR"), 506, 9,
+                     {RecordText(506, {{1, "001F00112"}, {85, "FALSAT"}}),
+                      RecordText(506, {{1, "001F00177"}, {85, "HYVLAT"}}),
+                      RecordText(506, {{1, "001G00112"}, {85, "GRANFALS"}})});
+
+  MASTER& m = Start("F");
+  TypeNumber("777");
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(m.LblTskod->text(), "F");
+  EXPECT_EQ(m.TxtNtjk->text() + m.TxtNbrd->text() + m.TxtAtjk->text() + m.TxtAbrd->text(), " 50.0100.0 47.0 95.0");
+  EXPECT_EQ(m.CboKtkd->currentText() + m.CboUfkd->currentText() + m.CboFtkd->currentText(), "020011218");
+  EXPECT_EQ(m.LblUnamn->text(), Fit("FALSAT", 25));
+  EXPECT_EQ(m.LblVnamn->text(), Fit("FASADPANEL", 12));
+  EXPECT_EQ(BackColor(m.LblVnamn), color::kWhite);
+  EXPECT_EQ(m.LblLangd[2]->text(), U("····"));
+  EXPECT_EQ(m.LblLangd[0]->text(), "3000");
+  EXPECT_EQ(m.LblLangd[1]->text(), "3600");
+  EXPECT_TRUE(m.ImageNr1->isVisible());
+  EXPECT_EQ(m.LblSnmmr->text(), "000123");
+  EXPECT_EQ(m.LblDatum->text(), "20221005");
+  EXPECT_EQ(m.LblFkod->text(), "J");
+  EXPECT_EQ(BackColor(m.LblFkod), color::kGreen);
+  EXPECT_EQ(m.LblKkod->text(), "N");
+  EXPECT_EQ(BackColor(m.LblKkod), color::kDarkRed);
+
+  // Without its variant record, with a fixed length and no counts, not linked.
+  m.VEK000VP_ReadyForPackage();
+  TypeNumber("778");
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(m.LblVnamn->text(), "SAKNAS");
+  EXPECT_EQ(BackColor(m.LblVnamn), color::kWhite);
+  EXPECT_EQ(m.LblLangd[2]->text(), "4500");
+  EXPECT_EQ(m.LblLangd[0]->text(), "4500");
+  EXPECT_EQ(m.LblLangd[1]->text(), "4500");
+  EXPECT_FALSE(m.ImageNr1->isVisible());
+
+  m.VEK000VP_ReadyForPackage();
+  TypeNumber("779");
+  EXPECT_EQ(m.LblVnamn->text(), "");
+  EXPECT_EQ(BackColor(m.LblVnamn), kLightGrey);
+}
+
+TEST_F(PackageChangeTest, FlagOutsideJAndNOnlyWarns) {
+  Package p;
+  p.freeCut = "X";
+  p.lengthCut = "Q";
+  Store(kPsfl, {p});
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  ASSERT_EQ(Shown().size(), 2);
+  EXPECT_EQ(Shown()[0].kind, DialogKind::Box);
+  EXPECT_EQ(m.focusWidget(), m.CmdBryt) << "the package stays available";
+  EXPECT_EQ(BackColor(m.LblFkod), color::kNavy);
+  EXPECT_EQ(BackColor(m.LblKkod), color::kNavy);
+}
+
+TEST_F(PackageChangeTest, MissingCodeRecordReportsTheCodeAndReleasesThePackage) {
+  Package p;
+  p.moisture = "22";
+  Store(kPsfl, {p});
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  ASSERT_EQ(Shown().size(), 2);
+  EXPECT_TRUE(Shown()[0].text.startsWith(U("Angiven DATA-nyckel SAKNAS som DATABAS-nyckel!")));
+  EXPECT_EQ(Shown()[1].text, NotAvailable("012345"));
+  EXPECT_TRUE(Shown()[0].text.contains("00122"));
+  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+  // Another program (the linking program beside this one) gets the package at once.
+  vek::test::LockPeer peer(kPsfl, "0010123450001");
+  EXPECT_EQ(peer.LockStatus(), 0);
+}
+
+TEST_F(PackageChangeTest, ShownPackageIsLockedUntilReleased) {
+  Store(kPsfl, {Package()});
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  ASSERT_EQ(m.focusWidget(), m.CmdBryt);
+  {
+    vek::test::LockPeer peer(kPsfl, "0010123450001");
+    EXPECT_NE(peer.LockStatus(), 0);
+  }
+  m.VEK000VP_ReleasePackage(m.PackageChannel);
+  vek::test::LockPeer peer(kPsfl, "0010123450001");
+  EXPECT_EQ(peer.LockStatus(), 0);
+}
+
+TEST_F(PackageChangeTest, PackageLockedByAnotherProgramIsWaitedFor) {
+  Store(kPsfl, {Package()});
+  MASTER& m = Start("F");
+  vek::test::LockPeer peer(kPsfl, "0010123450001");
+  ASSERT_EQ(peer.LockStatus(), 0);
+  int waits = 0;
+  dialogs::SetHandler([&](const ShownDialog& d) {
+    ++waits;
+    EXPECT_EQ(d.text.left(40), U("Nyckel '0010123450001' är LÅST av ANNAT program!").left(40));
+    EXPECT_EQ(d.level, 3);
+    if (waits == 2) {
+      EXPECT_EQ(peer.Release(), 0);
+    }
+    return dialogs::kClose;
+  });
+  TypeNumber("12345");
+  EXPECT_EQ(waits, 2);
+  EXPECT_EQ(m.focusWidget(), m.CmdBryt);
+}
+
+// Saving, on real files: the package and its store's sort index afterwards.
+class SaveTest : public PackageChangeTest {
+ protected:
+  // Shows the package of the store, puts the fields, saves.
+  short Save(const QString& store, const Package& p, const std::function<void(MASTER&)>& edit) {
+    MASTER& m = Start(store);
+    TypeNumber(p.number);
+    EXPECT_EQ(m.focusWidget(), m.CmdBryt);
+    edit(m);
+    short status = 9;
+    m.VEK000VP_SavePackage(store, status);
+    return status;
+  }
+};
+
+TEST_F(SaveTest, StoreHActualDimensionsAndTheNewEntry) {
+  struct Case {
+    const char* name;
+    const char* actualThickness;
+    const char* quality;
+    const char* storedActual;
+    bool oldEntry;
+    bool entryThere;   // an entry under the new key already exists
+  };
+  const Case cases[] = {
+      {"actual above nominal", "52.0", "02", " 50.0", true, false},
+      {"actual kept", "47.0", "02", " 47.0", true, false},
+      {"actual 0", "0", "02", " 50.0", true, false},
+      {"quality only", "047.0", "04", " 47.0", true, false},
+      {"no old entry", "047.0", "02", " 47.0", false, false},
+      {"new entry present", "45.0", "02", " 45.0", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetFrameState();
+    dialogs::Clear();
+    Package p;
+    Store(kPshl, {p});
+    Package after = p;
+    after.quality = c.quality;
+    after.actual = QString(c.storedActual) + " 95.0";
+    after.nominal = " 50.0100.0";
+    const QString present = RecordText(kPackageSortIndexRecordLength, {{1, EntryKey(after, true)}, {65, "BERT19990909"}});
+    QStringList entries;
+    if (c.oldEntry) entries << Entry(p, true);
+    if (c.entryThere) entries << present;
+    Create(kHlps, kPackageSortIndexRecordLength, kPackageSortIndexKeyLength, entries);
+    const short status = Save("H", p, [&](MASTER& m) {
+      m.TxtAtjk->setText(c.actualThickness);
+      m.CboKtkd->setEditText(c.quality);
+    });
+    EXPECT_EQ(status, 0);
+    const QStringList stored = StoredRecords(kPshl);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(Cut(stored[0], 36, 2), c.quality);
+    EXPECT_EQ(Cut(stored[0], 38, 20), " 50.0100.0" + QString(c.storedActual) + " 95.0");
+    EXPECT_EQ(Cut(stored[0], 495, 12), "AB  20221019");
+    const QStringList index = StoredRecords(kHlps);
+    ASSERT_EQ(index.size(), 1) << "no entry under the old key remains";
+    if (c.entryThere) {
+      EXPECT_EQ(index[0], present);
+    } else {
+      EXPECT_EQ(index[0].left(33), EntryKey(after, true));
+      EXPECT_EQ(Cut(index[0], 65, 12), "AB  20221019");
+      EXPECT_EQ(Cut(index[0], 34, 8), "20221001");
+    }
+    Frame().master = nullptr;
+    vp.reset();
+  }
+}
+
+TEST_F(SaveTest, StoreMKeepsWholeMillimetresAndNominalActualSizes) {
+  Package p;
+  p.nominal = " 50  100  ";
+  p.actual = p.nominal;
+  Store(kPsml, {p});
+  Create(kMlps, kPackageSortIndexRecordLength, kPackageSortIndexKeyLength, {Entry(p, false)});
+  const short status = Save("M", p, [](MASTER& m) {
+    m.TxtNtjk->setText("45");
+    m.TxtAtjk->setText("42");
+  });
+  EXPECT_EQ(status, 0);
+  const QString stored = StoredRecords(kPsml).value(0);
+  EXPECT_EQ(Cut(stored, 38, 20), " 45  100   45  100  ");
+  const QStringList index = StoredRecords(kMlps);
+  ASSERT_EQ(index.size(), 1);
+  EXPECT_EQ(Cut(index[0], 12, 10), " 45  100  ");
+}
+
+TEST_F(SaveTest, NoChangeMakesTheEntryAgainWithTheSaversStamp) {
+  Package p;
+  Store(kPsfl, {p});
+  Create(kFlps, kPackageSortIndexRecordLength, kPackageSortIndexKeyLength, {Entry(p, false)});
+  EXPECT_EQ(Save("F", p, [](MASTER&) {}), 0);
+  const QStringList index = StoredRecords(kFlps);
+  ASSERT_EQ(index.size(), 1);
+  EXPECT_EQ(index[0].left(33), EntryKey(p, false));
+  EXPECT_EQ(Cut(index[0], 65, 12), "AB  20221019");
+  EXPECT_EQ(Cut(StoredRecords(kPsfl).value(0), 495, 12), "AB  20221019");
+  // The written package is free for the program beside this one.
+  vek::test::LockPeer peer(kPsfl, "0010123450001");
+  EXPECT_EQ(peer.LockStatus(), 0);
+}
+
+TEST_F(SaveTest, FailedUpdatePutsTheOldEntryBack) {
+  Package p;
+  Store(kPsfl, {p});
+  Create(kFlps, kPackageSortIndexRecordLength, kPackageSortIndexKeyLength, {Entry(p, false)});
+  const QString before = StoredRecords(kPsfl).value(0);
+  bool failing = false;
+  vek::test::FaultyEngine engine([&](const std::string& call) -> short { return failing && call == "Update" ? 18 : 0; });
+  const short status = Save("F", p, [&](MASTER& m) {
+    m.CboKtkd->setEditText("04");
+    failing = true;
+  });
+  failing = false;
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(Shown().isEmpty()) << "the frame reports the failed update";
+  EXPECT_EQ(StoredRecords(kPsfl).value(0), before);
+  const QStringList index = StoredRecords(kFlps);
+  ASSERT_EQ(index.size(), 1);
+  EXPECT_EQ(index[0].left(33), EntryKey(p, false));
+}
+
+TEST_F(SaveTest, DeleteOnAWrongChannelStops) {
+  Package p;
+  Store(kPsml, {p});
+  MASTER& m = Start("M");
+  TypeNumber(p.number);
+  short status = 0;
+  WUTBXLPS_DeleteEntryM(12, status);
+  EXPECT_EQ(status, 1);
+  ASSERT_FALSE(Shown().isEmpty());
+  EXPECT_TRUE(Shown()[0].text.startsWith(U("Kanal: 12 är FEL för WUT-MLPS.BTR-registret!")))
+      << Shown()[0].text.toStdString();
+  EXPECT_EQ(ended, 1);
+  (void)m;
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The package change walked as real processes: a package-linking program's [Ändra] starts
+// VEK000VP beside itself; both run, and the scanned package is shown under its lock. The
+// linking program VEK00204 is not built yet: a small recording stand-in takes its place
+// (walk/LinkCaller.cpp), started through the frame as the menu's chain walk starts its programs.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QMap>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/BTRWRARD.h"
+#include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
+#include "frame/PROGLOAD.h"
+#include "frame/SYS_FRTG.h"
+#include "platform/FixedText.h"
+#include "records/WUT/PackageRecord.h"
+#include "records/WUT/PackageSortIndexRecord.h"
+#include "tests/frame/lockpeer/LockPeer.h"
+#include "tests/records/RecordText.h"
+#include "tests/support/FrameFixture.h"
+
+using namespace vek;
+using vek::test::FrameTest;
+using vek::test::RecordText;
+using vek::test::Workstation;
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+QString Data(const char* tail) { return Workstation::DataPath(tail); }
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
+  const QDeadlineTimer deadline(milliseconds);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+class WalkTest : public FrameTest {
+ protected:
+  void TearDown() override {
+    ws->WriteBytes("C:\\CHAINLOG\\STOP", "stop\n");
+    QThread::msleep(300);
+    FrameTest::TearDown();
+  }
+  void Install(const char* from, const QString& name) const {
+    const QString host = ws->Host("C:\\VEKPROG\\VEK\\" + name + ".EXE");
+    ASSERT_TRUE(QFile::copy(from, host)) << host.toStdString();
+    QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QMap<QString, QString> Received(const QString& suitePath) const {
+    QMap<QString, QString> values;
+    for (const QString& line : QString::fromUtf8(ws->ReadBytes(suitePath)).split('\n', Qt::SkipEmptyParts)) {
+      const qsizetype eq = line.indexOf('=');
+      values[line.left(eq)] += line.mid(eq + 2, line.size() - eq - 3);
+    }
+    return values;
+  }
+};
+
+TEST_F(WalkTest, ChangeFromTheLinkingProgramRunsBesideItAndShowsTheScannedPackage) {
+  QString company(kCompanyRecordLength, QChar(' '));
+  Put(company, 1, 28, U("001Norrsågen AB"));
+  Put(company, 213, 1, "J");
+  Put(company, 472, 1, "J");
+  ws->CreateDataFile(Data("\\SYS\\SYS-FRTG.BTR"), kCompanyRecordLength, 3, {company});
+  ws->CreateDataFile(Data("\\WUT\\WUT-LFID.BTR"), 337, 4,
+                     {RecordText(337, {{1, "0010"}, {5, "2700"}, {9, "2700300033003600"}, {189, "1"}})});
+  ws->CreateDataFile(Data("\\WUT\\WUT-TSKD.BTR"), 167, 4, {RecordText(167, {{1, "001F"}, {5, "FURU"}})});
+  ws->CreateDataFile(Data("\\WUT\\WUT-KTKD.BTR"), 167, 5, {RecordText(167, {{1, "00102"}, {6, "KVINTA"}})});
+  ws->CreateDataFile(Data("\\WUT\\WUT-UFKD.BTR"), 506, 9, {RecordText(506, {{1, "001F00100"}, {85, U("SÅGAT")}})});
+  ws->CreateDataFile(Data("\\WUT\\WUT-FTKD.BTR"), 54, 5, {RecordText(54, {{1, "00118"}, {21, "TORKAT"}})});
+  ws->CreateDataFile(Data("\\WUT\\WUT-VAKD.BTR"), 167, 5);
+  const QString package = RecordText(kPackageRecordLength, {{1, "0010123450002"},
+                                                            {35, "F02 50.0100.0 47.0 95.00010018"},
+                                                            {187, "NN"},
+                                                            {421, "4500000017202210"},
+                                                            {467, "J"}});
+  ws->CreateDataFile(Data("\\WUT\\WUT-PSML.BTR"), kPackageRecordLength, kPackageKeyLength);
+  ws->CreateDataFile(Data("\\WUT\\WUT-PSFL.BTR"), kPackageRecordLength, kPackageKeyLength, {package});
+  ws->CreateDataFile(Data("\\WUT\\WUT-PSHL.BTR"), kPackageRecordLength, kPackageKeyLength);
+  for (const char* tail : {"\\WUT\\WUT-MLPS.BTR", "\\WUT\\WUT-FLPS.BTR", "\\WUT\\WUT-HLPS.BTR"})
+    ws->CreateDataFile(Data(tail), kPackageSortIndexRecordLength, kPackageSortIndexKeyLength);
+  Install(VEK_LINKCALLER, "VEK00204");
+  Install(VEK_VPDRIVER, "VEK000VP");
+  qputenv("VEK_VP_SCAN", "F0123450002");
+
+  // The linking program is started as the chain starts it.
+  AUTOLOAD_SetProgramName("VEK00203");
+  StartForm();
+  ReadSettings();
+  LinkAreaRecord& r = LinkArea();
+  r.programToStart = "VEK00204";
+  r.systemCode = "VEK";
+  r.userSignature = "AB  ";
+  r.companyCode = "001";
+  r.parameter = Fit("000017", 60);
+  r.returnCode = "U";
+  r.returnToProgram = "VEK00203";
+  BTRWRARD_CloseAll();
+  short status = 1;
+  PROGLOAD_StartProgram(status);
+  ASSERT_EQ(status, 0);
+
+  ASSERT_TRUE(WaitFor([&] { return ws->Exists("C:\\CHAINLOG\\VP.TXT"); })) << "the package change did not start";
+  ASSERT_TRUE(WaitFor([&] { return ws->Exists("C:\\CHAINLOG\\CALLER.TXT"); }));
+  qunsetenv("VEK_VP_SCAN");
+  const auto caller = Received("C:\\CHAINLOG\\CALLER.TXT");
+  const auto vp = Received("C:\\CHAINLOG\\VP.TXT");
+  EXPECT_EQ(caller.value("status"), "0");
+  EXPECT_EQ(caller.value("returnToProgram"), "VEK00203") << "the linking program keeps its own way back";
+  EXPECT_EQ(caller.value("message"), "");
+  EXPECT_EQ(vp.value("callingProgram"), "VEK00204");
+  EXPECT_EQ(vp.value("store"), "F");
+  EXPECT_EQ(vp.value("shown"), "0010123450002");
+  EXPECT_EQ(vp.value("focus"), "CmdBryt");
+  EXPECT_EQ(vp.value("quality"), Fit("KVINTA", 12));
+  EXPECT_EQ(vp.value("spec"), "000017");
+  EXPECT_EQ(vp.value("message"), "");
+  // Both still running: the linking program beside the change, and the package locked by it.
+  const qint64 pid = caller.value("pid").toLongLong();
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(::kill(pid_t(pid), 0), 0);
+  vek::test::LockPeer peer(Data("\\WUT\\WUT-PSFL.BTR"), "0010123450002");
+  EXPECT_NE(peer.LockStatus(), 0);
+}
+
+}  // namespace
