@@ -414,6 +414,8 @@ bool WriteInvoiceSpecifications(QString* error) {
   std::sort(invoices.begin(), invoices.end());
   return Load("\\QEM\\QEM-LSHD.BTR", heads, error) && Load("\\QEM\\QEM-FSHD.BTR", notes, error) &&
          Load("\\QEM\\QEM-FTHD.BTR", invoices, error);
+}
+
 namespace {
 
 // Loads the records whose keys the file does not hold yet: data sets of several programs may
