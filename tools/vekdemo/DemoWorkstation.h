@@ -34,6 +34,15 @@ bool CreateDataFiles(QString* error);
 bool WriteCompany(QString* error);
 bool WriteUserSignatures(QString* error);
 bool WriteCustomers(QString* error);
+// Timber codes of the package stores: species, executions (one with variants), variants and
+// the company's length table.
+bool WritePackageCodes(QString* error);
+// Over 14 packages in stock in each of the three stores (fixed lengths, length counts,
+// contract fields, variants, a number with two suffixes) and a few delivered ones.
+bool WritePackageStores(QString* error);
+// Sort-index entries for some of the packages in stock; the others are left for the package
+// stock query to make.
+bool WritePackageSortIndexes(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
