@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QMetaObject>
 #include <QPointer>
 #include <cmath>
 
@@ -108,6 +107,9 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent) {
   cells_.resize(1);
   connect(this, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& index) { emit CellClicked(index.column() + 1, index.row() + 1); });
+  flushTimer_.setSingleShot(true);
+  flushTimer_.setInterval(100);
+  connect(&flushTimer_, &QTimer::timeout, this, [this] { Flush(); });
   pump_.start();
 }
 
@@ -154,8 +156,8 @@ double SpreadGrid::ColWidth(int col) const {
 
 bool SpreadGrid::SetColWidth(int col, double width) {
   if (col < 1 || col > maxCols_ || !std::isfinite(width) || width < 0) return false;
+  if (widths_[size_t(col - 1)] == width) return true;
   widths_[size_t(col - 1)] = width;
-  Flush();
   ApplyWidth(col);
   return true;
 }
@@ -195,13 +197,11 @@ void SpreadGrid::SetMaxCols(int cols) {
 }
 
 void SpreadGrid::ScheduleFlush() {
-  if (flushPending_) return;
-  flushPending_ = true;
-  QMetaObject::invokeMethod(this, [this] { Flush(); }, Qt::QueuedConnection);
+  if (!flushTimer_.isActive()) flushTimer_.start();
 }
 
 void SpreadGrid::Flush() {
-  flushPending_ = false;
+  flushTimer_.stop();
   const bool changed = contentChanged_;
   contentChanged_ = false;
   model_->Publish(changed);
@@ -209,7 +209,6 @@ void SpreadGrid::Flush() {
 
 void SpreadGrid::KeepResponsive() {
   if (pump_.elapsed() < kPumpMilliseconds) return;
-  Flush();
   QCoreApplication::processEvents();
   pump_.restart();
 }

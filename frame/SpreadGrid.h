@@ -3,12 +3,13 @@
 // suite's programs drive it. Row 0 is the heading row, data rows are numbered from 1,
 // columns from 1. Cells keep the suite's colour numbers (0x00BBGGRR); column widths are the
 // suite's numbers, shown as that many average character widths of the grid's font, 0 hiding
-// the column. Changes are kept at once and shown in one go at the next event turn, so a long
-// listing costs no repaint per cell.
+// the column. Changes are kept at once and shown together at most every 100 ms, so a long
+// listing costs no repaint per cell or row.
 #include <QAbstractTableModel>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTableView>
+#include <QTimer>
 #include <vector>
 
 namespace vek {
@@ -58,7 +59,7 @@ class SpreadGrid : public QTableView {
   // Pixel width that a column of the given width gets.
   int PixelWidth(double width) const;
 
-  // Shows what changed since the last event turn (the view reads the cells from then on).
+  // Shows what changed since the last showing (the view reads the cells from then on).
   void Flush();
   // Lets the window handle its events when the last time is 50 ms ago or more: a long
   // listing stays responsive without an event turn per cell.
@@ -82,7 +83,7 @@ class SpreadGrid : public QTableView {
   int row_ = 0;
   int maxRows_ = 0;
   int maxCols_ = 0;
-  bool flushPending_ = false;
+  QTimer flushTimer_;  // shows the changes at most every 100 ms while a listing runs
   bool contentChanged_ = false;
   QElapsedTimer pump_;
 };
