@@ -19,20 +19,25 @@
 
 namespace {
 
-vek::VEK000PL::MASTER* form = nullptr;
+// What the query listed, taken before the clicks: the program's own records are gone by the
+// time the exit handler runs.
+QStringList listed;
 bool clicksDone = false;  // the process outlived the clicks
 
+void Add(QStringList& lines, const QString& key, const QString& value) { lines << key + "=[" + value + "]"; }
+
+void KeepListed(const vek::VEK000PL::MASTER& form) {
+  Add(listed, "store", form.StoreCode());
+  Add(listed, "storeName", form.RubNamn->text());
+  Add(listed, "rows", QString::number(form.RowCounter()));
+  Add(listed, "row1", form.GridBox->Cell(1, 1).text);
+  Add(listed, "callingProgram", vek::LinkArea().callingProgram);
+  Add(listed, "returnToProgram", vek::LinkArea().returnToProgram);
+}
+
 void WriteLog() {
-  QStringList lines;
-  auto add = [&lines](const QString& key, const QString& value) { lines << key + "=[" + value + "]"; };
-  if (form) {
-    add("store", form->StoreCode());
-    add("storeName", form->RubNamn->text());
-    add("rows", QString::number(form->RowCounter()));
-    add("row1", form->GridBox->Cell(1, 1).text);
-    add("callingProgram", vek::LinkArea().callingProgram);
-    add("returnToProgram", vek::LinkArea().returnToProgram);
-  }
+  QStringList lines = listed;
+  auto add = [&lines](const QString& key, const QString& value) { Add(lines, key, value); };
   add("endedByClick", clicksDone ? "no" : "yes");
   for (const vek::ShownDialog& d : vek::dialogs::Shown()) {
     QString text = d.text;
@@ -56,9 +61,9 @@ int main(int argc, char** argv) {
   vek::dialogs::Shown();
   std::atexit(WriteLog);
   vek::VEK000PL::MASTER master;
-  form = &master;
   vek::Frame().master = &master;
   master.Form_Load();
+  KeepListed(master);
   for (const QString& name : qEnvironmentVariable("VEK_PL_CLICKS").split(',', Qt::SkipEmptyParts)) {
     auto* control = master.findChild<QPushButton*>(name);
     if (control) QTest::mouseClick(control, Qt::LeftButton);
