@@ -2,11 +2,17 @@
 // the same kind of table (BLOB key, WITHOUT ROWID), WAL with synchronous=FULL, one durable
 // commit per write. Ends with the engine/raw ratio of each pair.
 // Goals: reads within 1.5x of raw SQLite, writes within 1.2x of a raw durable commit.
+// The PostgreSQL backend beside raw libpq on the same server: each within 1.3x.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <libpq-fe.h>
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QList>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -18,7 +24,12 @@
 #include <vector>
 
 #include "platform/recordmanager/BTRCALL.h"
+#include "platform/recordmanager/PgBackend.h"
+#include "platform/recordmanager/PgConnection.h"
+#include "platform/recordmanager/PgStore.h"
+#include "platform/recordmanager/RecordLock.h"
 #include "platform/recordmanager/RecordManager.h"
+#include "platform/recordmanager/SqliteBackend.h"
 
 namespace {
 
@@ -94,10 +105,10 @@ struct Engine {
   char key[255];
   short length = kRecordLength;
 
-  Engine() {
+  explicit Engine(const std::string& path = Data().enginePath) {
     std::memset(block, ' ', sizeof block);
     std::memset(key, ' ', sizeof key);
-    std::memcpy(key, Data().enginePath.data(), Data().enginePath.size());
+    std::memcpy(key, path.data(), path.size());
     short none = 0;
     if (BTRCALL(kOpen, block, nullptr, none, key, 255, -32) != 0) std::abort();
   }
@@ -263,6 +274,239 @@ void RawReadUpdate(benchmark::State& state) {
   }
 }
 
+// The PostgreSQL backend beside libpq used directly, on one server in the same run: the
+// server of VEK_BENCH_DATABASE, else a private one started for the run (durable commits as
+// a server is set up by default). The raw side runs the statements the backend runs, as an
+// application of its own would prepare them, with blocking calls.
+struct PgFixture {
+  QTemporaryDir root;
+  QString ownServer;  // the folder of the server started here
+  std::string server;
+  std::string conninfo;
+  const std::string path = "D:\\VEKDATA\\BENCH.BTR";
+
+  PgFixture() {
+    server = qEnvironmentVariable("VEK_BENCH_DATABASE").toStdString();
+    if (server.empty()) {
+      ownServer = "/tmp/vek-bench-" + QString::number(QCoreApplication::applicationPid());
+      QProcess p;
+      p.start(TEST_DATABASE, {"start", ownServer});
+      p.waitForFinished(120000);
+      server = p.readAllStandardOutput().trimmed().toStdString();
+      if (p.exitCode() != 0 || server.empty()) Die("cannot start a database server");
+    }
+    const std::string schema = "bench_" + std::to_string(QCoreApplication::applicationPid());
+    conninfo = server + " options='-c search_path=" + schema + "'";
+    std::unique_ptr<PgConnection> db;
+    std::string why;
+    if (PgConnection::Connect(server, std::chrono::seconds(60), &db, &why) != 0) Die(why.c_str());
+    db->Command("CREATE SCHEMA " + schema);
+    qputenv("VEK_ROOT", root.path().toLocal8Bit());
+    QDir(root.path()).mkpath("D/VEKDATA");
+    QList<QByteArray> records;
+    for (int i = 0; i < kRecords; ++i) records << QByteArray::fromStdString(RecordOf(i * 2));
+    QString error;
+    if (!PgCreateDataFile(conninfo, QString::fromStdString(path), kRecordLength, kKeyLength, 4096, &error) ||
+        !PgLoadRecords(conninfo, QString::fromStdString(path), records, &error))
+      Die(qPrintable(error));
+    std::unique_ptr<PgConnection> raw;
+    if (PgConnection::Connect(conninfo, std::chrono::seconds(60), &raw, &why) != 0) Die(why.c_str());
+    std::string rows;
+    for (const QByteArray& r : records)
+      rows += "\\\\x" + r.left(kKeyLength).toHex().toStdString() + "\t\\\\x" +
+              r.mid(kKeyLength).toHex().toStdString() + "\t1\n";
+    if (raw->Command("CREATE TABLE r (k bytea PRIMARY KEY, rest bytea NOT NULL, stamp bigint NOT NULL)") ||
+        raw->CopyIn("COPY r FROM STDIN", rows, nullptr) || raw->Command("ANALYZE"))
+      Die(raw->lastError().c_str());
+  }
+  ~PgFixture() {
+    if (!ownServer.isEmpty()) QProcess::execute(TEST_DATABASE, {"stop", ownServer});
+  }
+  static void Die(const char* why) {
+    std::fprintf(stderr, "%s\n", why);
+    std::abort();
+  }
+};
+
+PgFixture* pgFixture = nullptr;
+PgFixture& PgData() {
+  if (!pgFixture) pgFixture = new PgFixture;
+  return *pgFixture;
+}
+
+// The engine on the PostgreSQL backend for as long as it lives.
+struct PgEngine {
+  PgEngine() { UseBackend(std::make_unique<PgBackend>(PgData().conninfo)); }
+  ~PgEngine() { UseBackend(std::make_unique<SqliteBackend>()); }
+};
+
+struct RawPg {
+  PGconn* conn = nullptr;
+  char data[1024];
+  std::int64_t stamp = 0;
+
+  RawPg() {
+    conn = PQconnectdb(PgData().conninfo.c_str());
+    if (PQstatus(conn) != CONNECTION_OK) PgFixture::Die(PQerrorMessage(conn));
+    const char* statements[][2] = {
+        {"equal", "SELECT k, rest, stamp FROM r WHERE k = $1"},
+        {"greater", "SELECT k, rest, stamp FROM r WHERE k > $1 ORDER BY k LIMIT 1"},
+        {"insert", "INSERT INTO r (k, rest, stamp) VALUES ($1, $2, $3) ON CONFLICT (k) DO NOTHING RETURNING 1"},
+        {"lock", "SELECT pg_try_advisory_lock($1)"},
+        {"unlock", "SELECT pg_advisory_unlock($1)"},
+        {"update",
+         "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($4) AS got),"
+         " w AS (UPDATE r SET rest = $2, stamp = $5 WHERE k = $1 AND stamp = $3"
+         " AND (SELECT got FROM l) RETURNING 1)"
+         " SELECT (SELECT got FROM l), (SELECT count(*) FROM w)"},
+    };
+    for (const auto& [name, sql] : statements) PQclear(PQprepare(conn, name, sql, 0, nullptr));
+  }
+  ~RawPg() { PQfinish(conn); }
+
+  PGresult* Exec(const char* name, std::initializer_list<std::pair<std::string_view, bool>> params) {
+    const char* values[8];
+    int lengths[8];
+    int formats[8];
+    std::string texts[8];
+    int n = 0;
+    for (const auto& [value, binary] : params) {
+      texts[n] = std::string(value);
+      values[n] = binary ? value.data() : texts[n].c_str();
+      lengths[n] = int(value.size());
+      formats[n] = binary ? 1 : 0;
+      ++n;
+    }
+    return PQexecPrepared(conn, name, n, values, lengths, formats, 1);
+  }
+  bool Read(const char* name, const char* k) {
+    PGresult* r = Exec(name, {{{k, kKeyLength}, true}});
+    const bool found = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+    if (found) {
+      std::memcpy(data, PQgetvalue(r, 0, 0), kKeyLength);
+      std::memcpy(data + kKeyLength, PQgetvalue(r, 0, 1), kRecordLength - kKeyLength);
+      std::uint64_t v = 0;
+      for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(PQgetvalue(r, 0, 2)[i]);
+      stamp = std::int64_t(v);
+    }
+    PQclear(r);
+    return found;
+  }
+  bool Flag(const char* name, const std::string& slot) {
+    PGresult* r = Exec(name, {{slot, false}});
+    const bool yes = PQresultStatus(r) == PGRES_TUPLES_OK && PQgetvalue(r, 0, 0)[0] == 1;
+    PQclear(r);
+    return yes;
+  }
+};
+
+std::string SlotText(const char* k) {
+  return std::to_string(std::int64_t(RecordLock::SlotOf(std::string_view(k, kKeyLength)) ));
+}
+
+void PgEngineGetEqual(benchmark::State& state) {
+  PgEngine pg;
+  Engine e(PgData().path);
+  size_t i = 0;
+  for (auto _ : state) {
+    if (e.Call(kGetEqual, KeyOf(Data().order[i++ % kRecords])) != 0) state.SkipWithError("get");
+  }
+}
+
+void PgRawGetEqual(benchmark::State& state) {
+  RawPg r;
+  size_t i = 0;
+  for (auto _ : state) {
+    if (!r.Read("equal", KeyOf(Data().order[i++ % kRecords]).c_str())) state.SkipWithError("get");
+  }
+}
+
+// A walk over the first 10,000 records: each step is a round trip to the server.
+constexpr int kPgWalk = 10000;
+
+void PgEngineGetGreaterWalk(benchmark::State& state) {
+  PgEngine pg;
+  Engine e(PgData().path);
+  for (auto _ : state) {
+    std::string k(kKeyLength, '\0');
+    for (int n = 0; n < kPgWalk; ++n) {
+      if (e.Call(kGetGreater, k) != 0) state.SkipWithError("walk");
+      k.assign(e.key, kKeyLength);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kPgWalk);
+}
+
+void PgRawGetGreaterWalk(benchmark::State& state) {
+  RawPg r;
+  for (auto _ : state) {
+    std::string k(kKeyLength, '\0');
+    for (int n = 0; n < kPgWalk; ++n) {
+      if (!r.Read("greater", k.data())) state.SkipWithError("walk");
+      k.assign(r.data, kKeyLength);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kPgWalk);
+}
+
+void PgEngineInsert(benchmark::State& state) {
+  static int next = 1;
+  PgEngine pg;
+  Engine e(PgData().path);
+  for (auto _ : state) {
+    const std::string record = RecordOf(next);
+    next += 2;
+    std::memcpy(e.data, record.data(), kRecordLength);
+    if (e.Call(kInsert) != 0) state.SkipWithError("insert");
+  }
+}
+
+void PgRawInsert(benchmark::State& state) {
+  static int next = 1;
+  RawPg r;
+  for (auto _ : state) {
+    const std::string record = RecordOf(next);
+    next += 2;
+    PGresult* res = r.Exec("insert", {{{record.data(), kKeyLength}, true},
+                                      {{record.data() + kKeyLength, kRecordLength - kKeyLength}, true},
+                                      {std::to_string(NewStamp()), false}});
+    if (PQntuples(res) != 1) state.SkipWithError("insert");
+    PQclear(res);
+  }
+}
+
+void PgEngineLockedReadUpdate(benchmark::State& state) {
+  PgEngine pg;
+  Engine e(PgData().path);
+  size_t i = 0;
+  for (auto _ : state) {
+    if (e.Call(kGetEqual + kLockBias, KeyOf(Data().order[i++ % kRecords])) != 0) state.SkipWithError("get");
+    Change(e.data);
+    if (e.Call(kUpdate) != 0) state.SkipWithError("update");
+  }
+}
+
+// The backend's statements for the same work: take the lock, read, write under the lock
+// and the stamp, let the lock go.
+void PgRawLockedReadUpdate(benchmark::State& state) {
+  RawPg r;
+  size_t i = 0;
+  for (auto _ : state) {
+    const std::string k = KeyOf(Data().order[i++ % kRecords]);
+    const std::string slot = SlotText(k.c_str());
+    if (!r.Flag("lock", slot) || !r.Read("equal", k.c_str())) state.SkipWithError("get");
+    Change(r.data);
+    PGresult* res = r.Exec("update", {{{r.data, kKeyLength}, true},
+                                      {{r.data + kKeyLength, kRecordLength - kKeyLength}, true},
+                                      {std::to_string(r.stamp), false},
+                                      {slot, false},
+                                      {std::to_string(NewStamp()), false}});
+    if (PQresultStatus(res) != PGRES_TUPLES_OK || PQgetvalue(res, 0, 1)[7] != 1) state.SkipWithError("update");
+    PQclear(res);
+    if (!r.Flag("unlock", slot)) state.SkipWithError("unlock");
+  }
+}
+
 BENCHMARK(EngineGetEqual);
 BENCHMARK(RawGetEqual);
 BENCHMARK(EngineGetGreaterWalk)->Unit(benchmark::kMillisecond);
@@ -274,6 +518,15 @@ BENCHMARK(EngineInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(RawInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(EngineLockedReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(RawReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+// Each read is a round trip to the server, which shares the machine: repetitions here too.
+BENCHMARK(PgEngineGetEqual)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(PgRawGetEqual)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(PgEngineGetGreaterWalk)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(PgRawGetGreaterWalk)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(PgEngineInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(PgRawInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(PgEngineLockedReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(PgRawLockedReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
 // Keeps each run's time per iteration in nanoseconds; the summary takes the median of the
 // repetitions (--benchmark_repetitions=N steadies the durable writes).
@@ -297,6 +550,11 @@ class Reporter : public benchmark::ConsoleReporter {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+  }
+  // The fastest repetition: on a disk that other work shares, the one least disturbed.
+  double Best(const std::string& name) {
+    const std::vector<double>& v = nanos[name];
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
   }
   std::map<std::string, std::vector<double>> nanos;
   std::map<std::string, double> medians;
@@ -323,16 +581,23 @@ int main(int argc, char** argv) {
       {"get greater walk", "EngineGetGreaterWalk", "RawGetGreaterWalk", 1.5},
       {"insert", "EngineInsert", "RawInsert", 1.2},
       {"locked read + update", "EngineLockedReadUpdate", "RawReadUpdate", 1.2},
+      {"pg get equal", "PgEngineGetEqual", "PgRawGetEqual", 1.3},
+      {"pg get greater walk", "PgEngineGetGreaterWalk", "PgRawGetGreaterWalk", 1.3},
+      {"pg insert", "PgEngineInsert", "PgRawInsert", 1.3},
+      {"pg locked read+update", "PgEngineLockedReadUpdate", "PgRawLockedReadUpdate", 1.3},
   };
-  std::printf("\n%-22s %14s %14s %8s %6s\n", "engine / raw", "engine", "raw", "ratio", "goal");
+  std::printf("\n%-22s %14s %14s %8s %6s %5s %11s\n", "engine / raw", "engine", "raw", "ratio",
+              "goal", "", "best ratio");
   for (const Pair& p : pairs) {
     const double engine = reporter.Median(p.engine);
     const double raw = reporter.Median(p.raw);
     if (engine == 0 || raw == 0) continue;  // filtered out
     const double ratio = engine / raw;
-    std::printf("%-22s %11.0f ns %11.0f ns %8.2f %5.1fx %s\n", p.what, engine, raw, ratio, p.goal,
-                ratio <= p.goal ? "met" : "MISSED");
+    const double best = reporter.Best(p.raw) > 0 ? reporter.Best(p.engine) / reporter.Best(p.raw) : 0;
+    std::printf("%-22s %11.0f ns %11.0f ns %8.2f %5.1fx %-6s %10.2f\n", p.what, engine, raw, ratio,
+                p.goal, ratio <= p.goal ? "met" : "MISSED", best);
   }
   benchmark::Shutdown();
+  delete pgFixture;  // stops a server started for the run
   return 0;
 }

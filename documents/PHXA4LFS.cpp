@@ -16,7 +16,6 @@
 #include "frame/SYS_DATA.h"
 #include "frame/SYS_FRTG.h"
 #include "platform/FixedText.h"
-#include "records/MOF/MOFSPRAK.h"
 #include "records/ProgramRecord.h"
 #include "records/YAF/YAF_KUND.h"
 
@@ -26,13 +25,6 @@ namespace {
 const char* const kDocumentFont = "COURIER NEW";
 const char* const kBodyFont = "MS SANS SERIF";
 constexpr quint32 kPrinterComboBusy = 13882323;  // light grey while the document runs
-
-// The caption of the text key in the language; false after the reader's message.
-bool ReadCaption(short channel, const char* key, short language, QString& caption, short& status) {
-  caption = QString::fromLatin1(key);
-  MOFSPRAK_ReadText(channel, caption, language, status);
-  return status == 0;
-}
 
 // A left caption: points up to 22 characters.
 QString Padded(QString caption) {

@@ -2,6 +2,7 @@
 
 #include "frame/PRINTSET.h"
 #include "platform/printer/Printer.h"
+#include "records/MOF/MOFSPRAK.h"
 
 namespace vek {
 
@@ -38,6 +39,14 @@ PrintLine& PrintLine::End(const QString& text) {
 bool PrintLine::Failed(const QString& stepWord, short& status) const {
   if (ok_) return false;
   PRINTSET_ReportPrintError(stepWord, status);
+  return true;
+}
+
+bool ReadCaption(short textChannel, const char* key, short languageCode, QString& text, short& status) {
+  QString read = QString::fromLatin1(key);
+  MOFSPRAK_ReadText(textChannel, read, languageCode, status);
+  if (status != 0) return false;
+  text = read;
   return true;
 }
 

@@ -6,7 +6,7 @@
 // size in force at the move (Courier New: 12 x size twips); a position already past the
 // column goes to that column of the next line. Font, size and bold stay until changed.
 // The first printer step that fails stops the rest of the chain; the caller reports it
-// once with its own step word through Failed().
+// once with its own step word through Failed(). The blocks read their captions with ReadCaption.
 #include <QString>
 
 namespace vek {
@@ -34,5 +34,10 @@ class PrintLine {
  private:
   bool ok_ = true;
 };
+
+// A printed text of MOF-TEXT: the text of the key ("088") in the document's language on the
+// text channel, without trailing blanks, into text; false after the reader's message (status 1),
+// text unchanged.
+bool ReadCaption(short textChannel, const char* key, short languageCode, QString& text, short& status);
 
 }  // namespace vek

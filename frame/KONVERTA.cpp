@@ -15,4 +15,10 @@ void KONVERTA_ToAnsiLetters(QString& text) {
   for (const Letter& l : kLetters) text.replace(QChar(l.letter), FromCp1252Char(l.code));
 }
 
+void KONVERTA_ToUtf8Pairs(QString& text) {
+  // Each UTF-8 byte read back as a code-page character: the file writer turns it into that
+  // very byte again (all 256 bytes survive the round trip, ASCII maps to itself).
+  text = FromCp1252(text.toUtf8());
+}
+
 }  // namespace vek

@@ -10,4 +10,10 @@ namespace vek {
 // letters, so the text comes back unchanged.
 void KONVERTA_ToAnsiLetters(QString& text);
 
+// For a file declared UTF-8 but written one code-page byte per character (the e-invoice
+// XML): every character above ASCII becomes the characters whose code-page 1252 bytes are
+// its UTF-8 encoding (Å becomes the two characters of bytes 195, 133). ASCII stays as it is,
+// so the written file is valid UTF-8 whatever letters the text holds.
+void KONVERTA_ToUtf8Pairs(QString& text);
+
 }  // namespace vek

@@ -54,4 +54,17 @@ QString HostPath(const QString& suitePath) {
   return DriveDirectory(drive) + "/" + parts.join('/');
 }
 
+QString PathBelowDrive(const QString& hostPath) {
+  if (hostPath.isEmpty()) return {};
+  const QString path = QDir::cleanPath(hostPath);
+  QString best;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const QString dir = QDir::cleanPath(DriveDirectory(QString(QChar(letter))));
+    if (dir.size() <= best.size() || !path.startsWith(dir + "/")) continue;
+    best = dir;
+  }
+  if (best.isEmpty()) return {};
+  return path.mid(best.size()).replace('/', '\\');
+}
+
 }  // namespace vek

@@ -16,6 +16,12 @@ QString HostPath(const QString& suitePath);
 // The workstation's system drive as the suite writes it: "C:" unless SystemDrive says else.
 QString SystemDrive();
 
+// The way back for files that several workstations share: the part of a host path below
+// the drive folder it lies in, written as the suite writes it ("\VEKDATA\SYS\SYS-FRTG.BTR"),
+// without the drive letter, which each workstation chooses for itself. Empty when the path
+// lies in no drive folder. The deepest drive folder wins where one lies inside another.
+QString PathBelowDrive(const QString& hostPath);
+
 // True when the text looks like a suite path (a drive letter and a colon).
 bool IsSuitePath(const QString& path);
 

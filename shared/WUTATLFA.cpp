@@ -27,6 +27,15 @@ QString ColumnHoldsPieces(int first) {
   return "N";
 }
 
+// The length of the first slot holding pieces walking from one end, else the default when
+// it is above 0, else blanks.
+QString EndLength(int from, int to, int step, const QString& defaultLength) {
+  for (int k = from; k != to + step; k += step)
+    if (HoldsPieces(k)) return LengthSlots().Slot(k).length;
+  if (NumericValue(defaultLength) > 0) return defaultLength;
+  return QString(4, QChar(' '));
+}
+
 }  // namespace
 
 PackageFigures& WUTATLFA_PackageFigures() { return ProgramRecord<PackageFigures>(); }
@@ -92,5 +101,17 @@ void WUTATLFA_SingleLength(QString& answer) {
 void WUTATLFA_HasSecondColumnCounts(QString& answer) { answer = ColumnHoldsPieces(2); }
 
 void WUTATLFA_HasThirdColumnCounts(QString& answer) { answer = ColumnHoldsPieces(3); }
+
+void WUTATLFA_HasSecondOrThirdColumnCounts(QString& flag) {
+  flag = ColumnHoldsPieces(2) == QLatin1String("J") || ColumnHoldsPieces(3) == QLatin1String("J") ? "J" : "N";
+}
+
+void WUTATLFA_ShortestLength(const QString& defaultLength) {
+  WUTATLFA_PackageFigures().shortestLength = EndLength(1, kLengthSlotCount, 1, defaultLength);
+}
+
+void WUTATLFA_LongestLength(const QString& defaultLength) {
+  WUTATLFA_PackageFigures().longestLength = EndLength(kLengthSlotCount, 1, -1, defaultLength);
+}
 
 }  // namespace vek

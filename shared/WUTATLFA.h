@@ -22,6 +22,8 @@ struct PackageFigures {
   qint32 actualSection = 0;    // actual thickness x width, mm2
   QString averageLengthValue;  // 4 digits, mm
   QString singleLengthValue;   // 4 characters: the only slot length holding pieces, or blanks
+  QString shortestLength;      // 4 characters, from WUTATLFA_ShortestLength
+  QString longestLength;       // 4 characters, from WUTATLFA_LongestLength
 };
 
 PackageFigures& WUTATLFA_PackageFigures();
@@ -48,5 +50,13 @@ void WUTATLFA_SingleLength(QString& answer);
 void WUTATLFA_HasSecondColumnCounts(QString& answer);
 // "J" when a slot of the third length column (3, 6 .. 45) holds pieces, else "N".
 void WUTATLFA_HasThirdColumnCounts(QString& answer);
+// "J" when a slot of the second or third length column holds pieces, else "N": pieces only
+// in the first column (1, 4 .. 43) do not count. The package records it at 187:1.
+void WUTATLFA_HasSecondOrThirdColumnCounts(QString& flag);
+// shortestLength := the length of the first slot (from 1 up) that holds pieces; without any
+// pieces the default as passed when its value is above 0 (a fixed length), else blanks.
+void WUTATLFA_ShortestLength(const QString& defaultLength);
+// longestLength := the same from slot 45 down.
+void WUTATLFA_LongestLength(const QString& defaultLength);
 
 }  // namespace vek

@@ -4,13 +4,17 @@
 
 #include <cstdlib>
 
+#include "platform/recordmanager/PgBackend.h"
+#include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/SqliteBackend.h"
 #include "platform/recordmanager/Status.h"
 
 namespace vek::rm {
 namespace {
 
+// The workstation's choice: the database named by VEK_DATABASE, else its own folder.
 std::unique_ptr<Backend> MakeDefault() {
+  if (const std::string db = ServerDatabase(); !db.empty()) return std::make_unique<PgBackend>(db);
   if (sqlite3_initialize() != SQLITE_OK) return std::make_unique<UnavailableBackend>();
   return std::make_unique<SqliteBackend>();
 }

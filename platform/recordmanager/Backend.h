@@ -1,6 +1,6 @@
 #pragma once
 // The engine behind BTRCALL as one interface. The SQLite backend serves data files on this
-// machine; a server backend for several workstations on one set of data can take its place.
+// machine; the PostgreSQL backend serves several workstations on one set of data.
 // BTRCALL turns the call's buffers into these calls; a backend never sees a position block.
 // Every call returns a status (platform/recordmanager/Status.h), 0 when done.
 #include <cstdint>
@@ -52,9 +52,10 @@ class Backend {
   virtual short Unlock(Handle handle) = 0;
 };
 
-// The backend BTRCALL serves: the SQLite backend, or one answering 20 to every call when the
-// storage layer failed to initialise. Created on first use and kept to the process's end,
-// which resets it (every file closed, every lock released).
+// The backend BTRCALL serves: the PostgreSQL backend when VEK_DATABASE holds a connection
+// string, else the SQLite backend, or one answering 20 to every call when the storage layer
+// failed to initialise. Created on first use and kept to the process's end, which resets it
+// (every file closed, every lock released).
 Backend& ActiveBackend();
 // Puts another backend in place (a server backend, or a test's); the old one is reset and
 // destroyed. No BTRCALL may be running meanwhile.

@@ -10,6 +10,8 @@
 #include "platform/CodePage.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/DataFile.h"
+#include "platform/recordmanager/PgConnection.h"
+#include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/Status.h"
 
 namespace vek::rm {
@@ -52,10 +54,24 @@ std::unique_ptr<DataFile> OpenForAdmin(const QString& path, QString* error) {
   return file;
 }
 
+// The connection string of the database to use, empty for the folders. A database asked
+// for and not set is an error.
+bool Database(Where where, std::string* conninfo, QString* error) {
+  *conninfo = where == Where::kFolder ? std::string() : ServerDatabase();
+  if (where == Where::kDatabase && conninfo->empty()) {
+    *error = "VEK_DATABASE names no database";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CreateDataFile(const QString& path, int recordLength, int keyLength, QString* error,
-                    int pageSize) {
+                    int pageSize, Where where) {
+  std::string db;
+  if (!Database(where, &db, error)) return false;
+  if (!db.empty()) return PgCreateDataFile(db, path, recordLength, keyLength, pageSize, error);
   const std::string host = HostBytes(path);
   if (host.empty()) {
     *error = path + ": not a usable path";
@@ -67,7 +83,10 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
   return false;
 }
 
-bool StatDataFile(const QString& path, FileInfo* info, QString* error) {
+bool StatDataFile(const QString& path, FileInfo* info, QString* error, Where where) {
+  std::string db;
+  if (!Database(where, &db, error)) return false;
+  if (!db.empty()) return PgStatDataFile(db, path, info, error);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
   info->recordLength = file->recordLength();
@@ -82,7 +101,11 @@ bool StatDataFile(const QString& path, FileInfo* info, QString* error) {
   return true;
 }
 
-bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString* error) {
+bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString* error,
+                 Where where) {
+  std::string db;
+  if (!Database(where, &db, error)) return false;
+  if (!db.empty()) return PgLoadRecords(db, path, records, error);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
   std::vector<std::string_view> views;
@@ -94,7 +117,10 @@ bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString*
   return false;
 }
 
-bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error) {
+bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error, Where where) {
+  std::string db;
+  if (!Database(where, &db, error)) return false;
+  if (!db.empty()) return PgDumpRecords(db, path, records, error);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
   records->clear();
@@ -106,7 +132,10 @@ bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error
   return false;
 }
 
-bool CheckDataFile(const QString& path, QString* error) {
+bool CheckDataFile(const QString& path, QString* error, Where where) {
+  std::string db;
+  if (!Database(where, &db, error)) return false;
+  if (!db.empty()) return PgCheckDataFile(db, path, error);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
   std::string problem;

@@ -21,17 +21,24 @@ struct FileInfo {
   qint64 records = 0;
 };
 
+// Where the data files are: as the workstation is set (the database of VEK_DATABASE when it
+// is set, else the folders), or the one named, for moving files between the two.
+enum class Where { kConfigured, kFolder, kDatabase };
+
 // host path may also be a suite path ("D:\VEKDATA\SYS\SYS-FRTG.BTR"); it is mapped.
 // Each returns true on success; on failure *error holds a clear message.
 bool CreateDataFile(const QString& path, int recordLength, int keyLength, QString* error,
-                    int pageSize = 4096);
-bool StatDataFile(const QString& path, FileInfo* info, QString* error);
+                    int pageSize = 4096, Where where = Where::kConfigured);
+bool StatDataFile(const QString& path, FileInfo* info, QString* error,
+                  Where where = Where::kConfigured);
 // All records in one transaction; records shorter than the record length are blank-padded.
 // A record too long or a duplicate key refuses the whole load and leaves the file unchanged.
-bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString* error);
+bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString* error,
+                 Where where = Where::kConfigured);
 // Records in key order.
-bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error);
+bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error,
+                 Where where = Where::kConfigured);
 // Checks the file's structure and that every record has the record length and a unique key.
-bool CheckDataFile(const QString& path, QString* error);
+bool CheckDataFile(const QString& path, QString* error, Where where = Where::kConfigured);
 
 }  // namespace vek::rm

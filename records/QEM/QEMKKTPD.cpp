@@ -17,32 +17,18 @@
 #include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_KTPD.h"
+#include "records/SYS/SYSOREVP.h"
 
 namespace vek {
 namespace {
 
 // ---- Currency conversion ------------------------------------------------------------
-// Stand-in for SYSOREVP_ToCurrencyPrice / SYSOREVP_ToOwnPrice with their refused status,
-// until that module is in the tree: switch these two bodies to the real calls then.
-// Both give false (refused) for a zero or blank rate, after the conversion's message.
-bool Refused(const QString& word, const QString& amount, const QString& rate) {
-  const QString& br = Frame().paragraphBreak;
-  AUTOMORE_ShowMessage(QString::fromUtf8("Modulen SYSOREVP för ") + word + QString::fromUtf8(" får FELAKTIG parameter!") +
-                           br + "FpString: " + amount + br + "VkString: " + rate,
-                       3);
-  return false;
-}
+// False when the conversion refused the rate (after its message): nothing may be written.
 bool ConvertToCurrency(QString& result, const QString& amount, const QString& rate) {
-  result.clear();
-  if (Val(rate) == 0) return Refused("VALUTAPRIS", amount, rate);
-  if (Val(amount) != 0) result = Str(Val(amount) / Val(rate));
-  return true;
+  return SYSOREVP_ToCurrencyPrice(result, amount, rate);
 }
 bool ConvertToOwn(QString& result, const QString& amount, const QString& rate) {
-  result.clear();
-  if (Val(rate) == 0) return Refused("EGETPRIS", amount, rate);
-  if (Val(amount) != 0) result = Str(Val(amount) * Val(rate));
-  return true;
+  return SYSOREVP_ToOwnPrice(result, amount, rate);
 }
 // --------------------------------------------------------------------------------------
 

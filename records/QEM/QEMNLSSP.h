@@ -13,4 +13,9 @@ namespace vek {
 // slot in memory (the caller writes the position back only if it wants that kept).
 void QEMNLSSP_BuildSortKey(QString& key);
 
+struct DeliverySpecPositionRecord;
+// The 4-character length part alone, by the rule above, for the position given; the invoice
+// lines (QEMNFTSP) use the same rule in their own product order.
+QString SpecSumLengthPart(DeliverySpecPositionRecord& position);
+
 }  // namespace vek

@@ -2,6 +2,8 @@
 // The A4 head blocks on a test workstation: company, customer and print code loaded as the
 // print run leaves them, the head texts of a delivery note, and the captions in MOF-TEXT.
 #include "documents/PHXA4LFS.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
 #include "frame/LINKAREA.h"
 #include "frame/SYS_DATA.h"
 #include "frame/SYS_FRTG.h"
@@ -47,15 +49,58 @@ class A4Test : public DocumentTest {
     ASSERT_EQ(status, 0);
   }
 
+  // Captions in languages 0, 1 and 2.
   static QStringList Captions() {
-    return {CaptionRecord("012", {"Kund"}),          CaptionRecord("018", {"Datum"}),
-            CaptionRecord("022", {"Leveransvillkor"}), CaptionRecord("023", {QString::fromUtf8("Leveranssätt")}),
-            CaptionRecord("024", {"Telefon"}),       CaptionRecord("025", {"Mobil"}),
-            CaptionRecord("026", {"E-post"}),        CaptionRecord("028", {"Notering"}),
-            CaptionRecord("079", {"Lev.datum"}),     CaptionRecord("094", {"ORIGINAL", "ORIGINAL"}),
-            CaptionRecord("095", {"KOPIA", "COPY"}), CaptionRecord("105", {"Er referens"}),
-            CaptionRecord("106", {"Ordernumr"}),     CaptionRecord("117", {"Lastningshamn"}),
-            CaptionRecord("118", {"Lossningshamn"})};
+    const char* const table[][4] = {
+        {"011", "Datum", "Date", "Datum"},
+        {"012", "Kund", "Customer", "Kunde"},
+        {"014", "Leveransadress", "Delivery", "Lieferadresse"},
+        {"015", "Kundadress", "Address", "Kundenadresse"},
+        {"018", "Datum", "Date", "Datum"},
+        {"022", "Leveransvillkor", "Terms", "Lieferbedingungen"},
+        {"023", "Leveranssätt", "Mode", "Versandart"},
+        {"024", "Telefon", "Phone", "Telefon"},
+        {"025", "Mobil", "Mobile", "Handy"},
+        {"026", "E-post", "E-mail", "E-Mail"},
+        {"028", "Notering", "Note", "Notiz"},
+        {"033", "Kundnr", "Customer", "Kundennr"},
+        {"051", "Sida", "Page", "Seite"},
+        {"053", "Referens", "Reference", "Referenz"},
+        {"079", "Lev.datum", "Delivered", "Lieferdatum"},
+        {"088", "FÖLJESEDEL", "DELIVERY", "LIEFERSCHEIN"},
+        {"091", "Momsreg.nr", "VAT", "USt-IdNr"},
+        {"092", "Bankgiro", "Bankgiro", "Bankgiro"},
+        {"093", "Plusgiro", "Plusgiro", "Postgiro"},
+        {"094", "ORIGINAL", "ORIGINAL", "ORIGINAL"},
+        {"095", "KOPIA", "COPY", "KOPIE"},
+        {"097", "SPECIFIKATION", "SPECIFICATION", "SPEZIFIKATION"},
+        {"103", "Org.nr", "Reg.no", "HR-Nr"},
+        {"105", "Er referens", "Reference", "Ihre Referenz"},
+        {"106", "Ordernumr", "Order", "Auftrag"},
+        {"117", "Lastningshamn", "Loading", "Ladehafen"},
+        {"118", "Lossningshamn", "Discharge", "Löschhafen"},
+    };
+    QStringList records;
+    for (const auto& row : table)
+      records << CaptionRecord(row[0], {QString::fromUtf8(row[1]), QString::fromUtf8(row[2]), QString::fromUtf8(row[3])});
+    return records;
+  }
+
+  void RemoveCaption(const QString& key) {
+    short status = 9;
+    BTRSUBIO_Delete(key, kTextChannel, 0, status);
+    ASSERT_EQ(status, 0);
+  }
+  void InsertCaption(const QString& record) {
+    Put(RecordBuffer(), 1, kMultilingualTextRecordLength, record);
+    short status = 9;
+    BTRSUBIO_Write(record.left(3), kTextChannel, 1, 0, status);
+    ASSERT_EQ(status, 0);
+  }
+  // The caption of the key in language 0 becomes the text.
+  void ReplaceCaption(const QString& key, const QString& text) {
+    RemoveCaption(key);
+    InsertCaption(CaptionRecord(key, {text}));
   }
 
   short PageHead(const QString& orientation = "S") {

@@ -92,6 +92,31 @@ inline PdfWord FindWord(const QList<PdfWord>& words, const QString& text, int pa
   return {};
 }
 
+// The words of the one line of the page whose first word with this text is on it, left to right.
+inline QList<PdfWord> LineOf(const QList<PdfWord>& words, const QString& first, int page = 1) {
+  const PdfWord start = FindWord(words, first, page);
+  QList<PdfWord> line;
+  if (start.text.isEmpty()) return line;
+  for (const PdfWord& w : words)
+    if (w.page == page && std::abs(w.bottom - start.bottom) < 30) line.append(w);
+  std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
+  return line;
+}
+
+inline QString Joined(const QList<PdfWord>& line) {
+  QStringList texts;
+  for (const PdfWord& w : line) texts << w.text;
+  return texts.join(' ');
+}
+
+// The font names of the PDF file as pdffonts lists them.
+inline QStringList PdfFonts(const QString& file) {
+  QStringList names;
+  const QStringList lines = RunTool("pdffonts", {file}).split('\n', Qt::SkipEmptyParts);
+  for (qsizetype i = 2; i < lines.size(); ++i) names << lines[i].section(' ', 0, 0, QString::SectionSkipEmpty);
+  return names;
+}
+
 // The page rendered at the resolution, as a PNG file in the folder.
 inline QString RenderPage(const QString& file, int page, int dpi, const QString& folder) {
   const QString stem = folder + QString("/page%1-%2").arg(page).arg(dpi);

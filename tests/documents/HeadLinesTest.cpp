@@ -1,7 +1,5 @@
 // The address box and lines, the copy marker and the labelled head lines under the address
 // box of the A4 documents, placed in their columns and read back from the PDF.
-#include "frame/BTRCHANL.h"
-#include "frame/BTRSUBIO.h"
 #include "tests/documents/A4Fixture.h"
 
 using namespace vek;
@@ -19,36 +17,11 @@ class HeadLinesTest : public A4Test {
     ASSERT_EQ(PageHead(), 0);
     ASSERT_TRUE(ThePrinter().SetFontSize(8));
   }
-  void RemoveCaption(const QString& key) {
-    short status = 9;
-    BTRSUBIO_Delete(key, kTextChannel, 0, status);
-    ASSERT_EQ(status, 0);
-  }
-  void InsertCaption(const QString& record) {
-    Put(RecordBuffer(), 1, kMultilingualTextRecordLength, record);
-    short status = 9;
-    BTRSUBIO_Write(record.left(3), kTextChannel, 1, 0, status);
-    ASSERT_EQ(status, 0);
-  }
   // Runs a block on the text channel in language 0.
   short Run(void (*block)(short, short, short&)) {
     short status = 9;
     block(kTextChannel, 0, status);
     return status;
-  }
-  // The words of the one PDF line whose first word is this, in order.
-  static QList<PdfWord> LineOf(const QList<PdfWord>& words, const QString& first, int page = 1) {
-    const PdfWord start = FindWord(words, first, page);
-    QList<PdfWord> line;
-    for (const PdfWord& w : words)
-      if (w.page == page && std::abs(w.bottom - start.bottom) < 30) line.append(w);
-    std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
-    return line;
-  }
-  static QString Joined(const QList<PdfWord>& line) {
-    QStringList texts;
-    for (const PdfWord& w : line) texts << w.text;
-    return texts.join(' ');
   }
 };
 

@@ -174,3 +174,40 @@ TEST(KonvertaTest, SwedishLettersComeBackAsTheirAnsiCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KonvertaTest, SwedishLettersBecomeTheirUtf8BytePairs) {
+  struct Case { const char* text; QByteArray bytes; };
+  const Case cases[] = {
+      {"Åsa", QByteArray("\xC3\x85sa")},
+      {"ÖÖ", QByteArray("\xC3\x96\xC3\x96")},
+      {"ÅÄÖåäö", QByteArray("\xC3\x85\xC3\x84\xC3\x96\xC3\xA5\xC3\xA4\xC3\xB6")},
+      {"Sågverket AB, 123-45", QByteArray("S\xC3\xA5gverket AB, 123-45")},
+      {"Plain <text> & 0-9", QByteArray("Plain <text> & 0-9")},
+      {"", QByteArray()},
+  };
+  for (const Case& c : cases) {
+    QString text = QString::fromUtf8(c.text);
+    KONVERTA_ToUtf8Pairs(text);
+    EXPECT_EQ(ToCp1252(text), c.bytes) << c.text;
+  }
+}
+
+// Only the six letters used to be converted: any other letter above ASCII (É, ü, the euro
+// sign) stayed one code-page byte and made the file invalid UTF-8.
+TEST(KonvertaTest, EveryCodePageCharacterBecomesRealUtf8) {
+  QString all;
+  for (int b = 1; b < 256; ++b) all += FromCp1252Char(static_cast<unsigned char>(b));
+  QString text = all;
+  KONVERTA_ToUtf8Pairs(text);
+  const QByteArray written = ToCp1252(text);
+  EXPECT_EQ(written, all.toUtf8());
+  EXPECT_EQ(QString::fromUtf8(written), all);
+
+  QString e = QString::fromUtf8("Café €5 Müller");
+  KONVERTA_ToUtf8Pairs(e);
+  EXPECT_EQ(ToCp1252(e), QByteArray("Caf\xC3\xA9 \xE2\x82\xAC" "5 M\xC3\xBCller"));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "frame/PRINTSET.h"
@@ -301,6 +302,22 @@ TEST_F(PrinterTableTest, AssignmentIgnoresBlanksAndCaseAndTakesTheFirstMatch) {
   EXPECT_TRUE(LastText().startsWith(QString::fromUtf8(
       "Angiven SKRIVARE för PRINTER kan EJ tilldelas!\r\n\r\nSKRIVAR-antal: 3 · Modulen: PRINTSET\r\n\r\n")));
   EXPECT_TRUE(f.isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrinterTableTest, NothingToPrintIsAYellowMessageAndChangesNothing) {
+  ChoiceForm& f = Start();
+  SetStatusLine("Välj skrivare", 0x800000, 0xC0FFFF);
+  const int slot = Printing().chosenSlot;
+  PRINTSET_ShowNothingToPrint();
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].level, 2);
+  EXPECT_EQ(Shown()[0].text, QString::fromUtf8("För UTSKRIFT finns EJ några POSTER att SKRIVA ut!"));
+  EXPECT_EQ(f.Mf->text(), QString::fromUtf8("Välj skrivare"));
+  EXPECT_EQ(Printing().chosenSlot, slot);
 }
 
 }  // namespace

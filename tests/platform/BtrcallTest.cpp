@@ -1,5 +1,5 @@
 // The engine call in one process: opening, statistics, the keyed operations and their
-// statuses.
+// statuses, on each backend.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "platform/recordmanager/Backend.h"
-#include "platform/recordmanager/SqliteBackend.h"
 #include "tests/platform/BtrChannel.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/Workstation.h"
 
 namespace vek {
@@ -28,9 +28,25 @@ short Reset() {
   return BTRCALL(rm::kReset, block, nullptr, length, nullptr, 0, 0);
 }
 
-class Btrcall : public ::testing::Test {
+// A test on each backend; on PostgreSQL it skips when there is no test server.
+class OnBackend : public ::testing::TestWithParam<test::BackendKind> {
  protected:
   void SetUp() override {
+    if (!backend_.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+  }
+  test::Workstation ws_;
+  test::BackendUnderTest backend_;
+};
+
+std::string KindName(const ::testing::TestParamInfo<test::BackendKind>& info) {
+  return test::BackendName(info.param);
+}
+
+class Btrcall : public OnBackend {
+ protected:
+  void SetUp() override {
+    OnBackend::SetUp();
+    if (IsSkipped()) return;
     ws_.CreateDataFile(kPath, 30, 6, {"AAA001 first", "AAA002 second", "BBB001 third"});
     ASSERT_EQ(ch_.Open(kPath), 0);
   }
@@ -42,11 +58,11 @@ class Btrcall : public ::testing::Test {
     return reader.Record();
   }
 
-  test::Workstation ws_;
   BtrChannel ch_;
 };
+using BtrcallKeys = OnBackend;
 
-TEST_F(Btrcall, OpenTakesASuitePathEndedByBlanksOrNulOrAHostPath) {
+TEST_P(Btrcall, OpenTakesASuitePathEndedByBlanksOrNulOrAHostPath) {
   BtrChannel host;
   EXPECT_EQ(host.Open(ws_.Host(kPath)), 0);
 
@@ -60,7 +76,7 @@ TEST_F(Btrcall, OpenTakesASuitePathEndedByBlanksOrNulOrAHostPath) {
   EXPECT_EQ(BTRCALL(rm::kOpen, nul.Block(), nullptr, length, key, 255, -32), 0);
 }
 
-TEST_F(Btrcall, StatGivesRecordLengthPageSizeAndKeyLengthLittleEndian) {
+TEST_P(Btrcall, StatGivesRecordLengthPageSizeAndKeyLengthLittleEndian) {
   QByteArray stat;
   ASSERT_EQ(ch_.Stat(&stat), 0);
   EXPECT_EQ(ch_.statLength(), 32);
@@ -141,7 +157,7 @@ TEST(BtrcallOpen, AFileTheUserMayNotReadOrWriteGives12) {
   EXPECT_EQ(OpenAsUser(kPath), 12) << "a folder the user may not write in";
 }
 
-TEST_F(Btrcall, GetsFindEqualGreaterAndLessAndAnswerTheEnds) {
+TEST_P(Btrcall, GetsFindEqualGreaterAndLessAndAnswerTheEnds) {
   struct Case {
     short op;
     QByteArray key;
@@ -168,8 +184,8 @@ TEST_F(Btrcall, GetsFindEqualGreaterAndLessAndAnswerTheEnds) {
   }
 }
 
-TEST(BtrcallKeys, OrderIsByUnsignedCp1252Bytes) {
-  test::Workstation ws;
+TEST_P(BtrcallKeys, OrderIsByUnsignedCp1252Bytes) {
+  test::Workstation& ws = ws_;
   // Blank before digits, digits before letters, every ASCII letter before the Swedish ones
   // (Ä 0xC4, Å 0xC5, Ö 0xD6: byte order, not the alphabet's), chr(254) and chr(255) last.
   const QList<QByteArray> ordered = {" 1", "10", "A0", "Z0", "a0", "z0", "\xC4" "0",
@@ -191,7 +207,7 @@ TEST(BtrcallKeys, OrderIsByUnsignedCp1252Bytes) {
   EXPECT_EQ(backward, ordered);
 }
 
-TEST_F(Btrcall, WritesStoreTheBytesAsGivenAndAnswerDuplicateAndMissingKeys) {
+TEST_P(Btrcall, WritesStoreTheBytesAsGivenAndAnswerDuplicateAndMissingKeys) {
   QByteArray binary = ch_.Padded("CCC001");
   for (int i = 6; i < 30; ++i) binary[i] = char(i * 11);  // NUL, control and high bytes
   ASSERT_EQ(ch_.Insert(binary), 0);
@@ -210,7 +226,7 @@ TEST_F(Btrcall, WritesStoreTheBytesAsGivenAndAnswerDuplicateAndMissingKeys) {
   EXPECT_EQ(ch_.Key(), "BBB001");
 }
 
-TEST_F(Btrcall, UpdateAndDeleteActOnlyOnTheRecordLastReadOrWrittenHere) {
+TEST_P(Btrcall, UpdateAndDeleteActOnlyOnTheRecordLastReadOrWrittenHere) {
   EXPECT_EQ(ch_.Update(ch_.Padded("AAA001 x")), rm::status::kNoCurrentRecord) << "nothing read";
   EXPECT_EQ(ch_.Delete(), rm::status::kNoCurrentRecord);
 
@@ -230,7 +246,7 @@ TEST_F(Btrcall, UpdateAndDeleteActOnlyOnTheRecordLastReadOrWrittenHere) {
   EXPECT_EQ(Stored("DDD001"), ch_.Padded("DDD001 rewritten"));
 }
 
-TEST_F(Btrcall, ARecordChangedByAnotherOpenFileSinceItWasReadGives80) {
+TEST_P(Btrcall, ARecordChangedByAnotherOpenFileSinceItWasReadGives80) {
   BtrChannel other;
   ASSERT_EQ(other.Open(kPath), 0);
   ASSERT_EQ(ch_.Get(rm::kGetEqual, "AAA001"), 0);
@@ -251,7 +267,7 @@ TEST_F(Btrcall, ARecordChangedByAnotherOpenFileSinceItWasReadGives80) {
   EXPECT_EQ(ch_.Update(ch_.Padded("AAA001 fresh")), 0) << "a new read makes it current again";
 }
 
-TEST_F(Btrcall, MalformedCallsAreRefusedWithTheirStatus) {
+TEST_P(Btrcall, MalformedCallsAreRefusedWithTheirStatus) {
   BtrChannel closed;  // a block of blanks, as before an open
   EXPECT_EQ(closed.Get(rm::kGetEqual, "AAA001"), rm::status::kFileNotOpen);
   EXPECT_EQ(closed.Close(), rm::status::kFileNotOpen);
@@ -268,7 +284,7 @@ TEST_F(Btrcall, MalformedCallsAreRefusedWithTheirStatus) {
   EXPECT_TRUE(Stored("CCC001").isEmpty());
 }
 
-TEST_F(Btrcall, CloseAndResetEndThePositionBlocks) {
+TEST_P(Btrcall, CloseAndResetEndThePositionBlocks) {
   BtrChannel second;
   ASSERT_EQ(second.Open(kPath), 0);
   ASSERT_EQ(ch_.Close(), 0);
@@ -281,14 +297,21 @@ TEST_F(Btrcall, CloseAndResetEndThePositionBlocks) {
   EXPECT_EQ(ch_.Open(kPath), 0);
 }
 
-TEST_F(Btrcall, AnEngineThatCannotRunAnswers20) {
+TEST_P(Btrcall, AnEngineThatCannotRunAnswers20) {
   rm::UseBackend(std::make_unique<rm::UnavailableBackend>());
   BtrChannel ch;
   EXPECT_EQ(ch.Open(kPath), rm::status::kEngineDown);
   EXPECT_EQ(Reset(), rm::status::kEngineDown);
-  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+  backend_.Install();
   EXPECT_EQ(ch.Open(kPath), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Btrcall,
+                         ::testing::Values(test::BackendKind::kSqlite, test::BackendKind::kPostgres),
+                         KindName);
+INSTANTIATE_TEST_SUITE_P(, BtrcallKeys,
+                         ::testing::Values(test::BackendKind::kSqlite, test::BackendKind::kPostgres),
+                         KindName);
 
 // Fills a data file on a tiny private file system until the disk is full. Runs in a child
 // process that has its own mount namespace, so nothing is mounted for anyone else.

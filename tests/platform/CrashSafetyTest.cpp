@@ -7,6 +7,7 @@
 #include "platform/recordmanager/RecordManager.h"
 #include "tests/platform/BtrChannel.h"
 #include "tests/platform/Peer.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/Workstation.h"
 
 namespace vek {
@@ -17,8 +18,12 @@ const QString kPath = test::Workstation::DataPath("\\WUT\\WUT-KILL.BTR");
 constexpr int kRecords = 120;
 constexpr int kChunks = 60;  // a record is its key and 60 copies of its 8-digit pass number
 
-TEST(CrashSafety, AWriterKilledMidStreamLeavesEveryRecordOldOrNew) {
+class CrashSafetyOn : public ::testing::TestWithParam<test::BackendKind> {};
+
+TEST_P(CrashSafetyOn, AWriterKilledMidStreamLeavesEveryRecordOldOrNew) {
   test::Workstation ws;
+  test::BackendUnderTest backend;
+  if (!backend.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
   QStringList records;
   for (int i = 0; i < kRecords; ++i)
     records << QString("K%1").arg(i, 3, 10, QChar('0')) + QString("00000000").repeated(kChunks);
@@ -58,6 +63,10 @@ TEST(CrashSafety, AWriterKilledMidStreamLeavesEveryRecordOldOrNew) {
     EXPECT_TRUE(rm::CheckDataFile(kPath, &error)) << error.toStdString();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, CrashSafetyOn,
+                         ::testing::Values(test::BackendKind::kSqlite, test::BackendKind::kPostgres),
+                         [](const auto& info) { return test::BackendName(info.param); });
 
 bool SideFilesLeft(const QString& host) {
   return QFile::exists(host + "-wal") || QFile::exists(host + "-shm");

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "platform/recordmanager/Backend.h"
+#include "platform/recordmanager/PgBackend.h"
+#include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/recordmanager/SqliteBackend.h"
+#include "tests/support/TestDatabase.h"
 
 namespace vek::test {
 
@@ -27,11 +30,32 @@ struct EngineSetup {
 
 inline void PrintTo(const EngineSetup& setup, std::ostream* os) { *os << setup.name; }
 
+// The schema of the running test on the test database server (each test runs in a schema of
+// its own there; the server goes with the test run).
+inline std::string& PgTestSchema() {
+  static std::string conninfo;
+  return conninfo;
+}
+
 inline std::vector<EngineSetup> EngineSetups() {
   return {
       {"Sqlite", [] { return std::make_unique<rm::SqliteBackend>(); },
        [](const QString& path, int recordLength, int keyLength, QString* error) {
-         return rm::CreateDataFile(path, recordLength, keyLength, error);
+         return rm::CreateDataFile(path, recordLength, keyLength, error, 4096, rm::Where::kFolder);
+       }},
+      {"Postgres",
+       []() -> std::unique_ptr<rm::Backend> {
+         std::string schema;
+         PgTestSchema() = CreateTestSchema(TestServer(), &schema);
+         if (PgTestSchema().empty()) return std::make_unique<rm::UnavailableBackend>();
+         return std::make_unique<rm::PgBackend>(PgTestSchema());
+       },
+       [](const QString& path, int recordLength, int keyLength, QString* error) {
+         return rm::PgCreateDataFile(PgTestSchema(), path, recordLength, keyLength, 4096, error);
+       },
+       [] {
+         return TestServer().empty() ? QString("no test database server (VEK_TEST_DATABASE)")
+                                     : QString();
        }},
   };
 }

@@ -36,3 +36,15 @@ TEST(HostPath, PathsLeavingTheirDriveAreRefused) {
     EXPECT_TRUE(HostPath(bad).isEmpty()) << bad;
   }
 }
+
+TEST(HostPath, PathBelowDriveLeadsBackWithoutTheDriveLetter) {
+  test::Workstation ws;
+  EXPECT_EQ(PathBelowDrive(HostPath("D:\\VEKDATA\\SYS\\SYS-FRTG.BTR")), "\\VEKDATA\\SYS\\SYS-FRTG.BTR");
+  EXPECT_EQ(PathBelowDrive(ws.Root() + "/E/./VEKDATA//SYS/X.BTR"), "\\VEKDATA\\SYS\\X.BTR");
+  // A drive folder inside another drive's: the deeper one is the file's drive.
+  qputenv("VEK_DRIVE_F", (ws.Root() + "/C/SHARED").toLocal8Bit());
+  EXPECT_EQ(PathBelowDrive(HostPath("F:\\VEKDATA\\A.BTR")), "\\VEKDATA\\A.BTR");
+  qunsetenv("VEK_DRIVE_F");
+  for (const QString& outside : {QString("/etc/passwd"), ws.Root() + "/C", ws.Root() + "/CD/X.BTR", QString()})
+    EXPECT_TRUE(PathBelowDrive(outside).isEmpty()) << outside.toStdString();
+}

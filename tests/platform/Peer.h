@@ -2,13 +2,16 @@
 // Drives rm_peer, a second process on the engine (see RmPeer.cpp), one command at a time.
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace vek::test {
 
 class Peer {
  public:
-  Peer() {
+  // The peer runs with this process's environment, or with env (another workstation).
+  explicit Peer(const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    process_.setProcessEnvironment(env);
     process_.setProgram(RM_PEER);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();

@@ -1,11 +1,17 @@
 // Single-record locks between open files: in one process and across processes, and how
-// each of them ends.
+// each of them ends, on each backend.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "tests/platform/BtrChannel.h"
 #include "tests/platform/Peer.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/Workstation.h"
 
 namespace vek {
@@ -16,9 +22,21 @@ const QString kPath = test::Workstation::DataPath("\\QEM\\QEM-LOCK.BTR");
 constexpr short kLockedEqual = rm::kGetEqual + rm::kLockBias;
 constexpr short kLockedGreater = rm::kGetGreater + rm::kLockBias;
 
-class RecordLocks : public ::testing::Test {
+// A locked get, tried again while it answers 84 for up to ten seconds: a database server
+// ends the session of a killed process a moment after its death, not at once.
+short LockedGetOnceFree(BtrChannel& ch, const QByteArray& key) {
+  QElapsedTimer clock;
+  clock.start();
+  short st;
+  while ((st = ch.Get(kLockedEqual, key)) == rm::status::kRecordLocked && clock.elapsed() < 10000)
+    QThread::msleep(20);
+  return st;
+}
+
+class RecordLocks : public ::testing::TestWithParam<test::BackendKind> {
  protected:
   void SetUp() override {
+    if (!backend_.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
     ws_.CreateDataFile(kPath, 20, 4, {"K001 one", "K002 two", "K003 three"});
     ASSERT_EQ(a_.Open(kPath), 0);
     ASSERT_EQ(b_.Open(kPath), 0);
@@ -35,11 +53,12 @@ class RecordLocks : public ::testing::Test {
   }
 
   test::Workstation ws_;
+  test::BackendUnderTest backend_;
   BtrChannel a_;
   BtrChannel b_;
 };
 
-TEST_F(RecordLocks, ALockedRecordAnswers84ToTheOtherOpenFilesLockedGetUpdateAndDelete) {
+TEST_P(RecordLocks, ALockedRecordAnswers84ToTheOtherOpenFilesLockedGetUpdateAndDelete) {
   ASSERT_EQ(a_.Get(kLockedEqual, "K002"), 0);
   ExpectLockedFor(b_, "K002");
   EXPECT_EQ(b_.Get(kLockedGreater, "K001"), rm::status::kRecordLocked) << "found by a walk too";
@@ -49,7 +68,7 @@ TEST_F(RecordLocks, ALockedRecordAnswers84ToTheOtherOpenFilesLockedGetUpdateAndD
   ASSERT_EQ(a_.Update(a_.Padded("K002 by holder")), 0);
 }
 
-TEST_F(RecordLocks, AFileHoldsOneLockAndAPlainReadLeavesItInPlace) {
+TEST_P(RecordLocks, AFileHoldsOneLockAndAPlainReadLeavesItInPlace) {
   ASSERT_EQ(a_.Get(kLockedEqual, "K001"), 0);
   ASSERT_EQ(a_.Get(rm::kGetEqual, "K002"), 0);
   EXPECT_EQ(b_.Get(kLockedEqual, "K001"), rm::status::kRecordLocked);
@@ -60,7 +79,7 @@ TEST_F(RecordLocks, AFileHoldsOneLockAndAPlainReadLeavesItInPlace) {
   EXPECT_EQ(b_.Get(kLockedEqual, "K002"), rm::status::kRecordLocked);
 }
 
-TEST_F(RecordLocks, ALockEndsWithUnlockUpdateDeleteAndClose) {
+TEST_P(RecordLocks, ALockEndsWithUnlockUpdateDeleteAndClose) {
   struct Case {
     const char* what;
     std::function<short(BtrChannel&)> release;
@@ -86,7 +105,7 @@ TEST_F(RecordLocks, ALockEndsWithUnlockUpdateDeleteAndClose) {
   }
 }
 
-TEST_F(RecordLocks, ALockHeldByAnotherProcessIsSeenHereUntilItsUnlock) {
+TEST_P(RecordLocks, ALockHeldByAnotherProcessIsSeenHereUntilItsUnlock) {
   test::Peer peer;
   ASSERT_EQ(peer.Status("open " + ws_.Host(kPath).toLocal8Bit()), 0);
   ASSERT_EQ(peer.Ask("get 205 K001"), "0 " + a_.Padded("K001 one"));
@@ -105,7 +124,7 @@ TEST_F(RecordLocks, ALockHeldByAnotherProcessIsSeenHereUntilItsUnlock) {
   EXPECT_EQ(peer.Status("update K002 there"), rm::status::kConflict);
 }
 
-TEST_F(RecordLocks, ALockOfAnotherProcessEndsWithItsResetCloseOrDeath) {
+TEST_P(RecordLocks, ALockOfAnotherProcessEndsWithItsResetCloseOrDeath) {
   for (const QByteArray end : {"reset", "close", "SIGKILL"}) {
     SCOPED_TRACE(end.toStdString());
     test::Peer peer;
@@ -114,10 +133,29 @@ TEST_F(RecordLocks, ALockOfAnotherProcessEndsWithItsResetCloseOrDeath) {
     ASSERT_EQ(a_.Get(kLockedEqual, "K002"), rm::status::kRecordLocked);
     if (end == "SIGKILL") peer.Kill();
     else ASSERT_EQ(peer.Status(end), 0);
-    EXPECT_EQ(a_.Get(kLockedEqual, "K002"), 0);
+    EXPECT_EQ(LockedGetOnceFree(a_, "K002"), 0);
     EXPECT_EQ(a_.Update(a_.Padded("K002 after " + end)), 0);
   }
 }
+
+// Four processes add 1 to one counter 500 times each, by locked read and update, trying again
+// on 84 and 80: not one of the 2,000 is lost.
+TEST_P(RecordLocks, NoUpdateIsLostBetweenFourProcessesCountingOneRecord) {
+  ASSERT_EQ(a_.Insert(a_.Padded("CTR10000000000")), 0);
+  std::vector<std::unique_ptr<test::Peer>> peers;
+  for (int i = 0; i < 4; ++i) {
+    peers.push_back(std::make_unique<test::Peer>());
+    ASSERT_EQ(peers.back()->Status("open " + ws_.Host(kPath).toLocal8Bit()), 0);
+  }
+  for (auto& peer : peers) peer->Send("count CTR1 500");
+  for (auto& peer : peers) EXPECT_EQ(peer->ReadLine(120000).left(2), "0 ");
+  ASSERT_EQ(b_.Get(rm::kGetEqual, "CTR1"), 0);
+  EXPECT_EQ(b_.Record(), b_.Padded("CTR10000002000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RecordLocks,
+                         ::testing::Values(test::BackendKind::kSqlite, test::BackendKind::kPostgres),
+                         [](const auto& info) { return test::BackendName(info.param); });
 
 }  // namespace
 }  // namespace vek

@@ -6,6 +6,10 @@
 //   churn    rewrites every record of the open file, in key order, pass after pass, until
 //            killed; each record is its 4-byte key and then its pass number as 8 digits,
 //            repeated; "pass N" follows each finished pass
+//   count KEY N  adds 1 to the number after KEY, N times, each by a locked read and an
+//                update, trying again on 84 and 80 -> status, and the tries it took
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -53,6 +57,30 @@ int Churn(BtrChannel& ch) {
   }
 }
 
+// The counter record is its key, then the count as 10 digits.
+short Count(BtrChannel& ch, const QByteArray& argument) {
+  const QList<QByteArray> words = argument.split(' ');
+  const QByteArray key = words.value(0);
+  const int times = words.value(1).toInt();
+  long long tries = 0;
+  for (int i = 0; i < times; ++i) {
+    for (;; ++tries) {
+      short st = ch.Get(vek::rm::kGetEqual + vek::rm::kLockBias, key);
+      if (st == vek::rm::status::kRecordLocked) {
+        usleep(200);
+        continue;
+      }
+      if (st != 0) return st;
+      const long long n = ch.Record().mid(key.size(), 10).trimmed().toLongLong();
+      st = ch.Update(ch.Padded(key + QByteArray::number(n + 1).rightJustified(10, '0')));
+      if (st == 0) break;
+      if (st != vek::rm::status::kConflict && st != vek::rm::status::kRecordLocked) return st;
+    }
+  }
+  Answer("0 " + std::to_string(tries));
+  return -1;
+}
+
 }  // namespace
 
 int main() {
@@ -72,6 +100,9 @@ int main() {
     else if (command == "insert") st = ch.Insert(ch.Padded(argument));
     else if (command == "update") st = ch.Update(ch.Padded(argument));
     else if (command == "churn") return Churn(ch);
+    else if (command == "count") {
+      if ((st = Count(ch, argument)) < 0) continue;
+    }
     else if (command == "get") {
       const qsizetype blank = argument.indexOf(' ');
       st = ch.Get(short(argument.left(blank).toInt()), argument.mid(blank + 1));

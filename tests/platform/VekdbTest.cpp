@@ -1,4 +1,4 @@
-// vekdb and the administration calls under it.
+// vekdb and the administration calls under it, on each backend.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -6,6 +6,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/recordmanager/RecordManager.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/Workstation.h"
 
 namespace vek {
@@ -27,9 +28,10 @@ Result Vekdb(const QStringList& args) {
           QString::fromUtf8(p.readAllStandardError())};
 }
 
-class VekdbTool : public ::testing::Test {
+class VekdbTool : public ::testing::TestWithParam<test::BackendKind> {
  protected:
   void SetUp() override {
+    if (!backend_.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
     const Result r = Vekdb({"create", kPath, "--record-length", "12", "--key-length", "4"});
     ASSERT_EQ(r.exit, 0) << r.err.toStdString();
   }
@@ -43,10 +45,14 @@ class VekdbTool : public ::testing::Test {
   QByteArray Dump(const QStringList& extra = {}) { return Vekdb(QStringList{"dump", kPath} + extra).out; }
 
   test::Workstation ws_;
+  test::BackendUnderTest backend_;
 };
 
-TEST_F(VekdbTool, LoadsCp1252OrUtf8LinesAndDumpsThemInKeyOrder) {
-  ASSERT_TRUE(ws_.Exists(kPath)) << "a suite path is mapped under the workstation";
+TEST_P(VekdbTool, LoadsCp1252OrUtf8LinesAndDumpsThemInKeyOrder) {
+  if (GetParam() == test::BackendKind::kSqlite)
+    ASSERT_TRUE(ws_.Exists(kPath)) << "a suite path is mapped under the workstation";
+  else
+    ASSERT_FALSE(ws_.Exists(kPath)) << "a table of the database, no file";
   // Code page 1252 with CR LF; the letters are single bytes that are not valid UTF-8.
   Result r = Vekdb({"load", kPath, Input("B002 \xC5sa\r\nA001 \xD6l\r\n")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
@@ -68,7 +74,7 @@ TEST_F(VekdbTool, LoadsCp1252OrUtf8LinesAndDumpsThemInKeyOrder) {
   EXPECT_EQ(Vekdb({"check", kPath}).exit, 0);
 }
 
-TEST_F(VekdbTool, ALoadWithABadLineIsRefusedNamingItAndChangesNothing) {
+TEST_P(VekdbTool, ALoadWithABadLineIsRefusedNamingItAndChangesNothing) {
   ASSERT_EQ(Vekdb({"load", kPath, Input("A001 first\n")}).exit, 0);
   const QByteArray before = Dump();
   struct Case {
@@ -94,7 +100,7 @@ TEST_F(VekdbTool, ALoadWithABadLineIsRefusedNamingItAndChangesNothing) {
   EXPECT_TRUE(missing.err.contains("none.txt")) << missing.err.toStdString();
 }
 
-TEST_F(VekdbTool, ALineEndedByCrCrLfIsLoadedWithoutTheCrs) {
+TEST_P(VekdbTool, ALineEndedByCrCrLfIsLoadedWithoutTheCrs) {
   const Result r = Vekdb({"load", kPath, Input("A001 x\r\r\nA002\r\r\r\n")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
   const Result dump = Vekdb({"dump", kPath});
@@ -102,7 +108,7 @@ TEST_F(VekdbTool, ALineEndedByCrCrLfIsLoadedWithoutTheCrs) {
   EXPECT_EQ(dump.out, "A001 x      \nA002        \n");
 }
 
-TEST_F(VekdbTool, ALoadFromASourceWithoutEndStopsWithAMessage) {
+TEST_P(VekdbTool, ALoadFromASourceWithoutEndStopsWithAMessage) {
   if (!QFile::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
   const Result r = Vekdb({"load", kPath, "/dev/zero"});
   EXPECT_EQ(r.exit, 1);
@@ -111,33 +117,59 @@ TEST_F(VekdbTool, ALoadFromASourceWithoutEndStopsWithAMessage) {
   EXPECT_EQ(Dump(), "");
 }
 
-TEST_F(VekdbTool, RefusesToReplaceAFileAndToTreatAForeignOneAsData) {
+TEST_P(VekdbTool, RefusesToReplaceAFileAndToCreateOneOfImpossibleLengths) {
   ASSERT_EQ(Vekdb({"load", kPath, Input("A001 kept\n")}).exit, 0);
   Result r = Vekdb({"create", kPath, "--record-length", "20", "--key-length", "4"});
   EXPECT_EQ(r.exit, 1);
   EXPECT_TRUE(r.err.contains("exists already")) << r.err.toStdString();
   EXPECT_EQ(Dump(), "A001 kept   \n");
+  EXPECT_EQ(Vekdb({"create", kPath}).exit, 2) << "lengths are required";
 
+  const QString other = test::Workstation::DataPath("\\SYS\\SYS-NEW.BTR");
+  struct Case {
+    QStringList lengths;
+    const char* message;
+  } const cases[] = {
+      {{"--record-length", "10", "--key-length", "0"}, "the key length must be 1 to 255"},
+      {{"--record-length", "3", "--key-length", "4"}, "the record length must be at least"},
+      {{"--record-length", "10", "--key-length", "4", "--page-size", "1000"}, "the page size must be"},
+  };
+  for (const Case& c : cases) {
+    r = Vekdb(QStringList{"create", other} + c.lengths);
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_EQ(Vekdb({"stat", other}).exit, 1) << "nothing was made";
+  }
+}
+
+TEST(VekdbFolder, RefusesToTreatAForeignFileAsData) {
+  test::Workstation ws_;
+  const auto Input = [&](const QByteArray& bytes) {
+    const QString name = ws_.Root() + "/input.txt";
+    QFile f(name);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+    return name;
+  };
+  Result r;
   const QString text = Input("just text\n");
   for (const char* command : {"stat", "check", "dump"}) {
     r = Vekdb({command, text});
     EXPECT_EQ(r.exit, 1) << command;
     EXPECT_TRUE(r.err.contains("not a data file")) << r.err.toStdString();
   }
-  EXPECT_EQ(Vekdb({"create", kPath}).exit, 2) << "lengths are required";
 }
 
-TEST(RecordManagerAdmin, ALoadIsOneTransaction) {
-  test::Workstation ws;
-  ws.CreateDataFile(kPath, 8, 4, {"A001"});
+TEST_P(VekdbTool, TheLoadCallIsOneTransaction) {
   QString error;
+  ASSERT_TRUE(rm::LoadRecords(kPath, {"A001"}, &error)) << error.toStdString();
   EXPECT_FALSE(rm::LoadRecords(kPath, {"B001", "B002", "A001 dup"}, &error));
   EXPECT_TRUE(error.contains("record 3")) << error.toStdString();
-  EXPECT_FALSE(rm::LoadRecords(kPath, {"C001", "C002 too long"}, &error));
+  EXPECT_FALSE(rm::LoadRecords(kPath, {"C001", "C002 far too long"}, &error));
   EXPECT_TRUE(error.contains("record 2")) << error.toStdString();
   QList<QByteArray> records;
   ASSERT_TRUE(rm::DumpRecords(kPath, &records, &error));
-  EXPECT_EQ(records, QList<QByteArray>{"A001    "});
+  EXPECT_EQ(records, QList<QByteArray>{"A001        "});
 }
 
 TEST(RecordManagerAdmin, CheckFindsADamagedFile) {
@@ -157,6 +189,10 @@ TEST(RecordManagerAdmin, CheckFindsADamagedFile) {
   EXPECT_FALSE(rm::CheckDataFile(kPath, &error));
   EXPECT_FALSE(error.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, VekdbTool,
+                         ::testing::Values(test::BackendKind::kSqlite, test::BackendKind::kPostgres),
+                         [](const auto& info) { return test::BackendName(info.param); });
 
 }  // namespace
 }  // namespace vek

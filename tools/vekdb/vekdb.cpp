@@ -24,9 +24,12 @@ constexpr const char* kUsage = R"(usage:
   vekdb dump PATH [--utf8]
   vekdb stat PATH
   vekdb check PATH
+  vekdb copy PATH --to database|folder
 
 PATH is a host path or a suite path such as D:\VEKDATA\SYS\SYS-FRTG.BTR, which is
-mapped through VEK_DRIVE_<letter> or VEK_ROOT like the programs do.
+mapped through VEK_DRIVE_<letter> or VEK_ROOT like the programs do. When VEK_DATABASE
+holds a connection string, the data files are tables of that database, found by their
+path below the drive (\VEKDATA\SYS\SYS-FRTG.BTR); otherwise they are files in the folders.
 
 create  makes an empty data file; an existing file is never replaced. The key (key 0)
         is the first K bytes of each record. Page size defaults to 4096.
@@ -42,6 +45,9 @@ dump    writes the records in key order, one per line ended by LF, as code page 
         kept. A record holding a line break cannot be dumped and is refused.
 stat    prints the record length, key length, page size and number of records.
 check   checks the file's structure and every record; prints "ok" or the fault.
+copy    copies the file from the workstation's folder into the database of VEK_DATABASE
+        (--to database) or back (--to folder), with its lengths and all its records. The
+        copy is refused when the file exists at the other side already.
 
 Exit status: 0 done, 1 refused or failed, 2 wrong usage.
 )";
@@ -249,6 +255,28 @@ int Stat(const Arguments& a) {
   return 0;
 }
 
+int Copy(const Arguments& a) {
+  using vek::rm::Where;
+  const QString to = a.options.value("to");
+  if (a.positional.size() != 1 || !a.flags.isEmpty() || (to != "database" && to != "folder"))
+    return Usage("copy needs --to database or --to folder");
+  const QString path = a.positional[0];
+  const Where target = to == "database" ? Where::kDatabase : Where::kFolder;
+  const Where source = to == "database" ? Where::kFolder : Where::kDatabase;
+  vek::rm::FileInfo info;
+  QList<QByteArray> records;
+  QString error;
+  if (!vek::rm::StatDataFile(path, &info, &error, source) ||
+      !vek::rm::DumpRecords(path, &records, &error, source))
+    return Fail(error);
+  if (!vek::rm::CreateDataFile(path, info.recordLength, info.keyLength, &error, info.pageSize, target))
+    return Fail(error);
+  if (!records.isEmpty() && !vek::rm::LoadRecords(path, records, &error, target))
+    return Fail(error + " (the file at the " + to + " side is there, empty)");
+  Print(stdout, QString("%1: %2 records copied to the %3").arg(path).arg(records.size()).arg(to));
+  return 0;
+}
+
 int Check(const Arguments& a) {
   if (a.positional.size() != 1 || !a.flags.isEmpty()) return Usage();
   QString error;
@@ -268,10 +296,11 @@ int main(int argc, char** argv) {
   }
   QString error;
   const auto args =
-      Arguments::Parse(argc, argv, {"record-length", "key-length", "page-size", "encoding"}, &error);
+      Arguments::Parse(argc, argv, {"record-length", "key-length", "page-size", "encoding", "to"}, &error);
   if (!args) return Usage(error);
   const QStringList allowed = command == "create" ? QStringList{"record-length", "key-length", "page-size"}
                              : command == "load"   ? QStringList{"encoding"}
+                             : command == "copy"   ? QStringList{"to"}
                                                    : QStringList{};
   for (const QString& name : args->options.keys()) {
     if (!allowed.contains(name)) return Usage("--" + name + " is no option of " + command);
@@ -281,5 +310,6 @@ int main(int argc, char** argv) {
   if (command == "dump") return Dump(*args);
   if (command == "stat") return Stat(*args);
   if (command == "check") return Check(*args);
+  if (command == "copy") return Copy(*args);
   return Usage("unknown command " + command);
 }

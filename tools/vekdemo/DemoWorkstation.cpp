@@ -1,6 +1,8 @@
 #include "tools/vekdemo/DemoWorkstation.h"
 
+#include <QDate>
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,6 +17,10 @@
 #include "platform/FixedText.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/RecordManager.h"
+#include "platform/Clock.h"
+#include "records/QEM/QEM_FSHD.h"
+#include "records/QEM/QEM_FTHD.h"
+#include "records/QEM/QEM_LSHD.h"
 #include "records/SYS/SYS_SIGN.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/PackageSortIndexRecord.h"
@@ -103,6 +109,9 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\WUT\\WUT-MLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
       {"\\WUT\\WUT-FLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
       {"\\WUT\\WUT-HLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
+      {"\\QEM\\QEM-LSHD.BTR", kDeliverySpecHeadLength, kDeliverySpecHeadKeyLength},
+      {"\\QEM\\QEM-FSHD.BTR", kDeliveryNoteHeadLength, kDeliveryNoteHeadKeyLength},
+      {"\\QEM\\QEM-FTHD.BTR", kInvoiceHeadRecordLength, kInvoiceHeadKeyLength},
   };
   return files;
 }
@@ -397,6 +406,121 @@ bool WritePackageSortIndexes(QString* error) {
   return true;
 }
 
+bool WriteInvoiceSpecifications(QString* error) {
+  enum Side { kCustomer, kContract };
+  struct Spec {
+    const char* number;
+    Side side;
+    int daysOld;
+    const char* customer;
+    const char* name;
+    const char* invoice;  // noted invoice number, "" none
+    const char* state;    // "open", "invoiced", "gone", "loose", "unprinted", "order", "posted"
+    int notes;
+  };
+  const Spec specs[] = {
+      {"000108", kCustomer, 1, "000101", "Bygg & Trä i Umeå AB", "", "open", 2},
+      {"000107", kCustomer, 12, "000102", "Snickeri Nord HB", "", "open", 1},
+      {"000106", kCustomer, 120, "000103", "Trävaruhuset Syd AB", "", "open", 1},
+      {"000105", kCustomer, 5, "000101", "Bygg & Trä i Umeå AB", "000001", "invoiced", 1},
+      {"000104", kCustomer, 8, "000102", "Snickeri Nord HB", "000009", "gone", 1},
+      {"000103", kCustomer, 3, "000103", "Trävaruhuset Syd AB", "", "loose", 1},
+      {"000102", kCustomer, 2, "000101", "Bygg & Trä i Umeå AB", "", "unprinted", 0},
+      {"000101", kCustomer, 4, "000102", "Snickeri Nord HB", "", "order", 1},
+      {"000203", kContract, 2, "000103", "Trävaruhuset Syd AB", "", "open", 2},
+      {"000202", kContract, 30, "000101", "Bygg & Trä i Umeå AB", "", "open", 1},
+      {"000201", kContract, 6, "000102", "Snickeri Nord HB", "000002", "posted", 1},
+  };
+  const QDate today = Now().date();
+  const QString invoiceDate = today.addDays(-1).toString("yyyyMMdd");
+  QList<QByteArray> heads;
+  QList<QByteArray> notes;
+  QList<QByteArray> invoices;
+  for (const Spec& s : specs) {
+    const QString state = s.state;
+    const bool contract = s.side == kContract;
+    QEM_LSHD_Clear();
+    DeliverySpecHeadRecord& h = QemLshd();
+    h.companyCode = kDemoCompany;
+    h.recordKind = "S";
+    h.specNumber = s.number;
+    h.contractNumber = contract ? "004400" : "      ";
+    h.callOffNumber = contract ? "001" : "   ";
+    h.customerCountry = "  ";
+    h.customerGroup = "   ";
+    h.customerIdentity = Fit(s.customer, 15);
+    h.registrationDate = today.addDays(-s.daysOld).toString("yyyyMMdd");
+    h.deliveryDate = h.registrationDate;
+    h.customerName = Fit(U(s.name), 30);
+    h.printed = state == "unprinted" ? "N" : "J";
+    h.severalNotes = s.notes > 1 ? "J" : "N";
+    h.truckLoaded = state == "loose" ? "N" : "J";
+    h.invoiced = state == "invoiced" || state == "gone" || state == "posted" ? "J" : "N";
+    h.invoiceNumber = Fit(s.invoice, 6);
+    h.invoiceDate = QString(s.invoice).isEmpty() ? QString(8, QChar(' ')) : invoiceDate;
+    h.currencyCountry = "SE";
+    h.posted = state == "posted" ? "J" : "N";
+    h.postingDate = state == "posted" ? invoiceDate : QString(8, QChar(' '));
+    h.invoiceState2 = "N";
+    h.contractDelivery = contract ? "J" : "N";
+    h.productionOrderDelivery = state == "order" ? "J" : "N";
+    h.productionOrderNumber = state == "order" ? "004711" : "      ";
+    h.customerDelivery = contract ? "N" : "J";
+    h.certification = "F";
+    h.certificationActive = "J";
+    h.value746 = " 1";
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    QEM_LSHD_Pack();
+    heads << Packed(kDeliverySpecHeadLength);
+
+    for (int n = 1; n <= s.notes; ++n) {
+      QEM_FSHD_Clear();
+      DeliveryNoteHeadRecord& d = QemFshd();
+      d.companyCode = kDemoCompany;
+      d.recordKind = "S";
+      d.specNumber = s.number;
+      d.noteNumber = QString("%1").arg(n, 2, 10, QChar('0'));
+      d.contractNumber = h.contractNumber;
+      d.callOffNumber = h.callOffNumber;
+      d.deliveryDate = h.registrationDate;
+      d.printed = "J";
+      d.contractDelivery = h.contractDelivery;
+      d.productionOrderDelivery = h.productionOrderDelivery;
+      d.customerDelivery = h.customerDelivery;
+      d.truckLoaded = h.truckLoaded;
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      QEM_FSHD_Pack();
+      notes << Packed(kDeliveryNoteHeadLength);
+    }
+    // The invoice of an invoiced or posted specification exists; a gone one does not.
+    if (state == "invoiced" || state == "posted") {
+      QEM_FTHD_Clear();
+      InvoiceHeadRecord& f = QemFthd();
+      f.companyCode = kDemoCompany;
+      f.recordKind = "F";
+      f.invoiceNumber = s.invoice;
+      f.specNumber = s.number;
+      f.customerIdentity = h.customerIdentity;
+      f.countryCode = h.customerCountry;
+      f.customerGroup = h.customerGroup;
+      f.invoiceDate = invoiceDate;
+      f.customerName = h.customerName;
+      f.postedFlag = h.posted;
+      f.postingDate = h.postingDate;
+      f.bookedFlag = "N";
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      QEM_FTHD_Pack();
+      invoices << Packed(kInvoiceHeadRecordLength);
+    }
+  }
+  // The record files take their records in key order.
+  std::sort(heads.begin(), heads.end());
+  std::sort(notes.begin(), notes.end());
+  std::sort(invoices.begin(), invoices.end());
+  return Load("\\QEM\\QEM-LSHD.BTR", heads, error) && Load("\\QEM\\QEM-FSHD.BTR", notes, error) &&
+         Load("\\QEM\\QEM-FTHD.BTR", invoices, error);
+}
+
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error) {
   static const QRegularExpression kProgramName("^[A-Z0-9]{8}$");
   const QFileInfoList files = QDir(programDir).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
@@ -450,8 +574,9 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
 
   QStringList installed;
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
-         WriteUserSignatures(error) && WriteCustomers(error) && WritePackageCodes(error) &&
-         WritePackageStores(error) && WritePackageSortIndexes(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteUserSignatures(error) && WriteCustomers(error) && WriteInvoiceSpecifications(error) &&
+         WritePackageCodes(error) && WritePackageStores(error) && WritePackageSortIndexes(error) &&
+         InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

@@ -43,6 +43,11 @@ bool WritePackageStores(QString* error);
 // Sort-index entries for some of the packages in stock; the others are left for the package
 // stock query to make.
 bool WritePackageSortIndexes(QString* error);
+// Delivery specifications to invoice, dated from today: on the customer side (VEK00600) open
+// ones, an old one, one invoiced, one noting an invoice that is gone (the list asks to detach
+// it), one not truck-loaded, one not printed, one of a production order; on the contract side
+// (VEK00700) open ones and one whose invoice is posted. With their delivery notes and invoices.
+bool WriteInvoiceSpecifications(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);

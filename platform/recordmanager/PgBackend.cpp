@@ -1,0 +1,355 @@
+#include "platform/recordmanager/PgBackend.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "platform/HostPath.h"
+#include "platform/recordmanager/PgConnection.h"
+#include "platform/recordmanager/PgStore.h"
+#include "platform/recordmanager/RecordLock.h"
+#include "platform/recordmanager/Status.h"
+
+namespace vek::rm {
+namespace {
+
+// A program's call waits this long for the server at most (connect, statement, lock).
+constexpr std::chrono::seconds kCallTimeout{5};
+
+// The statements of one table, prepared once per connection under the table's name.
+enum Statement {
+  kSqlEqual, kSqlGreater, kSqlLess, kSqlInsert, kSqlUpdate, kSqlDelete, kSqlCount
+};
+
+std::string Sql(Statement s, const std::string& t) {
+  switch (s) {
+    case kSqlEqual:
+      return "SELECT k, rest, stamp FROM " + t + " WHERE k = $1";
+    case kSqlGreater:
+      return "SELECT k, rest, stamp FROM " + t + " WHERE k > $1 ORDER BY k LIMIT 1";
+    case kSqlLess:
+      return "SELECT k, rest, stamp FROM " + t + " WHERE k < $1 ORDER BY k DESC LIMIT 1";
+    case kSqlInsert:
+      return "INSERT INTO " + t + " (k, rest, stamp) VALUES ($1, $2, $3) ON CONFLICT (k) DO NOTHING"
+             " RETURNING 1";
+    // A write holds the record's lock for its own transaction: another session's lock on
+    // the record makes it fail (got is false) instead of waiting.
+    case kSqlUpdate:
+      return "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($4) AS got),"
+             " w AS (UPDATE " + t + " SET rest = $2, stamp = $5 WHERE k = $1 AND stamp = $3"
+             " AND (SELECT got FROM l) RETURNING 1)"
+             " SELECT (SELECT got FROM l), (SELECT count(*) FROM w)";
+    case kSqlDelete:
+      return "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($3) AS got),"
+             " w AS (DELETE FROM " + t + " WHERE k = $1 AND stamp = $2"
+             " AND (SELECT got FROM l) RETURNING 1)"
+             " SELECT (SELECT got FROM l), (SELECT count(*) FROM w)";
+    case kSqlCount:
+      return "SELECT count(*) FROM " + t;
+  }
+  return {};
+}
+
+}  // namespace
+
+struct PgBackend::OpenFile {
+  Handle handle = 0;
+  PgTable table;
+  std::string names[kSqlCount + 1];  // prepared statement names
+  // The record Update and Delete act on: the last one read or written here.
+  bool hasCurrent = false;
+  std::string currentKey;
+  std::int64_t currentStamp = 0;
+  std::optional<std::uint64_t> locked;  // the slot of this open file's one record lock
+  std::string scratch;
+
+  size_t keyLength() const { return size_t(table.keyLength); }
+  size_t recordLength() const { return size_t(table.recordLength); }
+  std::uint64_t SlotOf(const char* key) const {
+    // The table's oid makes the slot the file's own: oids are unique in a database. Its
+    // bytes go in a fixed order, so every workstation computes the same slot.
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) bytes += char((table.oid >> shift) & 0xff);
+    bytes.append(key, keyLength());
+    return RecordLock::SlotOf(bytes);
+  }
+  void SetCurrent(const char* record, std::int64_t stamp) {
+    hasCurrent = true;
+    currentKey.assign(record, keyLength());
+    currentStamp = stamp;
+  }
+};
+
+PgBackend::PgBackend(std::string conninfo) : conninfo_(std::move(conninfo)) {}
+PgBackend::~PgBackend() = default;
+
+PgBackend::OpenFile* PgBackend::Find(Handle handle) {
+  const auto it = open_.find(handle);
+  return it == open_.end() ? nullptr : it->second.get();
+}
+
+// A live connection, made again after a lost one. The locks went with the lost session.
+short PgBackend::Connected() {
+  if (db_ && !db_->broken()) return status::kOk;
+  if (db_) {
+    db_.reset();
+    held_.clear();
+    for (auto& [handle, f] : open_) f->locked.reset();
+  }
+  std::string why;
+  return PgConnection::Connect(conninfo_, kCallTimeout, &db_, &why);
+}
+
+short PgBackend::Open(const std::string& hostPath, Handle* handle) {
+  std::lock_guard guard(mutex_);
+  const std::string name = PathBelowDrive(QFile::decodeName(hostPath.c_str())).toStdString();
+  if (name.empty()) return status::kFileMissing;
+  if (short st = Connected()) return st;
+  auto f = std::make_unique<OpenFile>();
+  if (short st = LookUpTable(*db_, name, &f->table)) return st;
+  const std::string prefix = f->table.name + "_";
+  for (int s = kSqlEqual; s <= kSqlCount; ++s) f->names[s] = prefix + std::to_string(s);
+  f->handle = *handle = next_++;
+  open_.emplace(*handle, std::move(f));
+  return status::kOk;
+}
+
+short PgBackend::Close(Handle handle) {
+  std::lock_guard guard(mutex_);
+  OpenFile* f = Find(handle);
+  if (!f) return status::kFileNotOpen;
+  Release(*f);
+  open_.erase(handle);
+  return status::kOk;
+}
+
+short PgBackend::Reset() {
+  std::lock_guard guard(mutex_);
+  open_.clear();
+  if (!held_.empty() && db_ && !db_->broken()) {
+    // A failure here leaves the connection broken; it is then dropped, and its locks too.
+    PgResult r;
+    db_->Run("vek_unlock_all", "SELECT pg_advisory_unlock_all()", {}, &r);
+  }
+  held_.clear();
+  if (db_ && db_->broken()) db_.reset();
+  return status::kOk;
+}
+
+short PgBackend::Stat(Handle handle, FileStat* stat) {
+  std::lock_guard guard(mutex_);
+  OpenFile* f = Find(handle);
+  if (!f) return status::kFileNotOpen;
+  if (short st = Connected()) return st;
+  PgResult r;
+  if (short st = db_->Run(f->names[kSqlCount], Sql(kSqlCount, f->table.quoted), {}, &r)) return st;
+  stat->recordLength = f->table.recordLength;
+  stat->keyLength = f->table.keyLength;
+  stat->pageSize = f->table.pageSize;
+  stat->records = r.int64(0, 0);
+  return status::kOk;
+}
+
+short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
+                      std::int64_t* stamp) {
+  const Statement s = seek == Seek::kEqual     ? kSqlEqual
+                      : seek == Seek::kGreater ? kSqlGreater
+                                               : kSqlLess;
+  PgResult r;
+  if (short st = db_->Run(f.names[s], Sql(s, f.table.quoted),
+                          {PgParam::Bytes({key, f.keyLength()})}, &r))
+    return st;
+  if (r.rows() == 0) return seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;
+  const std::string_view k = r.bytes(0, 0);
+  const std::string_view rest = r.bytes(0, 1);
+  if (k.size() != f.keyLength() || k.size() + rest.size() != f.recordLength())
+    return status::kIoError;  // a row vekdb check would report
+  std::memcpy(record, k.data(), k.size());
+  std::memcpy(record + k.size(), rest.data(), rest.size());
+  *stamp = r.int64(0, 2);
+  return status::kOk;
+}
+
+short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
+                     std::span<char> record, int* length) {
+  std::lock_guard guard(mutex_);
+  OpenFile* f = Find(handle);
+  if (!f) return status::kFileNotOpen;
+  if (key.size() < f->keyLength()) return status::kKeyBufferTooShort;
+  if (record.size() < f->recordLength()) return status::kDataBufferTooShort;
+  if (short st = Connected()) return st;
+  *length = int(f->recordLength());
+  if (lock) return LockedGet(*f, seek, key, record);
+
+  std::int64_t stamp;
+  if (short st = Read(*f, seek, key.data(), record.data(), &stamp)) return st;
+  f->SetCurrent(record.data(), stamp);
+  std::memcpy(key.data(), record.data(), f->keyLength());
+  return status::kOk;
+}
+
+// Takes the slot for f: 0 when f holds it now (or held it), 84 when another open file of
+// this process or another session holds it.
+short PgBackend::TryLock(OpenFile& f, std::uint64_t slot) {
+  if (const auto it = held_.find(slot); it != held_.end())
+    return it->second == f.handle ? status::kOk : status::kRecordLocked;
+  PgResult r;
+  const std::string number = std::to_string(std::int64_t(slot));
+  if (short st = db_->Run("vek_lock", "SELECT pg_try_advisory_lock($1)",
+                          {PgParam::Text(number)}, &r))
+    return st;
+  if (r.int64(0, 0) == 0) return status::kRecordLocked;
+  held_[slot] = f.handle;
+  return status::kOk;
+}
+
+// A lost connection took its locks along; there is nothing left to release then.
+void PgBackend::ReleaseSlot(std::uint64_t slot) {
+  held_.erase(slot);
+  if (!db_ || db_->broken()) return;
+  PgResult r;
+  db_->Run("vek_unlock", "SELECT pg_advisory_unlock($1)",
+           {PgParam::Text(std::to_string(std::int64_t(slot)))}, &r);
+}
+
+void PgBackend::Release(OpenFile& f) {
+  if (f.locked) ReleaseSlot(*f.locked);
+  f.locked.reset();
+}
+
+short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record) {
+  const auto keep = [&](std::uint64_t slot) {
+    if (f.locked && *f.locked != slot) Release(f);
+    f.locked = slot;
+  };
+  std::int64_t stamp;
+  if (seek == Seek::kEqual) {
+    // The key is known: lock first, then read, so the record cannot change in between.
+    const std::uint64_t slot = f.SlotOf(key.data());
+    const bool fresh = f.locked != slot;
+    if (fresh) {
+      if (short st = TryLock(f, slot)) return st;
+    }
+    if (short st = Read(f, Seek::kEqual, key.data(), record.data(), &stamp)) {
+      if (fresh) ReleaseSlot(slot);
+      return st;
+    }
+    keep(slot);
+    f.SetCurrent(record.data(), stamp);
+    return status::kOk;
+  }
+
+  // The key is known only after the search: find, lock, then read again under the lock.
+  // A record deleted in between sends us searching again from the same key.
+  f.scratch.resize(f.recordLength());
+  for (;;) {
+    if (short st = Read(f, seek, key.data(), f.scratch.data(), &stamp)) return st;
+    const std::uint64_t slot = f.SlotOf(f.scratch.data());
+    const bool fresh = f.locked != slot;
+    if (fresh) {
+      if (short st = TryLock(f, slot)) return st;
+    }
+    const short st = Read(f, Seek::kEqual, f.scratch.data(), record.data(), &stamp);
+    if (st == status::kOk) {
+      keep(slot);
+      f.SetCurrent(record.data(), stamp);
+      std::memcpy(key.data(), record.data(), f.keyLength());
+      return status::kOk;
+    }
+    if (fresh) ReleaseSlot(slot);
+    if (st != status::kKeyNotFound) return st;
+  }
+}
+
+short PgBackend::Insert(Handle handle, std::span<const char> record, std::span<char> key) {
+  std::lock_guard guard(mutex_);
+  OpenFile* f = Find(handle);
+  if (!f) return status::kFileNotOpen;
+  if (record.size() != f->recordLength()) return status::kDataBufferTooShort;
+  if (key.size() < f->keyLength()) return status::kKeyBufferTooShort;
+  if (short st = Connected()) return st;
+  const std::int64_t stamp = NewStamp();
+  const std::string stampText = std::to_string(stamp);
+  const std::string_view all(record.data(), record.size());
+  PgResult r;
+  if (short st = db_->Run(f->names[kSqlInsert], Sql(kSqlInsert, f->table.quoted),
+                          {PgParam::Bytes(all.substr(0, f->keyLength())),
+                           PgParam::Bytes(all.substr(f->keyLength())), PgParam::Text(stampText)},
+                          &r))
+    return st;
+  if (r.rows() == 0) return status::kDuplicateKey;
+  f->SetCurrent(record.data(), stamp);
+  std::memcpy(key.data(), record.data(), f->keyLength());
+  return status::kOk;
+}
+
+// Rewrites (record given) or deletes (nullptr) the current record under its lock: this open
+// file's own lock, which a done write ends, or the write's own, taken in its transaction.
+short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* newStamp) {
+  const std::uint64_t slot = f.SlotOf(f.currentKey.data());
+  const bool own = f.locked == slot;
+  if (!own && held_.contains(slot)) return status::kRecordLocked;  // another open file here
+  const std::string slotText = std::to_string(std::int64_t(slot));
+  const std::string oldStamp = std::to_string(f.currentStamp);
+  PgResult r;
+  short st;
+  if (record) {
+    *newStamp = NewStamp();
+    const std::string stampText = std::to_string(*newStamp);
+    const std::string_view all(record, f.recordLength());
+    st = db_->Run(f.names[kSqlUpdate], Sql(kSqlUpdate, f.table.quoted),
+                  {PgParam::Bytes(all.substr(0, f.keyLength())),
+                   PgParam::Bytes(all.substr(f.keyLength())), PgParam::Text(oldStamp),
+                   PgParam::Text(slotText), PgParam::Text(stampText)},
+                  &r);
+  } else {
+    st = db_->Run(f.names[kSqlDelete], Sql(kSqlDelete, f.table.quoted),
+                  {PgParam::Bytes(f.currentKey), PgParam::Text(oldStamp), PgParam::Text(slotText)},
+                  &r);
+  }
+  if (st) return st;
+  if (r.int64(0, 0) == 0) return status::kRecordLocked;
+  if (r.int64(0, 1) == 0) return status::kConflict;
+  if (own) Release(f);
+  return status::kOk;
+}
+
+short PgBackend::Update(Handle handle, std::span<const char> record, std::span<char> key) {
+  std::lock_guard guard(mutex_);
+  OpenFile* f = Find(handle);
+  if (!f) return status::kFileNotOpen;
+  if (record.size() != f->recordLength()) return status::kDataBufferTooShort;
+  if (key.size() < f->keyLength()) return status::kKeyBufferTooShort;
+  // The key is what names the record: a record with another key is not the current one.
+  if (!f->hasCurrent || std::memcmp(record.data(), f->currentKey.data(), f->keyLength()) != 0)
+    return status::kNoCurrentRecord;
+  if (short st = Connected()) return st;
+  std::int64_t stamp;
+  if (short st = WriteCurrent(*f, record.data(), &stamp)) return st;
+  f->currentStamp = stamp;
+  std::memcpy(key.data(), record.data(), f->keyLength());
+  return status::kOk;
+}
+
+short PgBackend::Delete(Handle handle) {
+  std::lock_guard guard(mutex_);
+  OpenFile* f = Find(handle);
+  if (!f) return status::kFileNotOpen;
+  if (!f->hasCurrent) return status::kNoCurrentRecord;
+  if (short st = Connected()) return st;
+  if (short st = WriteCurrent(*f, nullptr, nullptr)) return st;
+  f->hasCurrent = false;
+  return status::kOk;
+}
+
+short PgBackend::Unlock(Handle handle) {
+  std::lock_guard guard(mutex_);
+  OpenFile* f = Find(handle);
+  if (!f) return status::kFileNotOpen;
+  Release(*f);
+  return status::kOk;
+}
+
+}  // namespace vek::rm

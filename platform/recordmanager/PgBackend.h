@@ -1,0 +1,65 @@
+#pragma once
+// The backend for several workstations on one set of data: every data file is a table of a
+// PostgreSQL database (platform/recordmanager/PgStore.h), reached with libpq over one
+// connection per process. Each open file has its own current record and lock, as with the
+// SQLite backend.
+//
+// Record locks are session-level advisory locks on a 64-bit hash of the table and the key.
+// They conflict between sessions, so between processes and workstations; the server drops
+// them with the session, so a killed process loses its locks at once. Within this process
+// (one session, where advisory locks do not conflict) a table of the slots each open file
+// holds keeps the open files apart. A write takes the record's lock for its transaction
+// alone (84 when another holds it) and succeeds only while the record's stamp is the one this
+// open file read (80 otherwise). Every write is one committed statement.
+//
+// When the server cannot be reached or stops answering, calls answer 20 within a few
+// seconds; the next call connects again, and the locks of the lost session are gone.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "platform/recordmanager/Backend.h"
+
+namespace vek::rm {
+
+class PgConnection;
+
+class PgBackend final : public Backend {
+ public:
+  // conninfo: a libpq connection string. The connection is made at the first call.
+  explicit PgBackend(std::string conninfo);
+  ~PgBackend() override;
+
+  short Open(const std::string& hostPath, Handle* handle) override;
+  short Close(Handle handle) override;
+  short Reset() override;
+  short Stat(Handle handle, FileStat* stat) override;
+  short Get(Handle handle, Seek seek, bool lock, std::span<char> key,
+            std::span<char> record, int* length) override;
+  short Insert(Handle handle, std::span<const char> record, std::span<char> key) override;
+  short Update(Handle handle, std::span<const char> record, std::span<char> key) override;
+  short Delete(Handle handle) override;
+  short Unlock(Handle handle) override;
+
+ private:
+  struct OpenFile;
+  OpenFile* Find(Handle handle);
+  short Connected();
+  short Read(OpenFile& f, Seek seek, const char* key, char* record, std::int64_t* stamp);
+  short TryLock(OpenFile& f, std::uint64_t slot);
+  void ReleaseSlot(std::uint64_t slot);
+  void Release(OpenFile& f);
+  short LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
+  short WriteCurrent(OpenFile& f, const char* record, std::int64_t* newStamp);
+
+  std::string conninfo_;
+  std::unique_ptr<PgConnection> db_;
+  std::mutex mutex_;
+  Handle next_ = 1;
+  std::unordered_map<Handle, std::unique_ptr<OpenFile>> open_;
+  std::unordered_map<std::uint64_t, Handle> held_;  // slot -> the open file holding it
+};
+
+}  // namespace vek::rm

@@ -1,0 +1,101 @@
+#pragma once
+// One libpq connection to the workstations' shared database, for the server backend and the
+// administration of its tables. Every statement runs with a deadline: a server that stopped
+// answering costs a few seconds and status 20, never a hang. All values go as parameters.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace vek::rm {
+
+// The connection string of the workstation's database (VEK_DATABASE), empty when the
+// workstation keeps its data files in its own folder.
+std::string ServerDatabase();
+
+// A statement's result, freed with it.
+class PgResult {
+ public:
+  PgResult() = default;
+  explicit PgResult(pg_result* r) : r_(r) {}
+  ~PgResult();
+  PgResult(PgResult&& o) noexcept : r_(o.r_) { o.r_ = nullptr; }
+  PgResult& operator=(PgResult&& o) noexcept;
+  PgResult(const PgResult&) = delete;
+  PgResult& operator=(const PgResult&) = delete;
+
+  int rows() const;
+  bool null(int row, int column) const;
+  std::string_view bytes(int row, int column) const;  // a binary column as it came
+  std::int64_t int64(int row, int column) const;      // a binary bigint, integer or bool
+  std::string text(int row, int column) const;        // a text column
+  pg_result* get() const { return r_; }
+
+ private:
+  pg_result* r_ = nullptr;
+};
+
+// A parameter: text, or bytes sent as binary (bytea).
+struct PgParam {
+  std::string_view value;
+  bool binary = false;
+  static PgParam Text(std::string_view v) { return {v, false}; }
+  static PgParam Bytes(std::string_view v) { return {v, true}; }
+};
+
+class PgConnection {
+ public:
+  // Connects within the connect timeout and sets the session's lock and statement timeouts
+  // (timeout each). 0, or 20 when the server cannot be reached; *error says why.
+  static short Connect(const std::string& conninfo, std::chrono::milliseconds timeout,
+                       std::unique_ptr<PgConnection>* connection, std::string* error);
+  ~PgConnection();
+  PgConnection(const PgConnection&) = delete;
+  PgConnection& operator=(const PgConnection&) = delete;
+
+  // Runs sql (prepared once per connection under name when name is not empty), results in
+  // binary. 0 with the result; otherwise the engine status of the failure (20 when the
+  // connection is lost or the deadline passed: the connection is then broken for good).
+  short Run(const std::string& name, const std::string& sql, const std::vector<PgParam>& params,
+            PgResult* result);
+  // A statement without parameters or result (BEGIN, COMMIT, ...), text protocol.
+  short Command(const std::string& sql);
+  // Sends rows of COPY text format to a running COPY FROM STDIN and ends it.
+  short CopyIn(const std::string& sql, const std::string& rows, PgResult* result);
+
+  bool broken() const { return broken_; }
+  // The server's message of the last failure, and its SQLSTATE.
+  const std::string& lastError() const { return lastError_; }
+  const std::string& lastState() const { return lastState_; }
+  // Where the server met the failure ("COPY vek_file_1, line 3"), when it says.
+  const std::string& lastContext() const { return lastContext_; }
+  // A quoted identifier.
+  std::string Quote(const std::string& identifier) const;
+
+ private:
+  PgConnection() = default;
+  short Finish(PgResult* result);
+  bool WaitFor(bool write);
+  short Fail(pg_result* result);
+  short Lost(const std::string& why);
+
+  pg_conn* conn_ = nullptr;
+  std::chrono::milliseconds timeout_{5000};
+  std::chrono::steady_clock::time_point deadline_;
+  std::unordered_set<std::string> prepared_;
+  bool broken_ = false;
+  std::string lastError_;
+  std::string lastState_;
+  std::string lastContext_;
+};
+
+// The engine status of an SQLSTATE.
+short StatusOfSqlState(const std::string& state);
+
+}  // namespace vek::rm

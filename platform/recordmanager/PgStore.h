@@ -1,0 +1,52 @@
+#pragma once
+// The data files of the workstations' shared database. Each data file is one table, found
+// through the catalogue table vek_catalogue by the file's path below its drive
+// ("\VEKDATA\SYS\SYS-FRTG.BTR": the drive letter is each workstation's own choice). The
+// catalogue holds the generated table name (vek_file_<n>, never built from the path) and the
+// record length, key length and page size. A table holds k bytea PRIMARY KEY (key 0, ordered
+// by unsigned bytes), rest bytea (the rest of the record) and stamp bigint (new on every
+// write). Tables live in the first schema of the connection's search_path.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/recordmanager/RecordManager.h"
+
+namespace vek::rm {
+
+class PgConnection;
+
+// The catalogue name of a suite or host path; empty when it lies on no drive folder.
+std::string CatalogueName(const QString& path);
+
+struct PgTable {
+  std::string name;    // vek_file_<n>: never reused, so it also names prepared statements
+  std::string quoted;  // the same, quoted for statements
+  std::uint32_t oid = 0;
+  int recordLength = 0;
+  int keyLength = 0;
+  int pageSize = 0;
+};
+
+// A new change stamp, random, for every write.
+std::int64_t NewStamp();
+
+// Finds a data file's table: 0, 11 when the catalogue, the entry or the table is missing,
+// 30 when the entry is not one of ours, 20 when the server is gone.
+short LookUpTable(PgConnection& db, const std::string& name, PgTable* table);
+
+// The administration of RecordManager.h on the database of connection string conninfo.
+bool PgCreateDataFile(const std::string& conninfo, const QString& path, int recordLength,
+                      int keyLength, int pageSize, QString* error);
+bool PgStatDataFile(const std::string& conninfo, const QString& path, FileInfo* info,
+                    QString* error);
+bool PgLoadRecords(const std::string& conninfo, const QString& path,
+                   const QList<QByteArray>& records, QString* error);
+bool PgDumpRecords(const std::string& conninfo, const QString& path, QList<QByteArray>* records,
+                   QString* error);
+bool PgCheckDataFile(const std::string& conninfo, const QString& path, QString* error);
+
+}  // namespace vek::rm

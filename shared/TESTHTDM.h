@@ -1,0 +1,19 @@
+#pragma once
+// The check of an amount box's text while the user types it.
+#include <QString>
+
+namespace vek {
+
+// Checks the text (a decimal comma becomes a point in it) as a number with at most the
+// integer digits (a "+" counts as one, a "-" too unless a sign is allowed) and decimals.
+// Sign codes: 0 no sign, 1 plus only, 2 minus required, 3 either, 4 by the text (a negative
+// text or one that begins with a minus: code 2 and one digit fewer, else 0; both arguments
+// come back changed). Blanks
+// before and after the number are allowed and not counted; inside it only digits, one
+// point and a sign as its first character. A lone "+" or "-" passes (still typing), an
+// empty text too. The first rule broken shows its box "Felmeddelande" and gives status 1;
+// a bad parameter gives the level-3 parameter message and status 1.
+void TESTHTDM_CheckNumberText(QString& text, short& integerDigits, const short& decimals, short& signCode,
+                              short& status);
+
+}  // namespace vek

@@ -1,0 +1,68 @@
+#include "tests/support/TestDatabase.h"
+
+#include <unistd.h>
+
+#include <QtGlobal>
+
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "platform/recordmanager/Backend.h"
+#include "platform/recordmanager/PgBackend.h"
+#include "platform/recordmanager/PgConnection.h"
+#include "platform/recordmanager/SqliteBackend.h"
+
+namespace vek::test {
+
+std::string BackendName(BackendKind kind) {
+  return kind == BackendKind::kSqlite ? "Sqlite" : "Postgres";
+}
+
+std::string TestServer() { return qEnvironmentVariable("VEK_TEST_DATABASE").toStdString(); }
+
+std::string CreateTestSchema(const std::string& server, std::string* schema) {
+  if (server.empty()) return {};
+  std::unique_ptr<rm::PgConnection> db;
+  std::string why;
+  if (rm::PgConnection::Connect(server, std::chrono::seconds(10), &db, &why) != 0) return {};
+  char name[64];
+  std::snprintf(name, sizeof name, "test_%d_%08x", int(::getpid()),
+                unsigned(std::random_device{}()));
+  if (db->Command(std::string("CREATE SCHEMA ") + name) != 0) return {};
+  *schema = name;
+  return server + " options='-c search_path=" + name + "'";
+}
+
+void DropTestSchema(const std::string& server, const std::string& schema) {
+  std::unique_ptr<rm::PgConnection> db;
+  std::string why;
+  if (rm::PgConnection::Connect(server, std::chrono::seconds(10), &db, &why) == 0)
+    db->Command("DROP SCHEMA " + db->Quote(schema) + " CASCADE");
+}
+
+bool BackendUnderTest::Start(BackendKind kind) {
+  kind_ = kind;
+  if (kind == BackendKind::kPostgres) {
+    conninfo_ = CreateTestSchema(TestServer(), &schema_);
+    if (conninfo_.empty()) return false;
+    qputenv("VEK_DATABASE", QByteArray::fromStdString(conninfo_));
+  } else {
+    qunsetenv("VEK_DATABASE");
+  }
+  Install();
+  return true;
+}
+
+void BackendUnderTest::Install() {
+  if (kind_ == BackendKind::kPostgres) rm::UseBackend(std::make_unique<rm::PgBackend>(conninfo_));
+  else rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+}
+
+BackendUnderTest::~BackendUnderTest() {
+  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+  qunsetenv("VEK_DATABASE");
+  if (!schema_.empty()) DropTestSchema(TestServer(), schema_);
+}
+
+}  // namespace vek::test

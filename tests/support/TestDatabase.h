@@ -1,0 +1,45 @@
+#pragma once
+// The record engine's backends for tests that run against both. For PostgreSQL each test gets
+// a schema of its own on the test server (VEK_TEST_DATABASE, started by scripts/test), named
+// in VEK_DATABASE: the engine, the administration calls, vekdb and peer processes all work
+// in it, and nothing meets another test's tables. Without a test server the test skips.
+#include <QString>
+
+#include <string>
+
+namespace vek::test {
+
+enum class BackendKind { kSqlite, kPostgres };
+
+// For test names: "Sqlite", "Postgres".
+std::string BackendName(BackendKind kind);
+// The test server's connection string, empty when there is none.
+std::string TestServer();
+
+class BackendUnderTest {
+ public:
+  BackendUnderTest() = default;
+  ~BackendUnderTest();
+  BackendUnderTest(const BackendUnderTest&) = delete;
+  BackendUnderTest& operator=(const BackendUnderTest&) = delete;
+
+  // Puts the backend of kind in place; false when it needs a server and none is reachable.
+  bool Start(BackendKind kind);
+  // Puts a fresh backend of the same kind in place again (after a test replaced it).
+  void Install();
+  // The connection string of this test's schema (PostgreSQL only).
+  const std::string& conninfo() const { return conninfo_; }
+  BackendKind kind() const { return kind_; }
+
+ private:
+  BackendKind kind_ = BackendKind::kSqlite;
+  std::string schema_;
+  std::string conninfo_;
+};
+
+// A test's own schema on a server, named in a connection string based on server.
+// Empty when the server cannot be reached.
+std::string CreateTestSchema(const std::string& server, std::string* schema);
+void DropTestSchema(const std::string& server, const std::string& schema);
+
+}  // namespace vek::test
