@@ -179,7 +179,14 @@ void AUTOMORE_AbortFunction() {
   f.abortFlag = 1;
   f.focusTextLock = 0;
   f.idleCounter = 0;
+  f.gridCleared = 0;
   AUTOMORE_EndWaitMode();
+}
+
+void AUTOMORE_StopAtRowLimit() {
+  if (Frame().abortFlag == 0)
+    AUTOMORE_ShowMessage(QString::fromUtf8("Utförd INDEXERING ger MAX och BEARBETNING avbryts!"), 3);
+  AUTOMORE_AbortFunction();
 }
 
 void AUTOMORE_SuspendFocusTexts() {
@@ -209,6 +216,7 @@ void AUTOMORE_ClearAbort() {
   FrameState& f = Frame();
   f.abortFlag = 0;
   f.idleCounter = 0;
+  f.gridCleared = 0;
   AUTOMORE_DoEvents();
 }
 

@@ -22,6 +22,9 @@ void AUTOMORE_MarkCaptionBusy();
 void AUTOMORE_RestoreCaption();
 
 void AUTOMORE_AbortFunction();
+// A grid listing reached its row limit: the level-3 message (unless the abort flag is on
+// already), then the abort, so that the listing's next read finds nothing.
+void AUTOMORE_StopAtRowLimit();
 void AUTOMORE_SuspendFocusTexts();
 void AUTOMORE_ResumeFocusTexts();
 void AUTOMORE_LockFocusTexts();

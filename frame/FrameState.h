@@ -45,6 +45,9 @@ struct FrameState {
   short normalEndFlag = 0;
   short waitMode = 0;
   short functionRunning = 0;
+  // On while the package grid's rows are cleared and no row was added since; the abort
+  // and its clearing turn it off.
+  short gridCleared = 0;
   QString startedProperly = "N";
   // Set by the focus handlers of the leave buttons and of an [OK] button; a second form
   // keeps them aside while it is open.

@@ -277,3 +277,13 @@ void LINKAREA_ApplySignature() {
 }
 
 }  // namespace vek
+
+namespace vek {
+
+void LINKAREA_ReportBadParameters() {
+  const LinkAreaRecord& r = LinkArea();
+  AUTOMORE_ReportError(QString::fromUtf8("Lästa PARAMETRAR från '") + Fit(r.callingProgram, 8) + "' till '" +
+                       Fit(r.programToStart, 8) + QString::fromUtf8("' är EJ riktiga!"));
+}
+
+}  // namespace vek

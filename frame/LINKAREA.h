@@ -58,5 +58,8 @@ void LINKAREA_WriteLines(short& status);
 QString LINKAREA_NextValue();
 void LINKAREA_KeepReceived();
 void LINKAREA_ApplySignature();
+// The support report that the hand-over parameters are wrong, naming the calling program
+// and the program started (line 1, 19:8 and 27:8). The caller decides what follows.
+void LINKAREA_ReportBadParameters();
 
 }  // namespace vek

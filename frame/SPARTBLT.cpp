@@ -58,6 +58,16 @@ void SPARTBLT_StripLeadingZeros(QString& text, int& length) {
   length = int(text.size());
 }
 
+void SPARTBLT_StripNulls(QString& text, int& length) {
+  text.remove(QChar(0));
+  length = int(text.size());
+}
+
+void SPARTBLT_LeadingZerosToBlanks(QString& text, int& length) {
+  for (qsizetype i = 0; i < text.size() && text[i] == '0'; ++i) text[i] = kBlank;
+  length = int(text.size());
+}
+
 void SPARTBLT_RoundDecimals(const QString& numberText, QString& result, const int& decimals, short& status) {
   status = 0;
   QString work = numberText;

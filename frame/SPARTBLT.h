@@ -38,6 +38,12 @@ void SPARTBLT_NormaliseDecimal(QString& text);
 void SPARTBLT_PadBefore(QString& text, const QString& fill, const int& width);
 void SPARTBLT_PadAfter(QString& text, const QString& fill, const int& width);
 
+// Every NUL character (code 0) removed; length := the new length.
+void SPARTBLT_StripNulls(QString& text, int& length);
+// The leading "0" characters, up to the first other character, become blanks; the length
+// stays ("00050" is "   50", "00000" five blanks). length := the text's length.
+void SPARTBLT_LeadingZerosToBlanks(QString& text, int& length);
+
 // The level-3 overflow message of the two pad operations; side is "FÖRE" or "EFTER".
 void SPARTBLT_ReportPadOverflow(const QString& fill, const QString& side, const int& width, const int& length);
 

@@ -308,4 +308,25 @@ TEST(FormatPlainTest, BlanksTrimAndDecimalComma) {
   EXPECT_EQ(text, "1.2.3");
 }
 
+TEST(FormatPlainTest, NullsStrippedAndLeadingZerosBlanked) {
+  int length = -1;
+  QString text = QString("ab") + QChar(0) + "c" + QChar(0) + QChar(0);
+  SPARTBLT_StripNulls(text, length);
+  EXPECT_EQ(text, "abc");
+  EXPECT_EQ(length, 3);
+
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  // Only the leading zeros; zeros after the first other character stay.
+  for (const Case& c : {Case{"00050", "   50"}, Case{"00000", "     "}, Case{"10200", "10200"},
+                        Case{"0 070", "  070"}, Case{"", ""}}) {
+    text = c.in;
+    SPARTBLT_LeadingZerosToBlanks(text, length);
+    EXPECT_EQ(text, c.out) << c.in;
+    EXPECT_EQ(length, int(qstrlen(c.in)));
+  }
+}
+
 }  // namespace

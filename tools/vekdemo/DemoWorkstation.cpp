@@ -23,14 +23,17 @@
 #include "records/QEM/QEM_LSHD.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/SYS/SYS_SIGN.h"
-#include "records/YAF/YAF_GRPP.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/PackageSortIndexRecord.h"
 #include "records/WUT/PackageStores.h"
 #include "records/WUT/WUTSXLPS.h"
+#include "records/WUT/WUT_FLPS.h"
 #include "records/WUT/WUT_FTKD.h"
+#include "records/WUT/WUT_HLPS.h"
 #include "records/WUT/WUT_KTKD.h"
 #include "records/WUT/WUT_LFID.h"
+#include "records/WUT/WUT_MLPS.h"
+#include "records/YAF/YAF_GRPP.h"
 #include "records/WUT/WUT_TSKD.h"
 #include "records/WUT/WUT_UFKD.h"
 #include "records/WUT/WUT_VAKD.h"
@@ -177,6 +180,8 @@ bool WriteCompany(QString* error) {
   r.lastInvoiceNumber = "000000";
   r.lastSpecNumber = "000000";
   r.currencyCountry = "SE";
+  r.switch346 = "J";            // shown as "m2:" by the package stock query
+  r.yesNo347 = "J";             // 347: the package list shows the area column
   RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
   SYS_FRTG_Pack();
   return Load("\\SYS\\SYS-FRTG.BTR", {Packed(kCompanyRecordLength)}, error);
@@ -299,6 +304,175 @@ bool WriteCustomers(QString* error) {
     extras << Packed(kCustomerExtraRecordLength);
   }
   return Load("\\YAF\\YAF-KUND.BTR", heads, error) && Load("\\YAF\\YAF-XTRA.BTR", extras, error);
+}
+
+namespace {
+
+// The demo packages of one store, in memory: what WritePackageStores loads and
+// WritePackageSortIndexes indexes.
+struct DemoPackage {
+  QString number;
+  QString suffix;
+  QString species;
+  QString execution;
+  bool delivered;
+  bool indexed;  // its sort-index entry is written by the builder
+};
+
+std::vector<DemoPackage> DemoPackages(PackageStore store) {
+  std::vector<DemoPackage> packages;
+  const int base = store == kStoreM ? 100000 : store == kStoreF ? 200000 : 300000;
+  for (int i = 1; i <= 18; ++i) {
+    DemoPackage p;
+    p.number = QString("%1").arg(base + 100 + i, 6, 10, QChar('0'));
+    p.suffix = "    ";
+    p.species = i % 3 == 0 ? "G" : "F";
+    p.execution = i % 2 == 0 ? "PAN12" : "00100";
+    p.delivered = i == 7 || i == 15;
+    p.indexed = i % 3 != 1;
+    packages.push_back(p);
+    if (i == 4) {  // the same package number with a second suffix
+      p.suffix = "0001";
+      p.indexed = false;
+      packages.push_back(p);
+    }
+  }
+  return packages;
+}
+
+// Sawn sizes, and the planed sizes of the same boards; store M writes its nominal sizes
+// without decimals ("025  "), stores F and H with one ("025.0").
+void DemoDimensions(PackageStore store, int i, PackageRecord& r) {
+  static const char* const kThickness[] = {"025", "032", "038", "050", "063", "075"};
+  static const char* const kWidth[] = {"100", "115", "125", "150", "175", "200"};
+  static const char* const kPlanedThickness[] = {"022.0", "028.0", "034.0", "045.0", "058.0", "070.0"};
+  static const char* const kPlanedWidth[] = {"095.0", "110.0", "120.0", "145.0", "170.0", "195.0"};
+  const QString tail = store == kStoreM ? "  " : ".0";
+  r.nominalThickness = kThickness[i % 6] + tail;
+  r.nominalWidth = kWidth[(i / 2) % 6] + tail;
+  r.actualThickness = kPlanedThickness[i % 6];
+  r.actualWidth = kPlanedWidth[(i / 2) % 6];
+}
+
+}  // namespace
+
+bool WritePackageCodes(QString* error) {
+  auto record = [](int length, std::initializer_list<std::pair<int, QString>> puts) {
+    QString r(length, QChar(' '));
+    for (const auto& [pos, text] : puts) Put(r, pos, int(text.size()), text);
+    return ToCp1252(r);
+  };
+  const QString c = kDemoCompany;
+  const QList<QByteArray> species = {
+      record(kSpeciesCodeRecordLength, {{1, c + "F"}, {5, "FURU"}, {127, "J"}}),
+      record(kSpeciesCodeRecordLength, {{1, c + "G"}, {5, "GRAN"}, {127, "J"}})};
+  QList<QByteArray> executions;
+  for (const char* sp : {"F", "G"}) {
+    executions << record(kExecutionCodeRecordLength, {{1, c + sp + "00100"}, {85, U("SÅGAT")}, {450, "N"}});
+    executions << record(kExecutionCodeRecordLength, {{1, c + sp + "PAN12"}, {85, "PANEL HYVLAD"}, {450, "J"}});
+  }
+  const QList<QByteArray> variants = {record(kVariantCodeRecordLength, {{1, c + "12"}, {6, "FASADPANEL"}})};
+  // Column 1: 15 lengths from 2.7 m in steps of 0.3 m.
+  QString lengths;
+  for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k, 4, 10, QChar('0'));
+  const QList<QByteArray> table = {
+      record(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths}, {189, "1"}, {219, "N"}})};
+  return Load("\\WUT\\WUT-TSKD.BTR", species, error) && Load("\\WUT\\WUT-UFKD.BTR", executions, error) &&
+         Load("\\WUT\\WUT-VAKD.BTR", variants, error) && Load("\\WUT\\WUT-LFID.BTR", table, error);
+}
+
+bool WritePackageStores(QString* error) {
+  for (PackageStore store : {kStoreM, kStoreF, kStoreH}) {
+    const PackageStoreOps& ops = StoreOps(store);
+    QList<QByteArray> records;
+    int i = 0;
+    for (const DemoPackage& d : DemoPackages(store)) {
+      ++i;
+      ops.clear();
+      PackageRecord& r = ops.record();
+      r.companyCode = kDemoCompany;
+      r.packageNumber = d.number;
+      r.packageSuffix = d.suffix;
+      r.carried22 = i % 4 == 0 ? "TR" : "SV";
+      r.orderNumber = QString("%1").arg(4000 + i, 6, 10, QChar('0'));
+      r.speciesCode = d.species;
+      r.qualityCode = i % 5 == 0 ? "04" : "02";
+      DemoDimensions(store, i, r);
+      r.executionCode = d.execution;
+      r.moistureCode = "18";
+      r.carried68 = i % 6 == 0 ? "NORR " : "     ";
+      r.freeCut = i % 4 == 0 ? "J" : "N";
+      r.lengthCut = i % 3 == 0 ? "J" : "N";
+      r.flag466 = i == 5 ? "J" : "N";
+      r.noRecount = "N";
+      if (i % 5 == 0) {
+        r.fixedLength = "4500";
+        r.pieces = QString("%1").arg(60 + i, 6);
+      } else {
+        LengthCounts& counts = ops.counts();
+        for (int k = 0; k < kLengthSlotCount; ++k) counts.count[k] = "    ";
+        counts.count[(i * 7) % 15 * 3] = QString("%1").arg(10 + i, 4);
+        counts.count[(i * 3) % 15 * 3] = QString("%1").arg(20 + 2 * i, 4);
+        r.fixedLength = "0000";
+      }
+      r.nominalVolume = QString::number(0.8 + 0.137 * i, 'f', 3).rightJustified(6);
+      r.nominalArea = QString::number(18.5 + 2.25 * i, 'f', 2).rightJustified(6);
+      if (i % 4 == 1) {
+        r.contractNumber = "K00042";
+        r.callOffNumber = "001";
+        r.contractCode = i == 9 ? "A1  " : "    ";
+      }
+      r.specificationNumber = d.delivered ? "000017" : "      ";
+      r.userSignature = kDemoSignature;
+      r.changeDate = "20221001";
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      ops.pack();
+      records << Packed(kPackageRecordLength);
+    }
+    if (!Load(QString("\\WUT\\") + ops.fileName, records, error)) return false;
+  }
+  return true;
+}
+
+bool WritePackageSortIndexes(QString* error) {
+  struct Index {
+    PackageStore store;
+    const char* tail;
+    PackageSortIndexRecord& (*entry)();
+    void (*pack)();
+    void (*clear)();
+  };
+  const Index indexes[] = {{kStoreM, "\\WUT\\WUT-MLPS.BTR", WutMlps, WUT_MLPS_Pack, WUT_MLPS_Clear},
+                           {kStoreF, "\\WUT\\WUT-FLPS.BTR", WutFlps, WUT_FLPS_Pack, WUT_FLPS_Clear},
+                           {kStoreH, "\\WUT\\WUT-HLPS.BTR", WutHlps, WUT_HLPS_Pack, WUT_HLPS_Clear}};
+  for (const Index& x : indexes) {
+    QList<QByteArray> records;
+    int i = 0;
+    for (const DemoPackage& d : DemoPackages(x.store)) {
+      ++i;
+      if (!d.indexed || d.delivered) continue;
+      PackageRecord r;
+      DemoDimensions(x.store, i, r);
+      x.clear();
+      PackageSortIndexRecord& e = x.entry();
+      e.companyCode = kDemoCompany;
+      e.speciesCode = d.species;
+      e.qualityCode = i % 5 == 0 ? "04" : "02";
+      e.executionCode = d.execution;
+      e.thickness = x.store == kStoreH ? r.actualThickness : r.nominalThickness;
+      e.width = x.store == kStoreH ? r.actualWidth : r.nominalWidth;
+      e.moistureCode = "18";
+      e.packageNumber = d.number;
+      e.packageSuffix = d.suffix;
+      e.userSignature = kDemoSignature;
+      e.entryDate = "20221001";
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      x.pack();
+      records << Packed(kPackageSortIndexRecordLength);
+    }
+    if (!Load(x.tail, records, error)) return false;
+  }
+  return true;
 }
 
 bool WriteInvoiceSpecifications(QString* error) {
@@ -599,7 +773,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
   QStringList installed;
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
-         WriteCustomers(error) && WriteInvoiceSpecifications(error) && WritePackageChangeCodes(error) &&
+         WriteCustomers(error) && WriteInvoiceSpecifications(error) && WritePackageCodes(error) &&
+         WritePackageStores(error) && WritePackageSortIndexes(error) && WritePackageChangeCodes(error) &&
          WritePackageChangePackages(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

@@ -39,6 +39,15 @@ bool WriteCountryCodes(QString* error);
 bool WriteCustomerGroups(QString* error);
 // Customers by country and group: one blocked, one that requires a work name.
 bool WriteCustomers(QString* error);
+// Timber codes of the package stores: species, executions (one with variants), variants and
+// the company's length table.
+bool WritePackageCodes(QString* error);
+// Over 14 packages in stock in each of the three stores (fixed lengths, length counts,
+// contract fields, variants, a number with two suffixes) and a few delivered ones.
+bool WritePackageStores(QString* error);
+// Sort-index entries for some of the packages in stock; the others are left for the package
+// stock query to make.
+bool WritePackageSortIndexes(QString* error);
 // Delivery specifications to invoice, dated from today: on the customer side (VEK00600) open
 // ones, an old one, one invoiced, one noting an invoice that is gone (the list asks to detach
 // it), one not truck-loaded, one not printed, one of a production order; on the contract side

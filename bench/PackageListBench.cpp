@@ -1,0 +1,190 @@
+// The package stock query over 10,000 packages in store M: the grid's part of the listing
+// (laying out the grid, then adding, filling and shading 10,000 rows from a package in
+// memory) and the whole listing from the start (reads, preparation, lookups, sort-index
+// reads and the grid), timed apart. Goal: the grid's part under 0.5 s. The whole listing
+// also reports the longest time the window went without handling its events.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/BTRCHANL.h"
+#include "frame/Dialogs.h"
+#include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
+#include "platform/CodePage.h"
+#include "platform/FixedText.h"
+#include "platform/HostPath.h"
+#include "platform/recordmanager/RecordManager.h"
+#include "programs/VEK000PL/GRIDINIT.h"
+#include "programs/VEK000PL/MASTER.h"
+#include "records/WUT/PackageRecord.h"
+#include "records/WUT/PackageSortIndexRecord.h"
+#include "records/WUT/WUT_PSML.h"
+#include "tools/vekdemo/DemoWorkstation.h"
+
+namespace {
+
+using namespace vek;
+
+constexpr int kPackages = 10000;
+
+QString Number(int i) { return QString("%1").arg(i, 6, 10, QChar('0')); }
+
+QString PackageText(int i) {
+  QString r(kPackageRecordLength, QChar(' '));
+  Put(r, 1, 13, "001" + Number(i) + "    ");
+  Put(r, 22, 2, "SV");
+  Put(r, 29, 6, "004711");
+  Put(r, 35, 30, "F02025  100  022.0095.0PAN1218");
+  Put(r, 187, 1, i % 2 ? "J" : "N");
+  Put(r, 369, 6, QString::number(60 + i % 50).rightJustified(6));
+  Put(r, 375, 8, "  270.00");
+  Put(r, 383, 6, " 1.350");
+  Put(r, 389, 6, " 30.00");
+  Put(r, 421, 4, i % 5 ? "0000" : "4500");
+  Put(r, 440, 6, i % 4 == 1 ? "K00042" : "      ");
+  Put(r, 464, 1, "J");
+  Put(r, 466, 3, "NNN");
+  return r;
+}
+
+QString EntryText(int i) {
+  QString r(kPackageSortIndexRecordLength, QChar(' '));
+  Put(r, 1, 33, "001F02PAN12025  100  18" + Number(i) + "    ");
+  return r;
+}
+
+// A demo workstation whose store M holds 10,000 packages in stock, each with its sort-index
+// entry (the inserts of a first run are the engine's durable writes, timed elsewhere).
+struct Workstation {
+  QTemporaryDir root;
+  Workstation() {
+    qputenv("VEK_ROOT", root.path().toLocal8Bit());
+    QTemporaryDir noPrograms;
+    QString error;
+    if (!demo::BuildDemoWorkstation(noPrograms.path(), &error)) Fail(error);
+    QList<QByteArray> packages, entries;
+    for (int i = 1; i <= kPackages; ++i) {
+      packages << ToCp1252(PackageText(i));
+      entries << ToCp1252(EntryText(i));
+    }
+    for (const char* tail : {"\\WUT\\WUT-PSML.BTR", "\\WUT\\WUT-MLPS.BTR"}) {
+      const QString path = QString("D:\\VEKDATA") + tail;
+      QFile::remove(HostPath(path));
+      const bool index = QString(tail).contains("MLPS");
+      if (!rm::CreateDataFile(path, index ? kPackageSortIndexRecordLength : kPackageRecordLength,
+                              index ? kPackageSortIndexKeyLength : kPackageKeyLength, &error) ||
+          !rm::LoadRecords(path, index ? entries : packages, &error))
+        Fail(error);
+    }
+  }
+  static void Fail(const QString& error) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    std::abort();
+  }
+  // The hand-over file of the package change program's [Fråga] for store M.
+  static void HandOver() {
+    ResetFrameState();
+    AUTOLOAD_SetProgramName("VEK000VP");
+    AUTOLOAD_InitGlobals();
+    LinkAreaRecord& r = LinkArea();
+    r.callingProgram = "VEK000VP";
+    r.programToStart = "VEK000PL";
+    r.systemCode = "VEK";
+    r.userSignature = demo::kDemoSignature;
+    r.companyCode = demo::kDemoCompany;
+    r.parameterKind = "M";
+    short status = 1;
+    LINKAREA_Write(status);
+    ResetFrameState();
+    AUTOLOAD_SetProgramName("VEK000PL");
+  }
+};
+
+Workstation& TheWorkstation() {
+  static Workstation ws;
+  return ws;
+}
+
+std::unique_ptr<VEK000PL::MASTER> StartQuery() {
+  Workstation::HandOver();
+  auto form = std::make_unique<VEK000PL::MASTER>();
+  Frame().master = form.get();
+  form->Form_Load();
+  return form;
+}
+
+void BM_GridPartOfListing(benchmark::State& state) {
+  TheWorkstation();
+  // A query started on an empty store M: the grid laid out, the store code known.
+  QFile::remove(HostPath("D:\\VEKDATA\\WUT\\WUT-PSML.BTR"));
+  QString error;
+  rm::CreateDataFile("D:\\VEKDATA\\WUT\\WUT-PSML.BTR", kPackageRecordLength, kPackageKeyLength, &error);
+  auto form = StartQuery();
+  std::vector<QString> records;
+  for (int i = 1; i <= kPackages; ++i) records.push_back(PackageText(i));
+  for (auto _ : state) {
+    form->VEK000PL_SetUpGrid();
+    form->SetRowCounter(0);
+    for (const QString& record : records) {
+      RecordBuffer() = record;
+      WUT_PSML_Unpack();
+      form->VEK000PL_FillGridRow();
+      GRIDINIT_ShadeTenthRow();
+    }
+    form->GridBox->Flush();
+    if (form->RowCounter() != kPackages) state.SkipWithError("rows missing");
+  }
+  Frame().master = nullptr;
+  form.reset();
+  // The packages back for the whole listing.
+  QList<QByteArray> packages;
+  for (int i = 1; i <= kPackages; ++i) packages << ToCp1252(PackageText(i));
+  rm::LoadRecords("D:\\VEKDATA\\WUT\\WUT-PSML.BTR", packages, &error);
+}
+
+void BM_WholeListing(benchmark::State& state) {
+  TheWorkstation();
+  double longestGap = 0;
+  for (auto _ : state) {
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      longestGap = std::max(longestGap, double(sinceLast.elapsed()));
+      sinceLast.restart();
+    });
+    tick.start();
+    auto form = StartQuery();
+    tick.stop();
+    if (form->RowCounter() != kPackages) state.SkipWithError("rows missing");
+    Frame().master = nullptr;
+    form.reset();
+  }
+  state.counters["longest_ms_without_events"] = longestGap;
+}
+
+BENCHMARK(BM_GridPartOfListing)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeListing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  dialogs::SetScripted(true);
+  AUTOLOAD_SetEndHook([] {});
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
