@@ -86,9 +86,17 @@ TEST_F(PackageChangeDemoTest, PackagesOfTheThreeStoresAreShownWithTheirCodes) {
     EXPECT_EQ(m.focusWidget(), m.CmdBryt);
     EXPECT_EQ(m.LblXnamn->text(), Fit("KVINTA", 12));
   }
-  EXPECT_EQ(StoredRecords("D:\\VEKDATA\\WUT\\WUT-FLPS.BTR").size(), 3);
-  EXPECT_EQ(StoredRecords("D:\\VEKDATA\\WUT\\WUT-HLPS.BTR").value(0).left(33),
-            "001F02PAN12 22.0 95.0180123470001");
+  // The stock query's demo packages share these indexes: look for the package change's own.
+  const auto entriesOf = [](const QString& path, const QString& package) {
+    int n = 0;
+    for (const auto& r : StoredRecords(path)) n += r.contains(package) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(entriesOf("D:\\VEKDATA\\WUT\\WUT-FLPS.BTR", "012345"), 3);
+  bool hEntry = false;
+  for (const auto& r : StoredRecords("D:\\VEKDATA\\WUT\\WUT-HLPS.BTR"))
+    hEntry = hEntry || r.left(33) == "001F02PAN12 22.0 95.0180123470001";
+  EXPECT_TRUE(hEntry);
 }
 
 }  // namespace

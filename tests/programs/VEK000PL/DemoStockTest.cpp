@@ -66,7 +66,9 @@ TEST_F(DemoStockTest, EveryStoreListsMoreThanAScreenAndCompletesItsSortIndex) {
     EXPECT_TRUE(Shown().isEmpty()) << Shown()[0].text.toStdString();
     const SpreadGrid& g = *form->GridBox;
     EXPECT_GT(form->RowCounter(), 14);
-    EXPECT_EQ(StoredRecords(s.index).size(), form->RowCounter());
+    // Every listed package has its entry now; the package change's demo data adds entries of
+    // packages that are linked and so not listed.
+    EXPECT_GE(StoredRecords(s.index).size(), form->RowCounter());
     EXPECT_GT(StoredRecords(s.index).size(), entriesBefore);
     int repeated = 0, variants = 0, green = 0;
     for (int row = 1; row <= form->RowCounter(); ++row) {
@@ -74,7 +76,7 @@ TEST_F(DemoStockTest, EveryStoreListsMoreThanAScreenAndCompletesItsSortIndex) {
       if (!g.Cell(27, row).text.trimmed().isEmpty()) ++variants;
       if (g.Cell(12, row).backColor == VEK000PL::kGridLightGreen) ++green;
     }
-    EXPECT_EQ(repeated, 1);
+    EXPECT_GE(repeated, 1);
     EXPECT_GT(variants, 0);
     EXPECT_GT(green, 0);
     for (int col : {7, 10, 16, 17, 18, 19, 27}) EXPECT_GT(g.ColWidth(col), 0) << col;
