@@ -2,8 +2,10 @@
 // headings and count rows, product headings and package lines, group totals and shares,
 // article lines, the summary and the certification line.
 #include <QDir>
+#include <QMap>
 #include <QFileInfo>
 
+#include "documents/PrintLine.h"
 #include "documents/QEMUSFSH.h"
 #include "documents/QEMUSFSP.h"
 #include "records/QEM/QEM_DATA.h"
@@ -13,6 +15,7 @@
 #include "records/QEM/QEM_LSKA.h"
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_TEXT.h"
+#include "records/YAF/YAF_KUND.h"
 #include "records/WUT/WUTLFTAB.h"
 #include "records/WUT/WUT_DSNA.h"
 #include "records/WUT/WUT_KTKD.h"
@@ -38,6 +41,33 @@ QString From(const QList<PdfWord>& words, const QString& first, int page = 1) {
     if (on) texts << w.text;
   }
   return texts.join(' ');
+}
+
+// The words of the file, the "fi" ligature of the proportional font read as two letters.
+QList<PdfWord> Words(const QString& file) {
+  QList<PdfWord> words = PdfWords(file);
+  for (PdfWord& w : words) w.text.replace(QChar(0xFB01), "fi");
+  return words;
+}
+
+// The font family pdftohtml names for the first text run holding the text.
+QString FontOf(const QString& file, const QString& text) {
+  const QString xml = RunTool("pdftohtml", {"-xml", "-i", "-stdout", "-q", file});
+  QMap<QString, QString> families;
+  static const QRegularExpression spec("<fontspec id=\"(\\d+)\"[^>]*family=\"([^\"]*)\"");
+  for (auto it = spec.globalMatch(xml); it.hasNext();) {
+    const auto m = it.next();
+    families[m.captured(1)] = m.captured(2);
+  }
+  static const QRegularExpression run("<text [^>]*font=\"(\\d+)\"[^>]*>(.*?)</text>");
+  for (auto it = run.globalMatch(xml); it.hasNext();) {
+    const auto m = it.next();
+    QString inner = m.captured(2);
+    inner.remove(QRegularExpression("<[^>]*>"));
+    inner.replace(QChar(0xFB01), "fi");
+    if (inner.contains(text)) return families.value(m.captured(1));
+  }
+  return {};
 }
 
 int Count(const QList<PdfWord>& words, const QString& text, int page = 1) {
@@ -424,6 +454,197 @@ TEST_F(DeliveryLinesTest, ArticleLines) {
   // Shown as points: nine middle dots, no number, unit or weight.
   EXPECT_EQ(Joined(LineOf(words, "Emballage")), "EMB" + kDot + "PALL Emballage " + kDot.repeated(9));
   EXPECT_NEAR(FindWord(words, kDot.repeated(9)).left, Col(63, 7), 1);
+}
+
+TEST_F(DeliveryLinesTest, CertificationLineByCode) {
+  ASSERT_EQ(Begin(), 0);
+  ASSERT_TRUE(ThePrinter().SetCurrentY(3000));
+  const QString courier = ThePrinter().FontName();
+  DeliverySpecHeadRecord& spec = QemLshd();
+  MarkingTextRecord& marks = QemData();
+  marks.heading192 = Fit("PEFC-intyg", 20);
+  marks.headingYes = Fit("FSC-mix", 20);
+  marks.headingNo = Fit("FSC-kontrollerat", 20);
+  struct Case {
+    const char* code;
+    const char* flag;
+    short language;
+  };
+  PrintLine line;
+  for (const Case& c : {Case{"P", "N", 2}, Case{"F", "N", 0}, Case{"F", "J", 1}, Case{"B", "J", 0}, Case{"N", "J", 0}}) {
+    spec.certification = c.code;
+    spec.certificationActive = c.flag;
+    line.Size(8).Column(6).Text(QString("Kod") + c.code);
+    short status = 9;
+    QEMUSFSH_PrintCertificationLine(c.language, 73, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(ThePrinter().FontName(), courier);
+  }
+  line.Column(6).End("Efter");
+  const QString file = EndDocument();
+  const QList<PdfWord> words = Words(file);
+  EXPECT_EQ(Joined(LineOf(words, "KodP")), "KodP Zertifizierung: PEFC-intyg");
+  EXPECT_NEAR(FindWord(words, "Zertifizierung:").left, Col(73, 8), 1);
+  EXPECT_EQ(Joined(LineOf(words, "KodF")), "KodF Certifiering: FSC-kontrollerat");
+  EXPECT_EQ(Count(words, "FSC-mix"), 1);
+  EXPECT_EQ(Count(words, "Certification:"), 1);
+  EXPECT_EQ(Joined(LineOf(words, "KodB")), "KodB");
+  EXPECT_GT(FindWord(words, "KodN").top, FindWord(words, "KodB").top);  // B: an empty line
+  const QString label = FontOf(file, "Zertifizierung");
+  EXPECT_FALSE(label.isEmpty());
+  EXPECT_FALSE(label.contains("Mono"));
+  EXPECT_FALSE(FontOf(file, "PEFC-intyg").contains("Mono"));
+  EXPECT_TRUE(FontOf(file, "Efter").contains("Mono"));
+}
+
+class SummaryTest : public DeliveryLinesTest {
+ protected:
+  void SetUp() override {
+    DeliveryLinesTest::SetUp();
+    MarkingTextRecord& m = QemData();
+    m.documentText = Fit("Virket är PEFC-certifierat", 50);
+    m.firstCode = "PEFC-123";
+    m.secondCode = "FSC-C0001";
+    m.claimPYes = Fit("PEFC : 100 procent", 60);
+    m.claimPNo = Fit("PEFC kontrollerade : källor", 60);
+    m.infoLine1 = Fit("Mottaget", 55);
+    m.infoLine2 = Fit("Ort", 55);
+    QemLshd().certification = "N";
+    QemLshd().logoCode = "0";
+    QemLska().certificationActive = "N";
+    YafKund().yesNo418 = "J";
+    YafKund().logoCode = "KTR";
+    QEMUSFSP_ClearDocumentCounts();
+  }
+  void Picture(const QString& name, int width, int height) {
+    const QString path = "D:\\VEKDATA\\BILDER\\" + name + ".BMP";
+    QDir().mkpath(QFileInfo(ws->Host(path)).absolutePath());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    ASSERT_TRUE(image.save(ws->Host(path), "BMP"));
+  }
+  short Summary(int& weight, const QString& orientation = "S") {
+    short status = 9;
+    QEMUSFSP_PrintSummary(orientation, 75, 0, weight, 1200, 4, status);
+    return status;
+  }
+};
+
+TEST_F(SummaryTest, CountsByTheirOwnNoteAndPosition) {
+  ASSERT_EQ(Begin(), 0);
+  QemFshd().noteNumber = "05";  // another document's head in memory
+  Position("01", "03", "111111");
+  QEMUSFSP_CountPackage(" 0.145", " 0.140");
+  QEMUSFSP_CountPackage(" 0.145", " 0.140");  // the same note and position: one
+  Position("02", "03", "222222");
+  QEMUSFSP_CountPackage(" 0.145", " 0.140");  // another note's position 3
+  Position("02", "00", "333333");
+  QEMUSFSP_CountPackage(" 1.000", " 0.900");
+  int weight = 0;
+  ASSERT_EQ(Summary(weight), 0);
+  EXPECT_EQ(weight, 1200);
+  EXPECT_EQ(PrintLines().usedPositions, 2);
+
+  // Without positions: 0 used, no line for the packages.
+  ASSERT_EQ(Begin(), 0);
+  QEMUSFSP_ClearDocumentCounts();
+  QEMUSFSP_CountPackage(" 0.145", " 0.140");
+  QEMUSFSP_CountPackage(" 0.145", " 0.140");
+  ASSERT_EQ(Summary(weight), 0);
+  EXPECT_TRUE(Shown().isEmpty());
+  const QList<PdfWord> words = Words(EndDocument());
+
+  const PdfWord rule = FindWord(words, QString(111, QChar(0x2014)));
+  EXPECT_NEAR(rule.left, Col(6, 8), 1);
+  EXPECT_GT(rule.top, 14400 - 60);
+  EXPECT_LT(rule.top, 14400 + 100);
+  EXPECT_EQ(Joined(LineOf(words, "positioner:")), QString::fromUtf8(
+      "Antal positioner: 3 st Varav med position: 2 st Virket är PEFC-certifierat"));
+  EXPECT_NEAR(FindWord(words, "Varav").left, Col(35, 8), 1);
+  EXPECT_NEAR(FindWord(words, "Virket").left, Col(73, 8), 1);
+  EXPECT_EQ(Joined(LineOf(words, "Nominell:")), "Nominell: 1.435 m3 Aktuell: 1.32 m3");
+  EXPECT_EQ(Joined(LineOf(words, "paket:")), "Antal paket: 4 st");
+  EXPECT_EQ(Joined(LineOf(words, "bitar:")), "Antal bitar: 75 st Vikt: 1200 kg");
+  EXPECT_EQ(Count(words, QString(54, QChar(0x2014))), 1);
+
+  EXPECT_EQ(Joined(LineOf(words, "positioner:", 2)), QString::fromUtf8(
+      "Antal positioner: 2 st Varav med position: 0 st Virket är PEFC-certifierat"));
+  EXPECT_EQ(Count(words, "paket:", 2), 0);
+}
+
+TEST_F(SummaryTest, MarksAndTheFootByCustomerAndPrintCode) {
+  Picture("KD5630", 12, 12);
+  Picture("ABCFOTEN", 200, 20);
+  Picture("KTRFOTEN", 200, 20);
+  struct Case {
+    const char* ownName;  // 188
+    const char* yes418;
+    const char* details;  // 60
+    const char* footer;   // 64
+    const char* heat;
+    const char* foot;  // what follows: "block", "picture", "signatures", ""
+  };
+  const Case cases[] = {
+      {"N", "J", "J", "N", "3", "block"},
+      {"N", "J", "J", "J", "2", "picture"},
+      {"J", "N", "J", "N", "1", "signatures"},
+      {"J", "J", "N", "N", "0", "customer picture"},
+      {"N", "J", "N", "N", "0", ""},
+  };
+  int page = 0;
+  for (const Case& c : cases) {
+    ASSERT_EQ(Begin(), 0);
+    ++page;
+    YafKund().ownNamePrinting = c.ownName;
+    YafKund().yesNo418 = c.yes418;
+    SysData().companyDetailsSwitch = c.details;
+    SysData().switch64 = c.footer;
+    QemLshd().logoCode = c.heat;
+    QemLshd().certification = c.yes418 == QString("N") ? "P" : "N";
+    dialogs::Clear();
+    int weight = 0;
+    ASSERT_EQ(Summary(weight), 0) << c.foot;
+    // A missing ISPM 15 picture is reported and left out; the summary goes on.
+    EXPECT_EQ(Shown().size(), QString(c.heat) == "2" || QString(c.heat) == "3" ? 1 : 0) << c.foot;
+  }
+  const QString file = EndDocument();
+  const QList<PdfWord> words = Words(file);
+  // Page 1: KD 56/30 beside the counts, the rule and the company block.
+  QImage image = Page(file, 1, 150);
+  EXPECT_FALSE(InkBox(image, 150, QRectF(5880, 14650, 960, 700)).isNull());
+  EXPECT_EQ(Count(words, QString(111, QChar(0x2014)), 1), 2);
+  EXPECT_EQ(Count(words, "Org.nr:", 1), 1);
+  // Page 2: no KD mark; the company's footer picture instead of the block.
+  image = Page(file, 2, 150);
+  EXPECT_TRUE(InkBox(image, 150, QRectF(5880, 14650, 960, 700)).isNull());
+  EXPECT_EQ(Count(words, "Org.nr:", 2), 0);
+  const QRectF footer = InkBox(image, 150, QRectF(300, 15000, 11300, 2000));
+  EXPECT_NEAR(footer.left(), 450, 20);
+  EXPECT_NEAR(footer.width(), 10700, 30);
+  // Page 3: the certificate codes and claim, then the signature lines.
+  EXPECT_EQ(Joined(LineOf(words, "PEFC-123", 3)), "Er referens: PEFC-123 Er referens: FSC-C0001 PEFC kontrollerade källor");
+  EXPECT_NEAR(LineOf(words, "PEFC-123", 3).value(6).left, Col(73, 8), 1);
+  EXPECT_EQ(Count(words, "Mottaget", 3), 1);
+  EXPECT_EQ(Count(words, "Org.nr:", 3), 0);
+  // Page 4: the customer's own footer picture; page 5 nothing after the short rule.
+  image = Page(file, 4, 150);
+  EXPECT_NEAR(InkBox(image, 150, QRectF(300, 15000, 11300, 2000)).width(), 10700, 30);
+  image = Page(file, 5, 150);
+  EXPECT_TRUE(InkBox(image, 150, QRectF(300, 15400, 11300, 1500)).isNull());
+  EXPECT_EQ(Count(words, "Org.nr:", 5), 0);
+}
+
+TEST_F(SummaryTest, LandscapeEndsAfterTheCertificates) {
+  SysData().companyDetailsSwitch = "J";
+  YafKund().yesNo418 = "N";
+  ASSERT_EQ(Begin("L"), 0);
+  int weight = 0;
+  ASSERT_EQ(Summary(weight, "L"), 0);
+  const QList<PdfWord> words = Words(EndDocument());
+  EXPECT_GT(FindWord(words, QString(219, QChar(0x2014))).top, 9800 - 60);
+  EXPECT_NEAR(FindWord(words, "Virket").left, Col(124, 8), 1);
+  EXPECT_EQ(Count(words, "Org.nr:"), 0);
+  EXPECT_EQ(Count(words, "Mottaget"), 0);
 }
 
 }  // namespace
