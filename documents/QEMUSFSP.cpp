@@ -76,7 +76,10 @@ void Mark(const QString& name, int x, int width, int height) {
   if (status != 0) return;
   int w = width;
   int h = height;
+  // A mark that cannot be painted is reported and left out; the document is not stopped.
+  const short stopped = Printing().stopped;
   PRINTPIC_PaintPicture(PrinterBild(), x, y, w, h, status);
+  Printing().stopped = stopped;
 }
 
 // A summary item: the label of the text key, ": ", the value bold without blanks and the unit.

@@ -634,6 +634,20 @@ TEST_F(SummaryTest, MarksAndTheFootByCustomerAndPrintCode) {
   EXPECT_EQ(Count(words, "Org.nr:", 5), 0);
 }
 
+TEST_F(SummaryTest, MarkThatCannotBePaintedIsLeftOut) {
+  Picture("KD5630", 12, 12);
+  QemLshd().logoCode = "1";
+  ASSERT_EQ(Begin(), 0);
+  ThePrinter().FailNext(PrinterStep::Picture);
+  int weight = 0;
+  ASSERT_EQ(Summary(weight), 0);
+  EXPECT_EQ(Shown().size(), 1);  // the print error
+  EXPECT_EQ(Printing().stopped, 0);
+  const QList<PdfWord> words = Words(EndDocument());
+  EXPECT_EQ(Count(words, "positioner:"), 1);
+  EXPECT_EQ(Count(words, "bitar:"), 1);
+}
+
 TEST_F(SummaryTest, LandscapeEndsAfterTheCertificates) {
   SysData().companyDetailsSwitch = "J";
   YafKund().yesNo418 = "N";
