@@ -5,6 +5,7 @@
 #include "documents/BARCODES.h"
 #include "documents/PRINTBCN.h"
 #include "documents/PRINTPIC.h"
+#include "documents/QEMUSFSP.h"
 #include "documents/PrintLine.h"
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
@@ -112,6 +113,8 @@ void PHXA4LFS_PrintPageHead(const QString& orientation, short& status) {
     f.functionRunning = 0;
     return;
   }
+  // A new page never repeats the product heading: the page check brings the column headings.
+  PrintLines().repeatHeading = 0;
   GOTFOCUS_ShowAbortHint("UTSKRIFT");
   if (s.documentStarted == 0) {
     SetBackColor(MainControl<QComboBox>("CboPrnt"), kPrinterComboBusy);

@@ -1,9 +1,12 @@
 #include "documents/QEMUSFSH.h"
 
+#include <QStringList>
+
 #include "documents/PHXA4LFS.h"
 #include "documents/PrintLine.h"
 #include "documents/QEMLHAMN.h"
 #include "documents/QEMSBILD.h"
+#include "documents/QEMUSFSP.h"
 #include "frame/AUTOMORE.h"
 #include "frame/BTRWRARD.h"
 #include "frame/FrameState.h"
@@ -15,6 +18,12 @@
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "records/QEM/QEM_LSKA.h"
+#include "records/QEM/QEM_DATA.h"
+#include "records/QEM/QEM_TEXT.h"
+#include "records/WUT/WUTLFTAB.h"
+#include "records/WUT/WUT_LFID.h"
+#include "records/WUT/WUT_TSKD.h"
+#include "records/WUT/WUT_UFKD.h"
 #include "records/YAF/YAFKVKID.h"
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
@@ -24,6 +33,8 @@ namespace vek {
 namespace {
 
 const char* const kStep = "RADDAT";
+// The step word of the body's lines.
+const char* const kLineStep = "RADDATA";
 
 QString WithoutBlanks(QString text) { return text.remove(QChar(' ')); }
 
@@ -34,8 +45,8 @@ QString FormattedDate(const QString& date) {
 }
 
 // A rule of em dashes at column 6 at the size, not bold; the line ends.
-void Rule(PrintLine& line, double points, int length) {
-  line.Size(points).Bold(false).Column(6).End(Frame().longDash.repeated(length));
+PrintLine& Rule(PrintLine& line, double points, int length) {
+  return line.Size(points).Bold(false).Column(6).End(Frame().longDash.repeated(length));
 }
 
 // The customer's identity, extra code and name joined by " · ".
@@ -301,11 +312,181 @@ void QEMUSFSH_PrintDocumentHead(short customerChannel, short harbourChannel, sho
   h.HeadContract = spec.contractNumber;
   if (Val(spec.callOffNumber) > 0) h.HeadContract += "-" + spec.callOffNumber;
   DocumentHead().HeadPageTexts = {h.HeadTitle, h.HeadNumber, h.HeadDateLabel, h.HeadDate, h.HeadPageLabel};
+  DocumentHead().languageCode = languageCode;
 
   if (orientation == "L")
     Landscape(textChannel, deliveryNote, languageCode, copyNumber, status);
   else
     Portrait(customerChannel, harbourChannel, textChannel, deliveryNote, languageCode, copyNumber, status);
+}
+
+namespace {
+
+double LineSize(const QString& orientation) { return orientation == "L" ? 10 : 7; }
+
+// Length c (1-15) of the table's length column (1-3) as stored.
+QString TableLength(int column, int c) {
+  const LengthTableRecord& t = WutLfid();
+  const QString& lengths = column == 1 ? t.column1Lengths : column == 2 ? t.column2Lengths : t.column3Lengths;
+  return Fit(Cut(lengths, 4 * (c - 1) + 1, 4), 4);
+}
+
+// The fifteen cells of one length column (1-3) from the package's slot counts.
+void CountCells(PrintLine& line, int column) {
+  const QString dots = Frame().middleDot.repeated(4);
+  for (int c = 1; c <= 15; ++c) {
+    const QString& count = LengthSlots().Slot(3 * (c - 1) + column).count;
+    if (NumericValue(count) > 0)
+      line.Bold(true).Column(5 * c + 17).Text(Fit(count, 4));
+    else
+      line.Bold(false).Column(5 * c + 17).Text(dots).Bold(true);
+  }
+}
+
+void CountRow(short textChannel, const QString& orientation, int column, short& status) {
+  QEMUSFSH_CheckPageBreak(textChannel, orientation, status);
+  if (status == 1) return;
+  const QString offset =
+      NumText(NumericValue(TableLength(column, 1)) - NumericValue(TableLength(1, 1))).remove(QChar(' '));
+  PrintLine line;
+  line.Size(LineSize(orientation)).Bold(false).Column(17).Text("+" + offset);
+  CountCells(line, column);
+  line.End();
+  if (line.Failed(kLineStep, status)) return;
+  status = 0;
+}
+
+}  // namespace
+
+void QEMUSFSH_PrintColumnHeadings(short textChannel, const QString& orientation, short& status) {
+  QEMUSFSH_CheckPageBreak(textChannel, orientation, status);
+  if (status == 1) return;
+  const QString area = WutUfkd().stuageHeading != "N" && WutTskd().stuageSwitch != "N" ? "Stuage" : "    m2";
+  QStringList lengths;
+  for (int c = 1; c <= 15; ++c) lengths << TableLength(1, c);
+  PrintLine line;
+  line.Size(LineSize(orientation)).Bold(false);
+  line.Column(10).Text(QString::fromUtf8("Paket Längd")).Column(22).Text(lengths.join(' '));
+  line.Column(102).Text("St").Column(111).Text("Lm").Column(114).Text(area);
+  line.Column(122).Text("(N)m3").Column(129).End("(A)m3").Bold(true);
+  if (line.Failed(kLineStep, status)) return;
+  status = 0;
+}
+
+void QEMUSFSH_PrintCountRow1(const QString& orientation, short& status) {
+  PrintLine line;
+  line.Size(LineSize(orientation));
+  CountCells(line, 1);
+  if (line.Failed(kLineStep, status)) return;
+  status = 0;
+}
+
+void QEMUSFSH_PrintCountRow2(short textChannel, const QString& orientation, short& status) {
+  CountRow(textChannel, orientation, 2, status);
+}
+
+void QEMUSFSH_PrintCountRow3(short textChannel, const QString& orientation, short& status) {
+  CountRow(textChannel, orientation, 3, status);
+}
+
+void QEMUSFSH_CheckPageBreak(short textChannel, const QString& orientation, short& status) {
+  PRINTSET_CountLines(1, status);
+  if (status == 1) return;
+  PrintState& s = Printing();
+  const bool landscape = orientation == "L";
+  const int limit = landscape ? 9600 : 14375 - s.bottomMargin;
+  if (s.position <= limit) return;
+
+  PrintLineState& lines = PrintLines();
+  lines.repeatHeading = 1;
+  QEMUSFSH_PrintPageFoot(textChannel, orientation, DocumentHead().languageCode, status);
+  if (status == 1) return;
+  HeadTexts& h = Head();
+  const std::array<QString, 5>& kept = DocumentHead().HeadPageTexts;
+  h.HeadTitle = kept[0];
+  h.HeadNumber = kept[1];
+  h.HeadDateLabel = kept[2];
+  h.HeadDate = kept[3];
+  h.HeadPageLabel = kept[4];
+  PHXA4LFS_PrintPageHead(orientation, status);
+  if (status == 1) return;
+  PrintLine line;
+  if (landscape)
+    Rule(line, 6, 219);
+  else
+    line.Size(7).End().Bold(false).Size(8).Column(6).End(Frame().longDash.repeated(111));
+  if (line.Failed(kLineStep, status)) return;
+  if (lines.newGroup == 0) {
+    line.Bold(false).Size(landscape ? 6 : 8).Column(6).End(QString::fromUtf8("Fortsättning/Continue"));
+    if (line.Failed(kLineStep, status)) return;
+    QEMUSFSH_PrintColumnHeadings(textChannel, orientation, status);
+    if (status == 1) return;
+  }
+  s.pageLineCounter = 5;
+  status = 0;
+}
+
+void QEMUSFSH_PrintPageFoot(short textChannel, const QString& orientation, short languageCode, short& status) {
+  status = 1;
+  if (!BTRWRARD_CheckChannelFile(textChannel, "MOF-TEXT.BTR")) return;
+  const bool landscape = orientation == "L";
+  PRINTSET_SetPosition(landscape ? 9800 : 14400, status);
+  if (status == 1) return;
+  PrintLine line;
+  if (landscape)
+    Rule(line, 6, 219).Size(8);
+  else
+    Rule(line, 8, 111);
+  if (line.Failed(kLineStep, status)) return;
+  const int signatureColumn = landscape ? 124 : 73;
+
+  QString text039;
+  if (!ReadCaption(textChannel, "039", languageCode, text039, status)) return;
+  const FormTextRecord& t = QemText();
+  const QString hyphens(44, QChar('-'));
+  const std::array<QString, 5> left = {t.line1, t.line2, t.line3, t.line4, t.line5};
+  const std::array<QString, 5> right = {QString(), hyphens, QString(), hyphens, text039};
+  for (int i = 0; i < 5; ++i) {
+    line.Bold(true).Column(6).Text(Fit(left[i], 66));
+    if (!right[i].isEmpty()) line.Bold(false).Column(signatureColumn).Text(right[i]);
+    line.End();
+  }
+  line.Bold(true);
+  if (SysData().companyDetailsSwitch == "J" && !landscape) Rule(line, 8, 111);
+  if (line.Failed(kLineStep, status)) return;
+  status = 0;
+}
+
+void QEMUSFSH_PrintCertificationLine(short languageCode, short column, short& status) {
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  const MarkingTextRecord& marks = QemData();
+  QString text;
+  if (spec.certification == "P")
+    text = marks.heading192;
+  else if (spec.certification == "F")
+    text = spec.certificationActive == "J" ? marks.headingYes : marks.headingNo;
+  PrintLine line;
+  if (spec.certification != "P" && spec.certification != "F") {
+    line.End();
+  } else {
+    QEMUSFSH_PrintCertificationLabel(languageCode, column, status);
+    if (status == 1) return;
+    line.Bold(true).End(text).Font("COURIER NEW");
+  }
+  if (line.Failed(kLineStep, status)) return;
+  status = 0;
+}
+
+void QEMUSFSH_PrintCertificationLabel(short languageCode, short column, short& status) {
+  const char* label = "Certification: ";
+  if (languageCode == 0)
+    label = "Certifiering: ";
+  else if (languageCode == 2)
+    label = "Zertifizierung: ";
+  PrintLine line;
+  line.Bold(false).Column(column).Font("MS SANS SERIF").Text(QString::fromLatin1(label));
+  if (line.Failed(kLineStep, status)) return;
+  status = 0;
 }
 
 }  // namespace vek

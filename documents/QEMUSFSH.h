@@ -20,6 +20,8 @@ struct DocumentHeadState {
   QString deliveryDate;
   // The first page switched the customer fields to the associated customer.
   bool associatedCustomer = false;
+  // The document's language as the head received it: the page foot reads text 039 in it.
+  short languageCode = 0;
 };
 
 DocumentHeadState& DocumentHead();
@@ -34,5 +36,26 @@ DocumentHeadState& DocumentHead();
 void QEMUSFSH_PrintDocumentHead(short customerChannel, short harbourChannel, short textChannel,
                                 const QString& orientation, const QString& documentType, short languageCode,
                                 short copyNumber, short& status);
+
+// The column headings over the package lines: "Paket Längd", the fifteen lengths of the
+// first length column, the quantity captions; bold on after them. Orientation "S" or "L".
+void QEMUSFSH_PrintColumnHeadings(short textChannel, const QString& orientation, short& status);
+// The counts of the current package's first length column on the line the package line
+// has begun (four middle dots, not bold, for an empty slot); the line stays open.
+void QEMUSFSH_PrintCountRow1(const QString& orientation, short& status);
+// A line of the second or third length column's counts after "+" and its length offset.
+void QEMUSFSH_PrintCountRow2(short textChannel, const QString& orientation, short& status);
+void QEMUSFSH_PrintCountRow3(short textChannel, const QString& orientation, short& status);
+// Counts a line; past the page's limit (portrait 14200 twips, landscape 9600) it closes the
+// page with its foot and starts the next with the page head, a rule and, within a group,
+// "Fortsättning/Continue" and the column headings.
+void QEMUSFSH_CheckPageBreak(short textChannel, const QString& orientation, short& status);
+// The five form-text lines (QemText()) with the signature rules and text 039 under a rule.
+void QEMUSFSH_PrintPageFoot(short textChannel, const QString& orientation, short languageCode, short& status);
+// The certification of the specification head (750: P or F) after its label at the
+// column, or an empty line; the font is Courier New again after it.
+void QEMUSFSH_PrintCertificationLine(short languageCode, short column, short& status);
+// "Certifiering: " by language, not bold, in MS Sans Serif at the column; the line stays open.
+void QEMUSFSH_PrintCertificationLabel(short languageCode, short column, short& status);
 
 }  // namespace vek
