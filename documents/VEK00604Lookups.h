@@ -5,7 +5,9 @@
 // leaves what it found unpacked.
 namespace vek {
 
-// The channels the print run opens its code and article files on.
+// The channels the print run opens its text, code and article files on.
+constexpr short kPrintSpecSumChannel = 19;    // QEM-LSSP
+constexpr short kPrintTextChannel = 28;       // MOF-TEXT, the labels of the page
 constexpr short kPrintQualityChannel = 14;    // WUT-KTKD
 constexpr short kPrintExecutionChannel = 15;  // WUT-UFKD
 constexpr short kPrintVariantChannel = 16;    // WUT-VAKD
