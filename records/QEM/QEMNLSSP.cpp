@@ -8,20 +8,22 @@
 
 namespace vek {
 
-QString SpecSumLengthPart(DeliverySpecPositionRecord& p) {
+QString SpecSumLengthPart(const QString& lengthField, QString& lengthSlot) {
   QString lengthPart(4, QChar(' '));
   if (YafKund().specByLength != "N" && SysFrtg().lengthSplit != "N") {
-    const QString length = Fit(p.length, 4);
+    const QString length = Fit(lengthField, 4);
     const double lengthValue = NumericValue(length);
     if (lengthValue > 45) {
       lengthPart = length;
     } else {
-      if (lengthValue > 0 && NumericValue(p.lengthSlot) == 0) p.lengthSlot = length.right(2);
-      if (NumericValue(p.lengthSlot) > 0) lengthPart = "00" + Fit(p.lengthSlot, 2);
+      if (lengthValue > 0 && NumericValue(lengthSlot) == 0) lengthSlot = length.right(2);
+      if (NumericValue(lengthSlot) > 0) lengthPart = "00" + Fit(lengthSlot, 2);
     }
   }
   return lengthPart;
 }
+
+QString SpecSumLengthPart(DeliverySpecPositionRecord& p) { return SpecSumLengthPart(p.length, p.lengthSlot); }
 
 void QEMNLSSP_BuildSortKey(QString& key) {
   DeliverySpecPositionRecord& p = QemLspd();

@@ -17,5 +17,7 @@ struct DeliverySpecPositionRecord;
 // The 4-character length part alone, by the rule above, for the position given; the invoice
 // lines (QEMNFTSP) use the same rule in their own product order.
 QString SpecSumLengthPart(DeliverySpecPositionRecord& position);
+// The same rule for any length field (4) and its slot field (2), the slot set in place.
+QString SpecSumLengthPart(const QString& length, QString& lengthSlot);
 
 }  // namespace vek
