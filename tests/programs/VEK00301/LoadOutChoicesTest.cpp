@@ -178,6 +178,15 @@ TEST_F(LoadOutChoicesTest, ANoteWithoutContractHandsNothingOnAndReturnGoesBackTo
   EXPECT_EQ(WrittenProgram(), "VEK00300");
 }
 
+TEST_F(LoadOutChoicesTest, IdleTimeGoesBackToTheCollection) {
+  MASTER& m = Start("00001000" + kBlank + kBlank + kBlank + kBlank);
+  EXPECT_TRUE(m.TidVisa->isActive());
+  Frame().idleCounter = Frame().idleLimit + 1;
+  m.TidVisa_Timer();
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(Ran("VEK00300"));
+}
+
 TEST_F(LoadOutChoicesTest, AMissingNoteAtStartGoesBackToTheCollection) {
   Start("00004000" + kBlank + kBlank + kBlank + kBlank);
   EXPECT_FALSE(Shown().isEmpty());
