@@ -18,7 +18,9 @@
 #include "platform/HostPath.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/Clock.h"
+#include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_FSHD.h"
+#include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_FTHD.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "records/MOF/MOF_DATA.h"
@@ -107,6 +109,8 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\QEM\\QEM-LSHD.BTR", kDeliverySpecHeadLength, kDeliverySpecHeadKeyLength},
       {"\\QEM\\QEM-FSHD.BTR", kDeliveryNoteHeadLength, kDeliveryNoteHeadKeyLength},
       {"\\QEM\\QEM-FTHD.BTR", kInvoiceHeadRecordLength, kInvoiceHeadKeyLength},
+      {"\\QEM\\QEM-KTHD.BTR", kContractHeadRecordLength, kContractHeadKeyLength},
+      {"\\QEM\\QEM-ARHD.BTR", kCallOffHeadRecordLength, kCallOffHeadKeyLength},
       {"\\MOF\\MOF-DATA.BTR", kShippingCodeRecordLength, kShippingCodeKeyLength},
       {"\\YAF\\YAF-GRPP.BTR", kCustomerGroupRecordLength, kCustomerGroupKeyLength},
       {"\\WUT\\WUT-LFID.BTR", kLengthTableRecordLength, kLengthTableKeyLength},
@@ -475,6 +479,63 @@ bool WritePackageSortIndexes(QString* error) {
   return true;
 }
 
+// Specifications for the load-out collection: truck-loaded and not invoiced, their delivery
+// notes made out on contract 004401 (call-off 001), one with a single note "00" and one with
+// three notes. They stay out of the customer invoicing list.
+void AddLoadOutSpecifications(QList<QByteArray>& heads, QList<QByteArray>& notes) {
+  const QString date = Now().date().toString("yyyyMMdd");
+  const struct {
+    const char* number;
+    int notes;
+  } specs[] = {{"000301", 1}, {"000302", 3}};
+  for (const auto& s : specs) {
+    QString h(kDeliverySpecHeadLength, QChar(' '));
+    Put(h, 1, 3, kDemoCompany);
+    Put(h, 4, 1, "S");
+    Put(h, 5, 6, s.number);
+    Put(h, 40, 8, date);
+    Put(h, 436, 1, s.notes > 1 ? "J" : "N");
+    Put(h, 445, 1, "N");
+    Put(h, 446, 1, "J");
+    Put(h, 696, 1, "J");
+    Put(h, 737, 1, "N");
+    Put(h, 738, 1, "N");
+    heads << ToCp1252(h);
+    for (int n = s.notes > 1 ? 1 : 0; n <= (s.notes > 1 ? s.notes : 0); ++n) {
+      QString d(kDeliveryNoteHeadLength, QChar(' '));
+      Put(d, 1, 3, kDemoCompany);
+      Put(d, 4, 1, "S");
+      Put(d, 5, 6, s.number);
+      Put(d, 11, 2, QString("%1").arg(n, 2, 10, QChar('0')));
+      Put(d, 13, 6, "004401");
+      Put(d, 19, 3, "001");
+      Put(d, 487, 8, date);
+      notes << ToCp1252(d);
+    }
+  }
+}
+
+// The contract and call-off the load-out notes are made out on.
+bool WriteLoadOutContracts(QString* error) {
+  QString k(kContractHeadRecordLength, QChar(' '));
+  Put(k, 1, 3, kDemoCompany);
+  Put(k, 4, 1, "K");
+  Put(k, 5, 6, "004401");
+  Put(k, 15, 2, "SE");
+  Put(k, 17, 3, "100");
+  Put(k, 20, 15, "000101");
+  Put(k, 35, 8, Now().date().addDays(-30).toString("yyyyMMdd"));
+  Put(k, 43, 15, "Lager Umeå");
+  Put(k, 928, 1, "J");
+  QString a(kCallOffHeadRecordLength, QChar(' '));
+  Put(a, 1, 3, kDemoCompany);
+  Put(a, 4, 1, "A");
+  Put(a, 5, 6, "004401");
+  Put(a, 11, 3, "001");
+  Put(a, 50, 3, "012");
+  return Load("\\QEM\\QEM-KTHD.BTR", {ToCp1252(k)}, error) && Load("\\QEM\\QEM-ARHD.BTR", {ToCp1252(a)}, error);
+}
+
 bool WriteInvoiceSpecifications(QString* error) {
   enum Side { kCustomer, kContract };
   struct Spec {
@@ -582,6 +643,7 @@ bool WriteInvoiceSpecifications(QString* error) {
       invoices << Packed(kInvoiceHeadRecordLength);
     }
   }
+  AddLoadOutSpecifications(heads, notes);
   // The record files take their records in key order.
   std::sort(heads.begin(), heads.end());
   std::sort(notes.begin(), notes.end());
@@ -773,9 +835,10 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
   QStringList installed;
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
-         WriteCustomers(error) && WriteInvoiceSpecifications(error) && WritePackageCodes(error) &&
-         WritePackageStores(error) && WritePackageSortIndexes(error) && WritePackageChangeCodes(error) &&
-         WritePackageChangePackages(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
+         WritePackageCodes(error) && WritePackageStores(error) && WritePackageSortIndexes(error) &&
+         WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
+         InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 
