@@ -21,6 +21,7 @@
 #include "records/QEM/QEM_FTHD.h"
 #include "records/QEM/QEM_FTSP.h"
 #include "programs/VEK00603/MASTER.h"
+#include "tests/frame/FaultyBackend.h"
 #include "tests/records/RecordText.h"
 #include "tests/support/FrameFixture.h"
 
@@ -29,6 +30,7 @@ namespace {
 using namespace vek;
 using vek::VEK00603::MASTER;
 using vek::VEK00603::NamesOf;
+using vek::test::FaultyEngine;
 using vek::test::FrameTest;
 using vek::test::RecordText;
 using vek::test::StoredRecords;
@@ -110,6 +112,12 @@ class InvoiceArticlesTest : public FrameTest {
     ws->CreateDataFile(kIdentityPath, kArticleIdentityRecordLength, kArticleIdentityRecordKeyLength);
     ws->CreateDataFile(kCodePath, kShippingCodeRecordLength, kShippingCodeKeyLength,
                        {RecordText(kShippingCodeRecordLength, {{1, "VKSE"}, {12, "SEK"}, {37, "S"}})});
+    OpenFiles();
+    master = std::make_unique<MASTER>(NamesOf("VEK00603"));
+    master->invoiceNumber = kInvoice;
+  }
+
+  static void OpenFiles() {
     short status = 0;
     QEM_FTHD_Open(3, status);
     QEM_FTSP_Open(7, status);
@@ -119,8 +127,6 @@ class InvoiceArticlesTest : public FrameTest {
     QEM_FTAI_Open(17, status);
     MOF_DATA_Open(2, status);
     ASSERT_EQ(status, 0);
-    master = std::make_unique<MASTER>(NamesOf("VEK00603"));
-    master->invoiceNumber = kInvoice;
   }
 
   InvoiceHeadRecord StoredHead() {
@@ -232,6 +238,21 @@ TEST_F(InvoiceArticlesTest, PositionDeletedWithStockIndexAndGoodsValue) {
   EXPECT_EQ(StoredHead().computedAmount, A(60));                 // only the "J" line's net
   EXPECT_EQ(StoredRecords(kArticlePath).value(0).mid(316, 10), "        96");
   EXPECT_TRUE(StoredRecords(kIndexPath).isEmpty());
+}
+
+// A line that cannot be deleted keeps its share of the goods value.
+TEST_F(InvoiceArticlesTest, RefusedDeleteLeavesGoodsValue) {
+  Build({Line{.position = "001", .ownNet = A(40), .goodsFlag = "J"}}, A(100));
+  BTRWRARD_CloseAll();
+  FaultyEngine engine([](const std::string& call) { return short(call == "Delete" ? 80 : 0); });
+  OpenFiles();
+  master->PositionNumber = "001";
+  short status = 0;
+  master->VEK00603_DeleteArticleLine(status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(StoredRecords(kLinePath).size(), 1);
+  EXPECT_EQ(StoredHead().computedAmount, A(100));
+  EXPECT_EQ(StoredRecords(kArticlePath).value(0).mid(316, 10), "       100");
 }
 
 TEST_F(InvoiceArticlesTest, ControlStates) {
