@@ -33,7 +33,17 @@ bool WriteSettingsFiles(QString* error);
 bool CreateDataFiles(QString* error);
 bool WriteCompany(QString* error);
 bool WriteUserSignatures(QString* error);
+// The country and currency codes ("VK" shipping codes, the euro among them).
+bool WriteCountryCodes(QString* error);
+// Customer groups of two countries.
+bool WriteCustomerGroups(QString* error);
+// Customers by country and group: one blocked, one that requires a work name.
 bool WriteCustomers(QString* error);
+// Delivery specifications to invoice, dated from today: on the customer side (VEK00600) open
+// ones, an old one, one invoiced, one noting an invoice that is gone (the list asks to detach
+// it), one not truck-loaded, one not printed, one of a production order; on the contract side
+// (VEK00700) open ones and one whose invoice is posted. With their delivery notes and invoices.
+bool WriteInvoiceSpecifications(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
