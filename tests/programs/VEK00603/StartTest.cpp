@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
+#include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "frame/SYS_FRTG.h"
@@ -28,6 +29,7 @@
 #include "records/WUT/WUT_UFKD.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/records/RecordText.h"
 #include "tests/support/FrameFixture.h"
 
@@ -38,6 +40,7 @@ using vek::VEK00603::MASTER;
 using vek::VEK00603::NamesOf;
 using vek::test::FrameTest;
 using vek::test::RecordText;
+using vek::test::StoredRecords;
 using vek::test::Workstation;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
@@ -201,6 +204,26 @@ TEST_F(StartTest, RefusedStartsGoBack) {
     FrameTest::TearDown();
     FrameTest::SetUp();
   }
+}
+
+// The head held by another program: the start waits, [AvBryt] writes nothing and goes back.
+TEST_F(StartTest, HeadLockedByAnotherProgram) {
+  Files({});
+  const QString before = StoredRecords(D("\\QEM\\QEM-FTHD.BTR")).value(0);
+  vek::test::LockPeer peer(D("\\QEM\\QEM-FTHD.BTR"), "001F000456");
+  ASSERT_EQ(peer.LockStatus(), 0);
+  int locked = 0;
+  dialogs::SetHandler([&](const ShownDialog& d) {
+    if (d.text.startsWith(U("Nyckel '001F000456' är LÅST av ANNAT program!"))) {
+      ++locked;
+      return dialogs::kAbort;
+    }
+    return dialogs::kClose;
+  });
+  Start("VEK00603");
+  EXPECT_EQ(locked, 1);
+  EXPECT_EQ(StoredRecords(D("\\QEM\\QEM-FTHD.BTR")).value(0), before);
+  EXPECT_EQ(HandedOver().programToStart, "VEK00602");
 }
 
 TEST_F(StartTest, WaysOutInBothBuilds) {
