@@ -240,6 +240,21 @@ TEST_F(InvoiceArticlesTest, PositionDeletedWithStockIndexAndGoodsValue) {
   EXPECT_TRUE(StoredRecords(kIndexPath).isEmpty());
 }
 
+// Beyond the list's 1000 entries the walk still finds the next position.
+TEST_F(InvoiceArticlesTest, MoreLinesThanTheListHolds) {
+  QList<Line> lines;
+  for (int n = 1; n <= 501; ++n)
+    for (const char* sub : {"000", "001"})
+      if (n < 501 || QString(sub) == "000") lines << Line{.position = QString("%1").arg(n, 3, 10, QChar('0')), .sub = sub};
+  Build(lines);
+  short status = 9;
+  master->VEK00603_FillLineList(master->ListIndex, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(master->CboNmmr->count(), 1000);
+  EXPECT_EQ(master->ListLast, 999);
+  EXPECT_EQ(master->PositionNumber, "502");
+}
+
 // A line that cannot be deleted keeps its share of the goods value.
 TEST_F(InvoiceArticlesTest, RefusedDeleteLeavesGoodsValue) {
   Build({Line{.position = "001", .ownNet = A(40), .goodsFlag = "J"}}, A(100));
