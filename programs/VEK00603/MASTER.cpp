@@ -390,6 +390,15 @@ void MASTER::VEK00603_RecalculateInvoiceTotals(short& st) {
   const QString headKey = InvoicePrefix();
   BTRSUBIO_Read(headKey, kChHead, 2, 1, st);
   if (st > 0) return;
+  RecalculateLockedHead(headKey, st);
+  if (st != 0) {
+    // Nothing written: the head's lock goes with the stop.
+    short released = 0;
+    BTRSUBIO_Unlock(headKey, kChHead, released);
+  }
+}
+
+void MASTER::RecalculateLockedHead(const QString& headKey, short& st) {
   QEM_FTHD_Unpack();
   QEMSHTFT_ClearTotals(st);
   if (st == 1) return;

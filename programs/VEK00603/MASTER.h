@@ -139,6 +139,7 @@ class MASTER : public MainForm {
   QString Company() const;
   QString InvoicePrefix() const;
   void HandOver(const QString& program, const QString* returnTo);
+  void RecalculateLockedHead(const QString& headKey, short& st);
 
   Build names_;
   QString packageVolume_;
