@@ -17,4 +17,11 @@ void MESSAGES_ShowMaxLengthMessage(const QString& lengthText) {
                        2);
 }
 
+void MESSAGES_ShowCompanyNotAuthorised() {
+  AUTOMORE_ShowMessage(QString::fromUtf8("Angivet FÖRETAG har EJ tillåten BEHÖRIGHET för ") +
+                           Frame().programName.left(8).trimmed() + "-programmet!" + Frame().paragraphBreak +
+                           QString::fromUtf8("Skall KONTROLLERAS via SYS-V01 programmet!"),
+                       2);
+}
+
 }  // namespace vek

@@ -1,0 +1,663 @@
+#include "programs/VEK00603/MASTER.h"
+
+#include <QFont>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
+#include "frame/BTRWRARD.h"
+#include "frame/Colors.h"
+#include "frame/DISKUNIT.h"
+#include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
+#include "frame/MESSAGES.h"
+#include "frame/PROGLOAD.h"
+#include "frame/READFRTG.h"
+#include "frame/SPARHTDM.h"
+#include "frame/SYS_FRTG.h"
+#include "platform/FixedText.h"
+#include "platform/Numbers.h"
+#include "records/DUQ/DUQDLALS.h"
+#include "records/DUQ/DUQLKNPP.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/DUQ/DUQ_AVID.h"
+#include "records/DUQ/DUQ_GRPP.h"
+#include "records/DUQ/DUQ_KNPP.h"
+#include "records/DUQ/DUQ_PRIS.h"
+#include "records/MOF/MOF_DATA.h"
+#include "records/MOF/READMOFS.h"
+#include "records/QEM/QEMXFTAI.h"
+#include "records/QEM/QEM_FTAI.h"
+#include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTHD.h"
+#include "records/QEM/QEM_FTPD.h"
+#include "records/QEM/QEM_FTSP.h"
+#include "records/QEM/QEM_LSHD.h"
+#include "records/WUT/WUTLFTAB.h"
+#include "records/WUT/WUT_LFID.h"
+#include "records/WUT/WUT_PSFL.h"
+#include "records/WUT/WUT_PSHL.h"
+#include "records/WUT/WUT_PSML.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAF_KUND.h"
+#include "records/YAF/YAF_XTRA.h"
+#include "shared/QEMBVVBP.h"
+#include "shared/QEMSHTFT.h"
+#include "shared/WUTLPSXL.h"
+
+namespace vek::VEK00603 {
+
+namespace {
+
+// Colours as the frame keeps them (blue-green-red).
+constexpr quint32 kDisabledButton = 0x959595;
+constexpr quint32 kPadKey = 0xE0E0E0;
+constexpr quint32 kDisabledField = 0xD3D3D3;
+constexpr quint32 kField = 0xFFFFFF;
+constexpr quint32 kTypeButton = 0x00FFFF;  // yellow
+constexpr quint32 kDone = 0xC0FFC0;        // light green
+constexpr quint32 kClear = 0xC0C0FF;       // light red
+
+constexpr short kChCompany = 1, kChCodes = 2, kChHead = 3, kChSpecHead = 4, kChCustomer = 5, kChExtra = 6,
+                kChSpecSums = 7, kChPositions = 8, kChLines = 9, kChLengths = 10, kChExecutions = 11,
+                kChButtons = 12, kChGroups = 13, kChArticles = 14, kChPrices = 15, kChIdentities = 16,
+                kChIndex = 17, kChStoreM = 21, kChStoreF = 22, kChStoreH = 23;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                  int height = 330) {
+  auto* l = new QLabel(text, parent);
+  if (name) l->setObjectName(name);
+  l->setFont(QFont("Courier New", 12, QFont::Bold));
+  SetTwipsGeometry(l, left, top, width, height);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                        int height = 500) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFont(QFont("Calibri", 14, QFont::Bold));
+  SetTwipsGeometry(b, left, top, width, height);
+  return b;
+}
+
+QLineEdit* MakeField(QWidget* parent, const char* name, int length, int left, int top, int width) {
+  auto* t = new QLineEdit(parent);
+  t->setObjectName(name);
+  t->setMaxLength(length);
+  t->setFont(QFont("Courier New", 14, QFont::Bold));
+  SetTwipsGeometry(t, left, top, width, 400);
+  return t;
+}
+
+void Enable(QWidget* w, bool on, quint32 colour) {
+  w->setEnabled(on);
+  SetBackColor(w, colour);
+}
+
+QString Format(double value, short integerDigits, int decimals, short signCode) {
+  QString text = NumText(value);
+  SPARHTDM_FormatNumber(text, integerDigits, decimals, signCode);
+  return text;
+}
+
+QString Stripped(const QString& text) { return text.trimmed(); }
+
+}  // namespace
+
+Build NamesOf(const QString& programName) {
+  const bool contract = programName == "VEK00703";
+  return contract ? Build{"VEK00703", "VEK00704", "VEK00700", "VEK00702"}
+                  : Build{"VEK00603", "VEK00604", "VEK00600", "VEK00602"};
+}
+
+Build BuildNames() { return NamesOf(VEK_PROGRAM); }
+
+MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), names_(names) {
+  RubText = MakeLabel(this, "RubText", U(" Registrera FakturaArtiklar!"), 120, 480, 6000, 450);
+  MakeLabel(this, nullptr, U("Företag:"), 120, 950, 1200);
+  LblFtgid = MakeLabel(this, "LblFtgid", QString(), 1350, 950, 600);
+  LblFnamn = MakeLabel(this, "LblFnamn", QString(), 2000, 950, 3800);
+  MakeLabel(this, nullptr, "Landskod:", 6000, 950, 1300);
+  LblKoden = MakeLabel(this, "LblKoden", QString(), 7300, 950, 500);
+  MakeLabel(this, nullptr, "Kundgrupp:", 8000, 950, 1400);
+  LblGrupp = MakeLabel(this, "LblGrupp", QString(), 9400, 950, 700);
+  MakeLabel(this, nullptr, "Kund:", 120, 1330, 1200);
+  LblIdent = MakeLabel(this, "LblIdent", QString(), 1350, 1330, 2400);
+  MakeLabel(this, nullptr, "Namn:", 3900, 1330, 900);
+  LblKnamn = MakeLabel(this, "LblKnamn", QString(), 4800, 1330, 4500);
+  MakeLabel(this, nullptr, "Faktura:", 120, 1710, 1200);
+  LblFtnmr = MakeLabel(this, "LblFtnmr", QString(), 1350, 1710, 900);
+  LblDatum = MakeLabel(this, "LblDatum", QString(), 2300, 1710, 1500);
+  MakeLabel(this, nullptr, "Valuta:", 3900, 1710, 1000);
+  LblKurs = MakeLabel(this, "LblKurs", QString(), 4900, 1710, 1100);
+  LblVkod = MakeLabel(this, "LblVkod", QString(), 6050, 1710, 600);
+  MakeLabel(this, nullptr, "Skatt:", 6750, 1710, 900);
+  LblSkod = MakeLabel(this, "LblSkod", QString(), 7650, 1710, 300);
+  LblSats = MakeLabel(this, "LblSats", QString(), 8000, 1710, 800);
+  MakeLabel(this, nullptr, U("Språk:"), 8900, 1710, 900);
+  LblSpkod = MakeLabel(this, "LblSpkod", QString(), 9800, 1710, 300);
+  MakeLabel(this, nullptr, "Volym:", 120, 2090, 1200);
+  for (int i = 0; i < 2; ++i)
+    LblVolym[i] = MakeLabel(this, QString("LblVolym(%1)").arg(i + 1).toLatin1().constData(), QString(),
+                            1350 + 1300 * i, 2090, 1250);
+  MakeLabel(this, nullptr, "m3", 3950, 2090, 400);
+  MakeLabel(this, nullptr, "Fraktpris:", 4500, 2090, 1300);
+  Cmd1pris = MakeButton(this, "Cmd1pris", QString(), 5850, 2040, 1100, 420);
+  Cmd2pris = MakeButton(this, "Cmd2pris", QString(), 7000, 2040, 1100, 420);
+  Cmd3pris = MakeButton(this, "Cmd3pris", QString(), 8150, 2040, 1100, 420);
+  MakeLabel(this, nullptr, "Varubelopp:", 120, 2520, 1200);
+  for (int i = 0; i < 3; ++i)
+    LblBlpp[i] = MakeLabel(this, QString("LblBlpp(%1)").arg(i + 1).toLatin1().constData(), QString(),
+                           1350 + 2000 * i, 2520, 1950);
+  TxtNmmr = MakeField(this, "TxtNmmr", 3, 120, 2950, 700);
+  CboNmmr = new QComboBox(this);
+  CboNmmr->setObjectName("CboNmmr");
+  CboNmmr->setFont(QFont("Courier New", 12, QFont::Bold));
+  SetTwipsGeometry(CboNmmr, 900, 2950, 9000, 400);
+  CmdUpp = MakeButton(this, "CmdUpp", U("▲"), 120, 3450, 600, 420);
+  CmdNer = MakeButton(this, "CmdNer", U("▼"), 750, 3450, 600, 420);
+  MakeLabel(this, nullptr, "Artikel:", 1450, 3450, 1000);
+  LblGnamn = MakeLabel(this, "LblGnamn", QString(), 2450, 3450, 2000);
+  LblAnamn = MakeLabel(this, "LblAnamn", QString(), 4500, 3450, 3800);
+  LblDmkod = MakeLabel(this, "LblDmkod", QString(), 8350, 3450, 300);
+  LblEhkod = MakeLabel(this, "LblEhkod", QString(), 8700, 3450, 500);
+  LblTpkod = MakeLabel(this, "LblTpkod", QString(), 9250, 3450, 300);
+  MakeLabel(this, nullptr, "A'pris", 120, 3950, 1800);
+  MakeLabel(this, nullptr, "Antal", 2100, 3950, 2600);
+  MakeLabel(this, nullptr, "Rabatt", 4800, 3950, 1100);
+  MakeLabel(this, nullptr, "Belopp", 6000, 3950, 2600);
+  TxtEgap = MakeField(this, "TxtEgap", 9, 120, 4300, 1900);
+  TxtEhat = MakeField(this, "TxtEhat", 14, 2100, 4300, 2600);
+  TxtRbtt = MakeField(this, "TxtRbtt", 5, 4800, 4300, 1100);
+  TxtBlpp = MakeField(this, "TxtBlpp", 14, 6000, 4300, 2600);
+  TxtAgrp = MakeField(this, "TxtAgrp", 5, 0, 0, 10);
+  TxtAtkl = MakeField(this, "TxtAtkl", 20, 0, 0, 10);
+  TxtPpat = MakeField(this, "TxtPpat", 6, 0, 0, 10);
+  TxtUlap = MakeField(this, "TxtUlap", 14, 0, 0, 10);
+  TxtLfat = MakeField(this, "TxtLfat", 14, 0, 0, 10);
+  for (QLineEdit* hidden : {TxtAgrp, TxtAtkl, TxtPpat, TxtUlap, TxtLfat}) hidden->setVisible(false);
+  for (int i = 0; i < 10; ++i)
+    CmdNmr[i] = MakeButton(this, QString("CmdNmr(%1)").arg(i), QString::number(i), 120 + 800 * (i % 5),
+                           4900 + 600 * (i / 5), 750);
+  CmdDot = MakeButton(this, "CmdDot", ".", 4120, 5500, 750);
+  CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 4950, 4900, 1300);
+  CmdSpara = MakeButton(this, "CmdSpara", "Klart", 4950, 5500, 1300);
+  CmdKlar = MakeButton(this, "CmdKlar", "OK", 6400, 4900, 1300);
+  CmdBryt = MakeButton(this, "CmdBryt", "AvBryt", 6400, 5500, 1300);
+  CmdAval = MakeButton(this, "CmdAval", "Avgift", 120, 6300, 1600);
+  CmdEval = MakeButton(this, "CmdEval", "Extra", 1800, 6300, 1600);
+  CmdFval = MakeButton(this, "CmdFval", "Frakt", 3480, 6300, 1600);
+  CmdBort = MakeButton(this, "CmdBort", "TaBort", 5160, 6300, 1600);
+  CmdProg = MakeButton(this, "CmdProg", "Utskrift", 6840, 6300, 1600);
+  CmdInfo = MakeButton(this, "CmdInfo", "!", 11000, 480, 600, 450);
+  CmdExit->setText(U("ÅTER"));
+  SetTwipsGeometry(CmdExit, 8520, 6300, 1600, 500);
+  LblTrans = MakeLabel(this, "LblTrans", QString(), 9000, 7000, 800);
+  LblIndex = MakeLabel(this, "LblIndex", QString(), 9850, 7000, 800);
+  LblAntal = MakeLabel(this, "LblAntal", QString(), 10700, 7000, 800);
+  connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
+  for (int i = 0; i < kListCapacity; ++i) LineKeys.append(QString());
+}
+
+MASTER::~MASTER() = default;
+
+QString MASTER::Company() const { return Fit(LinkArea().companyCode, 3); }
+QString MASTER::InvoicePrefix() const { return Company() + "F" + Fit(invoiceNumber, 6); }
+
+void MASTER::Form_Load() {
+  BTRWRARD_InitProgram("2022-10-19");
+  VEK00603_LockForm();
+  status = 0;
+  DISKUNIT_Read(status);
+  if (status == 0) LINKAREA_Read(status);
+  if (status == 0) VEK00603_OpenFiles(status);
+  if (status == 0) READFRTG_ReadCompany(kChCompany, status);
+  if (status != 0) {
+    CmdExit_Click();
+    return;
+  }
+  LblFtgid->setText(Company());
+  LblFnamn->setText(SysFrtg().companyName);
+  if (Val(SysFrtg().identityLengthDigits) == 0 || Val(SysFrtg().articleIdentityLengthDigits) == 0) {
+    MESSAGES_ShowCompanyNotAuthorised();
+    CmdExit_Click();
+    return;
+  }
+  invoiceNumber = LinkArea().parameter.left(6);
+  LblFtnmr->setText(invoiceNumber);
+  QString table;
+  WUTLFTAB_ReadLengthTable(kChLengths, table, status);
+  if (status == 0) VEK00603_ReadInvoiceHead(status);
+  if (status == 0) VEK00603_RecalculateInvoiceTotals(status);
+  if (status != 0) {
+    CmdExit_Click();
+    return;
+  }
+  positionCount = 0;
+  VEK00603_SumPositionVolumes(positionCount);
+  VEK00603_FillLineList(ListIndex, status);
+  if (status == 1) {
+    Enable(CmdExit, true, kPadKey);
+    Frame().focusTextLock = 0;
+    CmdExit->setFocus();
+    return;
+  }
+  short channel = kChButtons;
+  DUQLKNPP_LoadButtons(channel);
+  if (DuqKnpp().changeDate.trimmed().isEmpty()) {
+    AUTOMORE_ShowMessage(U("Inga ARTIKLAR är REGISTRERADE för KNAPP-valen!") + Frame().paragraphBreak +
+                             U("Skall REGISTRERAS via DUQ-V10 programmet!"),
+                         2);
+    CmdExit_Click();
+    return;
+  }
+  Enable(TxtNmmr, true, kField);
+  Frame().focusTextLock = 0;
+  TxtNmmr->setFocus();
+  // Until the line entry is in place, the ways out stay open.
+  Enable(CmdProg, true, kPadKey);
+  Enable(CmdExit, true, kPadKey);
+  VEK00603_EnableArticleTypeButtons();
+}
+
+void MASTER::VEK00603_OpenFiles(short& st) {
+  using Open = void (*)(short, short&);
+  const std::pair<short, Open> files[] = {
+      {kChCompany, SYS_FRTG_Open},     {kChCodes, MOF_DATA_Open},     {kChHead, QEM_FTHD_Open},
+      {kChSpecHead, QEM_LSHD_Open},    {kChCustomer, YAF_KUND_Open},  {kChExtra, YAF_XTRA_Open},
+      {kChSpecSums, QEM_FTSP_Open},    {kChPositions, QEM_FTPD_Open}, {kChLines, QEM_FTAP_Open},
+      {kChLengths, WUT_LFID_Open},     {kChExecutions, WUT_UFKD_Open}, {kChButtons, DUQ_KNPP_Open},
+      {kChGroups, DUQ_GRPP_Open},      {kChArticles, DUQ_ATKL_Open},  {kChPrices, DUQ_PRIS_Open},
+      {kChIdentities, DUQ_AVID_Open},  {kChIndex, QEM_FTAI_Open},     {kChStoreM, WUT_PSML_Open},
+      {kChStoreF, WUT_PSFL_Open},      {kChStoreH, WUT_PSHL_Open}};
+  st = 0;
+  for (const auto& [channel, open] : files) {
+    open(channel, st);
+    if (st != 0) return;
+  }
+}
+
+void MASTER::VEK00603_ReadInvoiceHead(short& st) {
+  BTRSUBIO_Read(InvoicePrefix(), kChHead, 0, 1, st);
+  if (st > 0) return;
+  QEM_FTHD_Unpack();
+  const InvoiceHeadRecord& h = QemFthd();
+  specNumber = h.specNumber;
+  QString date;
+  AUTOMORE_FormatDate(h.invoiceDate, date);
+  LblDatum->setText(date);
+  LblSkod->setText(h.taxCode);
+  LblSats->setText(h.taxRate);
+  LblKurs->setText(h.exchangeRate);
+  LblVkod->setText(h.currencyName);
+  LblSpkod->setText(h.languageCode);
+  QString country = h.countryCode, group = h.customerGroup, identity = h.customerIdentity;
+  LblKoden->setText(country);
+  LblGrupp->setText(group);
+  LblIdent->setText(identity);
+  BTRSUBIO_Read(Company() + "S" + Fit(specNumber, 6), kChSpecHead, 0, 1, st);
+  if (st > 0) return;
+  QEM_LSHD_Unpack();
+  YAFLKIXP_ReadCustomerAndExtra(kChCustomer, kChExtra, country, group, identity, st);
+  if (st > 0) return;
+  LblKnamn->setText(YafKund().name);
+  VEK00603_ShowHeadAmounts();
+}
+
+void MASTER::VEK00603_SumPositionVolumes(int& count) {
+  packageVolume_.clear();
+  packageVolumeSum_ = 0;
+  count = 0;
+  previousSpeciesExecution_.clear();
+  const QString prefix = InvoicePrefix();
+  QString key = prefix + QString(21, ' ');
+  for (;;) {
+    BTRSUBIO_ReadNext(key, kChPositions, 1, status);
+    if (status != 0) {
+      status = 0;
+      break;
+    }
+    key = CallBlock().key;
+    if (!key.startsWith(prefix)) break;
+    QEM_FTPD_Unpack();
+    const InvoicePositionRecord& p = QemFtpd();
+    ++count;
+    LblAntal->setText(QString::number(count));
+    const QString pair = p.species + p.execution;
+    if (pair != previousSpeciesExecution_) {
+      previousSpeciesExecution_ = pair;
+      BTRSUBIO_Read(Company() + pair, kChExecutions, 0, 1, status);
+      if (status > 0) return;
+      WUT_UFKD_Unpack();
+    }
+    QString packageKey = p.packageCompany + p.packageNumber + p.packageSuffix;
+    QString description;
+    storeCode = p.storeCode;
+    VEK00603_AddPackageVolume(packageKey, description, storeCode, status);
+    if (status == 1) return;
+  }
+  packageVolume_ = Format(packageVolumeSum_, 6, 1, 0);
+  LblVolym[0]->setText(packageVolume_);
+}
+
+void MASTER::VEK00603_AddPackageVolume(QString& packageKey, QString& description, const QString& store,
+                                       short& st) {
+  const PackageRecord* package = nullptr;
+  if (store == "M") {
+    WUTLPSXL_ReadIntermediatePackage(kChStoreM, packageKey, description, 0, st);
+    package = &WutPsml();
+  } else if (store == "F") {
+    WUTLPSXL_ReadFinishedPackage(kChStoreF, packageKey, description, 0, st);
+    package = &WutPsfl();
+  } else if (store == "H") {
+    WUTLPSXL_ReadPlaningPackage(kChStoreH, packageKey, description, 0, st);
+    package = &WutPshl();
+  } else {
+    st = 1;
+    return;
+  }
+  if (st != 0) {
+    st = 1;
+    return;
+  }
+  packageVolumeSum_ += Val(package->nominalVolume);
+}
+
+void MASTER::VEK00603_ShowHeadAmounts() {
+  const InvoiceHeadRecord& h = QemFthd();
+  LblBlpp[0]->setText(h.computedAmount);
+  LblBlpp[1]->setText(Format(Val(h.netCurrency) - Val(h.computedAmount), 11, 2, 0));
+  LblBlpp[2]->setText(h.netCurrency);
+}
+
+void MASTER::VEK00603_ShowFreightPriceButtons() {
+  const CustomerExtraRecord& x = YafXtra();
+  const QString prices[3] = {x.freightPrice1, x.freightPrice2, x.freightPrice3};
+  QPushButton* buttons[3] = {Cmd1pris, Cmd2pris, Cmd3pris};
+  for (int i = 0; i < 3; ++i) {
+    if (Val(prices[i]) <= 0) continue;
+    buttons[i]->setText(Stripped(prices[i]));
+    Enable(buttons[i], true, kField);
+  }
+}
+
+void MASTER::VEK00603_RecalculateInvoiceTotals(short& st) {
+  const QString headKey = InvoicePrefix();
+  BTRSUBIO_Read(headKey, kChHead, 2, 1, st);
+  if (st > 0) return;
+  RecalculateLockedHead(headKey, st);
+  if (st != 0) {
+    // Nothing written: the head's lock goes with the stop.
+    short released = 0;
+    BTRSUBIO_Unlock(headKey, kChHead, released);
+  }
+}
+
+void MASTER::RecalculateLockedHead(const QString& headKey, short& st) {
+  QEM_FTHD_Unpack();
+  QEMSHTFT_ClearTotals(st);
+  if (st == 1) return;
+  transCount_ = 0;
+  QString key = headKey + QString(28, ' ');
+  for (;;) {
+    short found = 0;
+    BTRSUBIO_ReadNext(key, kChSpecSums, 1, found);
+    if (found != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(headKey)) break;
+    QEM_FTSP_Unpack();
+    QEMSHTFT_AddSpecSum(st);
+    if (st == 1) return;
+    ++transCount_;
+    LblTrans->setText(QString::number(transCount_));
+  }
+  QEMBVVBP_LimitGoodsValue();
+  double volume = 0;
+  key = headKey + QString(8, ' ');
+  for (;;) {
+    short found = 0;
+    BTRSUBIO_ReadNext(key, kChLines, 1, found);
+    if (found != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(headKey)) break;
+    QEM_FTAP_Unpack();
+    if (QemFtap().unitCode == "M3") volume += Val(QemFtap().quantity);
+    QEMSHTFT_AddArticleLine(st);
+    if (st == 1) return;
+  }
+  READMOFS_ReadCode(kChCodes, "VK", QemFthd().currencyCode, st);
+  if (st != 0) {
+    st = 1;
+    return;
+  }
+  QemFthd().currencyFlag = MofData().invoiceCode;
+  QemFthd().currencyName = MofData().currencyCode;
+  QEMSHTFT_RoundTotals(st);
+  if (st == 1) return;
+  QEM_FTHD_Pack();
+  BTRSUBIO_Write(headKey, kChHead, 2, 1, st);
+  if (st > 0) return;
+  QEM_FTHD_Unpack();
+  articleVolume_ = Format(volume, 6, 1, 0);
+  LblVolym[1]->setText(articleVolume_);
+  LblVkod->setText(QemFthd().currencyName);
+  VEK00603_ShowHeadAmounts();
+}
+
+void MASTER::VEK00603_AddToGoodsValue(short& st) {
+  const QString headKey = InvoicePrefix();
+  BTRSUBIO_Read(headKey, kChHead, 2, 1, st);
+  if (st > 0) return;
+  QEM_FTHD_Unpack();
+  QemFthd().computedAmount = Format(Val(QemFthd().computedAmount) + Val(goodsValueAmount), 10, 2, 3);
+  LblBlpp[0]->setText(QemFthd().computedAmount);
+  QEM_FTHD_Pack();
+  BTRSUBIO_Write(headKey, kChHead, 2, 1, st);
+  if (st != 1) QEM_FTHD_Unpack();
+}
+
+void MASTER::VEK00603_ReadVatRate(QString& rate, short& st) {
+  READMOFS_ReadCode(kChCodes, "MVS", DuqAtkl().vatCode, st);
+  if (st > 0) {
+    rate.clear();
+    st = 1;
+    return;
+  }
+  rate = Fit(MofData().value, 7).right(5);
+  st = 0;
+}
+
+void MASTER::VEK00603_FillLineList(int& listIndex, short& st) {
+  Enable(CboNmmr, false, kDisabledField);
+  CboNmmr->clear();
+  PositionNumber.clear();
+  subLineCode.clear();
+  for (QString& k : LineKeys) k.clear();
+  listIndex = 0;
+  const QString prefix = InvoicePrefix();
+  QString key = prefix + QString(8, ' ');
+  for (;;) {
+    short found = 0;
+    BTRSUBIO_ReadNext(key, kChLines, 1, found);
+    if (found != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(prefix)) break;
+    QEM_FTAP_Unpack();
+    const InvoiceArticleLineRecord& a = QemFtap();
+    PositionNumber = a.lineNumber;
+    subLineCode = a.subLineNumber;
+    if (a.lineKind != "A" && a.lineKind != "E" && a.lineKind != "F") continue;
+    // Beyond the list's room the walk still goes on, for the next position.
+    if (listIndex >= kListCapacity) continue;
+    double amount = Val(a.netOwn);
+    if (amount == 0) {
+      const double gross = Val(a.quantity) * Val(a.ownPrice);
+      amount = gross - gross * Val(a.discountPercent) / 100.0;
+    }
+    CboNmmr->addItem(Fit(a.lineNumber, 3) + " " + Fit(a.lineKind, 1) + " " + Fit(a.articleName, 30) + " " +
+                     Format(amount, 10, 2, 3));
+    LineKeys[listIndex] = key;
+    ++listIndex;
+    LblIndex->setText(QString::number(listIndex));
+  }
+  if (listIndex > 0) {
+    Enable(CboNmmr, true, kField);
+    Enable(CmdUpp, true, kPadKey);
+    Enable(CmdNer, true, kPadKey);
+    ListFilled = 1;
+  } else {
+    ListFilled = 0;
+  }
+  ListLast = listIndex - 1;
+  listIndex = 0;
+  ListFirst = 0;
+  const int next = static_cast<int>(Val(PositionNumber)) + 1;
+  if (next > 999) {
+    AUTOMORE_ShowMessage(U("För FAKTURA-nummer '") + invoiceNumber + U("' kan EJ fler POSITIONER registreras!"), 2);
+    PositionNumber.clear();
+    st = 1;
+    return;
+  }
+  PositionNumber = QString("%1").arg(next, 3, 10, QChar('0'));
+  st = 0;
+}
+
+void MASTER::VEK00603_ShowArticleLine() {
+  const InvoiceArticleLineRecord& a = QemFtap();
+  LblDmkod->setText(a.decimalCode);
+  LblEhkod->setText(a.unitCode);
+  LblTpkod->setText(a.articleType);
+  TxtAgrp->setText(a.articleGroup);
+  TxtAtkl->setText(a.articleCode);
+  TxtEgap->setText(Fit(a.ownPrice, 14).right(9));
+  TxtUlap->setText(Fit(a.currencyPrice, 14).right(9));
+  TxtEhat->setText(a.quantity);
+  TxtRbtt->setText(a.discountPercent);
+  const bool foreign = QemFthd().currencyCode != SysFrtg().currencyCountry;
+  TxtBlpp->setText(foreign ? a.netCurrency : a.netOwn);
+  storedOwnPrice = a.ownPrice;
+}
+
+void MASTER::VEK00603_DeleteArticleLine(short& st) {
+  const QString prefix = InvoicePrefix() + "  " + Fit(PositionNumber, 3);
+  for (;;) {
+    BTRSUBIO_ReadNext(prefix + "   ", kChLines, 1, st);
+    if (st != 0) {
+      st = 0;
+      return;
+    }
+    const QString key = CallBlock().key;
+    if (!key.startsWith(prefix)) return;
+    QEM_FTAP_Unpack();
+    const bool inGoodsValue = QemFtap().goodsFlag == "J";
+    const double net = Val(QemFtap().netOwn);
+    QString group = QemFtap().articleGroup, article = QemFtap().articleCode, identity = QemFtap().articleIdentity;
+    QString quantity = QemFtap().quantity;
+    BTRSUBIO_Delete(key, kChLines, 1, st);
+    if (st != 0) {
+      st = 1;
+      return;
+    }
+    // The goods value is lowered only once the line is gone, so a refused delete leaves it whole.
+    if (inGoodsValue) {
+      goodsValueAmount = NumText(-net);
+      VEK00603_AddToGoodsValue(st);
+      if (st == 1) return;
+    }
+    QString sign = "-";
+    short quantityType = 1, articleChannel = kChArticles, identityChannel = kChIdentities;
+    short ignored = 0;
+    DUQDLALS_UpdateStock(quantity, group, article, identity, sign, quantityType, articleChannel, identityChannel,
+                         ignored);
+    QEMXFTAI_DeleteIndex(kChIndex, ignored);
+    st = 0;
+  }
+}
+
+void MASTER::VEK00603_LockForm() {
+  VEK00603_DisableButtons();
+  VEK00603_DisableEntryFields();
+}
+
+void MASTER::VEK00603_DisableEntryFields() {
+  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(TxtEgap),
+                     static_cast<QWidget*>(TxtEhat), static_cast<QWidget*>(TxtRbtt), static_cast<QWidget*>(TxtBlpp)})
+    Enable(w, false, kDisabledField);
+  TxtAgrp->setEnabled(false);
+  TxtAtkl->setEnabled(false);
+}
+
+void MASTER::VEK00603_EnableAmountFields() {
+  for (QWidget* w : {static_cast<QWidget*>(TxtEgap), static_cast<QWidget*>(TxtEhat),
+                     static_cast<QWidget*>(TxtRbtt), static_cast<QWidget*>(TxtBlpp)})
+    Enable(w, true, kField);
+}
+
+void MASTER::VEK00603_ClearEntryFields() {
+  const short lock = Frame().focusTextLock;
+  Frame().focusTextLock = 1;
+  for (QPushButton* b : {Cmd1pris, Cmd2pris, Cmd3pris}) b->setText(QString());
+  for (QLineEdit* t : {TxtNmmr, TxtAgrp, TxtAtkl, TxtPpat, TxtEgap, TxtUlap, TxtEhat, TxtRbtt, TxtBlpp}) t->clear();
+  Frame().focusTextLock = lock;
+}
+
+void MASTER::VEK00603_DisableButtons() {
+  for (QPushButton* b : {Cmd1pris, Cmd2pris, Cmd3pris, CmdProg, CmdKlar, CmdBort, CmdBryt, CmdExit, CmdAval, CmdEval,
+                         CmdFval, CmdSudda, CmdSpara, CmdUpp, CmdNer})
+    Enable(b, false, kDisabledButton);
+  VEK00603_DisableNumberPad();
+}
+
+void MASTER::VEK00603_EnableNumberPad() {
+  if (EntryMode == 1) Enable(CmdDot, true, kPadKey);
+  for (QPushButton* b : CmdNmr) Enable(b, true, kPadKey);
+  if ((EntryMode == 2 && Val(unitDecimals) > 0) || EntryMode == 3 || EntryMode == 4) Enable(CmdDot, true, kPadKey);
+  Enable(CmdSpara, true, kDone);
+  Enable(CmdSudda, true, kClear);
+}
+
+void MASTER::VEK00603_DisableNumberPad() {
+  Enable(CmdSudda, false, kDisabledButton);
+  Enable(CmdSpara, false, kDisabledButton);
+  for (QPushButton* b : CmdNmr) Enable(b, false, kDisabledButton);
+  Enable(CmdDot, false, kDisabledButton);
+}
+
+void MASTER::VEK00603_EnableArticleTypeButtons() {
+  const ArticleButtonRecord& k = DuqKnpp();
+  if (!k.feeCode.trimmed().isEmpty()) Enable(CmdAval, true, kTypeButton);
+  if (!k.extraCode.trimmed().isEmpty()) Enable(CmdEval, true, kTypeButton);
+  if (!k.freightCode.trimmed().isEmpty()) Enable(CmdFval, true, kTypeButton);
+}
+
+void MASTER::HandOver(const QString& program, const QString* returnTo) {
+  LinkAreaRecord& r = LinkArea();
+  r.parameter = Fit(invoiceNumber, 60);
+  r.extraParameter = specNumber;
+  r.programToStart = program;
+  r.systemCode = "VEK";
+  if (returnTo) r.returnToProgram = Fit(*returnTo, 8);
+  BTRWRARD_CloseAll();
+  short st = 0;
+  PROGLOAD_StartProgram(st);
+  AUTOLOAD_EndAfterStart(st);
+}
+
+void MASTER::CmdProg_Click() {
+  VEK00603_DisableButtons();
+  Frame().focusTextLock = 1;
+  HandOver(names_.printProgram, &names_.returnProgram);
+}
+
+void MASTER::CmdExit_Click() {
+  Enable(CmdExit, false, kDisabledButton);
+  Frame().focusTextLock = 1;
+  HandOver(names_.backProgram, nullptr);
+}
+
+}  // namespace vek::VEK00603
