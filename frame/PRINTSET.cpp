@@ -296,6 +296,7 @@ void PRINTSET_CountPage(short& status) {
   SetMainLabel("LblPage", Digits(s.pageCounter));
   s.pageLineCounter = 0;
   s.position = 0;
+  s.noGapFlag = 0;
   status = 0;
   AUTOMORE_DoEvents();
 }
@@ -320,8 +321,9 @@ void PRINTSET_CountLines(short lines, short& status) {
 }
 
 void PRINTSET_PrintGapLine(const QString& boldCode, short& status) {
-  const PrintState& s = Printing();
+  PrintState& s = Printing();
   if (s.position > s.usableHeight - s.bottomMargin) return;
+  s.noGapFlag = 1;
   Printer& p = ThePrinter();
   const int savedSize = qRound(p.FontSize());
   bool ok = p.SetFontSize(4) && p.Print(QString());

@@ -29,6 +29,11 @@ struct PrintState {
   // puts it back to 0 for every copy.
   short documentPage = 0;
   short pageLineCounter = 0;
+  // Twips kept free above the bottom margin by the invoice page (its print code's setting).
+  short bottomReserve = 0;
+  // One-shot: no gap line before the next labelled line of a page head, so that two gaps
+  // never follow each other. Set by a printed gap line, cleared by a new page.
+  short noGapFlag = 0;
   // The running document was stopped (abort, a limit, a refused step, a printer error):
   // its end is then reported as stopped, not as done.
   short stopped = 0;

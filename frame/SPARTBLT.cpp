@@ -49,6 +49,8 @@ void SPARTBLT_PadLeftZeros(QString& text, const int& width) { SPARTBLT_PadBefore
 
 void SPARTBLT_PadRightPoints(QString& text, const int& width) { SPARTBLT_PadAfter(text, ".", width); }
 
+void SPARTBLT_PadRightBlanks(QString& text, const int& width) { SPARTBLT_PadAfter(text, " ", width); }
+
 void SPARTBLT_StripLeadingZeros(QString& text, int& length) {
   qsizetype i = 0;
   while (i < text.size() && (text[i] == '0' || text[i] == kBlank)) ++i;

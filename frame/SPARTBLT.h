@@ -16,6 +16,8 @@ void SPARTBLT_TrimRight(QString& text, int& length);
 void SPARTBLT_PadLeftBlanks(QString& text, const int& width);
 void SPARTBLT_PadLeftZeros(QString& text, const int& width);
 void SPARTBLT_PadRightPoints(QString& text, const int& width);
+// SPARTBLT_PadAfter with " ".
+void SPARTBLT_PadRightBlanks(QString& text, const int& width);
 
 // Removes every leading "0" or blank ([0 07] becomes [7], [000] becomes empty).
 void SPARTBLT_StripLeadingZeros(QString& text, int& length);

@@ -102,6 +102,15 @@ int Code128Value(QChar c) {
   return -1;
 }
 
+// The documents' fonts that the workstation has as metric twins: same widths, so texts and
+// columns land where the layouts put them.
+QString Twin(const QString& name) {
+  const QString key = name.trimmed().toUpper();
+  if (key == "COURIER NEW") return QStringLiteral("Liberation Mono");
+  if (key == "MS SANS SERIF") return QStringLiteral("Liberation Sans");
+  return name;
+}
+
 const char* const kCode39Regular = "FREE 3 OF 9 REGULAR";
 const char* const kCode39Extended = "FREE 3 OF 9 EXTENDED";
 const char* const kCode128 = "CODE 128";
@@ -247,7 +256,7 @@ double Printer::PaperHeight() const { return Device()->pageLayout().fullRect(QPa
 
 QFont Printer::CurrentFont() const {
   // A removed font is one the system must not find either: the substitute prints.
-  QFont font(removedFonts_.contains(fontName_.trimmed().toUpper()) ? QStringLiteral("Sans Serif") : fontName_);
+  QFont font(removedFonts_.contains(fontName_.trimmed().toUpper()) ? QStringLiteral("Sans Serif") : Twin(fontName_));
   font.setPointSizeF(fontSize_);
   font.setBold(bold_);
   return font;

@@ -52,6 +52,10 @@ void DUQ_ATKL_Unpack() {
   kLayout.Unpack(RecordBuffer(), DuqAtkl());
 }
 
+void DUQ_ATKL_Pack() { Put(RecordBuffer(), 1, kLayout.Length(), kLayout.Pack(DuqAtkl())); }
+
+void DUQ_ATKL_Clear() { kLayout.Clear(DuqAtkl()); }
+
 double DUQ_ATKL_UnitWeightGrams(const QString& kilograms, const QString& grams) {
   return 1000 * Val(kilograms) + Val(grams);
 }

@@ -116,6 +116,11 @@ void DUQ_ATKL_Open(short channel, short& status);
 // Keeps the record's key as the last-read key of the call block's channel, then cuts the
 // record buffer into the fields.
 void DUQ_ATKL_Unpack();
+// The fields into the first 506 characters of the record buffer; the rest stays. Only the
+// stock update writes these records.
+void DUQ_ATKL_Pack();
+// Every field blank, the key included.
+void DUQ_ATKL_Clear();
 
 // Weight per unit in grams from the whole kilograms and grams of an article or identity
 // record: 1000 x kilograms + grams.

@@ -39,4 +39,8 @@ void DUQ_AVID_Unpack() {
   kLayout.Unpack(RecordBuffer(), DuqAvid());
 }
 
+void DUQ_AVID_Pack() { Put(RecordBuffer(), 1, kLayout.Length(), kLayout.Pack(DuqAvid())); }
+
+void DUQ_AVID_Clear() { kLayout.Clear(DuqAvid()); }
+
 }  // namespace vek

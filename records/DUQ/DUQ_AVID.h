@@ -66,5 +66,10 @@ void DUQ_AVID_Open(short channel, short& status);
 // Keeps the record's key as the last-read key of the call block's channel, then cuts the
 // record buffer into the fields.
 void DUQ_AVID_Unpack();
+// The fields into the first 337 characters of the record buffer; the rest stays. Only the
+// stock update writes these records.
+void DUQ_AVID_Pack();
+// Every field blank, the key included.
+void DUQ_AVID_Clear();
 
 }  // namespace vek

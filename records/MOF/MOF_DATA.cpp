@@ -4,6 +4,7 @@
 #include "frame/BTROPASS.h"
 #include "frame/BTRWRARD.h"
 #include "frame/RecordLayout.h"
+#include "platform/FixedText.h"
 #include "records/ProgramRecord.h"
 
 namespace vek {
@@ -29,6 +30,8 @@ void MOF_DATA_Unpack() {
   BTRWRARD_KeepLastReadKey();
   kLayout.Unpack(RecordBuffer(), MofData());
 }
+
+void MOF_DATA_Pack() { Put(RecordBuffer(), 1, kLayout.Length(), kLayout.Pack(MofData())); }
 
 void MOF_DATA_Clear() { kLayout.Clear(MofData()); }
 

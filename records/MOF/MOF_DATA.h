@@ -31,6 +31,9 @@ void MOF_DATA_Open(short channel, short& status);
 // Keeps the record's key as the last-read key of the call block's channel, then cuts the
 // record buffer into the nine fields.
 void MOF_DATA_Unpack();
+// The fields into the first 51 characters of the record buffer (the demo workstation and the
+// tests write codes with it; the suite does not).
+void MOF_DATA_Pack();
 // Every field blank.
 void MOF_DATA_Clear();
 

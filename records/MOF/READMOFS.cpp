@@ -4,6 +4,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRWRARD.h"
 #include "frame/FrameState.h"
+#include "platform/FixedText.h"
 #include "records/MOF/MOF_DATA.h"
 
 namespace vek {
@@ -36,6 +37,22 @@ void READMOFS_ReadCode(short channel, const QString& codeType, const QString& co
     status = 1;
   }
   AUTOMORE_ResumeFocusTexts();
+}
+
+void READMOFS_ReadNextCode(short channel, const QString& codeType, QString& code, short& status) {
+  status = 1;
+  if (!BTRWRARD_CheckChannelFile(channel, "MOF-DATA.BTR")) return;
+  RecordCallBlock& cb = CallBlock();
+  cb.key = codeType + code;
+  cb.channel = channel;
+  cb.operation = 8;  // get greater, no lock
+  cb.messageFlag = 0;
+  BTRWRARD_KeyedCall(cb.key, cb.operation, cb.channel, cb.messageFlag);
+  if (cb.operation != 0 || !cb.key.startsWith(codeType)) return;
+  // The key is exactly type + code: the code follows the type.
+  code = Fit(cb.key.mid(codeType.size()), code.size());
+  MOF_DATA_Unpack();
+  status = 0;
 }
 
 }  // namespace vek

@@ -109,6 +109,14 @@ inline QString Joined(const QList<PdfWord>& line) {
   return texts.join(' ');
 }
 
+// The font names of the PDF file as pdffonts lists them.
+inline QStringList PdfFonts(const QString& file) {
+  QStringList names;
+  const QStringList lines = RunTool("pdffonts", {file}).split('\n', Qt::SkipEmptyParts);
+  for (qsizetype i = 2; i < lines.size(); ++i) names << lines[i].section(' ', 0, 0, QString::SectionSkipEmpty);
+  return names;
+}
+
 // The page rendered at the resolution, as a PNG file in the folder.
 inline QString RenderPage(const QString& file, int page, int dpi, const QString& folder) {
   const QString stem = folder + QString("/page%1-%2").arg(page).arg(dpi);

@@ -86,7 +86,12 @@ TEST_F(PrintDocumentTest, TwoPagesOnThePdfPrinterReadBackWithColumnsInPlace) {
   EXPECT_EQ(BackColor(pf->CmdBryt), 0xC0C0FFu);
   EXPECT_EQ(Printing().usableHeight, 15850);
   Printer& p = ThePrinter();
-  EXPECT_EQ(p.FontName(), "Liberation Mono");  // what fontconfig gives for Courier New
+  EXPECT_EQ(p.FontName(), "Liberation Mono");  // the metric twin of Courier New
+  // The values' proportional font prints in its metric twin too, read back as chosen.
+  ASSERT_TRUE(p.SetFontName("MS SANS SERIF"));
+  EXPECT_EQ(p.FontName(), "Liberation Sans");
+  EXPECT_LT(p.TextWidth("iiii"), p.TextWidth("WWWW") / 2);
+  ASSERT_TRUE(p.SetFontName("COURIER NEW"));
   EXPECT_GE(p.ScaleHeight(), 15850);
 
   const QString picture = ws->Host("C:\\WINNOLT\\SYSTEM\\LOGO.BMP");
@@ -277,6 +282,9 @@ TEST_F(PrintDocumentTest, GapLineOnlyWhereTheBottomMarginLeavesRoom) {
   EXPECT_EQ(Printing().position, qRound(p.CurrentY()));
   EXPECT_FALSE(p.FontBold());
   EXPECT_EQ(p.FontSize(), 12);
+  EXPECT_EQ(Printing().noGapFlag, 1);  // the next labelled line prints no second gap
+  PRINTSET_CountPage(status);
+  EXPECT_EQ(Printing().noGapFlag, 0);  // a new page clears it
 
   ASSERT_TRUE(p.SetCurrentY(15676));
   Printing().position = 15676;
@@ -285,6 +293,7 @@ TEST_F(PrintDocumentTest, GapLineOnlyWhereTheBottomMarginLeavesRoom) {
   EXPECT_EQ(status, 7);  // nothing happened
   EXPECT_EQ(p.CurrentY(), 15676);
   EXPECT_FALSE(p.FontBold());
+  EXPECT_EQ(Printing().noGapFlag, 0);
 
   // The room is judged by the position as last read, not by one set since.
   PRINTSET_SetPosition(2000, status);

@@ -30,10 +30,13 @@ constexpr int kPage = 4096;  // SQLite's page; the data file's own page size is 
 // Far above what any call needs; only a call that never returns meets it.
 constexpr std::chrono::seconds kHang{20};
 
+// A damaged shape row can give the file other lengths than the caller's buffers: then the
+// buffer statuses are the right answer too.
 const std::set<short> kStatuses = {st::kOk,          st::kIoError,          st::kFileNotOpen,
                                    st::kKeyNotFound, st::kDuplicateKey,     st::kNoCurrentRecord,
                                    st::kEndOfFile,   st::kCannotOpen,       st::kNotADataFile,
-                                   st::kConflict,    st::kRecordLocked,     st::kFileLocked};
+                                   st::kConflict,    st::kRecordLocked,     st::kFileLocked,
+                                   st::kKeyBufferTooShort, st::kDataBufferTooShort};
 
 QByteArray KeyOf(int i) { return "K" + QByteArray::number(i).rightJustified(kKeyLength - 1, '0'); }
 

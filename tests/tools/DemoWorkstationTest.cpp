@@ -64,8 +64,10 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
     EXPECT_EQ(info.keyLength, file.keyLength);
     EXPECT_TRUE(rm::CheckDataFile(QString("D:\\VEKDATA") + file.tail, &error)) << error.toStdString();
   }
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 3);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 3);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 5);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 5);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-GRPP.BTR").size(), 3);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\MOF\\MOF-DATA.BTR").size(), 5);
   EXPECT_TRUE(QFile::exists(root.path() + "/C/VEKPROG/VEK/VEK00000.EXE"));
   EXPECT_FALSE(QDir(root.path() + "/C/VEKPROG/VEK").entryList(QDir::Files).contains("readme.txt.EXE"));
 
@@ -89,8 +91,11 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
   EXPECT_EQ(SysFrtg().companyName, Fit(QString::fromUtf8("Norrsågen Demo AB"), 25));
   EXPECT_EQ(SysFrtg().barcodeTruck, "J");
   EXPECT_EQ(SysFrtg().invoicingUsed, "J");
-  EXPECT_EQ(Company().countryCodeSwitch, "N");
-  EXPECT_EQ(Company().customerGroupLength, 0);
+  // Customers by country and group: button 1 walks country, group and customer.
+  EXPECT_EQ(Company().countryCodeSwitch, "J");
+  EXPECT_EQ(Company().customerGroupLength, 3);
+  EXPECT_EQ(Company().customerIdentityLength, 6);
+  EXPECT_EQ(SysFrtg().currencyCountry, "SE");
   EXPECT_TRUE(Shown().isEmpty());
   BTRWRARD_CloseAll();
 }

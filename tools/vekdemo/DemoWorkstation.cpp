@@ -1,6 +1,8 @@
 #include "tools/vekdemo/DemoWorkstation.h"
 
+#include <QDate>
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,23 +17,26 @@
 #include "platform/FixedText.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/RecordManager.h"
-#include "records/MOF/MOF_DATA.h"
+#include "platform/Clock.h"
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_ARPD.h"
-#include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_KTPD.h"
 #include "records/QEM/QEM_LSAI.h"
 #include "records/QEM/QEM_LSAP.h"
-#include "records/QEM/QEM_LSHD.h"
 #include "records/QEM/QEM_LSKA.h"
 #include "records/QEM/QEM_LSKI.h"
 #include "records/QEM/QEM_LSLF.h"
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSPI.h"
 #include "records/QEM/QEM_LSSP.h"
-#include "records/SYS/SYS_SIGN.h"
 #include "records/WUT/PackageRecord.h"
+#include "records/QEM/QEM_FSHD.h"
+#include "records/QEM/QEM_FTHD.h"
+#include "records/QEM/QEM_LSHD.h"
+#include "records/MOF/MOF_DATA.h"
+#include "records/SYS/SYS_SIGN.h"
+#include "records/YAF/YAF_GRPP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 
@@ -99,14 +104,16 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\SYS\\SYS-SIGN.BTR", kUserSignatureRecordLength, kUserSignatureKeyLength},
       {"\\YAF\\YAF-KUND.BTR", kCustomerRecordLength, kCustomerRecordKeyLength},
       {"\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordLength, kCustomerExtraRecordKeyLength},
-      // The delivery specification programs, both builds.
+      {"\\QEM\\QEM-LSHD.BTR", kDeliverySpecHeadLength, kDeliverySpecHeadKeyLength},
+      {"\\QEM\\QEM-FSHD.BTR", kDeliveryNoteHeadLength, kDeliveryNoteHeadKeyLength},
+      {"\\QEM\\QEM-FTHD.BTR", kInvoiceHeadRecordLength, kInvoiceHeadKeyLength},
       {"\\MOF\\MOF-DATA.BTR", kShippingCodeRecordLength, kShippingCodeKeyLength},
+      {"\\YAF\\YAF-GRPP.BTR", kCustomerGroupRecordLength, kCustomerGroupKeyLength},
+      // The delivery specification programs, both builds (with QEM-LSHD, QEM-FSHD and MOF-DATA above).
       {"\\QEM\\QEM-KTHD.BTR", kContractHeadRecordLength, kContractHeadKeyLength},
       {"\\QEM\\QEM-ARHD.BTR", kCallOffHeadRecordLength, kCallOffHeadKeyLength},
-      {"\\QEM\\QEM-LSHD.BTR", kDeliverySpecHeadLength, kDeliverySpecHeadKeyLength},
       {"\\QEM\\QEM-LSPD.BTR", kSpecPositionRecordLength, kSpecPositionKeyLength},
       {"\\QEM\\QEM-LSPI.BTR", kSpecIndexRecordLength, kSpecIndexKeyLength},
-      {"\\QEM\\QEM-FSHD.BTR", kDeliveryNoteHeadLength, kDeliveryNoteHeadKeyLength},
       {"\\WUT\\WUT-PSML.BTR", kPackageRecordLength, kPackageKeyLength},
       {"\\WUT\\WUT-PSFL.BTR", kPackageRecordLength, kPackageKeyLength},
       {"\\WUT\\WUT-PSHL.BTR", kPackageRecordLength, kPackageKeyLength},
@@ -171,8 +178,8 @@ bool WriteCompany(QString* error) {
   r.barcodeWork = "N";          // 214
   r.logoCode = "1";
   r.invoicingUsed = "J";        // 371: customer and contract invoicing offered
-  r.countryCodeSwitch = "N";    // 416: customers without country codes
-  r.groupLengthDigit = "0";     // 247: no customer groups
+  r.countryCodeSwitch = "J";    // 416: customers keyed by country code
+  r.groupLengthDigit = "3";     // 247: customer groups of three characters
   r.identityLengthDigits = "06";
   r.lastInvoiceNumber = "000000";
   r.lastSpecNumber = "000000";
@@ -194,17 +201,75 @@ bool WriteUserSignatures(QString* error) {
   return Load("\\SYS\\SYS-SIGN.BTR", {Packed(kUserSignatureRecordLength)}, error);
 }
 
+bool WriteCountryCodes(QString* error) {
+  struct Code {
+    const char* code;
+    const char* rate;
+    const char* currency;
+    const char* name;
+  };
+  const Code codes[] = {
+      {"DK", "1.4850", "DKK", "DANMARK"}, {"EU", "11.050", "EUR", "EURO"},   {"FI", "11.050", "EUR", "FINLAND"},
+      {"NO", "0.9850", "NOK", "NORGE"},   {"SE", "1.0000", "SEK", "SVERIGE"},
+  };
+  QList<QByteArray> records;
+  for (const Code& c : codes) {
+    MOF_DATA_Clear();
+    ShippingCodeRecord& r = MofData();
+    r.codeKey = QString("VK") + c.code;
+    r.value = c.rate;
+    r.currencyCode = c.currency;
+    r.name = c.name;
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    MOF_DATA_Pack();
+    records << Packed(kShippingCodeRecordLength);
+  }
+  return Load("\\MOF\\MOF-DATA.BTR", records, error);
+}
+
+bool WriteCustomerGroups(QString* error) {
+  struct Group {
+    const char* country;
+    const char* code;
+    const char* name;
+  };
+  const Group groups[] = {
+      {"NO", "100", "Byggvarer"}, {"SE", "100", "Bygghandel"}, {"SE", "200", "Snickerier"},
+  };
+  QList<QByteArray> records;
+  for (const Group& g : groups) {
+    YAF_GRPP_Clear();
+    CustomerGroupRecord& r = YafGrpp();
+    r.companyCode = kDemoCompany;
+    r.countryCode = g.country;
+    r.groupCode = g.code;
+    r.groupName = U(g.name);
+    r.userSignature = kDemoSignature;
+    r.changeDate = "20221019";
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    YAF_GRPP_Pack();
+    records << Packed(kCustomerGroupRecordLength);
+  }
+  return Load("\\YAF\\YAF-GRPP.BTR", records, error);
+}
+
 bool WriteCustomers(QString* error) {
   struct Customer {
+    const char* country;
+    const char* group;
     const char* identity;
     const char* name;
     const char* street;
     const char* town;
+    const char* status;     // "S" blocked
+    const char* workName;   // "J": a work name is required
   };
   const Customer customers[] = {
-      {"000101", "Bygg & Trä i Umeå AB", "Hamngatan 4", "903 21 UMEÅ"},
-      {"000102", "Snickeri Nord HB", "Industrivägen 12", "941 32 PITEÅ"},
-      {"000103", "Trävaruhuset Syd AB", "Kajen 2", "211 20 MALMÖ"},
+      {"SE", "100", "000101", "Bygg & Trä i Umeå AB", "Hamngatan 4", "903 21 UMEÅ", "N", "N"},
+      {"SE", "100", "000102", "Snickeri Nord HB", "Industrivägen 12", "941 32 PITEÅ", "S", "N"},
+      {"SE", "100", "000104", "Husbyggarna i Luleå AB", "Storgatan 9", "972 31 LULEÅ", "N", "J"},
+      {"SE", "200", "000103", "Trävaruhuset Syd AB", "Kajen 2", "211 20 MALMÖ", "N", "N"},
+      {"NO", "100", "000201", "Trelast Nord AS", "Havnegata 1", "9008 TROMSØ", "N", "N"},
   };
   QList<QByteArray> heads;
   QList<QByteArray> extras;
@@ -212,17 +277,19 @@ bool WriteCustomers(QString* error) {
     CustomerRecord& k = YafKund();
     k = CustomerRecord();
     k.companyCode = kDemoCompany;
-    k.countryCode = "  ";
-    k.customerGroup = "   ";
+    k.countryCode = c.country;
+    k.customerGroup = c.group;
     k.customerIdentity = c.identity;
     k.name = U(c.name);
     k.streetAddress = U(c.street);
     k.postalTown = U(c.town);
-    k.countryName = "SVERIGE";
-    k.currencyCountry = "SE";
+    k.countryName = QString(c.country) == "NO" ? "NORGE" : "SVERIGE";
+    k.currencyCountry = c.country;
     k.languageCode = "0";
     k.priceClass = "0";
-    k.status = "N";
+    k.status = c.status;
+    if (k.status == "S") k.blockDate = "20220901";
+    k.workNameRequired = c.workName;
     k.deliveryAddresses = "0";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_KUND_Pack();
@@ -231,14 +298,129 @@ bool WriteCustomers(QString* error) {
     YAF_XTRA_Clear();
     CustomerExtraRecord& x = YafXtra();
     x.companyCode = kDemoCompany;
-    x.countryCode = "  ";
-    x.customerGroup = "   ";
+    x.countryCode = c.country;
+    x.customerGroup = c.group;
     x.customerIdentity = c.identity;
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_XTRA_Pack();
     extras << Packed(kCustomerExtraRecordLength);
   }
   return Load("\\YAF\\YAF-KUND.BTR", heads, error) && Load("\\YAF\\YAF-XTRA.BTR", extras, error);
+}
+
+bool WriteInvoiceSpecifications(QString* error) {
+  enum Side { kCustomer, kContract };
+  struct Spec {
+    const char* number;
+    Side side;
+    int daysOld;
+    const char* customer;
+    const char* name;
+    const char* invoice;  // noted invoice number, "" none
+    const char* state;    // "open", "invoiced", "gone", "loose", "unprinted", "order", "posted"
+    int notes;
+  };
+  const Spec specs[] = {
+      {"000108", kCustomer, 1, "000101", "Bygg & Trä i Umeå AB", "", "open", 2},
+      {"000107", kCustomer, 12, "000102", "Snickeri Nord HB", "", "open", 1},
+      {"000106", kCustomer, 120, "000103", "Trävaruhuset Syd AB", "", "open", 1},
+      {"000105", kCustomer, 5, "000101", "Bygg & Trä i Umeå AB", "000001", "invoiced", 1},
+      {"000104", kCustomer, 8, "000102", "Snickeri Nord HB", "000009", "gone", 1},
+      {"000103", kCustomer, 3, "000103", "Trävaruhuset Syd AB", "", "loose", 1},
+      {"000102", kCustomer, 2, "000101", "Bygg & Trä i Umeå AB", "", "unprinted", 0},
+      {"000101", kCustomer, 4, "000102", "Snickeri Nord HB", "", "order", 1},
+      {"000203", kContract, 2, "000103", "Trävaruhuset Syd AB", "", "open", 2},
+      {"000202", kContract, 30, "000101", "Bygg & Trä i Umeå AB", "", "open", 1},
+      {"000201", kContract, 6, "000102", "Snickeri Nord HB", "000002", "posted", 1},
+  };
+  const QDate today = Now().date();
+  const QString invoiceDate = today.addDays(-1).toString("yyyyMMdd");
+  QList<QByteArray> heads;
+  QList<QByteArray> notes;
+  QList<QByteArray> invoices;
+  for (const Spec& s : specs) {
+    const QString state = s.state;
+    const bool contract = s.side == kContract;
+    QEM_LSHD_Clear();
+    DeliverySpecHeadRecord& h = QemLshd();
+    h.companyCode = kDemoCompany;
+    h.recordKind = "S";
+    h.specNumber = s.number;
+    h.contractNumber = contract ? "004400" : "      ";
+    h.callOffNumber = contract ? "001" : "   ";
+    h.customerCountry = "  ";
+    h.customerGroup = "   ";
+    h.customerIdentity = Fit(s.customer, 15);
+    h.registrationDate = today.addDays(-s.daysOld).toString("yyyyMMdd");
+    h.deliveryDate = h.registrationDate;
+    h.customerName = Fit(U(s.name), 30);
+    h.printed = state == "unprinted" ? "N" : "J";
+    h.severalNotes = s.notes > 1 ? "J" : "N";
+    h.truckLoaded = state == "loose" ? "N" : "J";
+    h.invoiced = state == "invoiced" || state == "gone" || state == "posted" ? "J" : "N";
+    h.invoiceNumber = Fit(s.invoice, 6);
+    h.invoiceDate = QString(s.invoice).isEmpty() ? QString(8, QChar(' ')) : invoiceDate;
+    h.currencyCountry = "SE";
+    h.posted = state == "posted" ? "J" : "N";
+    h.postingDate = state == "posted" ? invoiceDate : QString(8, QChar(' '));
+    h.invoiceState2 = "N";
+    h.contractDelivery = contract ? "J" : "N";
+    h.productionOrderDelivery = state == "order" ? "J" : "N";
+    h.productionOrderNumber = state == "order" ? "004711" : "      ";
+    h.customerDelivery = contract ? "N" : "J";
+    h.certification = "F";
+    h.certificationActive = "J";
+    h.value746 = " 1";
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    QEM_LSHD_Pack();
+    heads << Packed(kDeliverySpecHeadLength);
+
+    for (int n = 1; n <= s.notes; ++n) {
+      QEM_FSHD_Clear();
+      DeliveryNoteHeadRecord& d = QemFshd();
+      d.companyCode = kDemoCompany;
+      d.recordKind = "S";
+      d.specNumber = s.number;
+      d.noteNumber = QString("%1").arg(n, 2, 10, QChar('0'));
+      d.contractNumber = h.contractNumber;
+      d.callOffNumber = h.callOffNumber;
+      d.deliveryDate = h.registrationDate;
+      d.printed = "J";
+      d.contractDelivery = h.contractDelivery;
+      d.productionOrderDelivery = h.productionOrderDelivery;
+      d.customerDelivery = h.customerDelivery;
+      d.truckLoaded = h.truckLoaded;
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      QEM_FSHD_Pack();
+      notes << Packed(kDeliveryNoteHeadLength);
+    }
+    // The invoice of an invoiced or posted specification exists; a gone one does not.
+    if (state == "invoiced" || state == "posted") {
+      QEM_FTHD_Clear();
+      InvoiceHeadRecord& f = QemFthd();
+      f.companyCode = kDemoCompany;
+      f.recordKind = "F";
+      f.invoiceNumber = s.invoice;
+      f.specNumber = s.number;
+      f.customerIdentity = h.customerIdentity;
+      f.countryCode = h.customerCountry;
+      f.customerGroup = h.customerGroup;
+      f.invoiceDate = invoiceDate;
+      f.customerName = h.customerName;
+      f.postedFlag = h.posted;
+      f.postingDate = h.postingDate;
+      f.bookedFlag = "N";
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      QEM_FTHD_Pack();
+      invoices << Packed(kInvoiceHeadRecordLength);
+    }
+  }
+  // The record files take their records in key order.
+  std::sort(heads.begin(), heads.end());
+  std::sort(notes.begin(), notes.end());
+  std::sort(invoices.begin(), invoices.end());
+  return Load("\\QEM\\QEM-LSHD.BTR", heads, error) && Load("\\QEM\\QEM-FSHD.BTR", notes, error) &&
+         Load("\\QEM\\QEM-FTHD.BTR", invoices, error);
 }
 
 bool WriteSpecifications(QString* error) {
@@ -252,6 +434,8 @@ bool WriteSpecifications(QString* error) {
     c.companyCode = kDemoCompany;
     c.recordKind = "K";
     c.contractNumber = number;
+    c.customerCountry = "SE";
+    c.customerGroup = "100";
     c.customerIdentity = Fit("000101", 15);
     c.contractDate = "20220901";
     c.buyerReference = Fit(QString(number) == "004500" ? U("Bron i Norrby") : U("Skolan i Öby"), 15);
@@ -268,6 +452,8 @@ bool WriteSpecifications(QString* error) {
   a.recordKind = "A";
   a.contractNumber = "004500";
   a.callOffNumber = "001";
+  a.customerCountry = "SE";
+  a.customerGroup = "100";
   a.customerIdentity = Fit("000101", 15);
   a.callOffValue = "243";
   QEM_ARHD_Pack();
@@ -301,8 +487,8 @@ bool WriteSpecifications(QString* error) {
     h.specNumber = s.number;
     h.contractNumber = Fit(s.contract, 6);
     h.callOffNumber = Fit(s.callOff, 3);
-    h.customerCountry = "  ";
-    h.customerGroup = "   ";
+    h.customerCountry = "SE";
+    h.customerGroup = "100";
     h.customerIdentity = Fit("000101", 15);
     h.registrationDate = "20221017";
     h.customerName = Fit(U("Bygg & Trä i Umeå AB"), 30);
@@ -395,7 +581,9 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
 
   QStringList installed;
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
-         WriteUserSignatures(error) && WriteCustomers(error) && WriteSpecifications(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
+         WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteSpecifications(error) &&
+         InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

@@ -33,7 +33,17 @@ bool WriteSettingsFiles(QString* error);
 bool CreateDataFiles(QString* error);
 bool WriteCompany(QString* error);
 bool WriteUserSignatures(QString* error);
+// The country and currency codes ("VK" shipping codes, the euro among them).
+bool WriteCountryCodes(QString* error);
+// Customer groups of two countries.
+bool WriteCustomerGroups(QString* error);
+// Customers by country and group: one blocked, one that requires a work name.
 bool WriteCustomers(QString* error);
+// Delivery specifications to invoice, dated from today: on the customer side (VEK00600) open
+// ones, an old one, one invoiced, one noting an invoice that is gone (the list asks to detach
+// it), one not truck-loaded, one not printed, one of a production order; on the contract side
+// (VEK00700) open ones and one whose invoice is posted. With their delivery notes and invoices.
+bool WriteInvoiceSpecifications(QString* error);
 // For the delivery specification programs: contracts 004500 (through call-off 001) and 004600
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.

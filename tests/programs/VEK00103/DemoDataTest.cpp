@@ -58,7 +58,7 @@ TEST_F(DemoDataTest, BothBuildsStartOnTheDemoDataAndListTheirSpecifications) {
               demo::WriteSpecifications(&error))
       << error.toStdString();
 
-  MASTER& m = Start("VEK00103", "     000101");
+  MASTER& m = Start("VEK00103", "SE100000101");
   EXPECT_EQ(ended, 0);
   EXPECT_TRUE(dialogs::Shown().isEmpty());
   EXPECT_EQ(Listed(), (QStringList{"000303", "000302", "000301"}));

@@ -1,0 +1,26 @@
+#pragma once
+// What the selection forms share: the touch forms' colours and the enabling of a control
+// with its colour. A disabled control gives its focus up first, so the focus does not run on
+// to the next control (and its focus handler) the way the toolkit would move it.
+#include <QString>
+#include <QtGlobal>
+
+class QComboBox;
+class QWidget;
+
+namespace vek::touch {
+
+// 0x00BBGGRR, as the forms write them.
+constexpr quint32 kLightGreen = 0xC0FFC0;  // an enabled go-on or accept button
+constexpr quint32 kLightRed = 0xC0C0FF;    // an enabled clear button
+constexpr quint32 kLightGrey = 0xE0E0E0;   // number pad and arrow buttons
+constexpr quint32 kPaleGrey = 0xD3D3D3;    // a disabled box or list
+
+void Enable(QWidget* control, quint32 backColor);
+void Disable(QWidget* control, quint32 backColor);
+
+// The edit text of an editable combo box, set as a program sets it: the box's change handler
+// is the caller's to run.
+void SetBoxText(QComboBox* box, const QString& text);
+
+}  // namespace vek::touch
