@@ -282,7 +282,7 @@ class SpecTest : public FrameTest {
     // focus handlers run once it is.
     if (ended == 0 && !form_->isActiveWindow()) {
       form_->activateWindow();
-      QTest::qWaitForWindowActive(form_.get(), 2000);
+      (void)QTest::qWaitForWindowActive(form_.get(), 2000);
     }
     return *form_;
   }

@@ -555,7 +555,7 @@ TEST_F(SpecificationTest, AbortReleasesAnOpenSpecificationAndTheNextCheckReads) 
   EXPECT_TRUE(c.CmdBryt->isEnabled());
   // The headless platform leaves the question form's window active after it closed.
   c.activateWindow();
-  QTest::qWaitForWindowActive(&c, 2000);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&c, 2000));
   QTest::mouseClick(c.CmdBryt, Qt::LeftButton);
   EXPECT_EQ(c.WriteType(), 0);
   EXPECT_TRUE(c.TxtNmmr->text().isEmpty()) << c.TxtNmmr->text().toStdString();
