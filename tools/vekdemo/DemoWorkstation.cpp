@@ -19,6 +19,18 @@
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/Clock.h"
 #include "records/QEM/QEM_ARHD.h"
+#include "records/QEM/QEM_ARPD.h"
+#include "records/QEM/QEM_KTHD.h"
+#include "records/QEM/QEM_KTPD.h"
+#include "records/QEM/QEM_LSAI.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSKA.h"
+#include "records/QEM/QEM_LSKI.h"
+#include "records/QEM/QEM_LSLF.h"
+#include "records/QEM/QEM_LSPD.h"
+#include "records/QEM/QEM_LSPI.h"
+#include "records/QEM/QEM_LSSP.h"
+#include "records/WUT/PackageRecord.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_FTHD.h"
@@ -125,6 +137,19 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\WUT\\WUT-MLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
       {"\\WUT\\WUT-FLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
       {"\\WUT\\WUT-HLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
+      // The delivery specification programs, both builds (with QEM-LSHD, QEM-FSHD and MOF-DATA above).
+      {"\\QEM\\QEM-KTHD.BTR", kContractHeadRecordLength, kContractHeadKeyLength},
+      {"\\QEM\\QEM-ARHD.BTR", kCallOffHeadRecordLength, kCallOffHeadKeyLength},
+      {"\\QEM\\QEM-LSPD.BTR", kSpecPositionRecordLength, kSpecPositionKeyLength},
+      {"\\QEM\\QEM-LSPI.BTR", kSpecIndexRecordLength, kSpecIndexKeyLength},
+      {"\\QEM\\QEM-LSKA.BTR", kSpecContractLinkLength, kSpecContractLinkKeyLength},
+      {"\\QEM\\QEM-LSSP.BTR", kSpecSumRecordLength, kSpecSumKeyLength},
+      {"\\QEM\\QEM-LSAP.BTR", kDeliverySpecArticleLength, kDeliverySpecArticleKeyLength},
+      {"\\QEM\\QEM-LSAI.BTR", kQemLsaiRecordLength, kQemLsaiKeyLength},
+      {"\\QEM\\QEM-LSLF.BTR", kSpecLengthRecordLength, kSpecLengthKeyLength},
+      {"\\QEM\\QEM-LSKI.BTR", kSpecCustomerIndexLength, kSpecCustomerIndexKeyLength},
+      {"\\QEM\\QEM-KTPD.BTR", kContractPositionRecordLength, kContractPositionKeyLength},
+      {"\\QEM\\QEM-ARPD.BTR", kCallOffPositionRecordLength, kCallOffPositionKeyLength},
   };
   return files;
 }
@@ -487,7 +512,7 @@ void AddLoadOutSpecifications(QList<QByteArray>& heads, QList<QByteArray>& notes
   const struct {
     const char* number;
     int notes;
-  } specs[] = {{"000301", 1}, {"000302", 3}};
+  } specs[] = {{"000401", 1}, {"000402", 3}};
   for (const auto& s : specs) {
     QString h(kDeliverySpecHeadLength, QChar(' '));
     Put(h, 1, 3, kDemoCompany);
@@ -779,6 +804,109 @@ bool WritePackageChangePackages(QString* error) {
     if (!LoadMissing(indexFiles[s], kPackageSortIndexKeyLength, {ToCp1252(entry)}, error)) return false;
   }
   return true;
+bool WriteSpecifications(QString* error) {
+  // Contract 004500 is delivered through call-offs (call-off 001), 004600 without; both are
+  // customer 000101's and carry no address of their own.
+  QList<QByteArray> contracts;
+  for (const char* number : {"004500", "004600"}) {
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    QEM_KTHD_Unpack();
+    ContractHeadRecord& c = QemKthd();
+    c.companyCode = kDemoCompany;
+    c.recordKind = "K";
+    c.contractNumber = number;
+    c.customerCountry = "SE";
+    c.customerGroup = "100";
+    c.customerIdentity = Fit("000101", 15);
+    c.contractDate = "20220901";
+    c.buyerReference = Fit(QString(number) == "004500" ? U("Bron i Norrby") : U("Skolan i Öby"), 15);
+    c.certificationCode = "P";
+    c.certificationClaim = "J";
+    c.callOffFlag = QString(number) == "004500" ? "J" : "N";
+    QEM_KTHD_Pack();
+    contracts << Packed(kContractHeadRecordLength);
+  }
+  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+  QEM_ARHD_Unpack();
+  CallOffHeadRecord& a = QemArhd();
+  a.companyCode = kDemoCompany;
+  a.recordKind = "A";
+  a.contractNumber = "004500";
+  a.callOffNumber = "001";
+  a.customerCountry = "SE";
+  a.customerGroup = "100";
+  a.customerIdentity = Fit("000101", 15);
+  a.callOffValue = "243";
+  QEM_ARHD_Pack();
+  const QList<QByteArray> callOffs{Packed(kCallOffHeadRecordLength)};
+
+  // Customer 000101's specifications in every state the two programs tell apart.
+  struct Spec {
+    const char* number;
+    const char* contract;
+    const char* callOff;
+    const char* flags;  // P printed, T truck-loaded, I invoiced, O production order, K contract
+    QStringList notes;
+  };
+  const Spec specs[] = {
+      {"000301", "", "", "PT", {"01", "02"}},  // open, printed, split over two notes
+      {"000302", "", "", "T", {"00"}},         // open, one note
+      {"000303", "", "", "", {}},              // not truck-loaded
+      {"000304", "", "", "PTI", {"00"}},       // invoiced
+      {"000305", "", "", "TO", {"00"}},        // production order
+      {"000306", "004500", "001", "KT", {"01"}},
+      {"000307", "004500", "001", "K", {}},
+      {"000308", "004600", "", "KT", {"00"}},
+  };
+  QList<QByteArray> heads, notes;
+  for (const Spec& s : specs) {
+    const QString flags = s.flags;
+    QEM_LSHD_Clear();
+    DeliverySpecHeadRecord& h = QemLshd();
+    h.companyCode = kDemoCompany;
+    h.recordKind = "S";
+    h.specNumber = s.number;
+    h.contractNumber = Fit(s.contract, 6);
+    h.callOffNumber = Fit(s.callOff, 3);
+    h.customerCountry = "SE";
+    h.customerGroup = "100";
+    h.customerIdentity = Fit("000101", 15);
+    h.registrationDate = "20221017";
+    h.customerName = Fit(U("Bygg & Trä i Umeå AB"), 30);
+    h.printed = flags.contains('P') ? "J" : "N";
+    h.truckLoaded = flags.contains('T') ? "J" : "N";
+    h.invoiced = flags.contains('I') ? "J" : "N";
+    h.invoiceNumber = flags.contains('I') ? "000901" : "      ";
+    h.productionOrderDelivery = flags.contains('O') ? "J" : "N";
+    h.productionOrderNumber = flags.contains('O') ? "004711" : "      ";
+    h.contractDelivery = flags.contains('K') ? "J" : "N";
+    h.customerDelivery = flags.contains('K') ? "N" : "J";
+    h.severalNotes = s.notes.size() > 1 ? "J" : "N";
+    h.certification = "N";
+    h.certificationActive = "N";
+    h.logoCode = "0";
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    QEM_LSHD_Pack();
+    heads << Packed(kDeliverySpecHeadLength);
+    for (const QString& note : s.notes) {
+      QEM_FSHD_Clear();
+      DeliveryNoteHeadRecord& d = QemFshd();
+      d.companyCode = kDemoCompany;
+      d.recordKind = "S";
+      d.specNumber = s.number;
+      d.noteNumber = note;
+      d.contractNumber = h.contractNumber;
+      d.callOffNumber = h.callOffNumber;
+      d.productionOrderDelivery = h.productionOrderDelivery;
+      d.contractDelivery = h.contractDelivery;
+      d.customerDelivery = h.customerDelivery;
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      QEM_FSHD_Pack();
+      notes << Packed(kDeliveryNoteHeadLength);
+    }
+  }
+  return Load("\\QEM\\QEM-KTHD.BTR", contracts, error) && Load("\\QEM\\QEM-ARHD.BTR", callOffs, error) &&
+         Load("\\QEM\\QEM-LSHD.BTR", heads, error) && Load("\\QEM\\QEM-FSHD.BTR", notes, error);
 }
 
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error) {
@@ -836,8 +964,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
-         WritePackageCodes(error) && WritePackageStores(error) && WritePackageSortIndexes(error) &&
-         WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
+         WriteSpecifications(error) && WritePackageCodes(error) && WritePackageStores(error) &&
+         WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

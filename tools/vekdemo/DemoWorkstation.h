@@ -60,6 +60,10 @@ bool WritePackageChangeCodes(QString* error);
 // linked to specification 000017), one package each in stores M and H, and their sort-index
 // entries.
 bool WritePackageChangePackages(QString* error);
+// For the delivery specification programs: contracts 004500 (through call-off 001) and 004600
+// (without call-offs) of customer 000101, and the customer's specifications open, printed, not
+// truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
+bool WriteSpecifications(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);

@@ -128,6 +128,11 @@ TEST_F(ContractRecordsTest, ContractHeadCheck) {
          EXPECT_EQ(r.certificationCode, "N");
          EXPECT_EQ(r.certificationClaim, "N");
        }},
+      {"certification P with claim J: both stay", [](ContractHeadRecord&) {},
+       [](const ContractHeadRecord& r) {
+         EXPECT_EQ(r.certificationCode, "P");
+         EXPECT_EQ(r.certificationClaim, "J");
+       }},
       {"certification B keeps J", [](ContractHeadRecord& r) { r.certificationCode = "B"; r.certificationClaim = "J"; },
        [](const ContractHeadRecord& r) { EXPECT_EQ(r.certificationClaim, "J"); }},
       {"certification B, claim odd", [](ContractHeadRecord& r) { r.certificationCode = "B"; r.certificationClaim = "x"; },

@@ -5,9 +5,11 @@
 
 #include "frame/BTRSUBIO.h"
 #include "frame/SYS_FRTG.h"
+#include "records/QEM/QEMBLSLF.h"
 #include "records/QEM/QEMBLSPI.h"
 #include "records/QEM/QEMCLSXP.h"
 #include "records/QEM/QEM_LSHD.h"
+#include "records/QEM/QEM_LSLF.h"
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSPI.h"
 #include "records/QEM/QEM_LSSP.h"
@@ -106,6 +108,30 @@ TEST_F(SpecLookupTest, IndexOfAPositionDeleted) {
   QEMBLSPI_DeleteIndex(kLspiChannel, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Stored(kLspi).size(), 1);
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(SpecLookupTest, LengthsOfAContractPositionRemovedOnceForSeveralPackages) {
+  constexpr short kLslfChannel = 17;
+  const QemFile lslf{"\\QEM\\QEM-LSLF.BTR", kSpecLengthRecordLength, kSpecLengthKeyLength, kLslfChannel,
+                     QEM_LSLF_Open};
+  // company, "S", contract, its position, call-off, its position, specification, note
+  const QString key = "001S004500002001003000777" "01";
+  const QString other = "001S004500002001003000777" "02";
+  Create(lslf, {RecordText(kSpecLengthRecordLength, {{1, key}}), RecordText(kSpecLengthRecordLength, {{1, other}})});
+  DeliverySpecPositionRecord& p = QemLspd();
+  p.contractNumber = "004500";
+  p.contractPosition = "002";
+  p.calloffNumber = "001";
+  p.calloffPosition = "003";
+  // Three packages on the same position: the first call removes the distribution, the others find none.
+  for (int package = 0; package < 3; ++package) {
+    short status = 9;
+    QEMBLSLF_DeleteSpecLengths(kLslfChannel, status);
+    EXPECT_EQ(status, 0) << package;
+  }
+  ASSERT_EQ(Stored(lslf).size(), 1);
+  EXPECT_TRUE(Stored(lslf)[0].startsWith(other));
   EXPECT_TRUE(Shown().isEmpty());
 }
 

@@ -1,0 +1,1052 @@
+#include "programs/VEK00103/MASTER.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
+#include "frame/BTRWRARD.h"
+#include "frame/Colors.h"
+#include "frame/DISKUNIT.h"
+#include "frame/FrameState.h"
+#include "frame/GOTFOCUS.h"
+#include "frame/LINKAREA.h"
+#include "frame/MESSAGES.h"
+#include "frame/PROGLOAD.h"
+#include "frame/READFRTG.h"
+#include "frame/SPARTBLT.h"
+#include "frame/SYS_FRTG.h"
+#include "frame/TESTCKOD.h"
+#include "frame/TESTNEJA.h"
+#include "frame/TESTNMMR.h"
+#include "platform/FixedText.h"
+#include "platform/Numbers.h"
+#include "records/MOF/MOF_DATA.h"
+#include "records/QEM/QEMTKTHD.h"
+#include "records/QEM/QEMTLSHD.h"
+#include "records/QEM/QEM_ARHD.h"
+#include "records/QEM/QEM_ARPD.h"
+#include "records/QEM/QEM_FSHD.h"
+#include "records/QEM/QEM_KTHD.h"
+#include "records/QEM/QEM_KTPD.h"
+#include "records/QEM/QEM_LSAI.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSHD.h"
+#include "records/QEM/QEM_LSKA.h"
+#include "records/QEM/QEM_LSKI.h"
+#include "records/QEM/QEM_LSLF.h"
+#include "records/QEM/QEM_LSPD.h"
+#include "records/QEM/QEM_LSPI.h"
+#include "records/QEM/QEM_LSSP.h"
+#include "records/WUT/WUT_PSFL.h"
+#include "records/WUT/WUT_PSHL.h"
+#include "records/WUT/WUT_PSML.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAF_KUND.h"
+#include "records/YAF/YAF_XTRA.h"
+#include "shared/ADDANMMR.h"
+#include "shared/LANDSFIL.h"
+#include "shared/QUESTION.h"
+#include "shared/WEEKDAYS.h"
+#include "shared/YAFPREHK.h"
+
+namespace vek::VEK00103 {
+
+namespace {
+
+constexpr quint32 kLightGreen = 0xC0FFC0;
+constexpr quint32 kLightRed = 0xC0C0FF;
+constexpr quint32 kSalmon = 0x8080FF;
+constexpr quint32 kPaleBlueGrey = 0xEBEDCD;
+constexpr quint32 kPadGrey = 0xE0E0E0;
+constexpr quint32 kFieldGrey = 0xD3D3D3;
+constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kTeal = 0x808000;
+constexpr short kYes = 6;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                  int height = 330) {
+  auto* l = new QLabel(text, parent);
+  if (name) l->setObjectName(name);
+  l->setFont(QFont("Arial", 10, QFont::Bold));
+  SetTwipsGeometry(l, left, top, width, height);
+  return l;
+}
+
+QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
+  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAutoFillBackground(true);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFont(QFont("Calibri", 14, QFont::Bold));
+  SetTwipsGeometry(b, left, top, width, height);
+  return b;
+}
+
+QLineEdit* MakeCodeField(QWidget* parent, const char* name, int left, int top) {
+  auto* t = new QLineEdit(parent);
+  t->setObjectName(name);
+  t->setMaxLength(1);
+  t->setAlignment(Qt::AlignCenter);
+  t->setFont(QFont("Courier New", 16, QFont::Bold));
+  SetTwipsGeometry(t, left, top, 450, 420);
+  return t;
+}
+
+void SetButton(QPushButton* b, bool enabled, quint32 colour) {
+  b->setEnabled(enabled);
+  SetBackColor(b, colour);
+}
+
+void SetField(QWidget* w, bool enabled, quint32 colour) {
+  w->setEnabled(enabled);
+  SetBackColor(w, colour);
+}
+
+void SetStatus(const QString& text) {
+  Frame().savedStatusText = text;
+  GOTFOCUS_ApplyHint();
+}
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A checked code field painted with the colours the check left.
+void PaintAnswer(QWidget* w) {
+  SetForeColor(w, Frame().answerForeColor);
+  SetBackColor(w, Frame().answerBackColor);
+}
+
+}  // namespace
+
+Side SideOf(const QString& programName) {
+  Side s;
+  s.contract = programName == "VEK00201";
+  s.programName = s.contract ? "VEK00201" : "VEK00103";
+  s.returnProgram = s.contract ? "VEK00200" : "VEK00102";
+  s.customerChannel = s.contract ? 5 : 3;
+  s.extraChannel = s.contract ? 6 : 4;
+  s.headChannel = s.contract ? 7 : 5;
+  s.noteChannel = s.contract ? 10 : 8;
+  return s;
+}
+
+Side BuildSide() { return SideOf(VEK_PROGRAM); }
+
+MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side_(side) {
+  RubText = MakeLabel(this, "RubText", U(" Registrera LeveransSpecifikation!"), 120, 60, 7200, 450);
+  RubText->setFont(QFont("Arial", 18, QFont::Bold));
+  RubText->setAutoFillBackground(true);
+  SetForeColor(RubText, color::kWhite);
+  SetBackColor(RubText, kTeal);
+  CmdInfo = MakeButton(this, "CmdInfo", "!", 11100, 60, 600, 450);
+
+  MakeLabel(this, nullptr, U("Företag:"), 120, 600, 1000);
+  LblFtgid = MakeField(this, "LblFtgid", 1150, 600, 600);
+  LblFnamn = MakeField(this, "LblFnamn", 1800, 600, 4000);
+  MakeLabel(this, nullptr, "Fakturering:", 6000, 600, 1400);
+  LblFtkod = MakeField(this, "LblFtkod", 7400, 600, 350);
+  MakeLabel(this, nullptr, "Landskod:", 120, 1000, 1000);
+  LblKoden = MakeField(this, "LblKoden", 1150, 1000, 500);
+  MakeLabel(this, nullptr, "Kundgrupp:", 1800, 1000, 1300);
+  LblGrupp = MakeField(this, "LblGrupp", 3100, 1000, 600);
+  MakeLabel(this, nullptr, "Kund:", 3900, 1000, 700);
+  LblIdent = MakeField(this, "LblIdent", 4600, 1000, 2400);
+  MakeLabel(this, nullptr, "Namn:", 120, 1400, 1000);
+  LblKnamn = MakeField(this, "LblKnamn", 1150, 1400, 4500);
+
+  // The contract rows of VEK00201 and the unit rows of VEK00103 share one band.
+  QList<QWidget*> contractRow, customerRow;
+  contractRow << MakeLabel(this, nullptr, "Kontrakt:", 120, 1850, 1000);
+  LblKtnmr = MakeField(this, "LblKtnmr", 1150, 1850, 900);
+  contractRow << LblKtnmr << MakeLabel(this, nullptr, "Avrop:", 2200, 1850, 800);
+  LblArnmr = MakeField(this, "LblArnmr", 3000, 1850, 600);
+  contractRow << LblArnmr << MakeLabel(this, nullptr, "Avropskod:", 3750, 1850, 1300);
+  LblAvrop = MakeField(this, "LblAvrop", 5050, 1850, 350);
+  contractRow << LblAvrop << MakeLabel(this, nullptr, "Arbetsnamn:", 120, 2250, 1300);
+  LblAnamn = MakeField(this, "LblAnamn", 1450, 2250, 2400);
+  LblDatum = MakeField(this, "LblDatum", 4000, 2250, 1200);
+  contractRow << LblAnamn << LblDatum << MakeLabel(this, nullptr, "Vecka:", 5350, 2250, 800);
+  LblVecka = MakeField(this, "LblVecka", 6150, 2250, 600);
+  contractRow << LblVecka;
+  customerRow << MakeLabel(this, nullptr, "Enhetskod:", 120, 1850, 1300);
+  LblEhkod = MakeField(this, "LblEhkod", 1450, 1850, 350);
+  LblAtenh = MakeField(this, "LblAtenh", 1850, 1850, 600);
+  customerRow << LblEhkod << LblAtenh << MakeLabel(this, nullptr, U("Försäljningspris:"), 2600, 1850, 1900);
+  LblFpkod = MakeField(this, "LblFpkod", 4500, 1850, 350);
+  customerRow << LblFpkod << MakeLabel(this, nullptr, "Priskod:", 120, 2250, 1300);
+  LblPskod = MakeField(this, "LblPskod", 1450, 2250, 350);
+  LblPsenh = MakeField(this, "LblPsenh", 1850, 2250, 600);
+  customerRow << LblPskod << LblPsenh << MakeLabel(this, nullptr, "Detaljrader:", 2600, 2250, 1900);
+  LblRader = MakeField(this, "LblRader", 4500, 2250, 350);
+  customerRow << LblRader;
+  for (QWidget* w : contractRow) w->setVisible(side_.contract);
+  for (QWidget* w : customerRow) w->setVisible(!side_.contract);
+
+  MakeLabel(this, nullptr, "Specifikation:", 120, 2800, 1600, 450);
+  TxtNmmr = new QLineEdit(this);
+  TxtNmmr->setObjectName("TxtNmmr");
+  TxtNmmr->setMaxLength(6);
+  TxtNmmr->setFont(QFont("Courier New", 18, QFont::Bold));
+  SetTwipsGeometry(TxtNmmr, 1750, 2780, 1500, 480);
+  MakeLabel(this, nullptr, "Val:", 3400, 2800, 500, 450);
+  CboNmmr = new QComboBox(this);
+  CboNmmr->setObjectName("CboNmmr");
+  CboNmmr->setEditable(true);
+  CboNmmr->setInsertPolicy(QComboBox::NoInsert);
+  CboNmmr->setCompleter(nullptr);  // six characters keyed are taken at once, as keyed
+  CboNmmr->setFont(QFont("Courier New", 16, QFont::Bold));
+  SetTwipsGeometry(CboNmmr, 3900, 2780, 3300, 480);
+  CmdUpp = MakeButton(this, "CmdUpp", QString(), 7300, 2780, 600, 480);
+  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdNer = MakeButton(this, "CmdNer", QString(), 7950, 2780, 600, 480);
+  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  MakeLabel(this, nullptr, U("Tryck [0] till [9] för SpecifikationsNummer!"), 120, 3300, 5000);
+
+  MakeLabel(this, nullptr, U("Följesedlar (flera):"), 120, 3800, 2000);
+  TxtFskod = MakeCodeField(this, "TxtFskod", 2150, 3760);
+  MakeLabel(this, nullptr, "PEFC/FSC:", 120, 4300, 2000);
+  TxtPfkod = MakeCodeField(this, "TxtPfkod", 2150, 4260);
+  MakeLabel(this, nullptr, side_.contract ? QString() : QString("Ja/Nej:"), 120, 4800, 2000);
+  TxtCfkod = side_.contract ? MakeCodeField(this, "TxtCfkod", 2700, 4260) : MakeCodeField(this, "TxtCfkod", 2150, 4760);
+  MakeLabel(this, nullptr, "Logga:", 120, 5300, 2000);
+  TxtLogga = MakeCodeField(this, "TxtLogga", 2150, 5260);
+  QLabel* logoHint = MakeLabel(this, nullptr, U("[1]=KD5630  [2]=ISPM15 [3]=Båda ->"), 2700, 5300, 3600);
+  logoHint->setFont(QFont("Arial", 9));
+  CmdJkod = MakeButton(this, "CmdJkod", "Ja", 3300, 3760, 900, 420);
+  CmdNkod = MakeButton(this, "CmdNkod", "Nej", 4250, 3760, 900, 420);
+  CmdPkod = MakeButton(this, "CmdPkod", "[P]", 3300, 4260, 600, 420);
+  CmdFkod = MakeButton(this, "CmdFkod", "[F]", 3950, 4260, 600, 420);
+  CmdBkod = MakeButton(this, "CmdBkod", "[B]", 4600, 4260, 600, 420);
+
+  CreateNumberPad(8700, 3400, 700);
+  for (int i = 0; i < 10; ++i) {
+    CmdNmr[i]->setText(QString("[%1]").arg(i));
+    connect(CmdNmr[i], &QPushButton::clicked, this, [this, i] { CmdNmr_Click(i); });
+  }
+  CmdSpara = MakeButton(this, "CmdSpara", "Klart", 9400, 5500, 1400, 700);
+  CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 10400, 3400, 1300, 700);
+
+  CmdProg = MakeButton(this, "CmdProg", "Adress", 120, 6000, 1500, 660);
+  CmdXtra = MakeButton(this, "CmdXtra", U("Tillägg"), 1700, 6000, 1500, 660);
+  CmdXtra->setVisible(side_.contract);
+  CmdBryt = MakeButton(this, "CmdBryt", "AvBryt", 3280, 6000, 1500, 660);
+  CmdBort = MakeButton(this, "CmdBort", "TaBort", 4860, 6000, 1500, 660);
+  CmdKlar = MakeButton(this, "CmdKlar", U("Nästa"), 6440, 6000, 1500, 660);
+  CmdExit->setText(U("ÅTER"));
+  SetTwipsGeometry(CmdExit, 6440, 6760, 1500, 660);
+  Command1 = MakeButton(this, "Command1", U("Tryck på AdressKnappen för att ändra LeveransAdressen"), 120, 6760,
+                        6200, 660);
+  Command1->setFont(QFont("Arial", 9));
+  Command1->setEnabled(false);
+  SetBackColor(Command1, color::kGrey);
+  Command2 = MakeButton(this, "Command2", QString(), 0, 0, 15, 15);
+  Command2->setEnabled(false);
+
+  LblVisas = MakeField(this, "LblVisas", 120, 7600, 1000);
+  LblIndex = MakeField(this, "LblIndex", 1200, 7600, 800);
+  LblAntal = MakeField(this, "LblAntal", 2100, 7600, 800);
+  CreateIdleTimer(3000, 7600);
+
+  connect(TxtNmmr, &QLineEdit::textChanged, this, [this] { TxtNmmr_Change(); });
+  connect(CboNmmr->lineEdit(), &QLineEdit::textChanged, this, [this] { CboNmmr_Change(); });
+  connect(CmdUpp, &QPushButton::clicked, this, [this] { CmdUpp_Click(); });
+  connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
+  connect(CmdSpara, &QPushButton::clicked, this, [this] { CmdSpara_Click(); });
+  connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
+  connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
+  connect(CmdXtra, &QPushButton::clicked, this, [this] { CmdXtra_Click(); });
+  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr),
+                     static_cast<QWidget*>(CboNmmr->lineEdit()), static_cast<QWidget*>(CmdBryt),
+                     static_cast<QWidget*>(CmdXtra), static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdKlar),
+                     static_cast<QWidget*>(CmdExit)})
+    w->installEventFilter(this);
+}
+
+bool MASTER::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == TxtNmmr) return TxtNmmr_KeyPress(key);
+    if (watched == CboNmmr || watched == CboNmmr->lineEdit()) return CboNmmr_KeyPress(key);
+    return false;
+  }
+  // The combo box hands its focus on to its edit line; its handlers run once, for the box.
+  if (type == QEvent::FocusIn) {
+    if (watched == TxtNmmr) TxtNmmr_GotFocus();
+    else if (watched == CboNmmr) CboNmmr_GotFocus();
+    else if (watched == CmdBryt) CmdBryt_GotFocus();
+    else if (watched == CmdXtra) CmdXtra_GotFocus();
+    else if (watched == CmdProg) CmdProg_GotFocus();
+    else if (watched == CmdKlar) CmdKlar_GotFocus();
+    else if (watched == CmdExit) CmdExit_GotFocus();
+  } else if (type == QEvent::FocusOut) {
+    if (watched == TxtNmmr) TxtNmmr_LostFocus();
+    else if (watched == CboNmmr) CboNmmr_LostFocus();
+  }
+  return false;
+}
+
+QString MASTER::CompanyKey() const { return Fit(LinkArea().companyCode, 3); }
+QString MASTER::HeadKey(const QString& number) const { return CompanyKey() + "S" + number; }
+
+void MASTER::SetLocked(QLineEdit* field, const QString& text) {
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  field->setText(text);
+  f.focusTextLock = lock;
+}
+
+void MASTER::SetListTextLocked(const QString& text) {
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  CboNmmr->setEditText(text);
+  f.focusTextLock = lock;
+}
+
+// ---- start ----
+
+void MASTER::Form_Load() {
+  BTRWRARD_InitProgram("2022-10-19");
+  VEK00103_InitialiseForm();
+  short status = 0;
+  DISKUNIT_Read(status);
+  if (status == 0) LINKAREA_Read(status);
+  if (status == 0) OpenSpecificationFiles(status);
+  if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
+  if (status != 0) return CmdExit_Click();
+
+  QString code = SysFrtg().yesNo370;
+  short ignored = 0;
+  TESTNEJA_CheckYesNo(code, ignored);
+  LblFtkod->setText(code);
+  PaintAnswer(LblFtkod);
+  lastSpecNumber_ = SysFrtg().lastSpecNumber;
+  LblVisas->setText(lastSpecNumber_);
+
+  const QString parameter = Fit(LinkArea().parameter, 60);
+  if (side_.contract) {
+    contractNumber_ = parameter.mid(0, 6);
+    callOffNumber_ = parameter.mid(6, 3);
+    LblKtnmr->setText(contractNumber_);
+    LblArnmr->setText(callOffNumber_);
+  } else {
+    country_ = parameter.mid(0, 2);
+    group_ = parameter.mid(2, 3);
+    identity_ = parameter.mid(5, 15);
+    LblKoden->setText(country_);
+    LblGrupp->setText(group_);
+    LblIdent->setText(identity_);
+    receivedIdentity_ = LinkArea().extraParameter;
+    receivedIdentity_.remove(QChar(' '));
+  }
+
+  LANDSFIL_ReadLanguages(status);
+  if (status == 1) return CmdExit_Click();
+  status = 0;
+  if (side_.contract) VEK00201_CheckContract(status);
+  else VEK00103_LoadCustomer(status);
+  if (status != 0) return CmdExit_Click();
+
+  int count = 0;
+  FillSpecificationList(count);
+  listHigh_ = count - 1;
+  listIndex_ = 0;
+  steppingStarted_ = false;
+
+  QString week;
+  WEEKDAYS_WeekOfDate(Frame().dateDigits, week, status);
+  if (status != 0) return CmdExit_Click();
+
+  SetField(TxtNmmr, true, color::kWhite);
+  Frame().focusTextLock = 0;
+  activateWindow();
+  AUTOMORE_DoEvents();
+  if (TxtNmmr->hasFocus()) TxtNmmr_GotFocus();
+  else TxtNmmr->setFocus();
+}
+
+void MASTER::OpenSpecificationFiles(short& status) {
+  using Open = void (*)(short, short&);
+  static const Open customerSide[] = {SYS_FRTG_Open, MOF_DATA_Open, YAF_KUND_Open, YAF_XTRA_Open, QEM_LSHD_Open,
+                                      QEM_LSPD_Open, QEM_LSPI_Open, QEM_FSHD_Open, QEM_LSSP_Open, QEM_LSKA_Open,
+                                      WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKI_Open};
+  static const Open contractSide[] = {SYS_FRTG_Open, MOF_DATA_Open, QEM_KTHD_Open, QEM_ARHD_Open, YAF_KUND_Open,
+                                      YAF_XTRA_Open, QEM_LSHD_Open, QEM_LSPD_Open, QEM_LSPI_Open, QEM_FSHD_Open,
+                                      WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKA_Open, QEM_LSSP_Open,
+                                      QEM_LSAP_Open, QEM_LSAI_Open, QEM_LSLF_Open, QEM_LSKI_Open, QEM_KTPD_Open,
+                                      QEM_ARPD_Open};
+  const Open* opens = side_.contract ? contractSide : customerSide;
+  const int n = side_.contract ? int(std::size(contractSide)) : int(std::size(customerSide));
+  status = 0;
+  for (int channel = 1; channel <= n && status == 0; ++channel) opens[channel - 1](short(channel), status);
+  if (status != 0) status = 1;
+}
+
+void MASTER::VEK00103_LoadCustomer(short& status) {
+  YAFLKIXP_ReadCustomerAndExtra(side_.customerChannel, side_.extraChannel, country_, group_, identity_, status);
+  if (status != 0) return;
+  const CustomerRecord& k = YafKund();
+  LblRader->setText(k.specByLength);
+  customerName_ = k.name;
+  languageCode_ = k.languageCode;
+  LblKnamn->setText(customerName_);
+  QString firstText, priceText, firstCode, priceCode;
+  YAFPREHK_UnitCodes(firstText, priceText, firstCode, priceCode);
+  YAFPREHK_ShowUnitCodes(firstText, priceText, firstCode, priceCode);
+  const LanguageState& languages = Languages();
+  if (languageCode_ > languages.highestCodeText.right(1) || languageCode_ < "0") {
+    QString key = country_ + group_ + identity_;
+    key.remove(QChar(' '));
+    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", languageCode_);
+  }
+  const CustomerExtraRecord& x = YafXtra();
+  customerCertification_ = x.certificationCode;
+  SetLocked(TxtPfkod, x.certificationCode);
+  SetLocked(TxtCfkod, x.certificationFlag);
+  SetLocked(TxtLogga, x.logoCode);
+  SetBackColor(LblRader, k.specByLength == "J" ? kLightGreen : kLightRed);
+  if (k.status == "R") {
+    YAFLKIXP_ReadAssociatedCustomer(side_.customerChannel, status);
+    if (status != 0) return;
+    YAFLKIXP_RereadCustomer(side_.customerChannel, status);
+    if (status != 0) return;
+  }
+  VEK00103_CheckHeadCodes();
+}
+
+void MASTER::VEK00201_CheckContract(short& status) {
+  BTRSUBIO_Read(CompanyKey() + "K" + contractNumber_, kContractChannel, 0, 1, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  QEM_KTHD_Unpack();
+  QEMTKTHD_NormaliseContractHead();
+  const ContractHeadRecord& c = QemKthd();
+  country_ = c.customerCountry;
+  group_ = c.customerGroup;
+  identity_ = c.customerIdentity;
+  LblKoden->setText(country_);
+  LblGrupp->setText(group_);
+  LblIdent->setText(identity_);
+  LblAnamn->setText(c.buyerReference);
+  LblAvrop->setText(c.callOffFlag);
+  LblDatum->setText(c.contractDate);
+  QString callOff = c.callOffFlag;
+  short ignored = 0;
+  TESTNEJA_CheckYesNo(callOff, ignored);
+  PaintAnswer(LblAvrop);
+
+  YAFLKIXP_ReadCustomerAndExtra(side_.customerChannel, side_.extraChannel, country_, group_, identity_, status);
+  if (status != 0) return;
+  VEK00201_FillContractAddress();
+  if (c.callOffFlag == "J") {
+    BTRSUBIO_Read(CompanyKey() + "A" + contractNumber_ + callOffNumber_, kCallOffChannel, 0, 1, status);
+    if (status != 0) {
+      status = 1;
+      return;
+    }
+    QEM_ARHD_Unpack();
+    LblVecka->setText(QemArhd().callOffValue);
+  } else {
+    SetBackColor(LblArnmr, kFieldGrey);
+    SetBackColor(LblVecka, kFieldGrey);
+  }
+  const CustomerRecord& k = YafKund();
+  customerName_ = k.name;
+  languageCode_ = k.languageCode;
+  LblKnamn->setText(customerName_);
+  SetLocked(TxtPfkod, c.certificationCode);
+  SetLocked(TxtCfkod, c.certificationClaim);
+  SetLocked(TxtLogga, YafXtra().logoCode);
+  const LanguageState& languages = Languages();
+  if (languageCode_ > languages.highestCodeText.right(1) || languageCode_ < "0") {
+    QString key = country_ + group_ + identity_;
+    key.remove(QChar(' '));
+    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", languageCode_);
+  }
+  if (k.status == "R") {
+    YAFLKIXP_ReadAssociatedCustomer(side_.customerChannel, status);
+    if (status != 0) return;
+    YAFLKIXP_RereadCustomer(side_.customerChannel, status);
+    if (status != 0) return;
+  }
+  VEK00103_CheckHeadCodes();
+}
+
+void MASTER::VEK00201_FillContractAddress() {
+  ContractHeadRecord& c = QemKthd();
+  if (c.deliveryAddressFlag != "J") return;
+  const CustomerRecord& k = YafKund();
+  c.deliveryName = k.name;
+  c.deliveryLine1 = k.address1;
+  c.deliveryLine2 = k.address2;
+  c.deliveryGoodsAddress = k.streetAddress;
+  c.deliveryPostTown = k.postalTown;
+  c.deliveryCountry = k.countryName;
+}
+
+void MASTER::FillSpecificationList(int& count) {
+  SetField(CboNmmr, false, kFieldGrey);
+  {
+    FrameState& f = Frame();
+    const short lock = f.focusTextLock;
+    f.focusTextLock = 1;
+    CboNmmr->clear();
+    f.focusTextLock = lock;
+  }
+  count = 0;
+  const QString prefix = CompanyKey() + "S";
+  QString key = prefix + (side_.contract ? QString(6, QChar(' ')) : QString(6, QChar(0xFF)));
+  const bool callOffs = side_.contract && QemKthd().callOffFlag == "J";
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, side_.headChannel, side_.contract ? 1 : 2, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_LSHD_Unpack();
+    const DeliverySpecHeadRecord& h = QemLshd();
+    if (h.invoiced == "J" || h.productionOrderDelivery == "J") continue;
+    const bool sameCustomer =
+        h.customerCountry == country_ && h.customerGroup == group_ && h.customerIdentity == identity_;
+    if (!sameCustomer) continue;
+    if (side_.contract) {
+      if (h.contractDelivery == "N" || h.contractNumber != contractNumber_) continue;
+      if (callOffs && h.callOffNumber != callOffNumber_) continue;
+    } else {
+      if (h.contractDelivery == "J" || !IsBlank(h.contractNumber) || !IsBlank(h.callOffNumber)) continue;
+    }
+    FrameState& f = Frame();
+    const short lock = f.focusTextLock;
+    f.focusTextLock = 1;
+    CboNmmr->addItem(h.specNumber + " " + h.registrationDate);
+    f.focusTextLock = lock;
+    ++count;
+    LblIndex->setText(QString::number(count));
+  }
+  listSize_ = count;
+  AUTOMORE_DoEvents();
+}
+
+void MASTER::CountDeliveryNotes(int& count) {
+  noteState_ = "N";
+  count = 0;
+  const QString prefix = HeadKey(specNumber_);
+  QString key = prefix + "  ";
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, side_.noteChannel, 1, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_FSHD_Unpack();
+    const DeliveryNoteHeadRecord& n = QemFshd();
+    if (n.productionOrderDelivery == "J") continue;
+    if (noteState_ == "N") noteState_ = n.noteNumber > "00" ? "F" : "E";
+    ++count;
+    LblAntal->setText(QString::number(count));
+  }
+}
+
+// ---- control states ----
+
+void MASTER::VEK00103_InitialiseForm() {
+  TidVisa->setInterval(1000);
+  SetField(CboNmmr, false, kFieldGrey);
+  SetField(TxtNmmr, false, kFieldGrey);
+  VEK00103_LockHeadFields();
+  VEK00103_LockButtons();
+}
+
+void MASTER::VEK00103_LockHeadFields() {
+  for (QLineEdit* t : {TxtFskod, TxtPfkod, TxtCfkod, TxtLogga}) SetField(t, false, kFieldGrey);
+}
+
+void MASTER::VEK00103_UnlockHeadFields() {
+  for (QLineEdit* t : {TxtFskod, TxtPfkod, TxtCfkod, TxtLogga}) SetField(t, true, color::kWhite);
+}
+
+void MASTER::VEK00103_ClearNumberEntry() {
+  FrameState& f = Frame();
+  TidVisa->start();
+  f.focusTextLock = 1;
+  TxtNmmr->clear();
+  TxtFskod->clear();
+  f.focusTextLock = 0;
+  f.idleCounter = 0;
+}
+
+void MASTER::VEK00103_LockButtons() {
+  QList<QPushButton*> buttons{CmdProg, CmdBort};
+  if (side_.contract) buttons << CmdXtra;
+  buttons << CmdKlar << CmdBryt << CmdExit;
+  for (QPushButton* b : CmdNmr) buttons << b;
+  buttons << CmdSudda << CmdSpara << CmdNkod << CmdJkod << CmdPkod << CmdFkod << CmdBkod << CmdUpp << CmdNer;
+  for (QPushButton* b : buttons) SetButton(b, false, color::kGrey);
+  TidVisa->stop();
+}
+
+void MASTER::VEK00103_ShowHeadCodes() {
+  const DeliverySpecHeadRecord& h = QemLshd();
+  SetLocked(TxtFskod, h.severalNotes.left(1));
+  SetLocked(TxtPfkod, h.certification.left(1));
+  SetLocked(TxtCfkod, h.certificationActive.left(1));
+  SetLocked(TxtLogga, h.logoCode.left(1));
+  if (!side_.contract) receivedIdentity_ = h.reference15;
+}
+
+void MASTER::VEK00103_CheckHeadCodes() {
+  FrameState& f = Frame();
+  // A blank field takes the focus when the check before it failed.
+  auto blank = [&](QLineEdit* field) {
+    f.focusTextLock = 1;
+    field->clear();
+    f.focusTextLock = 0;
+    if (field->isEnabled()) field->setFocus();
+  };
+  auto check = [&](QLineEdit* field, void (*test)(QString&, short&)) {
+    QString text = field->text();
+    if (!IsBlank(text)) {
+      test(text, stepStatus_);
+      SetLocked(field, text);
+      PaintAnswer(field);
+    } else if (stepStatus_ == 1) {
+      blank(field);
+    }
+  };
+  check(TxtFskod, TESTNEJA_CheckYesNo);
+  check(TxtPfkod, TESTCKOD_CheckCode);
+  check(TxtCfkod, TESTNEJA_CheckYesNo);
+  if (!IsBlank(TxtLogga->text())) {
+    const bool none = TxtLogga->text() == "0";
+    SetForeColor(TxtLogga, none ? color::kWhite : color::kBlack);
+    SetBackColor(TxtLogga, none ? color::kDarkRed : kPaleBlueGrey);
+  } else {
+    blank(TxtLogga);
+  }
+  stepStatus_ = 0;
+}
+
+// ---- number entry and list ----
+
+void MASTER::TxtNmmr_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  VEK00103_LockHeadFields();
+  VEK00103_LockButtons();
+  VEK00103_ClearNumberEntry();
+  SetStatus(U("Tryck [ENTER] för TILLDELNING av SPECIFIKATIONS-nummer!"));
+  activeField_ = 0;
+  SetButton(CmdSpara, true, kLightGreen);
+  for (QPushButton* b : CmdNmr) SetButton(b, true, kPadGrey);
+  SetButton(CmdExit, true, color::kLightYellow);
+  SetLocked(TxtNmmr, QString());
+  SetListTextLocked(QString());
+  listIndex_ = 0;
+  if (side_.contract) steppingStarted_ = false;
+  if (listSize_ > 0) {
+    SetField(CboNmmr, true, color::kWhite);
+    SetButton(CmdUpp, true, kPadGrey);
+    SetButton(CmdNer, true, kPadGrey);
+  }
+  if (side_.contract) SetButton(CmdXtra, true, kPaleBlueGrey);
+  SetBackColor(TxtNmmr, kRed);
+}
+
+void MASTER::TxtNmmr_Change() {
+  if (Frame().focusTextLock == 1) return;
+  CheckTypedSpecNumber();
+}
+
+bool MASTER::TxtNmmr_KeyPress(int key) {
+  if (!IsEnter(key)) return false;
+  VEK00103_CheckOrAllocateSpecNumber();
+  return true;
+}
+
+void MASTER::TxtNmmr_LostFocus() {
+  if (Frame().focusTextLock == 1) return;
+  if (TxtNmmr->isEnabled()) SetBackColor(TxtNmmr, color::kWhite);
+}
+
+void MASTER::CheckTypedSpecNumber() {
+  const QString text = TxtNmmr->text();
+  short status = 0;
+  TESTNMMR_CheckDigits(text, status);
+  if (status == 0 && text.size() == 6) return VEK00103_CheckOrAllocateSpecNumber();
+  if (status == 1) {
+    SetLocked(TxtNmmr, text.left(text.size() - 1));
+    TxtNmmr->setCursorPosition(TxtNmmr->text().size());
+  }
+}
+
+void MASTER::CboNmmr_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  VEK00103_LockHeadFields();
+  VEK00103_LockButtons();
+  VEK00103_ClearNumberEntry();
+  GOTFOCUS_ShowChooseHint("SPECIFIKATION");
+  f.idleCounter = 0;
+  SetButton(CmdExit, true, color::kLightYellow);
+  SetLocked(TxtNmmr, QString());
+  SetListTextLocked(QString());
+  SetBackColor(CboNmmr, color::kYellow);
+}
+
+void MASTER::CboNmmr_Change() {
+  if (Frame().focusTextLock == 1) return;
+  if (CboNmmr->currentText().size() == 6) AcceptSpecListText();
+}
+
+bool MASTER::CboNmmr_KeyPress(int key) {
+  if (!IsEnter(key)) return false;
+  if (IsBlank(CboNmmr->currentText())) {
+    MESSAGES_ShowMandatoryField();
+    CboNmmr->setFocus();
+    return true;
+  }
+  AcceptSpecListText();
+  return true;
+}
+
+void MASTER::CboNmmr_LostFocus() {
+  if (Frame().focusTextLock == 1) return;
+  if (CboNmmr->isEnabled()) SetBackColor(CboNmmr, color::kWhite);
+}
+
+void MASTER::AcceptSpecListText() {
+  // An entry taken from the drop-down is the number, a blank and the date: its number is
+  // the first six characters. Anything but digits is refused as in the number field.
+  QString number = CboNmmr->currentText();
+  int length = 0;
+  SPARTBLT_TrimLeft(number, length);
+  number = number.left(6);
+  short status = 0;
+  TESTNMMR_CheckDigits(number.trimmed(), status);
+  if (status != 0) {
+    SetListTextLocked(QString());
+    CboNmmr->setFocus();
+    return;
+  }
+  SPARTBLT_PadLeftZeros(number, 6);
+  FrameState& f = Frame();
+  f.focusTextLock = 1;
+  TxtNmmr->setText(number);
+  CboNmmr->setEditText(QString());
+  f.focusTextLock = 0;
+  VEK00103_CheckOrAllocateSpecNumber();
+}
+
+void MASTER::StepList(int up) {
+  SetButton(CmdSudda, false, color::kGrey);
+  if (steppingStarted_) {
+    // VEK00103 lists from the highest number down, VEK00201 from the lowest up: [UPP] always
+    // goes to the next higher number.
+    const int step = side_.contract ? up : -up;
+    listIndex_ = qBound(0, listIndex_ + step, qMax(0, listHigh_));
+  } else {
+    steppingStarted_ = true;
+  }
+  ShowSpecListEntry(listIndex_);
+}
+
+void MASTER::CmdUpp_Click() { StepList(1); }
+void MASTER::CmdNer_Click() { StepList(-1); }
+
+void MASTER::ShowSpecListEntry(int index) {
+  FrameState& f = Frame();
+  f.focusTextLock = 1;
+  CboNmmr->setCurrentIndex(index);
+  const QString entry = CboNmmr->currentText().toUpper();
+  TxtNmmr->setText(entry.left(6));
+  CboNmmr->setEditText(entry);
+  f.focusTextLock = 0;
+  SetButton(CmdSpara, true, kLightGreen);
+  CmdSpara->setFocus();
+}
+
+// ---- pad, [Klart], [Rensa] ----
+
+void MASTER::CmdNmr_Click(int index) {
+  if (activeField_ != 0) return;
+  QString stripped = TxtNmmr->text();
+  stripped.remove(QChar(' '));
+  if (stripped.size() < 6) {
+    SetLocked(TxtNmmr, TxtNmmr->text() + QString::number(index));
+    SetButton(CmdSpara, true, kLightGreen);
+    SetButton(CmdSudda, true, kLightRed);
+  }
+  if (TxtNmmr->text().size() >= 6) CmdSpara_Click();
+}
+
+void MASTER::CmdSpara_Click() {
+  SetButton(CmdSudda, false, color::kGrey);
+  SetButton(CmdSpara, false, color::kGrey);
+  if (activeField_ == 0) VEK00103_CheckOrAllocateSpecNumber();
+}
+
+void MASTER::CmdSudda_Click() {
+  SetButton(CmdSudda, false, color::kGrey);
+  SetButton(CmdSpara, false, color::kGrey);
+  if (activeField_ != 0) return;
+  SetLocked(TxtNmmr, QString());
+  SetField(TxtNmmr, true, color::kWhite);
+  TxtNmmr->setFocus();
+}
+
+// ---- the number check ----
+
+void MASTER::VEK00103_CheckOrAllocateSpecNumber() {
+  FrameState& f = Frame();
+  f.focusTextLock = 1;
+  SetField(TxtNmmr, false, kFieldGrey);
+  SetField(CboNmmr, false, kFieldGrey);
+  if (side_.contract) SetButton(CmdXtra, false, color::kGrey);
+  for (QPushButton* b : {CmdExit, CmdUpp, CmdNer}) SetButton(b, false, color::kGrey);
+  for (QPushButton* b : CmdNmr) SetButton(b, false, color::kGrey);
+  if (!side_.contract) TidVisa->stop();
+
+  const QString& br = f.paragraphBreak;
+  QString number = TxtNmmr->text();
+  if (NumericValue(number) > 0) {
+    SPARTBLT_PadLeftZeros(number, 6);
+    TxtNmmr->setText(number);
+    if (!side_.contract) SetBackColor(TxtNmmr, kLightGreen);
+    const QString key = HeadKey(number);
+    short result = 1;
+    BTRSUBIO_Read(key, side_.headChannel, 2, 0, result);
+    if (result == 2) return BackToEntry();
+    if (result == 0) {
+      QEM_LSHD_Unpack();
+      QEMTLSHD_NormaliseSpecHead();
+      VEK00103_ShowHeadCodes();
+      const DeliverySpecHeadRecord& h = QemLshd();
+      const QString head = "Angivet SPECIFIKATIONS-nummer '" + number + "' ";
+      QString refusal;
+      if (h.productionOrderDelivery == "J")
+        refusal = head + U("tillhör PRODUKTIONS-order!") + br + "PRODUKTIONS-order: " + h.productionOrderNumber;
+      else if (!side_.contract && h.contractDelivery == "J")
+        refusal = head + U("tillhör KUND-kontrakt!") + br + "KONTRAKT-nummer: " + h.contractNumber;
+      else if (h.invoiced == "J")
+        refusal = head + U("tillhör FAKTURA redan!") + br + "FAKTUA-nummer: " + h.invoiceNumber;
+      else if (side_.contract ? h.contractNumber != contractNumber_ : !IsBlank(h.contractNumber))
+        refusal = head + (side_.contract ? U("har EJ samma KONTRAKT-nummer!") : U("har KONTRAKT tilldelat!")) + br +
+                  "KONTRAKT-nummer: " + h.contractNumber;
+      else if (side_.contract ? h.callOffNumber != callOffNumber_ && QemKthd().callOffFlag == "J"
+                              : !IsBlank(h.callOffNumber))
+        refusal = head + (side_.contract ? U("har EJ samma AVROPS-nummer!") : U("har AVROP tilldelat!")) + br +
+                  "AVROPS-nummer: " + h.callOffNumber;
+      if (!refusal.isEmpty()) {
+        AUTOMORE_ShowMessage(refusal, 2);
+        // Nothing keeps a refused specification open: its lock goes at once.
+        BTRSUBIO_Unlock(key, side_.headChannel, result);
+        return BackToEntry();
+      }
+      if (h.printed == "J") AUTOMORE_ShowMessage(head + U("är UTSKRIVET redan!"), 1);
+      if (h.truckLoaded == "J") {
+        SetButton(CmdBort, true, kSalmon);
+      } else {
+        AUTOMORE_ShowMessage(head + U("är EJ typ TRUCK-lastat!"), side_.contract ? 1 : 2);
+        if (side_.contract) SetButton(CmdBort, true, kSalmon);
+      }
+      if (side_.contract) SetBackColor(TxtNmmr, kLightGreen);
+      specNumber_ = number;
+      writeType_ = 2;
+      int notes = 0;
+      CountDeliveryNotes(notes);
+      SetButton(CmdKlar, true, kLightGreen);
+      f.focusTextLock = 0;
+      CmdKlar->setFocus();
+      return;
+    }
+    if (NumericValue(number) > NumericValue(lastSpecNumber_) + 1) {
+      AUTOMORE_ShowMessage("Angivet SPECIFIKATIONS-nummer '" + number +
+                               U("' är STÖRRE än SENASTE tillåtna SPECITIKATIONS-nummer!") + br + "SENASTE nummer: " +
+                               lastSpecNumber_,
+                           2);
+    }
+    QUESTION_AskCreate(number, "SPECIFIKATIONS");
+    if (Question().answer != kYes) return BackToEntry();
+    specNumber_ = number;
+    return OpenNewSpecification();
+  }
+
+  // Allocation: the company's counter read under its lock, asked, written back.
+  const QString companyKey = CompanyKey();
+  short result = 1;
+  BTRSUBIO_Read(companyKey, kCompanyChannel, 1, 1, result);
+  if (result != 0) return BackToEntry();
+  SYS_FRTG_Unpack();
+  number = SysFrtg().lastSpecNumber;
+  ADDANMMR_AddToNumberString(number, 6, 1);
+  TxtNmmr->setText(number);
+  SetBackColor(TxtNmmr, kLightRed);
+  QUESTION_AskCreate(number, "SPECIFIKATIONS");
+  if (Question().answer != kYes) {
+    // Held until the channels close, the lock would stop every other workstation's allocation.
+    BTRSUBIO_Unlock(companyKey, kCompanyChannel, result);
+    return BackToEntry();
+  }
+  SysFrtg().lastSpecNumber = number;
+  SYS_FRTG_Pack();
+  BTRSUBIO_Write(companyKey, kCompanyChannel, 2, 1, result);
+  if (result != 0) {
+    BTRSUBIO_Unlock(companyKey, kCompanyChannel, result);
+    return BackToEntry();
+  }
+  lastSpecNumber_ = number;
+  LblVisas->setText(number);
+  BTRSUBIO_Read(HeadKey(number), side_.headChannel, 0, 0, result);
+  if (result == 0) {
+    BTRWRARD_ReportKeyExists("SPECIFIKATIONS");
+    return BackToEntry();
+  }
+  specNumber_ = number;
+  OpenNewSpecification();
+}
+
+void MASTER::OpenNewSpecification() {
+  FrameState& f = Frame();
+  int notes = 0;
+  CountDeliveryNotes(notes);
+  SetBackColor(TxtNmmr, kLightRed);
+  writeType_ = 1;
+  QEM_LSHD_Clear();
+  DeliverySpecHeadRecord& h = QemLshd();
+  const CustomerExtraRecord& x = YafXtra();
+  h.documentText1 = IsBlank(x.specText2) ? x.specText1 : x.specText2;
+  h.documentText2 = x.specText3;
+  h.deliveryCountryCode = YafKund().specCountryCode;
+  f.focusTextLock = 1;
+  if (side_.contract) {
+    TxtPfkod->setText(QemKthd().certificationCode);
+    TxtCfkod->setText(QemKthd().certificationClaim);
+  } else {
+    TxtPfkod->setText(x.certificationCode);
+    TxtCfkod->setText(x.certificationFlag);
+  }
+  TxtLogga->setText(x.logoCode);
+  TxtFskod->clear();
+  if (side_.contract) SetButton(CmdBryt, true, kLightRed);
+  SetField(TxtFskod, true, color::kWhite);
+  f.focusTextLock = 0;
+  TxtFskod->setFocus();
+}
+
+void MASTER::BackToEntry() {
+  FrameState& f = Frame();
+  // An [AvBryt] in a lock wait leaves the abort standing, which would skip the list's reads.
+  AUTOMORE_ClearAbort();
+  writeType_ = 0;
+  int count = 0;
+  FillSpecificationList(count);
+  listHigh_ = count - 1;
+  SetField(TxtNmmr, true, color::kWhite);
+  f.focusTextLock = 0;
+  if (TxtNmmr->hasFocus()) TxtNmmr_GotFocus();
+  else TxtNmmr->setFocus();
+}
+
+// ---- buttons ----
+
+void MASTER::CmdBryt_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  GOTFOCUS_ShowAbortHint("POSITION");
+}
+
+void MASTER::CmdBryt_Click() {
+  AUTOMORE_AbortFunction();
+  if (writeType_ == 2) {
+    short result = 0;
+    BTRSUBIO_Unlock(HeadKey(specNumber_), side_.headChannel, result);
+  }
+  AUTOMORE_ClearAbort();
+  writeType_ = 0;
+  SetField(TxtNmmr, true, color::kWhite);
+  if (TxtNmmr->hasFocus()) TxtNmmr_GotFocus();
+  else TxtNmmr->setFocus();
+}
+
+void MASTER::CmdXtra_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [TILLÄGG] för REGISTRERING av NY extra KONTRAKT-position!"));
+  if (QemKthd().callOffFlag == "N") callOffNumber_ = "   ";
+}
+
+void MASTER::CmdXtra_Click() {
+  VEK00103_LockButtons();
+  if (QemKthd().callOffFlag == "N") callOffNumber_ = "   ";
+  LinkAreaRecord& r = LinkArea();
+  r.parameter = Fit(Fit(contractNumber_, 6) + Fit(callOffNumber_, 3), 60);
+  r.extraParameter.clear();
+  r.parameterKind = QemKthd().callOffFlag;
+  LeaveFor("VEK00205");
+}
+
+void MASTER::CmdProg_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [ADRESS] för ÄNDRA tillhörande LEVERANS-adress!"));
+}
+
+void MASTER::CmdKlar_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [NÄSTA] för ANROP av NÄSTA program!"));
+  noteNumber_ = "00";
+  VEK00103_UnlockHeadFields();
+  VEK00103_CheckHeadCodes();
+  for (QPushButton* b : {CmdSudda, CmdSpara, CmdJkod, CmdNkod}) SetButton(b, false, color::kGrey);
+  for (QPushButton* b : {CmdPkod, CmdFkod, CmdBkod}) SetButton(b, true, kPadGrey);
+  SetButton(CmdProg, true, side_.contract ? kLightRed : kPaleBlueGrey);
+  SetButton(CmdBryt, true, kLightRed);
+}
+
+void MASTER::CmdExit_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  GOTFOCUS_ShowReturnHint("SELEKTERA");
+}
+
+void MASTER::LeaveFor(const QString& program) {
+  LinkAreaRecord& r = LinkArea();
+  r.programToStart = program;
+  r.systemCode = "VEK";
+  BTRWRARD_CloseAll();
+  short status = 0;
+  PROGLOAD_StartProgram(status);
+  AUTOLOAD_EndAfterStart(status);
+}
+
+void MASTER::CmdExit_Click() {
+  if (side_.contract) {
+    VEK00103_LockButtons();
+  } else {
+    SetButton(CmdExit, false, color::kGrey);
+    Frame().focusTextLock = 1;
+  }
+  VEK00103_LockHeadFields();
+  LinkAreaRecord& r = LinkArea();
+  r.parameter = side_.contract ? QString(60, QChar(' ')) : Fit(Fit(country_, 2) + Fit(group_, 3), 60);
+  r.extraParameter.clear();
+  // Closing the channels also lets go of a specification held open.
+  LeaveFor(side_.returnProgram);
+}
+
+}  // namespace vek::VEK00103

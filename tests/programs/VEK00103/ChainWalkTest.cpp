@@ -1,0 +1,78 @@
+// The specification walked as a real process: started through the hand-over the customer
+// selection's [Nästa] writes, its [ÅTER] starts the customer selection again, here the
+// recording chain program, which notes what it received.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "frame/BTRWRARD.h"
+#include "frame/PROGLOAD.h"
+#include "platform/HostPath.h"
+#include "tests/programs/VEK00103/SpecFixture.h"
+
+using namespace vek;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000) {
+  const QDeadlineTimer deadline(milliseconds);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+class ChainWalkTest : public vek::test::SpecTest {
+ protected:
+  void Install(const char* from, const QString& name) const {
+    const QString host = ws->Host("C:\\VEKPROG\\VEK\\" + name + ".EXE");
+    QFile::remove(host);
+    ASSERT_TRUE(QFile::copy(from, host)) << host.toStdString();
+    QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+};
+
+TEST_F(ChainWalkTest, NextOfTheCustomerSelectionStartsTheSpecificationAndReturnGoesBack) {
+  BuildData({{"000005", "      ", "   ", "20221005", "T"}});
+  Install(VEK_SPECDRIVER, "VEK00103");
+  Install(VEK_CHAINPROG, "VEK00102");
+  qputenv("VEK_VEK00103_CLICKS", "CmdExit");
+
+  // What the customer selection's [Nästa] hands over: country, group, customer; the work name.
+  AUTOLOAD_SetProgramName("VEK00102");
+  StartForm();
+  ReadSettings();
+  LinkAreaRecord& r = LinkArea();
+  r.programToStart = "VEK00103";
+  r.systemCode = "VEK";
+  r.userSignature = "AB  ";
+  r.companyCode = "001";
+  r.parameter = Fit("     000101", 60);
+  r.extraParameter = "BYGGE 7";
+  r.returnCode = "U";
+  r.homeProgram = "VEK00102";
+  BTRWRARD_CloseAll();
+  short status = 1;
+  PROGLOAD_StartProgram(status);
+  ASSERT_EQ(status, 0);
+
+  const bool walked = WaitFor([&] { return ws->Exists("C:\\CHAINLOG\\STEP0.TXT"); });
+  qunsetenv("VEK_VEK00103_CLICKS");
+  ASSERT_TRUE(walked) << "the selection was not started again";
+  ASSERT_TRUE(WaitFor([&] { return ws->Exists("C:\\CHAINLOG\\VEK00103.TXT"); }));
+  // The specification received the customer and showed no message.
+  EXPECT_EQ(QString::fromUtf8(ws->ReadBytes("C:\\CHAINLOG\\VEK00103.TXT")),
+            "parameter=[" + Fit("     000101", 60) + "]\n");
+  const QString step = QString::fromUtf8(ws->ReadBytes("C:\\CHAINLOG\\STEP0.TXT"));
+  EXPECT_TRUE(step.contains("status=[0]")) << step.toStdString();
+  EXPECT_TRUE(step.contains("programName=[VEK00102]")) << step.toStdString();
+  EXPECT_TRUE(step.contains("callingProgram=[VEK00103]")) << step.toStdString();
+  // Country and group handed back (blank for a company without them), no work name.
+  EXPECT_TRUE(step.contains("parameter=[" + QString(60, ' ') + "]")) << step.toStdString();
+  EXPECT_TRUE(step.contains("extraParameter=[]")) << step.toStdString();
+}
+
+}  // namespace
