@@ -138,8 +138,6 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\WUT\\WUT-FLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
       {"\\WUT\\WUT-HLPS.BTR", kPackageSortIndexRecordLength, kPackageSortIndexKeyLength},
       // The delivery specification programs, both builds (with QEM-LSHD, QEM-FSHD and MOF-DATA above).
-      {"\\QEM\\QEM-KTHD.BTR", kContractHeadRecordLength, kContractHeadKeyLength},
-      {"\\QEM\\QEM-ARHD.BTR", kCallOffHeadRecordLength, kCallOffHeadKeyLength},
       {"\\QEM\\QEM-LSPD.BTR", kSpecPositionRecordLength, kSpecPositionKeyLength},
       {"\\QEM\\QEM-LSPI.BTR", kSpecIndexRecordLength, kSpecIndexKeyLength},
       {"\\QEM\\QEM-LSKA.BTR", kSpecContractLinkLength, kSpecContractLinkKeyLength},
@@ -804,6 +802,8 @@ bool WritePackageChangePackages(QString* error) {
     if (!LoadMissing(indexFiles[s], kPackageSortIndexKeyLength, {ToCp1252(entry)}, error)) return false;
   }
   return true;
+}
+
 bool WriteSpecifications(QString* error) {
   // Contract 004500 is delivered through call-offs (call-off 001), 004600 without; both are
   // customer 000101's and carry no address of their own.
