@@ -584,3 +584,51 @@ TEST_F(SaveTest, DeleteOnAWrongChannelStops) {
 }
 
 }  // namespace
+
+// The command buttons, pressed as the user presses them.
+TEST_F(PackageChangeTest, PadDigitsLookUpAtTheSixthAndRensaEmptiesTheChoice) {
+  Store(kPsfl, {Package()});
+  MASTER& m = Start("F");
+  QTest::mouseClick(m.TxtPnmr, Qt::LeftButton);
+  for (int d : {0, 1, 2}) m.CmdNmr[d]->click();
+  EXPECT_EQ(m.TxtPnmr->text(), "012");
+  EXPECT_FALSE(m.CmdFpgm->isEnabled());
+  EXPECT_FALSE(m.CmdMval->isEnabled());
+  EXPECT_TRUE(m.CmdSpara->isEnabled());
+  ASSERT_TRUE(m.CmdSudda->isEnabled());
+  m.CmdSudda->click();
+  EXPECT_EQ(m.TxtPnmr->text(), "");
+  EXPECT_EQ(m.CboSfix->currentText(), "");
+  QTest::mouseClick(m.TxtPnmr, Qt::LeftButton);
+  for (int d : {0, 1, 2, 3, 4, 5}) m.CmdNmr[d]->click();
+  EXPECT_EQ(m.focusWidget(), m.CmdBryt);
+  EXPECT_EQ(m.TxtNtjk->text(), " 50.0");
+}
+
+TEST_F(PackageChangeTest, AvBrytReleasesWithoutWritingAndOkSaves) {
+  Store(kPsfl, {Package()});
+  const QStringList before = StoredRecords(kPsfl);
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  ASSERT_EQ(m.focusWidget(), m.CmdBryt);
+  EXPECT_TRUE(m.CmdApgm->isEnabled());
+  m.CmdBryt->click();
+  EXPECT_EQ(StoredRecords(kPsfl), before);
+  {
+    vek::test::LockPeer peer(kPsfl, "0010123450001");
+    EXPECT_EQ(peer.LockStatus(), 0);
+  }
+  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+
+  TypeNumber("12345");
+  ASSERT_EQ(m.focusWidget(), m.CmdBryt);
+  m.TxtNtjk->setText(" 40.0");
+  m.CmdKlar->setEnabled(true);
+  m.CmdKlar->setFocus();
+  EXPECT_EQ(m.Mf->text(), U("Tryck [OK] för SPARA angivna UPPGITER till RARADE-paketet!"));
+  m.CmdKlar->click();
+  EXPECT_EQ(Cut(StoredRecords(kPsfl).value(0), 38, 5), " 40.0");
+  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+  vek::test::LockPeer peer(kPsfl, "0010123450001");
+  EXPECT_EQ(peer.LockStatus(), 0);
+}
