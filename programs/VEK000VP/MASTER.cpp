@@ -14,6 +14,7 @@
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
+#include "frame/PROGLOAD.h"
 #include "frame/READFRTG.h"
 #include "frame/SPARTBLT.h"
 #include "frame/SYS_FRTG.h"
@@ -256,6 +257,8 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
+  connect(CmdFpgm, &QPushButton::clicked, this, [this] { CmdFpgm_Click(); });
+  connect(CmdApgm, &QPushButton::clicked, this, [this] { CmdApgm_Click(); });
   for (QWidget* w : {CmdKlar, CmdApgm, CmdFpgm, CmdBryt, CmdExit}) w->installEventFilter(this);
   for (QWidget* w : {static_cast<QWidget*>(TxtSkod), static_cast<QWidget*>(TxtPnmr),
                      static_cast<QWidget*>(CboSfix), static_cast<QWidget*>(CboSfix->lineEdit())})
@@ -578,6 +581,32 @@ void MASTER::CmdApgm_GotFocus() {
 void MASTER::CmdFpgm_GotFocus() {
   if (Frame().focusTextLock == 1) return;
   Mf->setText(U("Tryck [FRÅGA] för VISA aktuellt PAKET-lager!"));
+}
+
+void MASTER::CmdFpgm_Click() {
+  if (TxtPnmr->isEnabled()) TxtPnmr->setFocus();
+  if (TxtSkod->isEnabled()) TxtSkod->setFocus();
+  AUTOMORE_DoEvents();
+  LinkAreaRecord& r = LinkArea();
+  r.programToStart = "VEK000PL";
+  r.parameterKind = StoreLetter;
+  r.systemCode = "VEK";
+  short started = 0;
+  // The stock query runs beside this program, which stays in the package choice.
+  PROGLOAD_StartWithoutReturnProgram(started);
+}
+
+void MASTER::CmdApgm_Click() {
+  CmdKlar_Click();
+  LinkAreaRecord& r = LinkArea();
+  r.parameter = Fit(PackageNumber + Suffix, 60);
+  r.parameterKind = StoreLetter;
+  r.programToStart = "VEK000LA";
+  r.systemCode = "VEK";
+  BTRWRARD_CloseAll();
+  short started = 0;
+  PROGLOAD_StartProgram(started);
+  AUTOLOAD_EndAfterStart(started);
 }
 
 void MASTER::CmdBryt_GotFocus() {

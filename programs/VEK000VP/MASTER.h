@@ -115,6 +115,8 @@ class MASTER : public MainForm {
   void CmdKlar_Click();
   void CmdApgm_GotFocus();
   void CmdFpgm_GotFocus();
+  void CmdFpgm_Click();
+  void CmdApgm_Click();
   void CmdBryt_GotFocus();
   void CmdBryt_Click();
   void CmdExit_GotFocus();
