@@ -14,6 +14,7 @@
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
+#include "frame/PROGLOAD.h"
 #include "frame/READFRTG.h"
 #include "frame/SPARTBLT.h"
 #include "frame/SYS_FRTG.h"
@@ -251,6 +252,14 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   connect(TxtSkod, &QLineEdit::textChanged, this, [this] { TxtSkod_Change(); });
   connect(TxtPnmr, &QLineEdit::textChanged, this, [this] { TxtPnmr_Change(); });
   connect(CboSfix, &QComboBox::editTextChanged, this, [this] { CboSfix_Change(); });
+  for (int i = 0; i < 10; ++i) connect(CmdNmr[i], &QPushButton::clicked, this, [this, i] { CmdNmr_Click(i); });
+  connect(CmdSpara, &QPushButton::clicked, this, [this] { CmdSpara_Click(); });
+  connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
+  connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
+  connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
+  connect(CmdFpgm, &QPushButton::clicked, this, [this] { CmdFpgm_Click(); });
+  connect(CmdApgm, &QPushButton::clicked, this, [this] { CmdApgm_Click(); });
+  for (QWidget* w : {CmdKlar, CmdApgm, CmdFpgm, CmdBryt, CmdExit}) w->installEventFilter(this);
   for (QWidget* w : {static_cast<QWidget*>(TxtSkod), static_cast<QWidget*>(TxtPnmr),
                      static_cast<QWidget*>(CboSfix), static_cast<QWidget*>(CboSfix->lineEdit())})
     w->installEventFilter(this);
@@ -273,6 +282,11 @@ bool MASTER::eventFilter(QObject* watched, QEvent* event) {
   if (watched == CboSfix->lineEdit()) return false;
   const bool in = type == QEvent::FocusIn;
   if (w == TxtSkod && in) TxtSkod_GotFocus();
+  else if (w == CmdKlar && in) CmdKlar_GotFocus();
+  else if (w == CmdApgm && in) CmdApgm_GotFocus();
+  else if (w == CmdFpgm && in) CmdFpgm_GotFocus();
+  else if (w == CmdBryt && in) CmdBryt_GotFocus();
+  else if (w == CmdExit && in) CmdExit_GotFocus();
   else if (w == TxtPnmr) in ? TxtPnmr_GotFocus() : TxtPnmr_LostFocus();
   else if (w == CboSfix) in ? CboSfix_GotFocus() : CboSfix_LostFocus();
   return false;
@@ -499,6 +513,121 @@ void MASTER::VEK000VP_ListPackageSuffixes() {
   SetField(TxtSkod, true, color::kWhite);
   f.focusTextLock = 0;
   FocusTo(TxtSkod);
+}
+
+// ---- Number pad and command buttons ------------------------------------------------------
+
+void MASTER::CmdNmr_Click(int index) {
+  WorkText = QString::number(index);
+  // Only the package number takes pad digits here; the edit fields take theirs in entry.
+  if (CurrentField != 0 && CurrentField != 1) return;
+  SetField(CmdFpgm, false, color::kGrey);
+  for (QPushButton* b : {CmdMval, CmdFval, CmdHval}) b->setEnabled(false);
+  FrameState& f = Frame();
+  if (TxtPnmr->text().size() < 6) {
+    f.focusTextLock = 1;
+    TxtPnmr->setText(TxtPnmr->text() + WorkText);
+    f.focusTextLock = 0;
+    SetField(CmdSpara, true, kLightGreen);
+    SetField(CmdSudda, true, kLightRed);
+  }
+  if (TxtPnmr->text().size() >= 6) CmdSpara_Click();
+}
+
+void MASTER::CmdSpara_Click() {
+  SetField(CmdSudda, false, color::kGrey);
+  SetField(CmdSpara, false, color::kGrey);
+  if (CurrentField == 0 || CurrentField == 1) VEK000VP_ListPackageSuffixes();
+}
+
+void MASTER::CmdSudda_Click() {
+  SetField(CmdSudda, false, color::kGrey);
+  SetField(CmdSpara, false, color::kGrey);
+  if (CurrentField >= 2 && CurrentField <= 8) {
+    FocusTo(EditField(CurrentField));
+    return;
+  }
+  FrameState& f = Frame();
+  f.focusTextLock = 1;
+  TxtPnmr->clear();
+  CboSfix->setEditText(QString());
+  f.focusTextLock = 0;
+  VEK000VP_ReadyForPackage();
+}
+
+void MASTER::CmdKlar_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  Mf->setText(U("Tryck [OK] för SPARA angivna UPPGITER till RARADE-paketet!"));
+  VEK000VP_UnlockEditFields();
+  VEK000VP_DisableNumberPad();
+  SetField(CmdApgm, true, kProgramButton);
+  SetField(CmdBryt, true, kLightRed);
+}
+
+void MASTER::CmdKlar_Click() {
+  AUTOLOAD_BeginBusy();
+  Frame().focusTextLock = 1;
+  VEK000VP_DisableCommands();
+  short saved = 0;
+  VEK000VP_SavePackage(StoreLetter, saved);
+  VEK000VP_ReadyForPackage();
+}
+
+void MASTER::CmdApgm_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  Mf->setText(U("Tryck [ANTAL] för ÄNDRING av ANTALEN för RARADE-paket!"));
+}
+
+void MASTER::CmdFpgm_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  Mf->setText(U("Tryck [FRÅGA] för VISA aktuellt PAKET-lager!"));
+}
+
+void MASTER::CmdFpgm_Click() {
+  if (TxtPnmr->isEnabled()) TxtPnmr->setFocus();
+  if (TxtSkod->isEnabled()) TxtSkod->setFocus();
+  AUTOMORE_DoEvents();
+  LinkAreaRecord& r = LinkArea();
+  r.programToStart = "VEK000PL";
+  r.parameterKind = StoreLetter;
+  r.systemCode = "VEK";
+  short started = 0;
+  // The stock query runs beside this program, which stays in the package choice.
+  PROGLOAD_StartWithoutReturnProgram(started);
+}
+
+void MASTER::CmdApgm_Click() {
+  CmdKlar_Click();
+  LinkAreaRecord& r = LinkArea();
+  r.parameter = Fit(PackageNumber + Suffix, 60);
+  r.parameterKind = StoreLetter;
+  r.programToStart = "VEK000LA";
+  r.systemCode = "VEK";
+  BTRWRARD_CloseAll();
+  short started = 0;
+  PROGLOAD_StartProgram(started);
+  AUTOLOAD_EndAfterStart(started);
+}
+
+void MASTER::CmdBryt_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  GOTFOCUS_ShowAbortHint("PAKET");
+  SetField(CmdApgm, true, kProgramButton);
+}
+
+void MASTER::CmdBryt_Click() {
+  AUTOMORE_AbortFunction();
+  SetField(CmdBryt, false, color::kGrey);
+  CurrentField = 0;
+  VEK000VP_ReleasePackage(PackageChannel);
+  VEK000VP_DisableCommands();
+  VEK000VP_LockOtherFields(0);
+  VEK000VP_ReadyForPackage();
+}
+
+void MASTER::CmdExit_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  GOTFOCUS_ShowCloseHint();
 }
 
 // ---- Suffix box --------------------------------------------------------------------------

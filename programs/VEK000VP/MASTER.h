@@ -107,6 +107,20 @@ class MASTER : public MainForm {
   void CmdHval_Click();
   void VEK000VP_ReadyForPackage();
 
+  // Number pad and command buttons.
+  void CmdNmr_Click(int index);
+  void CmdSpara_Click();
+  void CmdSudda_Click();
+  void CmdKlar_GotFocus();
+  void CmdKlar_Click();
+  void CmdApgm_GotFocus();
+  void CmdFpgm_GotFocus();
+  void CmdFpgm_Click();
+  void CmdApgm_Click();
+  void CmdBryt_GotFocus();
+  void CmdBryt_Click();
+  void CmdExit_GotFocus();
+
   void VEK000VP_OpenFiles(short& status);
   void VEK000VP_FillSuffixListM(short& count);
   void VEK000VP_FillSuffixListF(short& count);

@@ -1,7 +1,10 @@
 // The package change driven headless through its named controls: the start by the store of
 // the hand-over, the package choice by barcode, number and suffix, the shown package, the
 // save with its sort-index entry moved, the release, and the lock seen from another program.
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -584,3 +587,87 @@ TEST_F(SaveTest, DeleteOnAWrongChannelStops) {
 }
 
 }  // namespace
+
+// The command buttons, pressed as the user presses them.
+TEST_F(PackageChangeTest, PadDigitsLookUpAtTheSixthAndRensaEmptiesTheChoice) {
+  Store(kPsfl, {Package()});
+  MASTER& m = Start("F");
+  QTest::mouseClick(m.TxtPnmr, Qt::LeftButton);
+  for (int d : {0, 1, 2}) m.CmdNmr[d]->click();
+  EXPECT_EQ(m.TxtPnmr->text(), "012");
+  EXPECT_FALSE(m.CmdFpgm->isEnabled());
+  EXPECT_FALSE(m.CmdMval->isEnabled());
+  EXPECT_TRUE(m.CmdSpara->isEnabled());
+  ASSERT_TRUE(m.CmdSudda->isEnabled());
+  m.CmdSudda->click();
+  EXPECT_EQ(m.TxtPnmr->text(), "");
+  EXPECT_EQ(m.CboSfix->currentText(), "");
+  QTest::mouseClick(m.TxtPnmr, Qt::LeftButton);
+  for (int d : {0, 1, 2, 3, 4, 5}) m.CmdNmr[d]->click();
+  EXPECT_EQ(m.focusWidget(), m.CmdBryt);
+  EXPECT_EQ(m.TxtNtjk->text(), " 50.0");
+}
+
+TEST_F(PackageChangeTest, AvBrytReleasesWithoutWritingAndOkSaves) {
+  Store(kPsfl, {Package()});
+  const QStringList before = StoredRecords(kPsfl);
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  ASSERT_EQ(m.focusWidget(), m.CmdBryt);
+  EXPECT_TRUE(m.CmdApgm->isEnabled());
+  m.CmdBryt->click();
+  EXPECT_EQ(StoredRecords(kPsfl), before);
+  {
+    vek::test::LockPeer peer(kPsfl, "0010123450001");
+    EXPECT_EQ(peer.LockStatus(), 0);
+  }
+  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+
+  TypeNumber("12345");
+  ASSERT_EQ(m.focusWidget(), m.CmdBryt);
+  m.TxtNtjk->setText(" 40.0");
+  m.CmdKlar->setEnabled(true);
+  m.CmdKlar->setFocus();
+  EXPECT_EQ(m.Mf->text(), U("Tryck [OK] för SPARA angivna UPPGITER till RARADE-paketet!"));
+  m.CmdKlar->click();
+  EXPECT_EQ(Cut(StoredRecords(kPsfl).value(0), 38, 5), " 40.0");
+  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+  vek::test::LockPeer peer(kPsfl, "0010123450001");
+  EXPECT_EQ(peer.LockStatus(), 0);
+}
+
+TEST_F(PackageChangeTest, AntalSavesAndHandsThePackageToTheLengthCountAndFragaMissingCarriesOn) {
+  Store(kPsfl, {Package()});
+  const QString folder = "C:\\VEKPROG\\VEK\\";
+  ws->WriteBytes(folder + "VEK000LA.EXE", "#!/bin/sh\ntouch \"$0.ran\"\n");
+  QFile::setPermissions(ws->Host(folder + "VEK000LA.EXE"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  MASTER& m = Start("F");
+  QStringList messages;
+  dialogs::SetHandler([&](const ShownDialog& d) {
+    messages << d.text;
+    return dialogs::kClose;
+  });
+  m.CmdFpgm->click();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(U("finns EJ på DISK-enheten!")));
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+
+  TypeNumber("12345");
+  ASSERT_EQ(m.focusWidget(), m.CmdBryt);
+  m.TxtNtjk->setText(" 40.0");
+  m.CmdApgm->click();
+  EXPECT_EQ(Cut(StoredRecords(kPsfl).value(0), 38, 5), " 40.0");
+  EXPECT_EQ(ended, 1);
+  LinkArea() = LinkAreaRecord();
+  short status = 0;
+  LINKAREA_Read(status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(LinkArea().parameter, Fit("0123450001", 60));
+  EXPECT_EQ(LinkArea().parameterKind, "F");
+  EXPECT_EQ(LinkArea().programToStart, "VEK000LA");
+  EXPECT_EQ(LinkArea().systemCode, "VEK");
+  const QDeadlineTimer deadline(15000);
+  while (!QFileInfo::exists(ws->Host(folder + "VEK000LA.EXE") + ".ran") && !deadline.hasExpired()) QThread::msleep(20);
+  EXPECT_TRUE(QFileInfo::exists(ws->Host(folder + "VEK000LA.EXE") + ".ran"));
+}
