@@ -18,6 +18,31 @@
 #include "platform/HostPath.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/Clock.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/DUQ/DUQ_AVID.h"
+#include "records/QEM/QEM_FKFT.h"
+#include "records/QEM/QEM_FTAI.h"
+#include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTKI.h"
+#include "records/QEM/QEM_FTKP.h"
+#include "records/QEM/QEM_FTPD.h"
+#include "records/QEM/QEM_FTSP.h"
+#include "records/QEM/QEM_KIPN.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSPD.h"
+#include "records/QEM/QEM_LSPI.h"
+#include "records/QEM/QEM_LSSP.h"
+#include "records/QEM/QEM_NOTE.h"
+#include "records/WUT/PackageRecord.h"
+#include "records/WUT/WUT_LFID.h"
+#include "records/WUT/WUT_POHD.h"
+#include "records/WUT/WUT_PRIS.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/YAF/YAF_BTVK.h"
+#include "records/YAF/YAF_FKHD.h"
+#include "records/YAF/YAF_NMMR.h"
+#include "records/YAF/YAF_PRIS.h"
+#include "records/ZIL/ZIL_SFSH.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_FTHD.h"
 #include "records/QEM/QEM_LSHD.h"
@@ -96,6 +121,34 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\QEM\\QEM-FTHD.BTR", kInvoiceHeadRecordLength, kInvoiceHeadKeyLength},
       {"\\MOF\\MOF-DATA.BTR", kShippingCodeRecordLength, kShippingCodeKeyLength},
       {"\\YAF\\YAF-GRPP.BTR", kCustomerGroupRecordLength, kCustomerGroupKeyLength},
+      // The invoice registration's files.
+      {"\\WUT\\WUT-POHD.BTR", kProductionOrderHeadRecordLength, kProductionOrderHeadKeyLength},
+      {"\\QEM\\QEM-FTKP.BTR", kInvoiceLinkRecordLength, kInvoiceLinkKeyLength},
+      {"\\QEM\\QEM-FTPD.BTR", kInvoicePositionRecordLength, kInvoicePositionKeyLength},
+      {"\\QEM\\QEM-FTSP.BTR", kInvoiceSpecSumRecordLength, kInvoiceSpecSumKeyLength},
+      {"\\QEM\\QEM-FTAP.BTR", kInvoiceArticleLineLength, kInvoiceArticleLineKeyLength},
+      {"\\QEM\\QEM-FTAI.BTR", kInvoiceArticleIndexLength, kInvoiceArticleIndexKeyLength},
+      {"\\YAF\\YAF-BTVK.BTR", kPaymentTermsRecordLength, kPaymentTermsKeyLength},
+      {"\\QEM\\QEM-LSPD.BTR", kSpecPositionRecordLength, kSpecPositionKeyLength},
+      {"\\QEM\\QEM-LSAP.BTR", kDeliverySpecArticleLength, kDeliverySpecArticleKeyLength},
+      {"\\QEM\\QEM-KIPN.BTR", kCustomerPackageRecordLength, kCustomerPackageKeyLength},
+      {"\\QEM\\QEM-LSSP.BTR", kSpecSumRecordLength, kSpecSumKeyLength},
+      {"\\WUT\\WUT-PRIS.BTR", kWoodPriceRecordLength, kWoodPriceKeyLength},
+      {"\\WUT\\WUT-PSML.BTR", kPackageRecordLength, kPackageKeyLength},
+      {"\\WUT\\WUT-PSFL.BTR", kPackageRecordLength, kPackageKeyLength},
+      {"\\WUT\\WUT-PSHL.BTR", kPackageRecordLength, kPackageKeyLength},
+      {"\\DUQ\\DUQ-ATKL.BTR", kArticleRecordLength, kArticleRecordKeyLength},
+      {"\\DUQ\\DUQ-AVID.BTR", kArticleIdentityRecordLength, kArticleIdentityRecordKeyLength},
+      {"\\QEM\\QEM-FKFT.BTR", kInvoiceFreeTextRecordLength, kInvoiceFreeTextKeyLength},
+      {"\\WUT\\WUT-UFKD.BTR", kExecutionCodeRecordLength, kExecutionCodeKeyLength},
+      {"\\YAF\\YAF-FKHD.BTR", kLedgerInvoiceHeadRecordLength, kLedgerInvoiceHeadKeyLength},
+      {"\\YAF\\YAF-NMMR.BTR", kNumberSeriesRecordLength, kNumberSeriesKeyLength},
+      {"\\QEM\\QEM-NOTE.BTR", 100, kNoteKeyLength},
+      {"\\ZIL\\ZIL-SFSH.BTR", kSellerContactRecordLength, kSellerContactKeyLength},
+      {"\\WUT\\WUT-LFID.BTR", kLengthTableRecordLength, kLengthTableKeyLength},
+      {"\\QEM\\QEM-LSPI.BTR", kSpecIndexRecordLength, kSpecIndexKeyLength},
+      {"\\YAF\\YAF-PRIS.BTR", kCustomerPriceRecordLength, kCustomerPriceKeyLength},
+      {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
   };
   return files;
 }
