@@ -5,6 +5,7 @@
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
+#include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
@@ -14,6 +15,7 @@
 #include "frame/PROGLOAD.h"
 #include "frame/READFRTG.h"
 #include "frame/SYS_FRTG.h"
+#include "frame/BTRCHANL.h"
 #include "platform/FixedText.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
@@ -294,6 +296,36 @@ void MASTER::VEK00601_DisableCommands() {
     SetButton(b, false, color::kGrey);
   SetPad(false);
   if (TidVisa) TidVisa->stop();
+}
+
+int MASTER::MASTER_FillNumberList() {
+  int count = 0;
+  VEK00601_FillInvoicePickList(count);
+  return count;
+}
+
+void MASTER::VEK00601_FillInvoicePickList(int& count) {
+  CboNmmr->setEnabled(false);
+  SetBackColor(CboNmmr, kLightGrey);
+  CboNmmr->clear();
+  count = 0;
+  const QString prefix = Fit(LinkArea().companyCode, 3) + "F";
+  QString key = prefix + QString(6, QChar(0xFF));
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kInvoiceHeadChannel, 2, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_FTHD_Unpack();
+    const InvoiceHeadRecord& h = QemFthd();
+    if (h.postedFlag == "J" || h.specNumber != specNumber_) continue;
+    CboNmmr->addItem(h.invoiceNumber + " " + h.invoiceDate);
+    ++count;
+    LblIndex->setText(QString::number(count));
+  }
+  if (CboNmmr->count() > 0) CboNmmr->setCurrentIndex(0);
 }
 
 void MASTER::TidVisa_Timer() {

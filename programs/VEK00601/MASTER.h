@@ -100,7 +100,7 @@ class MASTER : public NumberEntryForm {
   void CmdExit_Click() override;
   void TidVisa_Timer() override;
 
-  int MASTER_FillNumberList() override { return 0; }
+  int MASTER_FillNumberList() override;
   void MASTER_CheckNumber() override {}
   void MASTER_DisableCommands() override { VEK00601_DisableCommands(); }
   void MASTER_ClearShownRecord() override {}
@@ -111,6 +111,8 @@ class MASTER : public NumberEntryForm {
   void VEK00601_PrepareForm();
   void VEK00601_OpenFiles(short& status);
   void VEK00601_DisableCommands();
+  // The list hook: the specification's invoices not yet posted, highest number first.
+  void VEK00601_FillInvoicePickList(int& count);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -125,6 +125,15 @@ QString Company() {
   return r;
 }
 
+QString InvoiceHead(const QString& number, const QString& spec, const QString& posted = "N") {
+  QString r(kInvoiceHeadRecordLength, QChar(' '));
+  Put(r, 1, 10, "001F" + number);
+  Put(r, 11, 6, spec);
+  Put(r, 46, 8, "20221001");
+  Put(r, 956, 1, posted);
+  return r;
+}
+
 class InvoiceStartTest : public FrameTest {
  protected:
   void SetUp() override {
@@ -228,6 +237,21 @@ TEST_F(InvoiceStartTest, AFileThatCannotBeOpenedEndsTheStartBackInTheSelection) 
   EXPECT_TRUE(SelectionRan());
   EXPECT_EQ(HandedOver().programToStart.trimmed(), "VEK00600");
   EXPECT_FALSE(m.TxtNmmr->isEnabled());
+}
+
+TEST_F(InvoiceStartTest, PickListHoldsTheSpecificationsUnpostedInvoicesHighestFirst) {
+  const QString heads = Workstation::DataPath("\\QEM\\QEM-FTHD.BTR");
+  QFile::remove(ws->Host(heads));
+  ws->CreateDataFile(heads, kInvoiceHeadRecordLength, kInvoiceHeadKeyLength,
+                     {InvoiceHead("000090", "000100"), InvoiceHead("000091", "000100", "J"),
+                      InvoiceHead("000092", "000101"), InvoiceHead("000093", "000100")});
+  MASTER& m = Start();
+  ASSERT_EQ(m.CboNmmr->count(), 2);
+  EXPECT_EQ(m.CboNmmr->itemText(0), "000093 20221001");
+  EXPECT_EQ(m.CboNmmr->itemText(1), "000090 20221001");
+  EXPECT_EQ(m.LblIndex->text(), "2");
+  EXPECT_EQ(m.ListCount(), 2);
+  EXPECT_TRUE(m.CboNmmr->isEnabled());
 }
 
 }  // namespace
