@@ -17,6 +17,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/BTRCHANL.h"
 #include "platform/FixedText.h"
+#include "shared/QEMFTNMR.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
 #include "records/MOF/MOF_DATA.h"
@@ -326,6 +327,51 @@ void MASTER::VEK00601_FillInvoicePickList(int& count) {
     LblIndex->setText(QString::number(count));
   }
   if (CboNmmr->count() > 0) CboNmmr->setCurrentIndex(0);
+}
+
+void MASTER::VEK00601_AllocateInvoiceNumber() {
+  Frame().focusTextLock = 1;
+  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr)}) {
+    w->setEnabled(false);
+    SetBackColor(w, kLightGrey);
+  }
+  for (QPushButton* b : {CmdExit, CmdUpp, CmdNer}) SetButton(b, false, color::kGrey);
+  SetPad(false);
+  if (TidVisa) TidVisa->stop();
+
+  QString number = TxtNmmr->text().trimmed();
+  short status = 1;
+  QEMFTNMR_AllocateInvoiceNumber(kCompanyChannel, kInvoiceHeadChannel, kLedgerInvoiceHeadChannel,
+                                 kNumberSeriesChannel, number, status, [this](const QString& proposed) {
+                                   SetEntryTextLocked(proposed);
+                                   SetBackColor(TxtNmmr, kLightRed);
+                                 });
+  LblVisas->setText(SysFrtg().lastInvoiceNumber);
+  if (status != 0) {
+    // An existing invoice is taken up with the head checks, which are not built yet.
+    if (status == 2) {
+      short result = 0;
+      BTRSUBIO_Unlock(Fit(LinkArea().companyCode, 3) + "F" + number, kInvoiceHeadChannel, result);
+    }
+    VEK00601_BackToNumberEntry();
+    return;
+  }
+  SetEntryTextLocked(number);
+  SetBackColor(TxtNmmr, kLightRed);
+  invoiceState_ = 1;
+  TxtEdfas->setText("  0.00");
+  TxtFblpp->setText("          0.00");
+  SetButton(CmdKlar, true, kLightGreen);
+  Frame().focusTextLock = 0;
+  CmdKlar->setFocus();
+}
+
+void MASTER::VEK00601_BackToNumberEntry() {
+  FillListAndResetPaging();
+  TxtNmmr->setEnabled(true);
+  SetBackColor(TxtNmmr, color::kWhite);
+  Frame().focusTextLock = 0;
+  TxtNmmr->setFocus();
 }
 
 void MASTER::TidVisa_Timer() {

@@ -101,7 +101,7 @@ class MASTER : public NumberEntryForm {
   void TidVisa_Timer() override;
 
   int MASTER_FillNumberList() override;
-  void MASTER_CheckNumber() override {}
+  void MASTER_CheckNumber() override { VEK00601_AllocateInvoiceNumber(); }
   void MASTER_DisableCommands() override { VEK00601_DisableCommands(); }
   void MASTER_ClearShownRecord() override {}
   void TxtNmmr_GotFocus() override;
@@ -111,6 +111,12 @@ class MASTER : public NumberEntryForm {
   void VEK00601_PrepareForm();
   void VEK00601_OpenFiles(short& status);
   void VEK00601_DisableCommands();
+  // Accepts the number in TxtNmmr (empty: the next of the company's counter) as a new invoice,
+  // or goes back to the number entry.
+  void VEK00601_AllocateInvoiceNumber();
+  void VEK00601_BackToNumberEntry();
+  // 0 none, 1 new invoice, 2 existing invoice.
+  int InvoiceState() const { return invoiceState_; }
   // The list hook: the specification's invoices not yet posted, highest number first.
   void VEK00601_FillInvoicePickList(int& count);
 
@@ -120,6 +126,7 @@ class MASTER : public NumberEntryForm {
  private:
   QString receivedParameter_;  // the hand-over parameter as received, line-4 text of [Nästa]
   QString specNumber_;
+  int invoiceState_ = 0;
 };
 
 }  // namespace vek::VEK00601

@@ -254,4 +254,27 @@ TEST_F(InvoiceStartTest, PickListHoldsTheSpecificationsUnpostedInvoicesHighestFi
   EXPECT_TRUE(m.CboNmmr->isEnabled());
 }
 
+TEST_F(InvoiceStartTest, AnEmptyEntryTakesTheNextNumberOfTheCounter) {
+  dialogs::PushAnswer(dialogs::kYes);
+  MASTER& m = Start();
+  QTest::keyClick(m.TxtNmmr, Qt::Key_Return);
+  EXPECT_EQ(m.TxtNmmr->text(), "000124");
+  EXPECT_EQ(m.InvoiceState(), 1);
+  EXPECT_EQ(m.LblVisas->text(), "000124");
+  EXPECT_EQ(m.focusWidget(), m.CmdKlar);
+  EXPECT_TRUE(m.CmdKlar->isEnabled());
+  EXPECT_EQ(m.TxtEdfas->text(), "  0.00");
+}
+
+TEST_F(InvoiceStartTest, NoToTheProposedNumberGoesBackToTheEntryWithTheCounterUnchanged) {
+  dialogs::PushAnswer(dialogs::kNo);
+  MASTER& m = Start();
+  QTest::keyClick(m.TxtNmmr, Qt::Key_Return);
+  EXPECT_EQ(m.InvoiceState(), 0);
+  EXPECT_EQ(m.LblVisas->text(), "000123");
+  EXPECT_TRUE(m.TxtNmmr->isEnabled());
+  EXPECT_EQ(m.focusWidget(), m.TxtNmmr);
+  EXPECT_FALSE(m.CmdKlar->isEnabled());
+}
+
 }  // namespace
