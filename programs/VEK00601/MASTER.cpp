@@ -199,11 +199,17 @@ MASTER::MASTER() : NumberEntryForm("VEK00601", 12000, 9600, false) {
   LblIndex = MakeField(this, "LblIndex", 9300, 6600, 900);
   CreateIdleTimer(10300, 6600);
 
-  CmdExit->installEventFilter(this);
+  connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
+  for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdBryt)})
+    w->installEventFilter(this);
 }
 
 bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched == CmdExit) CmdExit_GotFocus();
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == CmdExit) CmdExit_GotFocus();
+    else if (watched == CmdKlar) CmdKlar_GotFocus();
+    else if (watched == CmdBryt) CmdBryt_GotFocus();
+  }
   return NumberEntryForm::eventFilter(watched, event);
 }
 
@@ -363,6 +369,9 @@ void MASTER::VEK00601_AllocateInvoiceNumber() {
   TxtFblpp->setText("          0.00");
   SetButton(CmdKlar, true, kLightGreen);
   Frame().focusTextLock = 0;
+  // The question had the window; its focus handler must run.
+  activateWindow();
+  AUTOMORE_DoEvents();
   CmdKlar->setFocus();
 }
 
@@ -371,6 +380,8 @@ void MASTER::VEK00601_BackToNumberEntry() {
   TxtNmmr->setEnabled(true);
   SetBackColor(TxtNmmr, color::kWhite);
   Frame().focusTextLock = 0;
+  activateWindow();
+  AUTOMORE_DoEvents();
   TxtNmmr->setFocus();
 }
 
@@ -407,6 +418,33 @@ void MASTER::CmdExit_GotFocus() {
     Frame().idleCounter = 0;
     TidVisa->start();
   }
+}
+
+void MASTER::CmdKlar_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [NÄSTA] för SPARA angivna UPPGIFTER till FAKTURA-huvudet!"));
+  SetButton(CmdSudda, false, color::kGrey);
+  SetButton(CmdSpara, false, color::kGrey);
+  SetButton(CmdBryt, true, kLightRed);
+  SetButton(CmdExit, true, color::kLightYellow);
+}
+
+void MASTER::CmdBryt_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  GOTFOCUS_ShowAbortHint("FAKTURA");
+}
+
+// Abandons the invoice number; one taken from the counter stays used.
+void MASTER::CmdBryt_Click() {
+  AUTOMORE_AbortFunction();
+  VEK00601_DisableCommands();
+  if (invoiceState_ == 2) {
+    short result = 0;
+    BTRSUBIO_Unlock(Fit(LinkArea().companyCode, 3) + "F" + TxtNmmr->text(), kInvoiceHeadChannel, result);
+  }
+  AUTOMORE_ClearAbort();
+  invoiceState_ = 0;
+  VEK00601_BackToNumberEntry();
 }
 
 // Back to the invoice selection, also on idle time-out and after a failed start.

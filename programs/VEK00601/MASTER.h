@@ -107,6 +107,9 @@ class MASTER : public NumberEntryForm {
   void TxtNmmr_GotFocus() override;
   void CboNmmr_GotFocus() override;
   void CmdExit_GotFocus();
+  void CmdKlar_GotFocus();
+  void CmdBryt_GotFocus();
+  void CmdBryt_Click();
 
   void VEK00601_PrepareForm();
   void VEK00601_OpenFiles(short& status);

@@ -264,6 +264,15 @@ TEST_F(InvoiceStartTest, AnEmptyEntryTakesTheNextNumberOfTheCounter) {
   EXPECT_EQ(m.focusWidget(), m.CmdKlar);
   EXPECT_TRUE(m.CmdKlar->isEnabled());
   EXPECT_EQ(m.TxtEdfas->text(), "  0.00");
+  EXPECT_TRUE(m.CmdBryt->isEnabled());
+
+  // [AvBryt]: back to the entry; the number stays used.
+  QTest::mouseClick(m.CmdBryt, Qt::LeftButton);
+  EXPECT_EQ(m.InvoiceState(), 0);
+  EXPECT_EQ(m.focusWidget(), m.TxtNmmr);
+  EXPECT_TRUE(m.TxtNmmr->isEnabled());
+  EXPECT_EQ(m.LblVisas->text(), "000124");
+  EXPECT_FALSE(m.CmdKlar->isEnabled());
 }
 
 TEST_F(InvoiceStartTest, NoToTheProposedNumberGoesBackToTheEntryWithTheCounterUnchanged) {
@@ -275,6 +284,7 @@ TEST_F(InvoiceStartTest, NoToTheProposedNumberGoesBackToTheEntryWithTheCounterUn
   EXPECT_TRUE(m.TxtNmmr->isEnabled());
   EXPECT_EQ(m.focusWidget(), m.TxtNmmr);
   EXPECT_FALSE(m.CmdKlar->isEnabled());
+  EXPECT_TRUE(m.CmdExit->isEnabled());
 }
 
 }  // namespace
