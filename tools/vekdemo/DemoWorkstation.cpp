@@ -18,8 +18,18 @@
 #include "platform/HostPath.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/Clock.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/DUQ/DUQ_AVID.h"
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_ARPD.h"
+#include "records/QEM/QEM_FKFT.h"
+#include "records/QEM/QEM_FTAI.h"
+#include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTKI.h"
+#include "records/QEM/QEM_FTKP.h"
+#include "records/QEM/QEM_FTPD.h"
+#include "records/QEM/QEM_FTSP.h"
+#include "records/QEM/QEM_KIPN.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_KTPD.h"
 #include "records/QEM/QEM_LSAI.h"
@@ -30,7 +40,17 @@
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSPI.h"
 #include "records/QEM/QEM_LSSP.h"
+#include "records/QEM/QEM_NOTE.h"
 #include "records/WUT/PackageRecord.h"
+#include "records/WUT/WUT_LFID.h"
+#include "records/WUT/WUT_POHD.h"
+#include "records/WUT/WUT_PRIS.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/YAF/YAF_BTVK.h"
+#include "records/YAF/YAF_FKHD.h"
+#include "records/YAF/YAF_NMMR.h"
+#include "records/YAF/YAF_PRIS.h"
+#include "records/ZIL/ZIL_SFSH.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_FTHD.h"
@@ -148,6 +168,25 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\QEM\\QEM-LSKI.BTR", kSpecCustomerIndexLength, kSpecCustomerIndexKeyLength},
       {"\\QEM\\QEM-KTPD.BTR", kContractPositionRecordLength, kContractPositionKeyLength},
       {"\\QEM\\QEM-ARPD.BTR", kCallOffPositionRecordLength, kCallOffPositionKeyLength},
+      // The invoice registration's files.
+      {"\\WUT\\WUT-POHD.BTR", kProductionOrderHeadRecordLength, kProductionOrderHeadKeyLength},
+      {"\\QEM\\QEM-FTKP.BTR", kInvoiceLinkRecordLength, kInvoiceLinkKeyLength},
+      {"\\QEM\\QEM-FTPD.BTR", kInvoicePositionRecordLength, kInvoicePositionKeyLength},
+      {"\\QEM\\QEM-FTSP.BTR", kInvoiceSpecSumRecordLength, kInvoiceSpecSumKeyLength},
+      {"\\QEM\\QEM-FTAP.BTR", kInvoiceArticleLineLength, kInvoiceArticleLineKeyLength},
+      {"\\QEM\\QEM-FTAI.BTR", kInvoiceArticleIndexLength, kInvoiceArticleIndexKeyLength},
+      {"\\YAF\\YAF-BTVK.BTR", kPaymentTermsRecordLength, kPaymentTermsKeyLength},
+      {"\\QEM\\QEM-KIPN.BTR", kCustomerPackageRecordLength, kCustomerPackageKeyLength},
+      {"\\WUT\\WUT-PRIS.BTR", kWoodPriceRecordLength, kWoodPriceKeyLength},
+      {"\\DUQ\\DUQ-ATKL.BTR", kArticleRecordLength, kArticleRecordKeyLength},
+      {"\\DUQ\\DUQ-AVID.BTR", kArticleIdentityRecordLength, kArticleIdentityRecordKeyLength},
+      {"\\QEM\\QEM-FKFT.BTR", kInvoiceFreeTextRecordLength, kInvoiceFreeTextKeyLength},
+      {"\\YAF\\YAF-FKHD.BTR", kLedgerInvoiceHeadRecordLength, kLedgerInvoiceHeadKeyLength},
+      {"\\YAF\\YAF-NMMR.BTR", kNumberSeriesRecordLength, kNumberSeriesKeyLength},
+      {"\\QEM\\QEM-NOTE.BTR", 100, kNoteKeyLength},
+      {"\\ZIL\\ZIL-SFSH.BTR", kSellerContactRecordLength, kSellerContactKeyLength},
+      {"\\YAF\\YAF-PRIS.BTR", kCustomerPriceRecordLength, kCustomerPriceKeyLength},
+      {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
   };
   return files;
 }
