@@ -1,4 +1,5 @@
 #include "tools/vekdemo/DemoWorkstation.h"
+#include "tools/vekdemo/DemoSupport.h"
 
 #include <QDate>
 #include <QDir>
@@ -76,36 +77,6 @@
 
 namespace vek::demo {
 namespace {
-
-const QString kDataFolder = "D:\\VEKDATA";
-const QString kSystemFolder = "C:\\WINNOLT\\SYSTEM\\";
-// Marks a folder as a demo workstation that a later build may replace.
-const char* const kMark = "VEKDEMO.TXT";
-
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-bool Fail(QString* error, const QString& text) {
-  if (error) *error = text;
-  return false;
-}
-
-bool WriteText(const QString& suitePath, const QStringList& lines, QString* error) {
-  const QString host = HostPath(suitePath);
-  QDir().mkpath(QFileInfo(host).path());
-  QFile file(host);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(error, host + ": " + file.errorString());
-  for (const QString& line : lines) file.write(ToCp1252(line) + "\r\n");
-  return true;
-}
-
-// The record module has packed its record into the record buffer: its first length characters.
-QByteArray Packed(int length) { return ToCp1252(RecordBuffer().left(length)); }
-
-bool Load(const QString& tail, const QList<QByteArray>& records, QString* error) {
-  QString why;
-  if (!rm::LoadRecords(kDataFolder + tail, records, &why)) return Fail(error, kDataFolder + tail + ": " + why);
-  return true;
-}
 
 // The workstation's root folder: the parent of drive C's folder.
 QDir RootFolder() {
@@ -718,24 +689,6 @@ namespace {
 
 // Loads the records whose keys the file does not hold yet: data sets of several programs may
 // share a code register, and the first one to write a code keeps it.
-bool LoadMissing(const QString& tail, int keyLength, const QList<QByteArray>& records, QString* error) {
-  QList<QByteArray> stored;
-  QString why;
-  if (!rm::DumpRecords(kDataFolder + tail, &stored, &why)) return Fail(error, kDataFolder + tail + ": " + why);
-  QList<QByteArray> keys;
-  for (const QByteArray& r : stored) keys << r.left(keyLength);
-  QList<QByteArray> missing;
-  for (const QByteArray& r : records)
-    if (!keys.contains(r.left(keyLength))) missing << r;
-  return missing.isEmpty() || Load(tail, missing, error);
-}
-
-QByteArray CodeRecord(int length, std::initializer_list<std::pair<int, QString>> puts) {
-  QString r(length, QChar(' '));
-  for (const auto& [pos, text] : puts) Put(r, pos, int(text.size()), text);
-  return ToCp1252(r);
-}
-
 }  // namespace
 
 bool WritePackageChangeCodes(QString* error) {

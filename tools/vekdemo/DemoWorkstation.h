@@ -6,7 +6,8 @@
 // the menu, as the outside start program would.
 //
 // Each data set is one function; a program that needs more data adds its data file to
-// DemoDataFiles() and a function of its own to the list in BuildDemoWorkstation().
+// DemoDataFiles() and a function of its own to the list in BuildDemoWorkstation(). A program's
+// data sets may live in a Demo<program>.cpp of their own, with the helpers of DemoSupport.h.
 #include <QString>
 #include <QStringList>
 #include <vector>
