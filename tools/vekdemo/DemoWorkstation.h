@@ -65,6 +65,12 @@ bool WritePackageChangePackages(QString* error);
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
+// For the contract selection and the first position step: contracts 004701-004708 of every
+// type, current and ended; 004701 with positions 001, 002 and 005 (pine with a variant, spruce),
+// 004702 through call-offs 001-003 (002 closed) with call-off positions in 001 only; no index
+// records yet, and an order-index record whose call-off position is gone; contracts without an
+// end date get one a year ahead.
+bool WriteContractSelection(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
