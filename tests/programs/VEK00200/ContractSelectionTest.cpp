@@ -161,7 +161,7 @@ TEST_F(ContractSelectionTest, ContractAndCallOffChecks) {
         {"000041", "N", "20220101", "X"},                  // unlisted, code neither J nor N
         {"000042", "N", "20221231", "J"},                  // all its call-offs closed
         {"000043", "N", "20221231", "J"}},
-       {CallOffText("000042", "001", "J"), CallOffText("000043", "001"), CallOffText("000043", "002", "N", "J")});
+       {CallOffText("000042", "001", "N", "J"), CallOffText("000043", "001"), CallOffText("000043", "002", "J")});
   VEK00200::MASTER& m = Start();
   dialogs::Clear();
   const QString br = "\r\n\r\n";

@@ -280,6 +280,7 @@ TEST_F(PositionNumberTest, DeletingAPosition) {
     int answer;
     QStringList positions, index, lengths, callOffs, callOffIdx, orderIdx, callOffLen;
     int missingKeyMessages;
+    bool withLengths = true;  // position 001 has a length distribution
   };
   const QStringList allCallOffs = {"001A004500001001001", "001A004500001002001", "001A004500001002002",
                                    "001A004500002001003"};
@@ -289,6 +290,9 @@ TEST_F(PositionNumberTest, DeletingAPosition) {
       {"code N", "N", "004500002", dialogs::kYes, {"001K004500002"}, {}, {}, allCallOffs, {}, {}, {}, 0},
       {"code J, call-off 002", "J", "004500002", dialogs::kYes, {"001K004500002"}, {}, {},
        {"001A004500001001001", "001A004500002001003"}, {}, {}, {}, 2},
+      // The call-off part follows the deleted position whether or not it had a length distribution.
+      {"code J, no length distribution", "J", "004500002", dialogs::kYes, {"001K004500002"}, {}, {},
+       {"001A004500001001001", "001A004500002001003"}, {}, {}, {}, 2, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -297,7 +301,7 @@ TEST_F(PositionNumberTest, DeletingAPosition) {
     d.callOffCode = row.code;
     d.positions = {PositionText("004500", "001"), PositionText("004500", "002")};
     d.positionIndex = {idx001};
-    d.lengths = {len001};
+    if (row.withLengths) d.lengths = {len001};
     d.callOffPositions = callOffPositions;
     d.callOffIndex = callOffIndex;
     d.orders = orders;
