@@ -366,6 +366,28 @@ TEST_F(PositionNumberTest, RecordsHeldAcrossPrograms) {
     EXPECT_EQ(other.LockStatus(), 0);
   }
 
+  // A position checked in another program: the lock message offers [AvBryt], which goes back
+  // to the entry, and the next check reads normally.
+  {
+    LockPeer other(kPositionFile, "001K004500001");
+    ASSERT_EQ(other.LockStatus(), 0);
+    dialogs::Clear();
+    dialogs::SetHandler([&](const ShownDialog& s) {
+      EXPECT_TRUE(s.text.startsWith(U8("Nyckel '001K004500001' är LÅST av ANNAT program!"))) << s.text.toStdString();
+      EXPECT_TRUE(s.abortShown);
+      return dialogs::kAbort;
+    });
+    QTest::keyClicks(m.TxtNmmr, "001");
+    EXPECT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(m.TxtNmmr->hasFocus());
+    EXPECT_FALSE(m.CmdBort->isEnabled());
+    EXPECT_EQ(Frame().abortFlag, 0);
+  }
+  dialogs::Clear();
+  QTest::keyClicks(m.TxtNmmr, "001");
+  EXPECT_TRUE(m.CmdBort->hasFocus()) << Texts().join("|").toStdString();
+  Click(m.CmdBryt);
+
   // A head held elsewhere: [AvBryt] in the wait ends the refresh and writes nothing.
   const QStringList heads = StoredRecords(kHeadFile);
   const QStringList prices = StoredRecords(QemPath("QEM-KTVP.BTR"));
