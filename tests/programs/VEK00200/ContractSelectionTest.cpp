@@ -7,6 +7,7 @@
 
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
+#include "tests/frame/FaultyBackend.h"
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/programs/VEK00200/ContractFixture.h"
 
@@ -84,6 +85,18 @@ TEST_F(ContractSelectionTest, ListsCurrentContractsHighestFirstAndRewritesEachLi
   EXPECT_EQ(Cut(again, 58, 30), Fit("Nya Bygg AB", 30));
   EXPECT_EQ(Cut(again, 246, 30), Fit("Bygg AB", 30));
   EXPECT_EQ(Cut(again, 907, 1), "N");
+}
+
+TEST_F(ContractSelectionTest, AFailedRewriteEndsTheListingWithNothingToChoose) {
+  Data({{"000010"}, {"000020"}});
+  FaultyEngine engine([](const std::string& call) { return short(call == "Update" ? 2 : 0); });
+  VEK00200::MASTER& m = Start();
+  EXPECT_TRUE(m.ListingFailed());
+  ASSERT_EQ(Shown().size(), 1);  // the frame's status message, nothing more
+  EXPECT_EQ(Entries(m.CboKnmr), QStringList{"000020 20220901"});
+  for (QWidget* w : std::initializer_list<QWidget*>{m.TxtKnmr, m.CboKnmr, m.CmdKlar, m.CmdExit, m.CmdNmr[1]})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_EQ(ended, 0);
 }
 
 TEST_F(ContractSelectionTest, NoContractToListLeavesOnlyMenyn) {
