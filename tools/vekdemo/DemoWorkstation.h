@@ -65,6 +65,9 @@ bool WritePackageChangePackages(QString* error);
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
+// For saving and deleting specifications: the tax codes ("MVS" 0 and 1) of the demo customers,
+// contract positions 004500/001 and 004600/001 and call-off 001's position 001 of 004500.
+bool WriteSpecificationCodes(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
