@@ -957,8 +957,9 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
-         WriteSpecifications(error) && WriteSpecificationCodes(error) && WritePackageCodes(error) &&
-         WritePackageStores(error) && WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
+         WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
+         WritePackageCodes(error) && WritePackageStores(error) && WritePackageSortIndexes(error) &&
+         WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

@@ -357,4 +357,47 @@ TEST_F(DeliveryNoteTest, UnsplitSpecificationOffersOnlyItsNoteAndNoNumberAfter99
   EXPECT_EQ(s.focusWidget(), s.TxtNmmr);
 }
 
+TEST_F(DeliveryNoteTest, LockedDetailFieldsAreColouredByWhatTheyHold) {
+  BuildData({NoteSpec{}}, {});
+  MASTER& m = Start(false);
+  struct Case {
+    const char* what;
+    QString term, incoterm, goods, goodsText;
+    quint32 termBack, incotermBack, goodsBack, textBack;
+  };
+  const Case cases[] = {
+      {"a term, no Incoterm, nothing required", "1 Fritt", "", "", "", color::kLightYellow, kFieldGrey, kFieldGrey,
+       color::kLightYellow},
+      {"a goods code with its text", "", "A FCA", "1", "Torkat", kFieldGrey, color::kLightYellow, 0x123456,
+       kFieldGrey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.CboVill->setEditText(c.term);
+    m.CboTerm->setEditText(c.incoterm);
+    m.TxtGkrav->setText(c.goods);
+    m.TxtGtext->setText(c.goodsText);
+    SetBackColor(m.TxtGkrav, 0x123456);  // a filled code keeps the colour it has
+    m.VEK00105_LockDetailFields();
+    EXPECT_FALSE(m.CboVill->isEnabled());
+    EXPECT_EQ(BackColor(m.CboVill), c.termBack);
+    EXPECT_EQ(BackColor(m.CboTerm), c.incotermBack);
+    EXPECT_EQ(BackColor(m.TxtGkrav), c.goodsBack);
+    EXPECT_EQ(BackColor(m.TxtGtext), c.textBack);
+  }
+  // [AvBryt] stays as a detail step left it in VEK00105; VEK00203 locks it too.
+  m.CmdBryt->setEnabled(true);
+  m.VEK00105_LockDetailFields();
+  EXPECT_TRUE(m.CmdBryt->isEnabled());
+  Fresh();
+  NoteSpec spec;
+  spec.contract = true;
+  BuildData({spec}, {});
+  MASTER& c = Start(true, "00045601");
+  c.CmdBryt->setEnabled(true);
+  c.VEK00203_LockDetailFields();
+  EXPECT_FALSE(c.CmdBryt->isEnabled());
+  EXPECT_FALSE(c.TidVisa->isActive());
+}
+
 }  // namespace
