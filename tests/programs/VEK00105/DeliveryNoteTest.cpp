@@ -400,4 +400,33 @@ TEST_F(DeliveryNoteTest, LockedDetailFieldsAreColouredByWhatTheyHold) {
   EXPECT_FALSE(c.TidVisa->isActive());
 }
 
+TEST_F(DeliveryNoteTest, AfterAbortTheNextNoteIsReallyRead) {
+  BuildData({NoteSpec{}}, {NoteHeadText("000456", "01"), NoteHeadText("000456", "02")});
+  MASTER& m = Start(false);
+  QTest::keyClicks(m.TxtNmmr, "01");
+  ASSERT_EQ(m.WriteKind(), 2);
+  Click(m.CmdBryt);  // into the delivery terms, the abort raised
+  Click(m.CmdBryt);  // back to the number
+  ASSERT_EQ(m.focusWidget(), m.TxtNmmr);
+  QTest::keyClicks(m.TxtNmmr, "02");
+  EXPECT_TRUE(Shown().isEmpty()) << Texts().join('|').toStdString();  // found, not offered as new
+  EXPECT_EQ(m.WriteKind(), 2);
+  EXPECT_EQ(m.TxtLevid->text(), Fit("NOT 02", 25));
+}
+
+TEST_F(DeliveryNoteTest, TwoCharactersTypedInTheListTakeThatNote) {
+  BuildData({NoteSpec{}}, {NoteHeadText("000456", "01"), NoteHeadText("000456", "02")});
+  MASTER& m = Start(false);
+  Click(m.CboNmmr);
+  EXPECT_EQ(StatusText(), U("Välj FÖLJESEDELS med [UPP]/[NER] och [ENTER] accepterar!"));
+  EXPECT_EQ(BackColor(m.CboNmmr), color::kYellow);
+  QTest::keyClick(m.CboNmmr, Qt::Key_Return);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_TRUE(Shown()[0].text.startsWith(U("Tryck ENDAST med ENTER"))) << Shown()[0].text.toStdString();
+  QTest::keyClicks(m.CboNmmr->lineEdit(), "02");
+  EXPECT_EQ(m.NoteNumber(), "02");
+  EXPECT_EQ(m.WriteKind(), 2);
+  EXPECT_EQ(m.focusWidget(), m.CmdKlar);
+}
+
 }  // namespace
