@@ -191,17 +191,17 @@ TEST_F(DeletionTest, NoChangesNothingAndOffersTheButtonsAgain) {
 }
 
 TEST_F(DeletionTest, StoppedDeletionsReportNoSuccessAndKeepWhatIsLeft) {
-  // A head that cannot be deleted keeps its link and index; a position that cannot be deleted
-  // ends the deletion at once; an [AvBryt] in a lock wait likewise.
-  enum class Stop { HeadDelete, PositionDelete, LockAbort };
-  for (Stop stop : {Stop::HeadDelete, Stop::PositionDelete, Stop::LockAbort}) {
+  // A head that cannot be deleted keeps its link and index; a position or note head that cannot
+  // be deleted ends the deletion at once; an [AvBryt] in a lock wait likewise.
+  enum class Stop { HeadDelete, PositionDelete, NoteDelete, LockAbort };
+  for (Stop stop : {Stop::HeadDelete, Stop::PositionDelete, Stop::NoteDelete, Stop::LockAbort}) {
     SCOPED_TRACE(int(stop));
     TearDown();
     SetUp();
     ended = 0;
     bool failDeletes = false;
     FaultyEngine engine([&](const std::string& call) -> short { return failDeletes && call == "Delete" ? 2 : 0; });
-    if (stop != Stop::HeadDelete) {
+    if (stop != Stop::HeadDelete && stop != Stop::NoteDelete) {
       moreRecords["QEM-LSPD.BTR"] = {Position("000040", "01", stop == Stop::LockAbort ? "M" : "X", "100001")};
       moreRecords["WUT-PSML.BTR"] = {Package("100001", "000040")};
     } else {
@@ -210,7 +210,9 @@ TEST_F(DeletionTest, StoppedDeletionsReportNoSuccessAndKeepWhatIsLeft) {
     }
     moreRecords["QEM-LSKA.BTR"] = {Keyed(kSpecContractLinkLength, "001S      000040")};
     moreRecords["QEM-LSKI.BTR"] = {Keyed(kSpecCustomerIndexLength, "001     000101         S000040")};
-    BuildData({{"000040", "      ", "   ", "20221001", "T"}});
+    QStringList notes;
+    if (stop == Stop::NoteDelete) notes << NoteText("000040", "01");
+    BuildData({{"000040", "      ", "   ", "20221001", "T"}}, notes);
     MASTER& m = Open(false, "000040");
     ASSERT_EQ(m.WriteType(), 2);
     std::unique_ptr<LockPeer> peer;
@@ -225,8 +227,11 @@ TEST_F(DeletionTest, StoppedDeletionsReportNoSuccessAndKeepWhatIsLeft) {
     EXPECT_EQ(Keys("\\QEM\\QEM-LSHD.BTR", 10), QStringList{"001S000040"});
     EXPECT_EQ(StoredRecords(Path("\\QEM\\QEM-LSKA.BTR")).size(), 1);
     EXPECT_EQ(StoredRecords(Path("\\QEM\\QEM-LSKI.BTR")).size(), 1);
-    if (stop != Stop::HeadDelete) {
+    if (stop == Stop::PositionDelete || stop == Stop::LockAbort) {
       EXPECT_EQ(StoredRecords(Path("\\QEM\\QEM-LSPD.BTR")).size(), 1);
+    }
+    if (stop == Stop::NoteDelete) {
+      EXPECT_EQ(StoredRecords(Path("\\QEM\\QEM-FSHD.BTR")).size(), 1);
     }
     if (stop == Stop::LockAbort) {
       EXPECT_EQ(Cut(StoredRecords(Path("\\WUT\\WUT-PSML.BTR")).first(), 425, 6), "000040");
