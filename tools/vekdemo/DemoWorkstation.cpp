@@ -344,6 +344,7 @@ bool WriteCustomers(QString* error) {
     k.postalTown = U(c.town);
     k.countryName = QString(c.country) == "NO" ? "NORGE" : "SVERIGE";
     k.currencyCountry = c.country;
+    k.taxCode = "1";
     k.languageCode = "0";
     k.priceClass = "0";
     k.status = c.status;
@@ -980,7 +981,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
-         WriteSpecifications(error) && WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
+         WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
+         WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);

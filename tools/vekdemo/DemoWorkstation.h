@@ -71,6 +71,13 @@ bool WriteSpecifications(QString* error);
 // records yet, and an order-index record whose call-off position is gone; contracts without an
 // end date get one a year ahead.
 bool WriteContractSelection(QString* error);
+// For saving and deleting specifications: the tax codes ("MVS" 0 and 1) of the demo customers,
+// contract positions 004500/001 and 004600/001 and call-off 001's position 001 of 004500.
+bool WriteSpecificationCodes(QString* error);
+// For the delivery-note programs: Incoterms, delivery terms and modes and goods texts (language
+// 0 of the demo customers), and the split specifications 000351 (customer 000101, notes 01 and
+// 02) and 000352 (contract 004500, call-off 001, note 01).
+bool WriteDeliveryNotes(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
