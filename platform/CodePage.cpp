@@ -30,15 +30,30 @@ char ToCp1252Char(QChar c) {
   return '?';
 }
 
+// Every record read or written crosses here twice (the whole 1,024-character buffer). Text
+// without the code page's 0x80-0x9F characters is plain Latin-1, which the toolkit converts
+// fast; only the rest goes character by character.
 QByteArray ToCp1252(const QString& text) {
-  QByteArray out(text.size(), '\0');
-  for (qsizetype i = 0; i < text.size(); ++i) out[i] = ToCp1252Char(text[i]);
+  const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+  const qsizetype n = text.size();
+  bool latin1 = true;
+  for (qsizetype i = 0; i < n; ++i) latin1 &= from[i] < 0x80 || (from[i] >= 0xA0 && from[i] <= 0xFF);
+  if (latin1) return text.toLatin1();
+  QByteArray out(n, Qt::Uninitialized);
+  char* to = out.data();
+  for (qsizetype i = 0; i < n; ++i) to[i] = ToCp1252Char(QChar(from[i]));
   return out;
 }
 
 QString FromCp1252(const char* bytes, int length) {
-  QString out(length, QChar(' '));
-  for (int i = 0; i < length; ++i) out[i] = FromCp1252Char(static_cast<unsigned char>(bytes[i]));
+  if (length <= 0) return QString();
+  const unsigned char* from = reinterpret_cast<const unsigned char*>(bytes);
+  bool latin1 = true;
+  for (int i = 0; i < length; ++i) latin1 &= from[i] < 0x80 || from[i] >= 0xA0;
+  if (latin1) return QString::fromLatin1(bytes, length);
+  QString out(length, Qt::Uninitialized);
+  QChar* to = out.data();
+  for (int i = 0; i < length; ++i) to[i] = FromCp1252Char(from[i]);
   return out;
 }
 

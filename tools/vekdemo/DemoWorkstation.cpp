@@ -958,7 +958,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
          WriteSpecifications(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
-         InstallPrograms(programDir, &installed, error) &&
+         WritePositionQueries(error) && WritePrintSelection(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

@@ -65,6 +65,12 @@ bool WritePackageChangePackages(QString* error);
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
+// For the position queries: packages on both notes of the open specification 000108 with its
+// sums, and the positions of invoice 000001.
+bool WritePositionQueries(QString* error);
+// For the print selection: specifications 000801 to 000805 with registered notes to print
+// on the customer and the contract side, a printed note, a posted and an unsplit specification.
+bool WritePrintSelection(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
