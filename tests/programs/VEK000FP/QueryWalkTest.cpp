@@ -2,31 +2,18 @@
 // running program as the package linking's [Fråga] and the invoice selection's [Kontroll]
 // start them, VEK000FP from the hand-over file the invoice positions program writes before it
 // ends. Each lists its number, pages and ends with [STÄNG], handing nothing over.
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QMap>
-#include <QThread>
-#include <functional>
 #include <gtest/gtest.h>
 
 #include "frame/PROGLOAD.h"
 #include "tests/programs/VEK000FP/PositionQueryFixture.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using namespace vek::test;
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 class QueryWalkTest : public PositionQueryTest {
  protected:
@@ -43,9 +30,7 @@ class QueryWalkTest : public PositionQueryTest {
   }
 
   void Install(const QString& program) const {
-    const QString host = ws->Host("C:\\VEKPROG\\VEK\\" + program + ".EXE");
-    ASSERT_TRUE(QFile::copy(QString(VEK_QUERYDRIVER_DIR) + "/vek_querydriver_" + program, host));
-    QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ws->InstallProgram(QString(VEK_QUERYDRIVER_DIR) + "/vek_querydriver_" + program, program);
   }
   QMap<QString, QStringList> Log(const QString& program) const {
     QMap<QString, QStringList> values;
