@@ -73,6 +73,20 @@ TEST_F(PrintSelectionTest, ListsHoldTheUnprintedRegisteredNotesNewestFirst) {
   }
 }
 
+TEST_F(PrintSelectionTest, CountsAndPositionsDoNotWrapAt32767) {
+  // 33,000 registered notes, the oldest unprinted ones in the customer list.
+  QStringList notes;
+  for (int i = 0; i < 33000; ++i) {
+    const QString spec = QString("%1").arg(100000 + i / 3, 6, 10, QChar('0'));
+    notes << NoteHead(spec, QString("0%1").arg(i % 3), {i < 3 ? "RC" : "RCP"});
+  }
+  MASTER& m = Start({}, notes);
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(m.LblAntal->text(), "33000");
+  EXPECT_EQ(m.NoteCount, 33000);
+  EXPECT_EQ(Items(m.Cbo1val), (QStringList{"100000 02 20221017", "100000 01 20221017", "100000 00 20221017"}));
+}
+
 TEST_F(PrintSelectionTest, NoRegisteredNoteGoesBackToTheMenu) {
   Start({}, {NoteHead("000125", "00", {"C"})});
   ASSERT_EQ(Shown().size(), 1);
