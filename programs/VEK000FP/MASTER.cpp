@@ -153,7 +153,8 @@ MASTER::MASTER(const Build& build) : MainForm(build.programName, 11970, 8775), b
   for (int i = 0; i < kPageRows; ++i) {
     auto* l = new QLabel(this);
     l->setObjectName(QString("LblRad_%1").arg(i));
-    l->setFont(QFont("Courier New", 12));
+    // About 204 twips a character: each field stands under its heading.
+    l->setFont(QFont("Courier New", 17));
     l->setAutoFillBackground(true);
     SetTwipsGeometry(l, rowLeft, 2250 + i * 470, 11700 - rowLeft, 420);
     SetBackColor(l, kRowGrey);

@@ -125,33 +125,36 @@ MASTER::MASTER() : MainForm("VEK00400", 12000, 9000) {
                      U("Ej UtSkrivna FöljeSedlar kan väljas via nedan ValBoxar enligt dess märkning!"), 45, 1290,
                      9000, 330, 10);
 
-  // The two lists, each with its count.
+  // The two lists, each with its count on the line below.
   MakeLabel(this, "Label36", U("KundFöljesedlar:"), 45, 1830, 2600, 330);
-  Cbo1val = MakeList(this, "Cbo1val", 2700, 1770, 3900);
-  MakeLabel(this, "Label6", "Antal:", 6700, 1830, 900, 330);
-  LblIndex[1] = MakeCount(this, "LblIndex_1", 7600, 1770, 1100);
-  MakeLabel(this, "Label9", U("Specifikation från KundIdentitet!"), 2700, 2340, 5000, 300, 9);
-  MakeLabel(this, "Label2", U("KontraktFöljesedlar:"), 45, 2835, 2600, 330);
-  Cbo2val = MakeList(this, "Cbo2val", 2700, 2775, 3900);
-  MakeLabel(this, "Label7", "Antal:", 6700, 2835, 900, 330);
-  LblIndex[2] = MakeCount(this, "LblIndex_2", 7600, 2775, 1100);
-  MakeLabel(this, "Label8", U("Specifikation från KundKontrakt!"), 2700, 3345, 5000, 300, 9);
+  Cbo1val = MakeList(this, "Cbo1val", 2700, 1770, 4600);
+  MakeLabel(this, "Label9", U("Specifikation från KundIdentitet!"), 2700, 2370, 3600, 300, 9);
+  MakeLabel(this, "Label6", "Antal:", 6300, 2370, 700, 330);
+  LblIndex[1] = MakeCount(this, "LblIndex_1", 6950, 2295, 1000);
+  LblIndex[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  MakeLabel(this, "Label2", U("KontraktFöljesedlar:"), 45, 2985, 2600, 330);
+  Cbo2val = MakeList(this, "Cbo2val", 2700, 2925, 4600);
+  MakeLabel(this, "Label8", U("Specifikation från KundKontrakt!"), 2700, 3525, 3600, 300, 9);
+  MakeLabel(this, "Label7", "Antal:", 6300, 3525, 700, 330);
+  LblIndex[2] = MakeCount(this, "LblIndex_2", 6950, 3450, 1000);
+  LblIndex[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // The keyed numbers, side by side.
-  MakeLabel(this, "Label3", "Nummer:", 45, 3900, 2600, 330);
-  TxtSnmr = MakeBox(this, "TxtSnmr", 6, 2700, 3840, 1900);
-  TxtFnmr = MakeBox(this, "TxtFnmr", 2, 4700, 3840, 800);
-  MakeLabel(this, "Label15", U("Tryck [0] till [9] för SpecifikationsNummer!"), 45, 4560, 8500, 330, 10);
-  MakeLabel(this, "Label11", U("Tryck NummerKnappen för ett SpecifikationsNummer!"), 45, 4890, 8500, 330, 10);
-  MakeLabel(this, "Label12", "Specifikationsutskrift:", 45, 5400, 3000, 330);
-  LblLskod = MakeLabel(this, "LblLskod", QString(), 3100, 5355, 450, 420, 12);
+  MakeLabel(this, "Label3", "Nummer:", 45, 4200, 2600, 330);
+  TxtSnmr = MakeBox(this, "TxtSnmr", 6, 2700, 4140, 1900);
+  TxtFnmr = MakeBox(this, "TxtFnmr", 2, 4700, 4140, 800);
+  MakeLabel(this, "Label15", U("Tryck [0] till [9] för SpecifikationsNummer!"), 45, 4800, 8500, 330, 10);
+  MakeLabel(this, "Label11", U("Tryck NummerKnappen för ett SpecifikationsNummer!"), 45, 5130, 8500, 330, 10);
+  MakeLabel(this, "Label12", "Specifikationsutskrift:", 45, 5640, 3000, 330);
+  LblLskod = MakeLabel(this, "LblLskod", QString(), 3100, 5595, 450, 420, 12);
   LblLskod->setAlignment(Qt::AlignCenter);
   LblLskod->setAutoFillBackground(true);
-  MakeLabel(this, "Label48", U("Följesedel:"), 4000, 5400, 1600, 330);
-  LblFskod = MakeLabel(this, "LblFskod", QString(), 5650, 5355, 450, 420, 12);
+  MakeLabel(this, "Label48", U("Följesedel:"), 4000, 5640, 1600, 330);
+  LblFskod = MakeLabel(this, "LblFskod", QString(), 5650, 5595, 450, 420, 12);
   LblFskod->setAlignment(Qt::AlignCenter);
   LblFskod->setAutoFillBackground(true);
-  LblAntal = MakeCount(this, "LblAntal", 6700, 5310, 1100);
+  LblAntal = MakeCount(this, "LblAntal", 6950, 5550, 1000);
+  LblAntal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // The buttons on the right, top to bottom; each list's arrows beside its print button.
   CmdNmmr = MakeButton(this, "CmdNmmr", "Nummer", 9300, 1290, 2520, 700);
