@@ -984,7 +984,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
-         InstallPrograms(programDir, &installed, error) &&
+         WritePositionQueries(error) && WritePrintSelection(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

@@ -78,6 +78,12 @@ bool WriteSpecificationCodes(QString* error);
 // 0 of the demo customers), and the split specifications 000351 (customer 000101, notes 01 and
 // 02) and 000352 (contract 004500, call-off 001, note 01).
 bool WriteDeliveryNotes(QString* error);
+// For the position queries: packages on both notes of the open specification 000108 with its
+// sums, and the positions of invoice 000001.
+bool WritePositionQueries(QString* error);
+// For the print selection: specifications 000801 to 000805 with registered notes to print
+// on the customer and the contract side, a printed note, a posted and an unsplit specification.
+bool WritePrintSelection(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
