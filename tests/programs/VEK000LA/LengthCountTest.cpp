@@ -12,6 +12,7 @@
 #include "frame/LINKAREA.h"
 #include "frame/SYS_FRTG.h"
 #include "platform/FixedText.h"
+#include "platform/Numbers.h"
 #include "programs/VEK000LA/MASTER.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/WUTLFTAB.h"
@@ -372,6 +373,48 @@ TEST_F(LengthCountTest, OkSavesAvBrytDropsAndStangFreesThePackage) {
   EXPECT_EQ(ended, 1);
   vek::test::LockPeer peer(kPsfl, "0010123450001");
   EXPECT_EQ(peer.LockStatus(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LengthCountTest, ATapElsewhereTakesTheCountAndNoPiecesSaveZeroTotals) {
+  MASTER& m = Start();
+  QTest::mouseClick(m.Antal(1), Qt::LeftButton);
+  Press("7");
+  QTest::mouseClick(m.Antal(5), Qt::LeftButton);
+  EXPECT_EQ(m.Antal(1)->text(), "   7");
+  EXPECT_EQ(m.TxtTotal->text(), "    14");
+  EXPECT_EQ(m.focusWidget(), m.Antal(5));
+  // Every count zero: the totals are zero, not those of the last count.
+  Restart();
+  Store({PackageText(Counts({{1, "  10"}}), "    ", "    10")});
+  MASTER& n = Start();
+  QTest::mouseClick(n.Antal(1), Qt::LeftButton);
+  Press("0K");
+  EXPECT_EQ(n.TxtTotal->text(), "     0");
+  n.CmdKlar->click();
+  const QString stored = StoredRecords(kPsfl).value(0);
+  EXPECT_EQ(Cut(stored, 189, 4), "    ");
+  EXPECT_EQ(NumericValue(Cut(stored, 369, 6)), 0);
+  EXPECT_EQ(NumericValue(Cut(stored, 375, 8)), 0);
+  EXPECT_EQ(NumericValue(Cut(stored, 383, 6)), 0);
+}
+
+TEST_F(LengthCountTest, AFixedLengthTotalOverTheVolumeLimitIsKeyedAgain) {
+  MASTER& m = Start();
+  QTest::mouseClick(m.TxtFlngd, Qt::LeftButton);
+  Press("6000");
+  ASSERT_EQ(m.focusWidget(), m.TxtTotal);
+  Press("400\n");   // 2400 m of 50 x 100 mm: 12 m3
+  ASSERT_EQ(Shown().size(), 2);
+  EXPECT_EQ(Shown()[1].level, 2);
+  EXPECT_EQ(m.TxtTotal->text(), "");
+  EXPECT_EQ(m.focusWidget(), m.TxtTotal);
+  Press("300\n");   // 9 m3
+  EXPECT_EQ(m.focusWidget(), m.CmdKlar);
+  EXPECT_EQ(m.TxtTlngd->text(), " 1800.00");
 }
 
 }  // namespace
