@@ -437,8 +437,11 @@ bool WritePackageCodes(QString* error) {
   // Column 1: 15 lengths from 2.7 m in steps of 0.3 m.
   QString lengths;
   for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k, 4, 10, QChar('0'));
-  const QList<QByteArray> table = {
-      record(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths}, {189, "1"}, {219, "N"}})};
+  // Columns 2 and 3 are 0.1 m and 0.2 m longer than column 1.
+  for (int col = 1; col <= 2; ++col)
+    for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k + 100 * col, 4, 10, QChar('0'));
+  const QList<QByteArray> table = {record(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths},
+                                                                     {189, "3"}, {197, "7000"}, {219, "J"}})};
   return Load("\\WUT\\WUT-TSKD.BTR", species, error) && Load("\\WUT\\WUT-UFKD.BTR", executions, error) &&
          Load("\\WUT\\WUT-VAKD.BTR", variants, error) && Load("\\WUT\\WUT-LFID.BTR", table, error);
 }
@@ -736,8 +739,10 @@ bool WritePackageChangeCodes(QString* error) {
   const QList<QByteArray> variants = {CodeRecord(kVariantCodeRecordLength, {{1, c + "12"}, {6, "FASADPANEL"}})};
   QString lengths;
   for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k, 4, 10, QChar('0'));
-  const QList<QByteArray> table = {
-      CodeRecord(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths}, {189, "1"}, {219, "N"}})};
+  for (int col = 1; col <= 2; ++col)
+    for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k + 100 * col, 4, 10, QChar('0'));
+  const QList<QByteArray> table = {CodeRecord(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths},
+                                                                         {189, "3"}, {197, "7000"}, {219, "J"}})};
   return LoadMissing("\\WUT\\WUT-TSKD.BTR", kSpeciesCodeKeyLength, species, error) &&
          LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
          LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
@@ -984,7 +989,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
-         WritePositionQueries(error) && WritePrintSelection(error) && InstallPrograms(programDir, &installed, error) &&
+         WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
+         InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

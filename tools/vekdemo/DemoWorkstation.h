@@ -84,6 +84,8 @@ bool WritePositionQueries(QString* error);
 // For the print selection: specifications 000801 to 000805 with registered notes to print
 // on the customer and the contract side, a printed note, a posted and an unsplit specification.
 bool WritePrintSelection(QString* error);
+// Packages of the length count VEK000LA (DemoVEK000LA.cpp).
+bool WriteLengthCountPackages(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
