@@ -55,8 +55,9 @@ class NumberEntryForm : public MainForm {
   void CboNmmr_Change();
   bool CboNmmr_KeyPress(int keyAscii);
   void CboNmmr_LostFocus();
-  void CmdUpp_Click();
-  void CmdNer_Click();
+  // VEK00604 pages its printer list with the same buttons.
+  virtual void CmdUpp_Click();
+  virtual void CmdNer_Click();
   virtual void CmdNmr_Click(int index);
   virtual void CmdSudda_Click();
   virtual void CmdSpara_Click();

@@ -65,6 +65,13 @@ bool WritePackageChangePackages(QString* error);
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
+// For the invoice print: print code "FT", the printed labels in language 0, the company logo,
+// marking and form texts, the printer of slot 5, and invoice 000601 of customer 000101 (six
+// spec-sum lines of specification 000105, a freight line, a free text) ready to print.
+bool WriteInvoicePrint(QString* error);
+// An unprinted invoice of customer 000101 with the rows (spec-sum lines and their delivery
+// sums of specification 000105) and article lines given, and a free text.
+bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
