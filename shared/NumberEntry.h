@@ -55,9 +55,8 @@ class NumberEntryForm : public MainForm {
   void CboNmmr_Change();
   bool CboNmmr_KeyPress(int keyAscii);
   void CboNmmr_LostFocus();
-  // VEK00604 pages its printer list with the same buttons.
-  virtual void CmdUpp_Click();
-  virtual void CmdNer_Click();
+  void CmdUpp_Click();
+  void CmdNer_Click();
   virtual void CmdNmr_Click(int index);
   virtual void CmdSudda_Click();
   virtual void CmdSpara_Click();

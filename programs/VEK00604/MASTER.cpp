@@ -42,6 +42,7 @@
 #include "records/QEM/QEM_TEXT.h"
 #include "records/SYS/READBANK.h"
 #include "records/SYS/SYS_BANK.h"
+#include "records/SYS/SYS_EDIH.h"
 #include "records/SYS/SYS_IBAN.h"
 #include "records/WUT/WUTLFTAB.h"
 #include "records/WUT/WUT_DSNA.h"
@@ -54,7 +55,9 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "records/ZIL/ZIL_SFSH.h"
+#include "shared/GETSETUP.h"
 #include "shared/LANDSFIL.h"
+#include "shared/READMAIL.h"
 
 namespace vek::VEK00604 {
 
@@ -220,6 +223,11 @@ MASTER::MASTER() : NumberEntryForm("VEK00604", 12000, 9600, false) {
   TxtUkod->setMaxLength(1);
   TxtUkod->hide();
 
+  // The frame's paging knows only the invoice list.
+  disconnect(CmdUpp, &QPushButton::clicked, this, nullptr);
+  disconnect(CmdNer, &QPushButton::clicked, this, nullptr);
+  connect(CmdUpp, &QPushButton::clicked, this, [this] { CmdUpp_Click(); });
+  connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CboPrnt->lineEdit(), &QLineEdit::textEdited, this, [this] { CboPrnt_Change(); });
@@ -253,7 +261,11 @@ void MASTER::Form_Load() {
   short status = 0;
   DISKUNIT_Read(status);
   if (status == 0) LINKAREA_Read(status);
-  if (status == 0) VEK00604_OpenFiles(status);
+  if (status == 0) {
+    short settings = 0;
+    GETSETUP_ReadSettings(settings);  // its report is enough: the defaults serve
+    VEK00604_OpenFiles(status);
+  }
   if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
   if (status == 0) READBANK_ReadBankAccount(kBankAccountChannel, status);
   const QString parameter = Cut(Fit(LinkArea().parameter, 60), 1, 6);
@@ -274,6 +286,10 @@ void MASTER::Form_Load() {
   if (status == 0) {
     LANDSFIL_ReadLanguages(status);
     if (status == 2) status = 0;  // a missing language list has had its message
+  }
+  if (status == 0) {
+    short mail = 0;
+    READMAIL_ReadMailSender(mail);  // only the e-invoice's mail needs it
   }
   if (status == 0) {
     FillListAndResetPaging();
@@ -311,7 +327,6 @@ void MASTER::VEK00604_PrepareForm() {
 
 void MASTER::VEK00604_OpenFiles(short& status) {
   using Open = void (*)(short, short&);
-  // Channel 25 (the e-invoice settings) is opened by the e-invoice export.
   const std::pair<short, Open> files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kInvoiceHeadChannel, QEM_FTHD_Open},
@@ -337,6 +352,7 @@ void MASTER::VEK00604_OpenFiles(short& status) {
       {kArticleChannel, DUQ_ATKL_Open},
       {kArticleIdentityChannel, DUQ_AVID_Open},
       {kLengthTableChannel, WUT_LFID_Open},
+      {kEdiSettingsChannel, SYS_EDIH_Open},
       {kCustomerExtraChannel, YAF_XTRA_Open},
       {kMarkingTextChannel, QEM_DATA_Open},
       {kMultilingualTextChannel, MOF_TEXT_Open},

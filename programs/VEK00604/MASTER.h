@@ -39,6 +39,7 @@ constexpr short kDimensionChannel = 21;
 constexpr short kArticleChannel = 22;
 constexpr short kArticleIdentityChannel = 23;
 constexpr short kLengthTableChannel = 24;
+constexpr short kEdiSettingsChannel = 25;
 constexpr short kCustomerExtraChannel = 26;
 constexpr short kMarkingTextChannel = 27;
 constexpr short kMultilingualTextChannel = 28;
@@ -106,8 +107,9 @@ class MASTER : public NumberEntryForm {
   void MASTER_ClearShownRecord() override {}
   void TxtNmmr_GotFocus() override;
   void CboNmmr_GotFocus() override;
-  void CmdUpp_Click() override;
-  void CmdNer_Click() override;
+  // Paging acts on the invoice list or on the printer list, by the paging target.
+  void CmdUpp_Click();
+  void CmdNer_Click();
   void CmdNmr_Click(int index) override;
   void CmdSudda_Click() override;
   void CmdSpara_Click() override;

@@ -57,6 +57,7 @@
 #include "records/QEM/QEM_DATA.h"
 #include "records/QEM/QEM_TEXT.h"
 #include "records/SYS/SYS_BANK.h"
+#include "records/SYS/SYS_EDIH.h"
 #include "records/SYS/SYS_IBAN.h"
 #include "records/WUT/WUT_DSNA.h"
 #include "records/QEM/QEM_FSHD.h"
@@ -173,6 +174,7 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\QEM\\QEM-DATA.BTR", kMarkingTextRecordLength, 4},
       {"\\MOF\\MOF-TEXT.BTR", kMultilingualTextRecordLength, 3},
       {"\\WUT\\WUT-DSNA.BTR", kDimensionRecordLength, kDimensionKeyLength},
+      {"\\SYS\\SYS-EDIH.BTR", kEdiSettingsRecordLength, kEdiSettingsKeyLength},
   };
   return files;
 }
