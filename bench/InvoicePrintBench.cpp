@@ -1,6 +1,6 @@
-// The invoice print run over a long invoice: 1,500 spec-sum lines and 20 article lines,
-// print code "FT" without copies, printed to the PDF printer from [OK] to the end of the
-// document (about 50 pages). Goal: under 2 s. The write-backs of the run (the head and each
+// The invoice print run over a long invoice: 999 spec-sum lines (the most the head's line
+// count holds) and 150 article lines, print code "FT" without copies, printed to the PDF
+// printer from [OK] to the end of the document (about 50 pages). Goal: under 2 s. The write-backs of the run (the head and each
 // article line read with lock and updated) are timed apart on the same data.
 #include <benchmark/benchmark.h>
 
@@ -27,8 +27,9 @@ namespace {
 
 using namespace vek;
 
-constexpr int kRows = 1500;
-constexpr int kArticleLines = 20;
+// The head counts its spec-sum lines in three digits: 999 is the longest invoice it holds.
+constexpr int kRows = 999;
+constexpr int kArticleLines = 150;
 const QString kInvoice = "000900";
 
 struct Workstation {
@@ -83,6 +84,7 @@ void BM_PrintLongInvoice(benchmark::State& state) {
     state.ResumeTiming();
     form->CmdKlar_Click();
     state.PauseTiming();
+    if (dialogs::Shown().size() != 1) state.SkipWithError("a message besides the end of the document");
     for (const ShownDialog& d : dialogs::Shown()) {
       const QRegularExpressionMatch m = QRegularExpression("med (\\d+) sid").match(d.text);
       if (m.hasMatch()) pages = m.captured(1).toInt();

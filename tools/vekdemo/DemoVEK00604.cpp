@@ -293,10 +293,11 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
   QEM_FTHD_Pack();
   const QByteArray invoice = Packed(kInvoiceHeadRecordLength);
 
+  // Invoices of one specification share its delivery sums.
   std::sort(sums.begin(), sums.end());
   std::sort(deliverySums.begin(), deliverySums.end());
   return Load("\\QEM\\QEM-FTHD.BTR", {invoice}, error) && Load("\\QEM\\QEM-FTSP.BTR", sums, error) &&
-         Load("\\QEM\\QEM-LSSP.BTR", deliverySums, error) && Load("\\QEM\\QEM-FTAP.BTR", articles, error) &&
+         LoadMissing("\\QEM\\QEM-LSSP.BTR", kSpecSumKeyLength, deliverySums, error) && Load("\\QEM\\QEM-FTAP.BTR", articles, error) &&
          Load("\\QEM\\QEM-FKFT.BTR", {freeText}, error);
 }
 
