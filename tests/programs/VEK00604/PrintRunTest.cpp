@@ -68,6 +68,7 @@ TEST_F(PrintRunTest, TheInvoiceAndTwoCopiesInOneDocumentAndTheHeadWrittenOnce) {
   DIFFDATE_AddToDate(due, "30", 3, status);
   EXPECT_EQ(Cut(h, 857, 8), due);
   EXPECT_EQ(Cut(h, 407, 30).trimmed(), U("Bygg & Trä i Umeå AB"));
+  EXPECT_EQ(Cut(h, 512, 25).trimmed(), U("903 21 UMEÅ"));
   EXPECT_EQ(Cut(h, 628, 3), "SEK");
   EXPECT_NE(Cut(h, 769, 14).trimmed(), Cut(before, 769, 14).trimmed());  // totals recomputed
   // Only the head and its copies' lines changed nothing else of the head.
@@ -123,6 +124,17 @@ TEST_F(PrintRunTest, ArticlePricesCompletedByTheirSource) {
   const QString freight = Record(kArticleLines, "001F000601  001");
   EXPECT_EQ(Cut(freight, 478, 1), "E");
   EXPECT_EQ(Cut(freight, 205, 14), "      1500.000");
+}
+
+// A customer represented by its associated customer ("R") keeps the address the head has.
+TEST_F(PrintRunTest, TheInvoiceAddressFromTheCustomerUnlessRepresented) {
+  Change(kHeads, "001F000601", {{407, Fit("Huvudkontoret AB", 30)}, {512, Fit("111 11 STAD", 25)}});
+  Change(kCustomers, "001SE100000101", {{314, "R"}});
+  Print();
+  EXPECT_EQ(Cut(Head(), 881, 1), "J");
+  EXPECT_EQ(Cut(Head(), 407, 30).trimmed(), "Huvudkontoret AB");
+  EXPECT_EQ(Cut(Head(), 512, 25).trimmed(), "111 11 STAD");
+  EXPECT_TRUE(PdfText(Output()).contains("Huvudkontoret AB"));
 }
 
 TEST_F(PrintRunTest, FasAboveNetWarnsThenPrints) {
