@@ -62,11 +62,11 @@ bool WriteInvoicePrint(QString* error) {
   if (!slot5) printers << "05PDF-skrivare";
   if (!WriteText(kSystemFolder + "SKRIVARE.DAT", printers, error)) return false;
 
-  // Print code "FT": logo, bar code, company name, delivery address, company details; no copies.
+  // Print code "FT": logo (no bar code over it), delivery address, company details; no copies.
   const QList<QByteArray> printCode = {CodeRecord(kPrintCodeRecordLength,
                                                   {{1, c + "FT"},
                                                    {6, U("Sågat och hyvlat virke sedan 1901")},
-                                                   {54, "J"}, {55, "J"}, {56, "0"}, {57, "N"}, {58, "R"},
+                                                   {54, "J"}, {55, "N"}, {56, "0"}, {57, "N"}, {58, "R"},
                                                    {59, "J"}, {60, "J"}, {61, "0"}, {62, "0"}, {63, "0"},
                                                    {64, "N"}})};
   QList<QByteArray> labels;
