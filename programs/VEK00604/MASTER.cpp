@@ -122,9 +122,9 @@ MASTER::MASTER() : NumberEntryForm("VEK00604", 12000, 9600, false) {
   LblKnamn = MakeField(this, "LblKnamn", 4500, 1000, 4500);
 
   MakeLabel(this, nullptr, "Faktura:", 120, 1450, 1000, 450);
-  SetTwipsGeometry(TxtNmmr, 1150, 1430, 1300, 480);
-  MakeLabel(this, nullptr, U("Välj:"), 2600, 1450, 600, 450);
-  SetTwipsGeometry(CboNmmr, 3200, 1430, 3600, 480);
+  SetTwipsGeometry(TxtNmmr, 1150, 1430, 1550, 480);
+  MakeLabel(this, nullptr, U("Välj:"), 2800, 1450, 550, 450);
+  SetTwipsGeometry(CboNmmr, 3350, 1430, 3450, 480);
   SetTwipsGeometry(CmdUpp, 6900, 1430, 600, 480);
   SetTwipsGeometry(CmdNer, 7550, 1430, 600, 480);
   MakeLabel(this, nullptr, "Registreringstyp:", 8300, 1450, 1900);
