@@ -59,6 +59,14 @@
 #include "records/YAF/YAF_NMMR.h"
 #include "records/YAF/YAF_PRIS.h"
 #include "records/ZIL/ZIL_SFSH.h"
+#include "frame/SYS_DATA.h"
+#include "records/MOF/MOF_TEXT.h"
+#include "records/QEM/QEM_DATA.h"
+#include "records/QEM/QEM_TEXT.h"
+#include "records/SYS/SYS_BANK.h"
+#include "records/SYS/SYS_EDIH.h"
+#include "records/SYS/SYS_IBAN.h"
+#include "records/WUT/WUT_DSNA.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_FTHD.h"
@@ -174,6 +182,15 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\QEM\\QEM-KTLF.BTR", kContractLengthRecordLength, kContractLengthKeyLength},
       {"\\QEM\\QEM-KTVP.BTR", kContractPriceRecordLength, kContractPriceKeyLength},
       {"\\QEM\\QEM-ARLF.BTR", kCallOffLengthRecordLength, kCallOffLengthKeyLength},
+      // The invoice print's files.
+      {"\\SYS\\SYS-DATA.BTR", kPrintCodeRecordLength, 5},
+      {"\\SYS\\SYS-BANK.BTR", kBankAccountRecordLength, 7},
+      {"\\SYS\\SYS-IBAN.BTR", kIbanRecordLength, 5},
+      {"\\QEM\\QEM-TEXT.BTR", kFormTextRecordLength, 5},
+      {"\\QEM\\QEM-DATA.BTR", kMarkingTextRecordLength, 4},
+      {"\\MOF\\MOF-TEXT.BTR", kMultilingualTextRecordLength, 3},
+      {"\\WUT\\WUT-DSNA.BTR", kDimensionRecordLength, kDimensionKeyLength},
+      {"\\SYS\\SYS-EDIH.BTR", kEdiSettingsRecordLength, kEdiSettingsKeyLength},
   };
   return files;
 }
@@ -990,7 +1007,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
-         InstallPrograms(programDir, &installed, error) &&
+         WriteInvoicePrint(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 
