@@ -892,6 +892,7 @@ void MASTER::CmdBryt_Click() {
   if (Frame().functionRunning == 1) {
     short answer = 0;
     PRINTSET_ConfirmAbort(answer);
+    if (answer == 1) run.aborted = true;
     return;
   }
   AUTOMORE_AbortFunction();

@@ -34,6 +34,8 @@ struct PrintRunState {
   QString lockedKey;
   short secondLockedChannel = 0;
   QString secondLockedKey;
+  // [AvBryt] answered Yes: kept here, since the readers' channel checks clear the frame's flag.
+  bool aborted = false;
 };
 
 class MASTER : public MainForm {
@@ -180,6 +182,7 @@ class MASTER : public MainForm {
   void ShowYesNo(QLabel* label, const QString& value, short& result);
   void ShowCode(QLabel* label, const QString& value, short& result);
   void ReleaseRunLocks();
+  bool Aborted() const;
   void CloseRun(bool failed);
   void PrintPasses(bool& failed);
   bool PrintPackage(bool& failed);

@@ -92,13 +92,15 @@ void MASTER::ReleaseRunLocks() {
   run.secondLockedChannel = 0;
 }
 
+bool MASTER::Aborted() const { return run.aborted || Frame().abortFlag == 1; }
+
 void MASTER::CloseRun(bool failed) {
   // Every head the run locked is let go, whatever ended it.
   const short aborted = Frame().abortFlag;
   ReleaseRunLocks();
   Frame().abortFlag = aborted;
   // A run ended by a failed step or write is not done: its end says so.
-  if (failed) Printing().stopped = 1;
+  if (failed || run.aborted) Printing().stopped = 1;
   short result = 0;
   PRINTSET_EndDocument(printName, result);
   BORTSORT_DeleteSortRecords(kSortChannel, result);
@@ -160,7 +162,7 @@ void MASTER::VEK00401_PrintDeliveryDocument(short& result) {
   }
   YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, 33, run.customerCountry, run.customerGroup, run.customerIdentity,
                                 read);
-  if (read > 0) return closing(true);
+  if (read > 0 || Aborted()) return closing(true);
   const CustomerRecord& customer = YafKund();
   const QString languageText = Fit(customer.languageCode, 1);
   languageCode = languageText.at(0).isDigit() ? short(languageText.at(0).digitValue()) : short(-1);
@@ -181,7 +183,7 @@ void MASTER::VEK00401_PrintDeliveryDocument(short& result) {
   else
     QEM_TEXT_Clear();
   QEMLDATA_ReadMarkingTexts(23, languageText, read);
-  if (read != 0) return closing(true);
+  if (read != 0 || Aborted()) return closing(true);
 
   // 8. The first print and each copy.
   bool failed = false;
@@ -198,6 +200,7 @@ void MASTER::PrintPasses(bool& failed) {
       DeliveryNoteHeadRecord& h = QemFshd();
       if (IsBlank(h.reference15) && !IsBlank(QemLshd().reference15)) h.reference15 = QemLshd().reference15;
     }
+    if (Aborted()) return void(failed = true);
     Printing().documentPage = 0;
     QEMUSFSH_PrintDocumentHead(kCustomerChannel, kHarbourChannel, kTextChannel, orientation, documentType,
                                languageCode, run.copyNumber, st);
@@ -213,6 +216,7 @@ void MASTER::PrintPasses(bool& failed) {
     BORTSORT_StartKey(key);
     const QString prefix = BORTSORT_SortPrefix();
     for (;;) {
+      if (Aborted()) return void(failed = true);
       short found = 1;
       BTRSUBIO_ReadNext(key, kSortChannel, 1, found);
       if (found != 0 || !CallBlock().key.startsWith(prefix)) break;
@@ -221,7 +225,7 @@ void MASTER::PrintPasses(bool& failed) {
       LblPrint->setText(QString::number(++run.sortRecordCounter));
       if (!PrintPackage(failed)) return;
     }
-    if (Frame().abortFlag == 1) return void(failed = true);
+    if (Aborted()) return void(failed = true);
     if (run.groupLineCount > 1) {
       QEMUSFSP_PrintGroupTotals(orientation, run.groupPackageCount, st);
       if (st == 1) return void(failed = true);
@@ -396,8 +400,9 @@ bool MASTER::PrintArticleLines() {
   QString key = prefix + QString(6, QChar(' '));
   short st = 0;
   for (;;) {
+    if (Aborted()) return false;
     BTRSUBIO_ReadNext(key, 19, 1, st);
-    if (st != 0 || !CallBlock().key.startsWith(prefix)) return Frame().abortFlag == 0;
+    if (st != 0 || !CallBlock().key.startsWith(prefix)) return !Aborted();
     key = CallBlock().key;
     BTRSUBIO_Read(key, 19, 1, 1, st);
     if (st != 0) return false;
