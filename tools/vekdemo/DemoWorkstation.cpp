@@ -52,6 +52,15 @@
 #include "records/YAF/YAF_NMMR.h"
 #include "records/YAF/YAF_PRIS.h"
 #include "records/ZIL/ZIL_SFSH.h"
+#include "frame/SYS_DATA.h"
+#include "records/MOF/MOF_TEXT.h"
+#include "records/NOX/NOX_HAMN.h"
+#include "records/QEM/QEM_DATA.h"
+#include "records/QEM/QEM_TEXT.h"
+#include "records/SYS/SYS_BANK.h"
+#include "records/SYS/SYS_IBAN.h"
+#include "records/SYS/SYS_SORT.h"
+#include "records/WUT/WUT_DSNA.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_FTHD.h"
@@ -158,6 +167,16 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\ZIL\\ZIL-SFSH.BTR", kSellerContactRecordLength, kSellerContactKeyLength},
       {"\\YAF\\YAF-PRIS.BTR", kCustomerPriceRecordLength, kCustomerPriceKeyLength},
       {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
+      // The customer-delivery print's files.
+      {"\\SYS\\SYS-DATA.BTR", kPrintCodeRecordLength, 5},
+      {"\\SYS\\SYS-BANK.BTR", kBankAccountRecordLength, 7},
+      {"\\SYS\\SYS-IBAN.BTR", kIbanRecordLength, 5},
+      {"\\SYS\\SYS-SORT.BTR", kPrintSortRecordLength, kPrintSortKeyLength},
+      {"\\NOX\\NOX-HAMN.BTR", kHarbourRecordLength, kHarbourRecordKeyLength},
+      {"\\MOF\\MOF-TEXT.BTR", kMultilingualTextRecordLength, 3},
+      {"\\QEM\\QEM-TEXT.BTR", kFormTextRecordLength, 5},
+      {"\\QEM\\QEM-DATA.BTR", kMarkingTextRecordLength, 4},
+      {"\\WUT\\WUT-DSNA.BTR", kDimensionRecordLength, kDimensionKeyLength},
   };
   return files;
 }
@@ -326,6 +345,8 @@ bool WriteCustomers(QString* error) {
     if (k.status == "S") k.blockDate = "20220901";
     k.workNameRequired = c.workName;
     k.deliveryAddresses = "0";
+    k.ownNamePrinting = "N";
+    k.packingExport = "N";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_KUND_Pack();
     heads << Packed(kCustomerRecordLength);
@@ -958,7 +979,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
          WriteSpecifications(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
-         InstallPrograms(programDir, &installed, error) &&
+         WriteDeliveryPrint(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

@@ -65,6 +65,9 @@ bool WritePackageChangePackages(QString* error);
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
+// For the customer-delivery print VEK00401: specification 004010 with delivery note 00, two
+// products, an article line, the print codes, titles, captions and printer slots.
+bool WriteDeliveryPrint(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
