@@ -36,6 +36,9 @@ struct PrintRunState {
   QString secondLockedKey;
   // [AvBryt] answered Yes: kept here, since the readers' channel checks clear the frame's flag.
   bool aborted = false;
+  // The packing file got its header and every line item of the first pass.
+  bool xmlComplete = false;
+  QString xmlPath;
 };
 
 class MASTER : public MainForm {
@@ -182,6 +185,8 @@ class MASTER : public MainForm {
   void ShowYesNo(QLabel* label, const QString& value, short& result);
   void ShowCode(QLabel* label, const QString& value, short& result);
   void ReleaseRunLocks();
+  // An end before the passes: the head let go, a begun packing file deleted.
+  void EndEarly();
   bool Aborted() const;
   void CloseRun(bool failed);
   void PrintPasses(bool& failed);

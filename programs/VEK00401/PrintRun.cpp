@@ -1,5 +1,7 @@
 // The print run of the customer-delivery print: the head locked, the sort file built, every
 // pass printed from it, quantities written back, the head stamped, everything released.
+#include "documents/QAREXFIL.h"
+#include "documents/QEMQAREX.h"
 #include "documents/QEMUSFSH.h"
 #include "documents/QEMUSFSP.h"
 #include "frame/AUTOMORE.h"
@@ -7,6 +9,7 @@
 #include "frame/BTRSUBIO.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
+#include "frame/OPENFILE.h"
 #include "frame/PRINTSET.h"
 #include "frame/SYS_FRTG.h"
 #include "platform/FixedText.h"
@@ -94,6 +97,12 @@ void MASTER::ReleaseRunLocks() {
 
 bool MASTER::Aborted() const { return run.aborted || Frame().abortFlag == 1; }
 
+void MASTER::EndEarly() {
+  ReleaseRunLocks();
+  if (run.xmlOpen == 1) QAREXFIL_Discard(1);
+  run.xmlOpen = 0;
+}
+
 void MASTER::CloseRun(bool failed) {
   // Every head the run locked is let go, whatever ended it.
   const short aborted = Frame().abortFlag;
@@ -103,6 +112,22 @@ void MASTER::CloseRun(bool failed) {
   if (failed || run.aborted) Printing().stopped = 1;
   short result = 0;
   PRINTSET_EndDocument(printName, result);
+  if (run.xmlOpen == 1) {
+    run.xmlOpen = 0;
+    // Only a file with its header and every package of the document is ended and announced;
+    // a partial one is not left for the platform.
+    if (run.xmlComplete && !run.aborted) QAREXFIL_WriteEnd(1, result);
+    if (run.xmlComplete && !run.aborted && result == 0) {
+      OPENFILE_Close(1);
+      const FrameState& f = Frame();
+      AUTOMORE_ShowMessage("För SPECIFIKATIONS-nummer '" + specNumber + "' har QAREX som XML skapats!" +
+                               f.paragraphBreak + "Tryck KONTROLL för VISA skapat DATA till XML-filen!" +
+                               f.paragraphBreak + "Fil " + QarexFile().path,
+                           1);
+    } else {
+      QAREXFIL_Discard(1);
+    }
+  }
   BORTSORT_DeleteSortRecords(kSortChannel, result);
 }
 
@@ -126,21 +151,40 @@ void MASTER::VEK00401_PrintDeliveryDocument(short& result) {
   run.lockedChannel = note ? 2 : 3;
   run.lockedKey = headKey;
   LblVisas->setText(headKey);
+  // The packing file is named from the checked numbers only.
+  auto openPackingFile = [&](const QString& name) {
+    short opened = 1;
+    QAREXFIL_OpenFile(1, name, opened);
+    if (opened == 0) run.xmlOpen = 1;
+    return opened == 0;
+  };
   if (note) {
     QEM_FSHD_Unpack();
+    const DeliveryNoteHeadRecord& h = QemFshd();
+    if (h.packingExport == "J" && (SysFrtg().specificationPrint == "N" || noteNumber != "00") &&
+        !openPackingFile(company + "-" + Fit(specNumber, 6) + "-" + Fit(noteNumber, 2))) {
+      CloseRun(true);
+      return;
+    }
     BTRSUBIO_Read(company + "S" + Fit(specNumber, 6), 3, 0, 1, read);
     if (read > 0) {
-      ReleaseRunLocks();
+      EndEarly();
+      return;
+    }
+    QEM_LSHD_Unpack();
+  } else {
+    QEM_LSHD_Unpack();
+    if (QemLshd().packingExport == "J" && !openPackingFile(company + "-" + Fit(specNumber, 6))) {
+      CloseRun(true);
       return;
     }
   }
-  QEM_LSHD_Unpack();
 
   // 2, 3. Sort file and the specification's contract link; an early end lets the head go.
   VEK00401_BuildPrintSortFile(read);
   if (read == 0) QEMXLSKA_WriteSpecContractLink(29, read);
   if (read != 0) {
-    ReleaseRunLocks();
+    EndEarly();
     return;
   }
 
@@ -184,6 +228,10 @@ void MASTER::VEK00401_PrintDeliveryDocument(short& result) {
     QEM_TEXT_Clear();
   QEMLDATA_ReadMarkingTexts(23, languageText, read);
   if (read != 0 || Aborted()) return closing(true);
+  if (run.xmlOpen == 1) {
+    QEMQAREX_WriteHeader(kHarbourChannel, documentType, read);
+    if (read != 0) return closing(true);
+  }
 
   // 8. The first print and each copy.
   bool failed = false;
@@ -226,6 +274,7 @@ void MASTER::PrintPasses(bool& failed) {
       if (!PrintPackage(failed)) return;
     }
     if (Aborted()) return void(failed = true);
+    if (run.copyNumber == 0 && run.xmlOpen == 1) run.xmlComplete = true;
     if (run.groupLineCount > 1) {
       QEMUSFSP_PrintGroupTotals(orientation, run.groupPackageCount, st);
       if (st == 1) return void(failed = true);
@@ -392,6 +441,12 @@ bool MASTER::PrintPackage(bool& failed) {
   QemLspd().productionOrderMark = order ? kind : "N";
   QEM_LSPD_Pack();
   BTRSUBIO_Write(positionKey, 5, 2, 1, st);
+  if (st != 0) return true;
+  if (run.xmlOpen == 1 && run.copyNumber == 0) {
+    QEMQAREX_SetPackageStore(store);
+    QEMQAREX_WriteLineItem(species, run.qualityText, run.moisturePercentText, st);
+    if (st != 0) return !(failed = true);
+  }
   return true;
 }
 
