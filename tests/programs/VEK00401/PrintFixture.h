@@ -74,6 +74,8 @@ struct TestPackage {
   QString actualWidth = "100.0";
   QString pieces = "000100";
   QString fixedLength = "3000";
+  // Pieces by length slot (1-45), for a package counted by length.
+  std::vector<std::pair<int, QString>> counts = {};
 };
 
 class PrintTest : public SelectionTest {
@@ -84,7 +86,8 @@ class PrintTest : public SelectionTest {
     AUTOLOAD_InitGlobals();
     InstallPrograms({"VEK00400", "VEK00403", "VEK00106"});
     packages = {{"F", "100001"}, {"F", "100002", "01", "02", " 22.0", "125.0", " 22.0", "125.0", "000050"},
-                {"H", "100003", "01", "03", " 25.0", "100.0", " 22.0", "100.0", "000080"},
+                {"H", "100003", "01", "03", " 25.0", "100.0", " 22.0", "100.0", "000080", "0000",
+                 {{1, "0040"}, {4, "0040"}}},
                 {"F", "100004", "00", "01"}};
   }
   void TearDown() override {
@@ -100,11 +103,14 @@ class PrintTest : public SelectionTest {
   QString customerLanguage = "0";
   QString customerQarex = "N";
   QString customerStatus = "N";
+  // Further fields of the records, put after the data set's own.
+  Puts companyExtra, specExtra, noteExtra, customerExtra;
 
   QString Company() const {
     QString r = CompanyText(CompanyKeys());
     Put(r, 176, 1, companySwitch);
     Put(r, 346, 1, "N");
+    for (const auto& [pos, text] : companyExtra) Put(r, pos, int(text.size()), text);
     return r;
   }
   QString SpecHead(const Puts& changes = {}) const {
@@ -112,16 +118,20 @@ class PrintTest : public SelectionTest {
                  {427, "N"},         {436, "J"},    {445, "N"},             {687, "N"},         {706, "N"},
                  {737, "N"},         {738, "N"},    {748, "0"},             {750, "N"}};
     puts.insert(puts.end(), changes.begin(), changes.end());
+    if (changes.empty()) puts.insert(puts.end(), specExtra.begin(), specExtra.end());
     return RecordText(kDeliverySpecHeadLength, puts);
   }
   QString NoteHead(const QString& note) const {
-    return RecordText(kDeliveryNoteHeadLength, {{1, "001S" + kSpec + note}, {327, "N"}, {456, "N"}});
+    Puts puts = {{1, "001S" + kSpec + note}, {327, "N"}, {456, "N"}};
+    puts.insert(puts.end(), noteExtra.begin(), noteExtra.end());
+    return RecordText(kDeliveryNoteHeadLength, puts);
   }
   QString Customer() const {
-    return RecordText(kCustomerRecordLength,
-                      {{1, kCustomerKey}, {24, QString::fromUtf8("Kundträ AB")}, {104, "Hamngatan 2"},
-                       {129, QString::fromUtf8("456 78 Söderby")}, {154, "Norge"}, {188, "N"}, {308, customerLanguage},
-                       {314, customerStatus}, {316, "20220101"}, {408, customerQarex}, {423, "se"}});
+    Puts puts = {{1, kCustomerKey}, {24, QString::fromUtf8("Kundträ AB")}, {104, "Hamngatan 2"},
+                 {129, QString::fromUtf8("456 78 Söderby")}, {154, "Norge"}, {188, "N"}, {308, customerLanguage},
+                 {314, customerStatus}, {316, "20220101"}, {408, customerQarex}, {423, "se"}};
+    puts.insert(puts.end(), customerExtra.begin(), customerExtra.end());
+    return RecordText(kCustomerRecordLength, puts);
   }
 
   void Position(const TestPackage& t) {
@@ -197,6 +207,8 @@ class PrintTest : public SelectionTest {
       r.pieces = t.pieces;
       r.fixedLength = t.fixedLength;
       r.lengthCountBlock = QString(180, '0');
+      for (const auto& [slot, count] : t.counts) Put(r.lengthCountBlock, 4 * (slot - 1) + 1, 4, count);
+      ops.unpackCounts();
       r.printedPackageId = t.number;
       r.specificationNumber = kSpec;
       r.deliveryNoteNumber = t.note;
@@ -309,6 +321,13 @@ class PrintTest : public SelectionTest {
     BTRWRARD_CloseAll();
     ResetFrameState();
     dialogs::Clear();
+  }
+
+  // The texts of the messages shown, in order.
+  QStringList Texts() const {
+    QStringList texts;
+    for (const ShownDialog& d : Shown()) texts << d.text;
+    return texts;
   }
 
   QStringList Stored(const char* tail) const { return StoredRecords(Path(tail)); }

@@ -24,12 +24,6 @@ class PrintRunTest : public PrintTest {
     ASSERT_TRUE(m.CmdKlar->isEnabled());
     QTest::mouseClick(m.CmdKlar, Qt::LeftButton);
   }
-  // The texts of the messages shown, in order.
-  QStringList Texts() const {
-    QStringList texts;
-    for (const ShownDialog& d : Shown()) texts << d.text;
-    return texts;
-  }
   bool Reported(const QString& start) const {
     for (const ShownDialog& d : Shown())
       if (d.text.startsWith(start)) return true;
