@@ -1,12 +1,15 @@
 // The customer-delivery print's data set: specification 004010 of customer SE 100 000101 with
 // delivery note 00, five packages of two products in the finished store with their positions,
 // sums and index records, an article line, the print codes, the document titles, the printed
-// captions and marking texts, and the printer slots 1, 3 and 5 on the PDF printer.
+// captions and marking texts, and the printer slots 1, 3 and 5 on the PDF printer; and
+// specification 004020 of the Qarex customer SE 200 000103 with harbours, whose delivery note 01
+// gets a packing-specification file in the folder SPECAR.
 #include "frame/BTRCHANL.h"
 #include "frame/SYS_DATA.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/MOF/MOF_TEXT.h"
+#include "records/NOX/NOX_HAMN.h"
 #include "records/QEM/QEMNLSSP.h"
 #include "records/QEM/QEM_DATA.h"
 #include "records/QEM/QEM_FSHD.h"
@@ -83,116 +86,147 @@ bool WriteDeliveryPrint(QString* error) {
       kFormTextRecordLength, {{1, c + "0S"}, {6, U("Virket levereras fritt kund enligt avtal.")},
                               {72, U("Reklamation inom 8 dagar efter mottagandet.")}})};
 
-  // The head of the specification and its only delivery note.
-  QEM_LSHD_Clear();
-  DeliverySpecHeadRecord& h = QemLshd();
-  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
-  h.companyCode = c;
-  h.recordKind = "S";
-  h.specNumber = kPrintSpec;
-  h.customerCountry = "SE";
-  h.customerGroup = "100";
-  h.customerIdentity = "000101";
-  h.deliveryDate = "20221019";
-  h.certificationActive = "N";
-  h.printed = "N";
-  h.severalNotes = "N";
-  h.invoiced = "N";
-  h.posted = "N";
-  h.packingExport = "N";
-  h.contractDelivery = "N";
-  h.productionOrderDelivery = "N";
-  h.logoCode = "0";
-  h.certification = "N";
-  QEM_LSHD_Pack();
-  const QList<QByteArray> specs = {Packed(kDeliverySpecHeadLength)};
-  QEM_FSHD_Clear();
-  DeliveryNoteHeadRecord& n = QemFshd();
-  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
-  n.companyCode = c;
-  n.recordKind = "S";
-  n.specNumber = kPrintSpec;
-  n.noteNumber = "00";
-  n.printed = "N";
-  n.packingExport = "N";
-  QEM_FSHD_Pack();
-  const QList<QByteArray> notes = {Packed(kDeliveryNoteHeadLength)};
-
-  // Two products: three packages of 22 x 100, two of 50 x 150, sawn pine, quality 02.
-  const DemoPackage demo[] = {{"401001", " 22.0", "100.0", "000120", "4200"},
-                              {"401002", " 50.0", "150.0", "000040", "4800"},
-                              {"401003", " 22.0", "100.0", "000110", "4500"},
-                              {"401004", " 50.0", "150.0", "000036", "5100"},
-                              {"401005", " 22.0", "100.0", "000095", "3900"}};
-  QList<QByteArray> packages, positions, index, sums;
-  QStringList sumKeys;
-  int position = 0;
-  for (const DemoPackage& d : demo) {
-    const PackageStoreOps& ops = StoreOps(kStoreF);
-    ops.clear();
+  QList<QByteArray> specs, notes, packages, positions, index, sums;
+  // Specification 004010 of customer 000101, its note 00: two products, five packages.
+  const DemoPackage printDemo[] = {{"401001", " 22.0", "100.0", "000120", "4200"},
+                                   {"401002", " 50.0", "150.0", "000040", "4800"},
+                                   {"401003", " 22.0", "100.0", "000110", "4500"},
+                                   {"401004", " 50.0", "150.0", "000036", "5100"},
+                                   {"401005", " 22.0", "100.0", "000095", "3900"}};
+  // Specification 004020 of the Qarex customer 000103, its note 01, shipped from Göteborg to
+  // Hamburg: its print writes the packing-specification file into SPECAR.
+  const DemoPackage qarexDemo[] = {{"402001", " 25.0", "125.0", "000100", "4500"},
+                                   {"402002", " 25.0", "125.0", "000090", "4800"}};
+  struct DemoSpec {
+    QString number, note, group, identity, qarex;
+    const DemoPackage* first;
+    int count;
+  } demoSpecs[] = {{kPrintSpec, "00", "100", "000101", "N", printDemo, 5},
+                   {"004020", "01", "200", "000103", "J", qarexDemo, 2}};
+  for (const DemoSpec& d : demoSpecs) {
+    QEM_LSHD_Clear();
+    DeliverySpecHeadRecord& h = QemLshd();
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
-    PackageRecord& p = ops.record();
-    p.companyCode = c;
-    p.packageNumber = d.number;
-    p.packageSuffix = "    ";
-    p.speciesCode = "F";
-    p.qualityCode = "02";
-    p.nominalThickness = d.thickness;
-    p.nominalWidth = d.width;
-    p.actualThickness = d.thickness;
-    p.actualWidth = d.width;
-    p.executionCode = "00100";
-    p.moistureCode = "18";
-    p.pieces = d.pieces;
-    p.fixedLength = d.length;
-    p.lengthCountBlock = QString(180, QChar('0'));
-    p.printedPackageId = d.number;
-    p.specificationNumber = kPrintSpec;
-    p.deliveryNoteNumber = "00";
-    p.packageKind = "P";
-    p.flag492 = "N";
-    ops.pack();
-    packages << Packed(kPackageRecordLength);
-
-    QEM_LSPD_Clear();
+    h.companyCode = c;
+    h.recordKind = "S";
+    h.specNumber = d.number;
+    h.customerCountry = "SE";
+    h.customerGroup = d.group;
+    h.customerIdentity = d.identity;
+    h.deliveryDate = "20221019";
+    h.certificationActive = "N";
+    h.printed = "N";
+    h.severalNotes = d.note == "00" ? "N" : "J";
+    h.invoiced = "N";
+    h.posted = "N";
+    h.packingExport = d.qarex;
+    h.contractDelivery = "N";
+    h.productionOrderDelivery = "N";
+    h.logoCode = "0";
+    h.certification = "N";
+    if (d.qarex == "J") {
+      h.loadingPortCountry = "SE";
+      h.loadingPortLocation = "GOT";
+      h.destinationPortCountry = "DE";
+      h.destinationPortLocation = "HAM";
+      h.loadingDate = "20221020";
+      h.arrivalDate = "20221024";
+      h.incotermsTerm = "FOB";
+    }
+    QEM_LSHD_Pack();
+    specs << Packed(kDeliverySpecHeadLength);
+    QEM_FSHD_Clear();
+    DeliveryNoteHeadRecord& n = QemFshd();
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
-    DeliverySpecPositionRecord& s = QemLspd();
-    s.companyCode = c;
-    s.recordKind = "S";
-    s.specNumber = kPrintSpec;
-    s.noteNumber = "00";
-    s.positionNumber = QString::number(++position).rightJustified(2, '0');
-    s.storeCode = "F";
-    s.packageNumber = d.number;
-    s.packageSuffix = "    ";
-    s.contractKind = "N";
-    s.species = "F";
-    s.quality = "02";
-    s.nominalThickness = d.thickness;
-    s.nominalWidth = d.width;
-    s.actualThickness = d.thickness;
-    s.actualWidth = d.width;
-    s.execution = "00100";
-    s.moisture = "18";
-    s.unitNumber = "3";
-    s.unit = "M3";
-    s.packageCompany = c;
-    s.priceNumber = "0";
-    QString sortPart;
-    QEMNLSSP_BuildSortKey(sortPart);
-    QEM_LSPD_Pack();
-    positions << Packed(kSpecPositionRecordLength);
-    QEM_LSPI_BuildFromPosition("      ", "      ");
-    QEM_LSPI_Pack();
-    index << Packed(kSpecIndexRecordLength);
-    const QString sumKey = c + "S" + kPrintSpec + "N" + Fit(sortPart, 26) + "0";
-    if (!sumKeys.contains(sumKey)) {
-      sumKeys << sumKey;
-      sums << CodeRecord(kSpecSumRecordLength, {{1, sumKey}, {54, "M3"}});
+    n.companyCode = c;
+    n.recordKind = "S";
+    n.specNumber = d.number;
+    n.noteNumber = d.note;
+    n.printed = "N";
+    n.packingExport = d.qarex;
+    n.deliveryDate = "20221019";
+    QEM_FSHD_Pack();
+    notes << Packed(kDeliveryNoteHeadLength);
+
+    QStringList sumKeys;
+    int position = 0;
+    for (int i = 0; i < d.count; ++i) {
+      const DemoPackage& pk = d.first[i];
+      const PackageStoreOps& ops = StoreOps(kStoreF);
+      ops.clear();
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      PackageRecord& p = ops.record();
+      p.companyCode = c;
+      p.packageNumber = pk.number;
+      p.packageSuffix = "    ";
+      p.speciesCode = "F";
+      p.qualityCode = "02";
+      p.nominalThickness = pk.thickness;
+      p.nominalWidth = pk.width;
+      p.actualThickness = pk.thickness;
+      p.actualWidth = pk.width;
+      p.executionCode = "00100";
+      p.moistureCode = "18";
+      p.pieces = pk.pieces;
+      p.fixedLength = pk.length;
+      p.lengthCountBlock = QString(180, QChar('0'));
+      p.printedPackageId = pk.number;
+      p.specificationNumber = d.number;
+      p.deliveryNoteNumber = d.note;
+      p.packageKind = "P";
+      p.flag492 = "N";
+      ops.unpackCounts();
+      ops.pack();
+      packages << Packed(kPackageRecordLength);
+
+      QEM_LSPD_Clear();
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      DeliverySpecPositionRecord& s = QemLspd();
+      s.companyCode = c;
+      s.recordKind = "S";
+      s.specNumber = d.number;
+      s.noteNumber = d.note;
+      s.positionNumber = QString::number(++position).rightJustified(2, '0');
+      s.storeCode = "F";
+      s.packageNumber = pk.number;
+      s.packageSuffix = "    ";
+      s.contractKind = "N";
+      s.species = "F";
+      s.quality = "02";
+      s.nominalThickness = pk.thickness;
+      s.nominalWidth = pk.width;
+      s.actualThickness = pk.thickness;
+      s.actualWidth = pk.width;
+      s.execution = "00100";
+      s.moisture = "18";
+      s.unitNumber = "3";
+      s.unit = "M3";
+      s.packageCompany = c;
+      s.priceNumber = "0";
+      QString sortPart;
+      QEMNLSSP_BuildSortKey(sortPart);
+      QEM_LSPD_Pack();
+      positions << Packed(kSpecPositionRecordLength);
+      QEM_LSPI_BuildFromPosition("      ", "      ");
+      QEM_LSPI_Pack();
+      index << Packed(kSpecIndexRecordLength);
+      const QString sumKey = c + "S" + d.number + "N" + Fit(sortPart, 26) + "0";
+      if (!sumKeys.contains(sumKey)) {
+        sumKeys << sumKey;
+        sums << CodeRecord(kSpecSumRecordLength, {{1, sumKey}, {54, "M3"}});
+      }
     }
   }
+  std::sort(specs.begin(), specs.end());
+  std::sort(notes.begin(), notes.end());
+  std::sort(packages.begin(), packages.end());
+  std::sort(positions.begin(), positions.end());
   std::sort(index.begin(), index.end());
   std::sort(sums.begin(), sums.end());
+  const QList<QByteArray> harbours = {
+      CodeRecord(kHarbourRecordLength, {{1, c + "DEHAM"}, {9, "Hamburg"}, {114, "Tyskland"}}),
+      CodeRecord(kHarbourRecordLength, {{1, c + "SEGOT"}, {9, U("Göteborg")}, {114, "Sverige"}})};
+  QDir().mkpath(HostPath(kDataFolder + "\\SPECAR"));
 
   // One article line: two pallets at 12.5 kg.
   const QList<QByteArray> articles = {CodeRecord(kArticleRecordLength, {{1, c + "EMB  " + Fit("PALL", 20)},
@@ -209,6 +243,7 @@ bool WriteDeliveryPrint(QString* error) {
          LoadMissing("\\QEM\\QEM-DATA.BTR", 4, marking, error) &&
          LoadMissing("\\QEM\\QEM-TEXT.BTR", 5, formTexts, error) &&
          LoadMissing("\\DUQ\\DUQ-ATKL.BTR", kArticleRecordKeyLength, articles, error) &&
+         LoadMissing("\\NOX\\NOX-HAMN.BTR", kHarbourRecordKeyLength, harbours, error) &&
          Load("\\QEM\\QEM-LSHD.BTR", specs, error) && Load("\\QEM\\QEM-FSHD.BTR", notes, error) &&
          Load("\\WUT\\WUT-PSFL.BTR", packages, error) && Load("\\QEM\\QEM-LSPD.BTR", positions, error) &&
          Load("\\QEM\\QEM-LSPI.BTR", index, error) && Load("\\QEM\\QEM-LSSP.BTR", sums, error) &&

@@ -346,7 +346,8 @@ bool WriteCustomers(QString* error) {
     k.workNameRequired = c.workName;
     k.deliveryAddresses = "0";
     k.ownNamePrinting = "N";
-    k.packingExport = "N";
+    // The customer of the delivery print's packing-specification file.
+    k.packingExport = QString(c.identity) == "000103" ? "J" : "N";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_KUND_Pack();
     heads << Packed(kCustomerRecordLength);

@@ -66,7 +66,8 @@ bool WritePackageChangePackages(QString* error);
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
 // For the customer-delivery print VEK00401: specification 004010 with delivery note 00, two
-// products, an article line, the print codes, titles, captions and printer slots.
+// products, an article line, the print codes, titles, captions and printer slots; the Qarex
+// customer's specification 004020 with harbours and note 01, and the folder SPECAR.
 bool WriteDeliveryPrint(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.

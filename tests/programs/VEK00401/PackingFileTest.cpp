@@ -122,7 +122,7 @@ TEST_F(PackingFileTest, DeliveryNoteWithoutHarboursHasItsOwnHeadValues) {
   EXPECT_EQ(XPath(File(name), "count(//DeliverySchedule)"), "0");
 }
 
-TEST_F(PackingFileTest, NoFolderOrNoteZeroPrintedApartWriteNoFile) {
+TEST_F(PackingFileTest, NoFolderGivesTheCreateMessageAndNoFile) {
   // Without the folder: the create message, nothing printed, the head let go.
   QDir(ws->Host(kFolder)).removeRecursively();
   noteExtra = {{456, "J"}};
