@@ -66,6 +66,8 @@
 #include "records/SYS/SYS_BANK.h"
 #include "records/SYS/SYS_EDIH.h"
 #include "records/SYS/SYS_IBAN.h"
+#include "records/NOX/NOX_HAMN.h"
+#include "records/SYS/SYS_SORT.h"
 #include "records/WUT/WUT_DSNA.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
@@ -191,6 +193,8 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\MOF\\MOF-TEXT.BTR", kMultilingualTextRecordLength, 3},
       {"\\WUT\\WUT-DSNA.BTR", kDimensionRecordLength, kDimensionKeyLength},
       {"\\SYS\\SYS-EDIH.BTR", kEdiSettingsRecordLength, kEdiSettingsKeyLength},
+      {"\\SYS\\SYS-SORT.BTR", kPrintSortRecordLength, kPrintSortKeyLength},
+      {"\\NOX\\NOX-HAMN.BTR", kHarbourRecordLength, kHarbourRecordKeyLength},
   };
   return files;
 }
@@ -368,6 +372,9 @@ bool WriteCustomers(QString* error) {
     if (k.status == "S") k.blockDate = "20220901";
     k.workNameRequired = c.workName;
     k.deliveryAddresses = "0";
+    k.ownNamePrinting = "N";
+    // The customer of the delivery print's packing-specification file.
+    k.packingExport = QString(c.identity) == "000103" ? "J" : "N";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_KUND_Pack();
     heads << Packed(kCustomerRecordLength);
@@ -1007,7 +1014,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
-         WriteInvoicePrint(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

@@ -93,6 +93,10 @@ bool WriteInvoicePrint(QString* error);
 // An unprinted invoice of customer 000101 with the rows (spec-sum lines and their delivery
 // sums of specification 000105) and article lines given, and a free text.
 bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error);
+// For the customer-delivery print VEK00401: specification 004010 with delivery note 00, two
+// products, an article line, the print codes, titles, captions and printer slots; the Qarex
+// customer's specification 004020 with harbours and note 01, and the folder SPECAR.
+bool WriteDeliveryPrint(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
