@@ -890,7 +890,9 @@ TEST_F(PackageChangeTest, CodeEntry) {
       EXPECT_TRUE(Messages().contains(c.message)) << Messages().toStdString();
     }
     for (const ShownDialog& d : Shown()) {
-      if (d.kind == DialogKind::Message) EXPECT_EQ(d.level, 2);
+      if (d.kind == DialogKind::Message) {
+        EXPECT_EQ(d.level, 2);
+      }
     }
     QLabel* label = c.field == 6 ? m.LblXnamn : c.field == 7 ? m.LblUnamn : m.LblYnamn;
     if (!c.label.isEmpty()) {
