@@ -201,6 +201,19 @@ TEST_F(PackingFileTest, RunThatDoesNotFinishLeavesNoFile) {
   Print(m);
   EXPECT_FALSE(Announced());
   EXPECT_TRUE(QDir(ws->Host(kFolder)).entryList(QDir::Files).isEmpty());
+  XmlLines::SetFailAfterLines(-1);
+  dialogs::Clear();
+
+  // The specification head gone after the file was opened: closed, deleted, the note let go.
+  short status = 1;
+  BTRSUBIO_Read("001S" + kSpec, 3, 0, 0, status);
+  ASSERT_EQ(status, 0);
+  BTRSUBIO_Delete("001S" + kSpec, 3, 0, status);
+  ASSERT_EQ(status, 0);
+  Print(m);
+  EXPECT_FALSE(OPENFILE_IsOpen(1));
+  EXPECT_TRUE(QDir(ws->Host(kFolder)).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(PeerLockStatus("\\QEM\\QEM-FSHD.BTR", "001S" + kSpec + "01"), 0);
 }
 
 }  // namespace
