@@ -203,10 +203,16 @@ void BM_Printing(benchmark::State& state) {
     for (int i = 0; i < kPackages && status == 0; ++i) {
       Position(i);
       if (i % 100 == 0) PrintLines().newGroup = 1;
+      // Every third package has pieces in a second length column too: a count row of its own.
+      const bool second = i % 3 == 0;
+      for (LengthSlot& slot : LengthSlots().entries) slot.count = "0000";
+      LengthSlots().Slot(1).count = "0060";
+      if (second) LengthSlots().Slot(2).count = "0060";
       auto& f = WUTATLFA_PackageFigures().texts;
       f = {"   120", "  540.00", " 1.188", " 1.188", " 54.00", " 54.00"};
       QEMUSFSP_CountPackage(f[kFigureNominalVolume], f[kFigureActualVolume]);
-      QEMUSFSP_PrintPackageLine(Number(i), "4500", "N", "N", "S", 0, groupPackages, groupLines, status);
+      QEMUSFSP_PrintPackageLine(Number(i), "0000", second ? "J" : "N", "N", "S", 0, groupPackages, groupLines,
+                                status);
       ++groupPackages;
       ++groupLines;
     }

@@ -46,6 +46,9 @@
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "shared/LANDSFIL.h"
+#include "shared/MAILSEND.h"
+#include "shared/READMAIL.h"
+#include "shared/WEBMAILS.h"
 #include "shared/QEMKPLSN.h"
 #include "shared/WEEKDAYS.h"
 #include "shared/WUTATLFA.h"
@@ -124,6 +127,15 @@ void MASTER::CloseRun(bool failed) {
                                f.paragraphBreak + "Tryck KONTROLL för VISA skapat DATA till XML-filen!" +
                                f.paragraphBreak + "Fil " + QarexFile().path,
                            1);
+      // The file goes on to the customer; without the mail set-up the run ends here and its
+      // sort records wait for the next run.
+      READMAIL_ReadMailSender(result);
+      if (result == 1) return;
+      const CustomerRecord& c = YafKund();
+      Mail().recipient = IsBlank(c.emailLocal) ? QString()
+                                                : WithoutBlanks(c.emailLocal) + "@" + WithoutBlanks(c.emailDomain) +
+                                                      "." + WithoutBlanks(c.emailTopDomain);
+      WEBMAILS_SendDocumentMail("L", QarexFile().path, QemLshd().deliveryDate, "0000");
     } else {
       QAREXFIL_Discard(1);
     }

@@ -9,6 +9,7 @@
 #include "documents/QAREXFIL.h"
 #include "documents/XmlLines.h"
 #include "frame/OPENFILE.h"
+#include "tests/support/SmtpSink.h"
 #include "tests/programs/VEK00401/PrintFixture.h"
 
 using namespace vek;
@@ -83,7 +84,9 @@ TEST_F(PackingFileTest, SpecificationWithBothHarboursIsWrittenAsThePlatformReads
   const QString name = "001-" + kSpec + ".XML";
   ASSERT_TRUE(QFile::exists(File(name))) << Texts().join("\n").toStdString();
   EXPECT_TRUE(Announced());
-  EXPECT_TRUE(Shown().last().text.endsWith("Fil " + kFolder + "\\" + name)) << Shown().last().text.toStdString();
+  const QString announcement = U8("För SPECIFIKATIONS-nummer '000500' har QAREX som XML skapats!\r\n\r\nTryck KONTROLL för "
+                                   "VISA skapat DATA till XML-filen!\r\n\r\nFil ") + kFolder + "\\" + name;
+  EXPECT_TRUE(Texts().contains(announcement)) << Texts().join("\n").toStdString();
   const QByteArray bytes = Bytes(name);
   const QByteArray expected = Fixture("001-000500.XML");
   ASSERT_FALSE(expected.isEmpty());
@@ -120,6 +123,36 @@ TEST_F(PackingFileTest, DeliveryNoteWithoutHarboursHasItsOwnHeadValues) {
   EXPECT_EQ(XPath(File(name), "string(//ReceiverParty/NameAddress/PostalCode)"), "1");
   EXPECT_EQ(XPath(File(name), "string(//SenderParty/PartyIdentifier[1])"), "SAKNAS");
   EXPECT_EQ(XPath(File(name), "count(//DeliverySchedule)"), "0");
+}
+
+TEST_F(PackingFileTest, TheFileIsMailedToTheCustomerAndTheCompany) {
+  SmtpSink sink;
+  qputenv("VEK_SMTP_PORT", QByteArray::number(sink.Port()));
+  QDir().mkpath(ws->Host("C:\\WINNOLT\\PYCODES"));
+  ASSERT_TRUE(QFile::copy(VEK_MAIL_SCRIPT, ws->Host("C:\\WINNOLT\\PYCODES\\ZIL-E-MAIL.PY")));
+  ws->WriteLines("C:\\WINNOLT\\SYSTEM\\COMPANYS.DAT", {"ABCsales@norrsagen.example*"});
+  noteExtra = {{456, "J"}};
+  customerExtra = {{229, "kund"}, {259, "kunden"}, {423, "se "}};
+  MASTER& m = Start(kSpec + "01");
+  Print(m);
+  qunsetenv("VEK_SMTP_PORT");
+  EXPECT_TRUE(Announced());
+  const QList<SunkMail> mails = sink.Mails();
+  ASSERT_EQ(mails.size(), 2) << Texts().join("\n").toStdString();
+  EXPECT_EQ(mails[0].recipients, QStringList{"kund@kunden.se"});
+  EXPECT_EQ(mails[1].recipients, QStringList{"sales@norrsagen.example"});
+  EXPECT_TRUE(mails[0].data.contains("001-000500-01.XML"));
+  EXPECT_TRUE(Stored("\\SYS\\SYS-SORT.BTR").isEmpty());
+}
+
+TEST_F(PackingFileTest, WithoutTheMailSetUpTheRunEndsAfterTheFile) {
+  noteExtra = {{456, "J"}};
+  MASTER& m = Start(kSpec + "01");
+  Print(m);
+  EXPECT_TRUE(Announced());
+  EXPECT_TRUE(QFile::exists(File("001-000500-01.XML")));
+  EXPECT_FALSE(Stored("\\SYS\\SYS-SORT.BTR").isEmpty());  // left for the next run to remove
+  EXPECT_EQ(PeerLockStatus("\\QEM\\QEM-FSHD.BTR", "001S" + kSpec + "01"), 0);
 }
 
 TEST_F(PackingFileTest, NoFolderGivesTheCreateMessageAndNoFile) {
@@ -168,6 +201,19 @@ TEST_F(PackingFileTest, RunThatDoesNotFinishLeavesNoFile) {
   Print(m);
   EXPECT_FALSE(Announced());
   EXPECT_TRUE(QDir(ws->Host(kFolder)).entryList(QDir::Files).isEmpty());
+  XmlLines::SetFailAfterLines(-1);
+  dialogs::Clear();
+
+  // The specification head gone after the file was opened: closed, deleted, the note let go.
+  short status = 1;
+  BTRSUBIO_Read("001S" + kSpec, 3, 0, 0, status);
+  ASSERT_EQ(status, 0);
+  BTRSUBIO_Delete("001S" + kSpec, 3, 0, status);
+  ASSERT_EQ(status, 0);
+  Print(m);
+  EXPECT_FALSE(OPENFILE_IsOpen(1));
+  EXPECT_TRUE(QDir(ws->Host(kFolder)).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(PeerLockStatus("\\QEM\\QEM-FSHD.BTR", "001S" + kSpec + "01"), 0);
 }
 
 }  // namespace
