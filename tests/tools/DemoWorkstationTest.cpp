@@ -67,7 +67,8 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 5);
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 5);
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-GRPP.BTR").size(), 3);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\MOF\\MOF-DATA.BTR").size(), 5);
+  // Five currencies and the invoice articles' two VAT rates.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\MOF\\MOF-DATA.BTR").size(), 7);
   // The load-out collection's contract 004401 with its call-off for its delivery notes, beside
   // the specification programs' contracts 004500 (with a call-off) and 004600.
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR").size(), 3);

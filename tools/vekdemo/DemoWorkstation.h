@@ -65,6 +65,11 @@ bool WritePackageChangePackages(QString* error);
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
+// For the invoice article programs: the article buttons ([Avgift], [Extra], [Frakt]) with
+// their groups, articles and prices, the VAT codes ("MVS"), and invoices 000631 (own currency)
+// and 000632 (NOK), each with its specification, a specification sum, packages invoiced from
+// the stores and article lines.
+bool WriteInvoiceArticles(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);

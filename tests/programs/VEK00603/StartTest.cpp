@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
@@ -167,8 +168,11 @@ TEST_F(StartTest, InvoiceShown) {
   EXPECT_EQ(f.LblVolym[0]->text().trimmed(), "0.0");
   EXPECT_EQ(f.LblVolym[1]->text().trimmed(), "0.0");
   EXPECT_EQ(f.PositionNumber, "001");
-  EXPECT_TRUE(f.TxtNmmr->isEnabled());
-  EXPECT_TRUE(f.CmdFval->isEnabled());
+  // The position field only shows the position: a type button or the list gives it.
+  EXPECT_FALSE(f.TxtNmmr->isEnabled());
+  EXPECT_EQ(StatusText(), QString::fromUtf8("Tryck AVGIFT eller EXTRA eller FRAKT-knappen!"));
+  EXPECT_TRUE(f.CmdFval->isEnabled() && f.CmdAval->isEnabled() && f.CmdProg->isEnabled() && f.CmdExit->isEnabled());
+  EXPECT_FALSE(f.CmdEval->isEnabled());
   f.VEK00603_ShowFreightPriceButtons();
   EXPECT_FALSE(f.Cmd1pris->isEnabled());
   EXPECT_TRUE(f.Cmd2pris->isEnabled());
