@@ -103,7 +103,8 @@ std::unique_ptr<VEK00603::MASTER> StartOnInvoice() {
   auto form = std::make_unique<VEK00603::MASTER>(VEK00603::NamesOf("VEK00603"));
   Frame().master = form.get();
   form->Form_Load();
-  if (!dialogs::Shown().isEmpty()) Fail("start: " + dialogs::Shown().front().text);
+  // The head's three-digit line counter cannot hold 5,000 lines: its message is answered.
+  if (form->LblFtnmr->text() != QString::fromLatin1(kInvoice)) Fail("the invoice was not started");
   return form;
 }
 
