@@ -70,6 +70,8 @@ struct Invoice {
   QString discount = " 0.00";   // the customer's
   QString sign = " ";           // of button 3
   QList<QString> lines;         // article lines on file
+  QString identityLength = "0";  // of the freight article
+  QStringList identities;       // its identity records
   QString goodsValue = "        100.00";  // below the timber's net, so the recalculation keeps it
 };
 
@@ -148,13 +150,14 @@ class LineEntryTest : public FrameTest {
                        {RecordText(kArticleRecordLength, {{1, kFee}, {29, "Expedition"}, {59, "0"}, {92, "N"},
                                                           {177, "A"}, {181, "ST"}, {183, "30100"}, {202, "0"},
                                                           {221, "1"}, {317, "         0"}, {438, "N"}}),
-                        RecordText(kArticleRecordLength, {{1, kFreight}, {29, "Lastbil"}, {59, "0"}, {92, "J"},
+                        RecordText(kArticleRecordLength, {{1, kFreight}, {29, "Lastbil"}, {59, s.identityLength}, {92, "J"},
                                                           {177, "F"}, {181, "M3"}, {183, "30500"}, {188, "K1   "},
                                                           {193, "P1 "}, {202, "1"}, {221, s.vatCode},
                                                           {317, "       100"}, {438, s.quantityFlag}})});
     ws->CreateDataFile(D("\\DUQ\\DUQ-PRIS.BTR"), kArticlePriceRecordLength, kArticlePriceKeyLength,
                        {RecordText(kArticlePriceRecordLength, {{1, kFreight}, {328, s.perQuantity}, {477, s.amountFlag}})});
-    ws->CreateDataFile(D("\\DUQ\\DUQ-AVID.BTR"), kArticleIdentityRecordLength, kArticleIdentityRecordKeyLength);
+    ws->CreateDataFile(D("\\DUQ\\DUQ-AVID.BTR"), kArticleIdentityRecordLength, kArticleIdentityRecordKeyLength,
+                       s.identities);
     ws->CreateDataFile(kIndex, kInvoiceArticleIndexLength, kInvoiceArticleIndexKeyLength);
     ws->CreateDataFile(D("\\WUT\\WUT-PSML.BTR"), kPackageRecordLength, kPackageKeyLength);
     ws->CreateDataFile(D("\\WUT\\WUT-PSFL.BTR"), kPackageRecordLength, kPackageKeyLength,
@@ -376,6 +379,11 @@ TEST_F(LineEntryTest, ExistingLineChanged) {
   EXPECT_EQ(l.quantity, "     12.0");
   EXPECT_EQ(l.netOwn, "        540.00");
   EXPECT_EQ(l.flag349, "J");  // an existing line keeps its flags
+  {
+    // Saved, the line is free for the other workstations again.
+    vek::test::LockPeer peer(kLines, "001F000456  001000");
+    EXPECT_EQ(peer.LockStatus(), 0);
+  }
   EXPECT_EQ(Stock(), "     102.0");
   EXPECT_EQ(GoodsValue(), "        640.00");
   // Saved again unchanged: nothing moves.
@@ -384,6 +392,25 @@ TEST_F(LineEntryTest, ExistingLineChanged) {
   QTest::mouseClick(f.CmdKlar, Qt::LeftButton);
   EXPECT_EQ(Stock(), "     102.0");
   EXPECT_EQ(GoodsValue(), "        640.00");
+}
+
+// A line of an article kept by identity keeps its identity when saved again, and takes its
+// booking values from that identity, not from whatever stock record was read last.
+TEST_F(LineEntryTest, ExistingLineKeepsItsIdentity) {
+  Invoice s;
+  s.identityLength = "3";
+  s.identities = {RecordText(kArticleIdentityRecordLength, {{1, kFreight + "ID1  "}, {113, "40100"}, {118, "K2   "},
+                                                            {123, "P2 "}, {181, "        10"}})};
+  s.lines = {LineText("001", "     10.0", "        450.00", "N", "ID1  ")};
+  MASTER& f = Start(s);
+  QTest::mouseClick(f.CmdUpp, Qt::LeftButton);
+  QTest::mouseClick(f.CmdSpara, Qt::LeftButton);
+  ASSERT_EQ(f.focusWidget(), f.CmdKlar);
+  QTest::mouseClick(f.CmdKlar, Qt::LeftButton);
+  const InvoiceArticleLineRecord l = StoredLine();
+  EXPECT_EQ(l.articleIdentity, "ID1  ");
+  EXPECT_EQ(l.booking1 + l.booking2 + l.booking3, "40100K2   P2 ");
+  EXPECT_EQ(StoredRecords(D("\\DUQ\\DUQ-AVID.BTR")).value(0).mid(180, 10).trimmed(), "10.0");
 }
 
 // [AvBryt] on an existing line lets it go; a line another program holds is met with the
