@@ -1,12 +1,9 @@
 // The invoice article program walked as a real process on the demo workstation, as the
 // README tells a newcomer: a freight line added to invoice 000631 and saved, then [Utskrift],
 // which hands the invoice to the invoice print program (a recording stand-in here).
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
-#include <functional>
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
@@ -18,28 +15,15 @@
 #include "records/QEM/QEM_FTAP.h"
 #include "tests/records/RecordText.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/WaitFor.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::StoredRecords;
+using vek::test::WaitFor;
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 120000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QThread::msleep(100);
-  }
-  return true;
-}
-
-void Install(const char* from, const QString& name) {
-  const QString host = HostPath("C:\\VEKPROG\\VEK\\" + name + ".EXE");
-  ASSERT_TRUE(QFile::copy(from, host)) << host.toStdString();
-  QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 
 class WalkTest : public FrameTest {};
 
@@ -49,9 +33,11 @@ TEST_F(WalkTest, FreightLineSavedThenInvoicePrint) {
   QTemporaryDir noPrograms;
   QString error;
   ASSERT_TRUE(demo::BuildDemoWorkstation(noPrograms.path(), &error)) << error.toStdString();
-  QDir().mkpath(HostPath("C:\\VEKPROG\\VEK"));
-  Install(VEK_ARTICLEDRIVER, "VEK00603");
-  Install(VEK_STARTMARK, "VEK00604");
+  // On the demo workstation (VEK_ROOT above): the program under its driver, a stand-in for
+  // the print program that only leaves its mark.
+  ws->InstallProgram(VEK_ARTICLEDRIVER, "VEK00603");
+  const QString print = "C:\\VEKPROG\\VEK\\VEK00604.EXE";
+  ws->InstallStandIn(print);
   const QString lines = "D:\\VEKDATA\\QEM\\QEM-FTAP.BTR";
   const int before = int(StoredRecords(lines).size());
 
@@ -79,11 +65,8 @@ TEST_F(WalkTest, FreightLineSavedThenInvoicePrint) {
   program.start(HostPath("C:\\VEKPROG\\VEK\\VEK00603.EXE"), {});
   ASSERT_TRUE(program.waitForStarted());
   ASSERT_TRUE(program.waitForFinished(120000));
-  const QString started = HostPath("C:\\CHAINLOG\\STARTED.TXT");
-  ASSERT_TRUE(WaitFor([&] { return QFile::exists(started); })) << "the print program did not start";
-  QFile mark(started);
-  ASSERT_TRUE(mark.open(QIODevice::ReadOnly));
-  EXPECT_EQ(mark.readAll(), QByteArray("VEK00604.EXE"));
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(HostPath(print) + ".ran"); }, 120000))
+      << "the print program did not start";
   QFile shown(HostPath("C:\\CHAINLOG\\VEK00603.TXT"));
   ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
   EXPECT_EQ(shown.readAll(), QByteArray("\n")) << "the program showed messages";
