@@ -26,6 +26,13 @@
 #include "records/DUQ/DUQ_PRIS.h"
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_ARPD.h"
+#include "records/QEM/QEM_ARPI.h"
+#include "records/QEM/QEM_ARSN.h"
+#include "records/QEM/QEM_ARLF.h"
+#include "records/QEM/QEM_KTKI.h"
+#include "records/QEM/QEM_KTLF.h"
+#include "records/QEM/QEM_KTVP.h"
+#include "records/QEM/QEM_KTPI.h"
 #include "records/QEM/QEM_FKFT.h"
 #include "records/QEM/QEM_FTAI.h"
 #include "records/QEM/QEM_FTAP.h"
@@ -55,6 +62,16 @@
 #include "records/YAF/YAF_NMMR.h"
 #include "records/YAF/YAF_PRIS.h"
 #include "records/ZIL/ZIL_SFSH.h"
+#include "frame/SYS_DATA.h"
+#include "records/MOF/MOF_TEXT.h"
+#include "records/QEM/QEM_DATA.h"
+#include "records/QEM/QEM_TEXT.h"
+#include "records/SYS/SYS_BANK.h"
+#include "records/SYS/SYS_EDIH.h"
+#include "records/SYS/SYS_IBAN.h"
+#include "records/NOX/NOX_HAMN.h"
+#include "records/SYS/SYS_SORT.h"
+#include "records/WUT/WUT_DSNA.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_FTHD.h"
@@ -165,6 +182,26 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\DUQ\\DUQ-KNPP.BTR", kArticleButtonRecordLength, kArticleButtonKeyLength},
       {"\\DUQ\\DUQ-GRPP.BTR", kArticleGroupRecordLength, kArticleGroupKeyLength},
       {"\\DUQ\\DUQ-PRIS.BTR", kArticlePriceRecordLength, kArticlePriceKeyLength},
+      // The contract selection's index files.
+      {"\\QEM\\QEM-KTKI.BTR", kContractCustomerIndexRecordLength, kContractCustomerIndexKeyLength},
+      {"\\QEM\\QEM-KTPI.BTR", kContractPositionIndexRecordLength, kContractPositionIndexKeyLength},
+      {"\\QEM\\QEM-ARPI.BTR", kCallOffPositionIndexRecordLength, kCallOffPositionIndexKeyLength},
+      {"\\QEM\\QEM-ARSN.BTR", kCallOffOrderIndexRecordLength, kCallOffOrderIndexKeyLength},
+      // The first contract-position step's.
+      {"\\QEM\\QEM-KTLF.BTR", kContractLengthRecordLength, kContractLengthKeyLength},
+      {"\\QEM\\QEM-KTVP.BTR", kContractPriceRecordLength, kContractPriceKeyLength},
+      {"\\QEM\\QEM-ARLF.BTR", kCallOffLengthRecordLength, kCallOffLengthKeyLength},
+      // The invoice print's files.
+      {"\\SYS\\SYS-DATA.BTR", kPrintCodeRecordLength, 5},
+      {"\\SYS\\SYS-BANK.BTR", kBankAccountRecordLength, 7},
+      {"\\SYS\\SYS-IBAN.BTR", kIbanRecordLength, 5},
+      {"\\QEM\\QEM-TEXT.BTR", kFormTextRecordLength, 5},
+      {"\\QEM\\QEM-DATA.BTR", kMarkingTextRecordLength, 4},
+      {"\\MOF\\MOF-TEXT.BTR", kMultilingualTextRecordLength, 3},
+      {"\\WUT\\WUT-DSNA.BTR", kDimensionRecordLength, kDimensionKeyLength},
+      {"\\SYS\\SYS-EDIH.BTR", kEdiSettingsRecordLength, kEdiSettingsKeyLength},
+      {"\\SYS\\SYS-SORT.BTR", kPrintSortRecordLength, kPrintSortKeyLength},
+      {"\\NOX\\NOX-HAMN.BTR", kHarbourRecordLength, kHarbourRecordKeyLength},
   };
   return files;
 }
@@ -337,12 +374,16 @@ bool WriteCustomers(QString* error) {
     k.postalTown = U(c.town);
     k.countryName = QString(c.country) == "NO" ? "NORGE" : "SVERIGE";
     k.currencyCountry = c.country;
+    k.taxCode = "1";
     k.languageCode = "0";
     k.priceClass = "0";
     k.status = c.status;
     if (k.status == "S") k.blockDate = "20220901";
     k.workNameRequired = c.workName;
     k.deliveryAddresses = "0";
+    k.ownNamePrinting = "N";
+    // The customer of the delivery print's packing-specification file.
+    k.packingExport = QString(c.identity) == "000103" ? "J" : "N";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_KUND_Pack();
     heads << Packed(kCustomerRecordLength);
@@ -433,8 +474,11 @@ bool WritePackageCodes(QString* error) {
   // Column 1: 15 lengths from 2.7 m in steps of 0.3 m.
   QString lengths;
   for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k, 4, 10, QChar('0'));
-  const QList<QByteArray> table = {
-      record(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths}, {189, "1"}, {219, "N"}})};
+  // Columns 2 and 3 are 0.1 m and 0.2 m longer than column 1.
+  for (int col = 1; col <= 2; ++col)
+    for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k + 100 * col, 4, 10, QChar('0'));
+  const QList<QByteArray> table = {record(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths},
+                                                                     {189, "3"}, {197, "7000"}, {219, "J"}})};
   return Load("\\WUT\\WUT-TSKD.BTR", species, error) && Load("\\WUT\\WUT-UFKD.BTR", executions, error) &&
          Load("\\WUT\\WUT-VAKD.BTR", variants, error) && Load("\\WUT\\WUT-LFID.BTR", table, error);
 }
@@ -732,8 +776,10 @@ bool WritePackageChangeCodes(QString* error) {
   const QList<QByteArray> variants = {CodeRecord(kVariantCodeRecordLength, {{1, c + "12"}, {6, "FASADPANEL"}})};
   QString lengths;
   for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k, 4, 10, QChar('0'));
-  const QList<QByteArray> table = {
-      CodeRecord(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths}, {189, "1"}, {219, "N"}})};
+  for (int col = 1; col <= 2; ++col)
+    for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k + 100 * col, 4, 10, QChar('0'));
+  const QList<QByteArray> table = {CodeRecord(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths},
+                                                                         {189, "3"}, {197, "7000"}, {219, "J"}})};
   return LoadMissing("\\WUT\\WUT-TSKD.BTR", kSpeciesCodeKeyLength, species, error) &&
          LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
          LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
@@ -977,10 +1023,12 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
-         WriteSpecifications(error) && WritePackageCodes(error) && WritePackageStores(error) &&
+         WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
+         WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WriteInvoiceArticles(error) &&
-         InstallPrograms(programDir, &installed, error) &&
+         WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
+         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

@@ -70,6 +70,38 @@ bool WriteSpecifications(QString* error);
 // and 000632 (NOK), each with its specification, a specification sum, packages invoiced from
 // the stores and article lines.
 bool WriteInvoiceArticles(QString* error);
+// For the contract selection and the first position step: contracts 004701-004708 of every
+// type, current and ended; 004701 with positions 001, 002 and 005 (pine with a variant, spruce),
+// 004702 through call-offs 001-003 (002 closed) with call-off positions in 001 only; no index
+// records yet, and an order-index record whose call-off position is gone; contracts without an
+// end date get one a year ahead.
+bool WriteContractSelection(QString* error);
+// For saving and deleting specifications: the tax codes ("MVS" 0 and 1) of the demo customers,
+// contract positions 004500/001 and 004600/001 and call-off 001's position 001 of 004500.
+bool WriteSpecificationCodes(QString* error);
+// For the delivery-note programs: Incoterms, delivery terms and modes and goods texts (language
+// 0 of the demo customers), and the split specifications 000351 (customer 000101, notes 01 and
+// 02) and 000352 (contract 004500, call-off 001, note 01).
+bool WriteDeliveryNotes(QString* error);
+// For the position queries: packages on both notes of the open specification 000108 with its
+// sums, and the positions of invoice 000001.
+bool WritePositionQueries(QString* error);
+// For the print selection: specifications 000801 to 000805 with registered notes to print
+// on the customer and the contract side, a printed note, a posted and an unsplit specification.
+bool WritePrintSelection(QString* error);
+// Packages of the length count VEK000LA (DemoVEK000LA.cpp).
+bool WriteLengthCountPackages(QString* error);
+// For the invoice print: print code "FT", the printed labels in language 0, the company logo,
+// marking and form texts, the printer of slot 5, and invoice 000601 of customer 000101 (six
+// spec-sum lines of specification 000105, a freight line, a free text) ready to print.
+bool WriteInvoicePrint(QString* error);
+// An unprinted invoice of customer 000101 with the rows (spec-sum lines and their delivery
+// sums of specification 000105) and article lines given, and a free text.
+bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error);
+// For the customer-delivery print VEK00401: specification 004010 with delivery note 00, two
+// products, an article line, the print codes, titles, captions and printer slots; the Qarex
+// customer's specification 004020 with harbours and note 01, and the folder SPECAR.
+bool WriteDeliveryPrint(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
