@@ -285,6 +285,8 @@ TEST_F(LineEntryTest, EntryOfTheFields) {
   foreign.rate = " 2.0000";
   Invoice customerDiscount;
   customerDiscount.discount = " 5.00";
+  Invoice noQuantity;
+  noQuantity.quantityFlag = "N";
   const QList<Case> cases = {
       {"12.35 kept with its blanks", {}, "12.35", "2", "", "    12.35", "      2.0", " 0.00", "         24.70", false},
       {"a minus button's sign", minus, "5", "2", "", "    -5.00", "      2.0", " 0.00", "        -10.00", false},
@@ -294,6 +296,7 @@ TEST_F(LineEntryTest, EntryOfTheFields) {
       {"the customer's discount proposed", customerDiscount, "10", "2", "", "    10.00", "      2.0", " 5.00",
        "         19.00", false},
       {"price 0 skips quantity and discount", {}, "0", "", "", "     0.00", "", "", "", true},
+      {"an article without quantity goes on with none", noQuantity, "10", "", "", "    10.00", "", "", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
