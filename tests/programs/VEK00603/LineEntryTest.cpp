@@ -317,6 +317,11 @@ TEST_F(LineEntryTest, EntryOfTheFields) {
       EXPECT_EQ(f.TxtBlpp->text(), c.amountField);
     }
     EXPECT_EQ(f.focusWidget(), f.CmdKlar);
+    // Saved, the stock grows by the quantity; a line without one moves nothing.
+    const double stock = Stock().trimmed().toDouble();
+    QTest::mouseClick(f.CmdKlar, Qt::LeftButton);
+    EXPECT_EQ(StoredRecords(kLines).size(), 1);
+    EXPECT_DOUBLE_EQ(Stock().trimmed().toDouble(), stock + c.quantityField.trimmed().toDouble());
     TearDown();
     SetUp();
   }
