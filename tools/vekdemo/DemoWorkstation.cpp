@@ -21,6 +21,9 @@
 #include "platform/Clock.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
+#include "records/DUQ/DUQ_GRPP.h"
+#include "records/DUQ/DUQ_KNPP.h"
+#include "records/DUQ/DUQ_PRIS.h"
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_ARPI.h"
@@ -175,6 +178,10 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\ZIL\\ZIL-SFSH.BTR", kSellerContactRecordLength, kSellerContactKeyLength},
       {"\\YAF\\YAF-PRIS.BTR", kCustomerPriceRecordLength, kCustomerPriceKeyLength},
       {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
+      // The invoice article programs' article buttons, groups and prices.
+      {"\\DUQ\\DUQ-KNPP.BTR", kArticleButtonRecordLength, kArticleButtonKeyLength},
+      {"\\DUQ\\DUQ-GRPP.BTR", kArticleGroupRecordLength, kArticleGroupKeyLength},
+      {"\\DUQ\\DUQ-PRIS.BTR", kArticlePriceRecordLength, kArticlePriceKeyLength},
       // The contract selection's index files.
       {"\\QEM\\QEM-KTKI.BTR", kContractCustomerIndexRecordLength, kContractCustomerIndexKeyLength},
       {"\\QEM\\QEM-KTPI.BTR", kContractPositionIndexRecordLength, kContractPositionIndexKeyLength},
@@ -259,6 +266,8 @@ bool WriteCompany(QString* error) {
   r.countryCodeSwitch = "J";    // 416: customers keyed by country code
   r.groupLengthDigit = "3";     // 247: customer groups of three characters
   r.identityLengthDigits = "06";
+  r.articleGroupLengthDigit = "5";        // 303: article groups of five characters
+  r.articleIdentityLengthDigits = "20";   // 304: article codes of twenty
   r.lastInvoiceNumber = "000000";
   r.lastSpecNumber = "000000";
   r.currencyCountry = "SE";
@@ -385,6 +394,10 @@ bool WriteCustomers(QString* error) {
     x.countryCode = c.country;
     x.customerGroup = c.group;
     x.customerIdentity = c.identity;
+    // The freight prices the invoice articles offer on their [Frakt] lines.
+    x.freightPrice1 = QString(c.identity) == "000101" ? "0045" : QString(c.identity) == "000201" ? "0040" : "0000";
+    x.freightPrice2 = QString(c.identity) == "000101" ? "0055" : "0000";
+    x.freightPrice3 = "0000";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_XTRA_Pack();
     extras << Packed(kCustomerExtraRecordLength);
@@ -1013,6 +1026,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
+         WriteInvoiceArticles(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
          WriteInvoicePrint(error) && WriteDeliveryPrint(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);

@@ -65,6 +65,11 @@ bool WritePackageChangePackages(QString* error);
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
+// For the invoice article programs: the article buttons ([Avgift], [Extra], [Frakt]) with
+// their groups, articles and prices, the VAT codes ("MVS"), and invoices 000631 (own currency)
+// and 000632 (NOK), each with its specification, a specification sum, packages invoiced from
+// the stores and article lines.
+bool WriteInvoiceArticles(QString* error);
 // For the contract selection and the first position step: contracts 004701-004708 of every
 // type, current and ended; 004701 with positions 001, 002 and 005 (pine with a variant, spruce),
 // 004702 through call-offs 001-003 (002 closed) with call-off positions in 001 only; no index
