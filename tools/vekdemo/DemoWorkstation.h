@@ -102,6 +102,8 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
 // products, an article line, the print codes, titles, captions and printer slots; the Qarex
 // customer's specification 004020 with harbours and note 01, and the folder SPECAR.
 bool WriteDeliveryPrint(QString* error);
+// For the delivery address program: two registered delivery addresses of customer 000101.
+bool WriteDeliveryAddresses(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
