@@ -951,19 +951,31 @@ void MASTER::VEK00601_DeleteInvoiceArticleLines(short& status) {
     if (result != 0) return;
     QEM_FTAP_Unpack();
     const InvoiceArticleLineRecord line = QemFtap();
+    // The stock first: a line is only gone once its quantity is back on the shelf, and a
+    // line that cannot be deleted takes it off again.
+    auto moveStock = [&](const char* direction) {
+      QString quantity = line.quantity;
+      QString group = line.articleGroup;
+      QString article = line.articleCode;
+      QString identity = line.articleIdentity;
+      QString sign = direction;
+      short quantityType = 1;
+      short articleChannel = kArticleChannel;
+      short identityChannel = kArticleIdentityChannel;
+      short moved = 1;
+      DUQDLALS_UpdateStock(quantity, group, article, identity, sign, quantityType, articleChannel, identityChannel,
+                           moved);
+      return moved == 0;
+    };
+    if (!moveStock("+")) {
+      BTRSUBIO_Unlock(found, kInvoiceArticleLineChannel, result);
+      return;
+    }
     BTRSUBIO_Delete(found, kInvoiceArticleLineChannel, 1, result);
-    if (result != 0) return;
-    QString quantity = line.quantity;
-    QString group = line.articleGroup;
-    QString article = line.articleCode;
-    QString identity = line.articleIdentity;
-    QString sign = "+";
-    short quantityType = 1;
-    short articleChannel = kArticleChannel;
-    short identityChannel = kArticleIdentityChannel;
-    DUQDLALS_UpdateStock(quantity, group, article, identity, sign, quantityType, articleChannel, identityChannel,
-                         status);
-    if (status != 0) return;
+    if (result != 0) {
+      moveStock("-");
+      return;
+    }
     const QString indexKey = CompanyKey() + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20) +
                              Fit(line.articleIdentity, 5) + "F" + line.invoiceNumber + Fit(line.noteNumber, 2) +
                              Fit(line.lineNumber, 3) + Fit(line.subLineNumber, 3);

@@ -174,6 +174,8 @@ class InvoiceFixture : public FrameTest {
                                                 {4, U("Norrsågen AB")},
                                                 {215, "0"},
                                                 {216, "J"},
+                                                {303, "5"},
+                                                {304, "20"},
                                                 {247, "0"},
                                                 {248, "06"},
                                                 {253, "000123"},
