@@ -10,7 +10,7 @@
 
 namespace vek {
 
-enum class DialogKind { Message, Box, Question, Information };
+enum class DialogKind { Message, Box, Question, Information, Timed };
 
 struct ShownDialog {
   DialogKind kind = DialogKind::Message;
@@ -22,6 +22,7 @@ struct ShownDialog {
   int defaultAnswer = 0;    // the answer of the button that has the focus
   int widthTwips = 0;       // the form's size as laid out
   int heightTwips = 0;
+  int seconds = 0;           // how long a timed message stays up (counting down to 0)
   int answer = 0;
 };
 

@@ -21,10 +21,12 @@
 #include "frame/PROGSTOP.h"
 #include "platform/FixedText.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::TestForm;
+using vek::test::WaitFor;
 
 namespace {
 
@@ -36,16 +38,6 @@ const QString kHelpProgram = "C:\\WINNOLT\\STARTAS\\WORKS\\DUZARUZU.EXE";
 QString Missing(const QString& path) { return "Program '" + path + QString::fromUtf8("' finns EJ på DISK-enheten!"); }
 
 // Started processes run on their own: wait (bounded) until they have left their mark.
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 class ChainTest : public FrameTest {
  protected:
   void SetUp() override {
@@ -56,8 +48,7 @@ class ChainTest : public FrameTest {
   // A stand-in executable: a script that leaves "<its path>.ran" when it has run.
   void InstallStandIn(const QString& suitePath,
                       const QByteArray& body = "touch \"$0.ran\"") const {
-    ws->WriteBytes(suitePath, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(ws->Host(suitePath), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ws->InstallStandIn(suitePath, body);
   }
   bool Ran(const QString& suitePath) const { return QFileInfo::exists(ws->Host(suitePath) + ".ran"); }
   bool WaitRan(const QString& suitePath) const {
@@ -392,9 +383,7 @@ class RealChainTest : public ChainTest {
  protected:
   // The chain program under a program name of the suite, where the start looks for it.
   void InstallChainProgram(const QString& name) const {
-    const QString host = ws->Host("C:\\VEKPROG\\VEK\\" + name + ".EXE");
-    ASSERT_TRUE(QFile::copy(VEK_CHAINPROG, host)) << host.toStdString();
-    QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ws->InstallProgram(VEK_CHAINPROG, name);
   }
 
   QString StepFile(int step) const { return "C:\\CHAINLOG\\STEP" + QString::number(step) + ".TXT"; }

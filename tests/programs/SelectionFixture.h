@@ -15,6 +15,7 @@
 #include "frame/LINKAREA.h"
 #include "platform/FixedText.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/WaitFor.h"
 
 namespace vek::test {
 
@@ -98,16 +99,6 @@ inline QString CustomerText(const Customer& c) {
   return r;
 }
 
-inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 class SelectionTest : public FrameTest {
  protected:
   void Files(const CompanyKeys& company, const QStringList& codes, const QStringList& groups,
@@ -145,8 +136,7 @@ class SelectionTest : public FrameTest {
   }
 
   void InstallStandIn(const QString& suitePath) const {
-    ws->WriteBytes(suitePath, "#!/bin/sh\ntouch \"$0.ran\"\n");
-    QFile::setPermissions(ws->Host(suitePath), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ws->InstallStandIn(suitePath);
   }
   void InstallPrograms(const QStringList& names) const {
     for (const QString& name : names) InstallStandIn("C:\\VEKPROG\\VEK\\" + name + ".EXE");

@@ -46,6 +46,19 @@ void Workstation::WriteBytes(const QString& suitePath, const QByteArray& bytes) 
   f.write(bytes);
 }
 
+void Workstation::InstallProgram(const QString& executable, const QString& name) const {
+  const QString host = Host("C:\\VEKPROG\\VEK\\" + name + ".EXE");
+  QDir().mkpath(QFileInfo(host).path());
+  QFile::remove(host);
+  ASSERT_TRUE(QFile::copy(executable, host)) << host.toStdString();
+  QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void Workstation::InstallStandIn(const QString& suitePath, const QByteArray& body) const {
+  WriteBytes(suitePath, "#!/bin/sh\n" + body + "\n");
+  QFile::setPermissions(Host(suitePath), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 void Workstation::WriteLines(const QString& suitePath, const QStringList& lines) const {
   QByteArray bytes;
   for (const QString& l : lines) bytes += ToCp1252(l) + "\r\n";

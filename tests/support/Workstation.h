@@ -39,6 +39,12 @@ class Workstation {
   void CreateDataFile(const QString& suitePath, int recordLength, int keyLength,
                       const QStringList& records = {}) const;
 
+  // A built executable installed as program NAME where the start looks for it
+  // (C:\VEKPROG\VEK\NAME.EXE), runnable.
+  void InstallProgram(const QString& executable, const QString& name) const;
+  // A shell stand-in at suitePath that runs body (by default it leaves "<path>.ran" behind).
+  void InstallStandIn(const QString& suitePath, const QByteArray& body = "touch \"$0.ran\"") const;
+
   // DISKUNIT.DAT with the given lines (replaces the default one).
   void WriteDiskUnit(const QStringList& lines) const;
   static QStringList DefaultDiskUnit();

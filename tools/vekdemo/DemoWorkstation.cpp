@@ -169,6 +169,14 @@ bool WriteSettingsFiles(QString* error) {
     return false;
   if (!WriteText(kSystemFolder + "SKRIVARE.DAT", {"01PDF-skrivare"}, error)) return false;
   if (!WriteText(kSystemFolder + "LANGUAGE.DAT", {"SVENSKA", "ENGELSKA", "TYSKA"}, error)) return false;
+  // The company identity for e-mail; no own address, so a mail goes to the customer only.
+  if (!WriteText(kSystemFolder + "COMPANYS.DAT", {kDemoCompany}, error)) return false;
+  const QString script = HostPath("C:\\WINNOLT\\PYCODES\\ZIL-E-MAIL.PY");
+  QDir().mkpath(QFileInfo(script).path());
+  QFile::remove(script);
+  if (!QFile::copy(":/pycodes/ZIL-E-MAIL.PY", script) ||
+      !QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    return Fail(error, script + ": cannot be written");
   QDir().mkpath(HostPath(kSystemFolder + "PDF"));
   QDir().mkpath(HostPath("C:\\WINNOLT\\STARTAS\\WORKS"));
   // The menu's log-off ends the user's session; on the demo workstation a harmless stand-in.

@@ -16,30 +16,17 @@
 #include "frame/PROGLOAD.h"
 #include "platform/FixedText.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::Workstation;
+using vek::test::WaitFor;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 class ChainWalkTest : public FrameTest {
  protected:
-  void Install(const char* from, const QString& name) const {
-    const QString host = ws->Host("C:\\VEKPROG\\VEK\\" + name + ".EXE");
-    ASSERT_TRUE(QFile::copy(from, host)) << host.toStdString();
-    QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
   // "key=[value]" lines of the chain program's record.
   QMap<QString, QString> Received(const QString& suitePath) const {
     QMap<QString, QString> values;
@@ -62,8 +49,8 @@ TEST_F(ChainWalkTest, MenyFromInsideTheChainThenButtonOneStartsTheCustomerChain)
   Put(signature, 142, 1, "N");
   ws->CreateDataFile(Workstation::DataPath("\\SYS\\SYS-FRTG.BTR"), 506, 3, {company});
   ws->CreateDataFile(Workstation::DataPath("\\SYS\\SYS-SIGN.BTR"), 252, 4, {signature});
-  Install(VEK_MENUDRIVER, "VEK00000");
-  Install(VEK_CHAINPROG, "VEK00102");
+  ws->InstallProgram(VEK_MENUDRIVER, "VEK00000");
+  ws->InstallProgram(VEK_CHAINPROG, "VEK00102");
   qputenv("VEK_MENU_CLICKS", "Cmd001");
 
   // A customer selection started by the group selection: not the home of its chain.

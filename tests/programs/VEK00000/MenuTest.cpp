@@ -32,12 +32,14 @@
 #include "tests/frame/FaultyBackend.h"
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using vek::VEK00000::EXTRA1;
 using vek::VEK00000::MASTER;
 using vek::test::FrameTest;
 using vek::test::Workstation;
+using vek::test::WaitFor;
 
 namespace {
 
@@ -52,16 +54,6 @@ const QString kLogOffQuestion = QString::fromUtf8("För AVSLUT av WINDOWS med LO
 constexpr quint32 kLightGrey = 0xE0E0E0;
 
 QString Missing(const QString& path) { return "Program '" + path + QString::fromUtf8("' finns EJ på DISK-enheten!"); }
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 struct CompanySwitches {
   QString invoicing = "J";  // 371
@@ -120,8 +112,7 @@ class MenuTest : public FrameTest {
   }
 
   void InstallStandIn(const QString& suitePath, const QByteArray& body = "touch \"$0.ran\"") const {
-    ws->WriteBytes(suitePath, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(ws->Host(suitePath), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ws->InstallStandIn(suitePath, body);
   }
   bool WaitRan(const QString& suitePath) const {
     return WaitFor([&] { return QFileInfo::exists(ws->Host(suitePath) + ".ran"); });

@@ -11,23 +11,15 @@
 
 #include "frame/PROGLOAD.h"
 #include "tests/programs/VEK000PL/PackageListFixture.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using vek::test::Package;
 using vek::test::PackageListTest;
 using vek::test::StoredRecords;
+using vek::test::WaitFor;
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 class QueryWalkTest : public PackageListTest {
  protected:
@@ -45,9 +37,7 @@ class QueryWalkTest : public PackageListTest {
 TEST_F(QueryWalkTest, StartedBesideTheChangeProgramStangEndsItAndTheStarterRunsOn) {
   Packages("H", {Package("000201", "    "), Package("000202", "0001", {{425, "000009"}}),
                  Package("000203", "    ")});
-  const QString host = ws->Host("C:\\VEKPROG\\VEK\\VEK000PL.EXE");
-  ASSERT_TRUE(QFile::copy(VEK_PLDRIVER, host));
-  QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ws->InstallProgram(VEK_PLDRIVER, "VEK000PL");
   qputenv("VEK_PL_CLICKS", "CmdExit");
 
   // The package change program, running, asks about its package's store.

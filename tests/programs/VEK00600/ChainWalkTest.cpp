@@ -19,30 +19,17 @@
 #include "records/QEM/QEM_FTHD.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::Workstation;
+using vek::test::WaitFor;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 class ChainWalkTest : public FrameTest {
  protected:
-  void Install(const char* from, const QString& name) const {
-    const QString host = ws->Host("C:\\VEKPROG\\VEK\\" + name + ".EXE");
-    ASSERT_TRUE(QFile::copy(from, host)) << host.toStdString();
-    QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
 };
 
 TEST_F(ChainWalkTest, MenuButtonSixStartsTheSelectionAndItsMenynGoesBack) {
@@ -71,8 +58,8 @@ TEST_F(ChainWalkTest, MenuButtonSixStartsTheSelectionAndItsMenynGoesBack) {
                      kDeliveryNoteHeadKeyLength, {});
   ws->CreateDataFile(Workstation::DataPath("\\QEM\\QEM-FTHD.BTR"), kInvoiceHeadRecordLength,
                      kInvoiceHeadKeyLength, {});
-  Install(VEK_MENUDRIVER, "VEK00000");
-  Install(VEK_SELECTIONDRIVER, "VEK00600");
+  ws->InstallProgram(VEK_MENUDRIVER, "VEK00000");
+  ws->InstallProgram(VEK_SELECTIONDRIVER, "VEK00600");
   qputenv("VEK_MENU_CLICKS", "Cmd006");
 
   // A chain program going back to the menu.

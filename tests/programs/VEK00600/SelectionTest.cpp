@@ -28,6 +28,7 @@
 #include "records/QEM/QEM_LSHD.h"
 #include "tests/frame/FaultyBackend.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using vek::VEK00600::MASTER;
@@ -35,6 +36,7 @@ using vek::VEK00600::SideOf;
 using vek::test::FaultyEngine;
 using vek::test::FrameTest;
 using vek::test::Workstation;
+using vek::test::WaitFor;
 
 namespace {
 
@@ -46,16 +48,6 @@ const QString kInvoiceFile = Workstation::DataPath("\\QEM\\QEM-FTHD.BTR");
 const QString kProgramFolder = "C:\\VEKPROG\\VEK\\";
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 QString Company(const QString& invoicing = "J") {
   QString r(kCompanyRecordLength, QChar(' '));
@@ -144,9 +136,7 @@ class SelectionTest : public FrameTest {
   }
 
   void InstallStandIn(const QString& name, const QByteArray& body = "touch \"$0.ran\"") const {
-    const QString path = kProgramFolder + name + ".EXE";
-    ws->WriteBytes(path, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(ws->Host(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ws->InstallStandIn(kProgramFolder + name + ".EXE", body);
   }
   bool Ran(const QString& name) const {
     return WaitFor([&] { return QFileInfo::exists(ws->Host(kProgramFolder + name + ".EXE") + ".ran"); });
