@@ -225,6 +225,7 @@ bool WriteCompany(QString* error) {
   r.lastInvoiceNumber = "000000";
   r.lastSpecNumber = "000000";
   r.currencyCountry = "SE";
+  r.associatedCustomers = "J";  // 216: customers represented by an associated customer
   r.switch346 = "J";            // shown as "m2:" by the package stock query
   r.yesNo347 = "J";             // 347: the package list shows the area column
   RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
@@ -966,7 +967,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
          WriteSpecifications(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
-         InstallPrograms(programDir, &installed, error) &&
+         WriteInvoiceRegistration(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

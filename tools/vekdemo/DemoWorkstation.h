@@ -65,6 +65,11 @@ bool WritePackageChangePackages(QString* error);
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
+// For the customer invoice registration: specifications 000611 (own currency, a customer
+// priced by its associated customer's own list, battens by the running metre), 000612 (a
+// foreign currency, the wood price list) and 000613 (production order 004712), with their
+// customers, payment terms, packages, positions, product sums and prices.
+bool WriteInvoiceRegistration(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
