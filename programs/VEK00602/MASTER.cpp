@@ -365,8 +365,8 @@ void MASTER::VEK00602_ReadInvoiceHead(short& status) {
 void MASTER::VEK00602_ShowHeadCodes() {
   const InvoiceHeadRecord& h = QemFthd();
   QString code = h.certificationCode;
-  // A head without its code shows the specification's; nothing is written from it.
-  if (IsBlank(code)) {
+  // A head stored without its code shows the specification's; nothing is written from it.
+  if (IsBlank(Cut(h.image, 986, 1))) {
     short result = 1;
     BTRSUBIO_Read(SpecPrefix(), kSpecHeadChannel, 0, 0, result);
     if (result == 0) {
