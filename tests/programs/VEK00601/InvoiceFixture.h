@@ -248,12 +248,17 @@ class InvoiceFixture : public FrameTest {
   static QString Path(const char* tail) { return Workstation::DataPath(tail); }
 
   // Started by the invoice selection with the specification in the parameter.
-  VEK00601::MASTER& Start(const QString& parameter = "000100") {
+  // The data files with the records set up so far.
+  void CreateFiles() {
     records["\\SYS\\SYS-FRTG.BTR"].prepend(company);
     records["\\QEM\\QEM-LSHD.BTR"].prepend(spec);
     records["\\YAF\\YAF-KUND.BTR"].prepend(customer);
     for (const InvoiceDataFile& f : kInvoiceFiles)
       if (!missing.contains(f.tail)) ws->CreateDataFile(Path(f.tail), f.recordLength, f.keyLength, records[f.tail]);
+  }
+
+  VEK00601::MASTER& Start(const QString& parameter = "000100") {
+    CreateFiles();
     AUTOLOAD_SetProgramName("VEK00601");
     AUTOLOAD_InitGlobals();
     LinkAreaRecord& r = LinkArea();
