@@ -121,7 +121,20 @@ PackageStore StoreOf(const QString& store) {
 
 }  // namespace
 
-MASTER::MASTER() : MainForm("VEK00602", 11865, 8400) {
+Side SideOf(const QString& programName) {
+  Side s;
+  s.contract = programName == "VEK00702";
+  s.programName = s.contract ? "VEK00702" : "VEK00602";
+  s.backProgram = s.contract ? "VEK00701" : "VEK00601";
+  s.articlesProgram = s.contract ? "VEK00703" : "VEK00603";
+  s.printProgram = s.contract ? "VEK00704" : "VEK00604";
+  s.printReturnTo = s.contract ? "VEK00700" : "VEK00600";
+  return s;
+}
+
+Side BuildSide() { return SideOf(VEK_PROGRAM); }
+
+MASTER::MASTER(const Side& side) : MainForm(side.programName, 11865, 8400), side_(side) {
   RubText = MakeLabel(this, "RubText", U(" Registrera KundFaktura!"), 120, 60, 7000);
   RubText->setFont(QFont("Arial", 18, QFont::Bold));
   SetTwipsGeometry(RubText, 120, 60, 7000, 450);
@@ -633,15 +646,15 @@ void MASTER::StartProgram(const QString& program, bool returnToSelection) {
   r.systemCode = "VEK";
   r.parameter = Fit(invoiceNumber_, 60);
   r.extraParameter = receivedParameter_;
-  if (returnToSelection) r.returnToProgram = "VEK00600";
+  if (returnToSelection) r.returnToProgram = side_.printReturnTo;
   short status = 0;
   PROGLOAD_StartProgram(status);
   AUTOLOAD_EndAfterStart(status);
 }
 
 void MASTER::CmdKoll_Click() { StartProgram("VEK000FP", false); }
-void MASTER::CmdProg_Click() { StartProgram("VEK00603", false); }
-void MASTER::CmdNext_Click() { StartProgram("VEK00604", true); }
+void MASTER::CmdProg_Click() { StartProgram(side_.articlesProgram, false); }
+void MASTER::CmdNext_Click() { StartProgram(side_.printProgram, true); }
 
 // Back to the invoice registration with the invoice's specification, also after a failed start.
 void MASTER::CmdExit_Click() {
@@ -649,7 +662,7 @@ void MASTER::CmdExit_Click() {
   Frame().focusTextLock = 1;
   BTRWRARD_CloseAll();
   LinkAreaRecord& r = LinkArea();
-  r.programToStart = "VEK00601";
+  r.programToStart = side_.backProgram;
   r.systemCode = "VEK";
   r.parameter = Fit(specNumber_, 60);
   r.extraParameter = QString();

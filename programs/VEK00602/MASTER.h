@@ -13,6 +13,20 @@
 
 namespace vek::VEK00602 {
 
+// The programs a build hands over to: the customer side (VEK00602); the contract side's
+// build comes with the contract invoicing and names its own.
+struct Side {
+  bool contract = false;
+  QString programName;      // "VEK00602"
+  QString backProgram;      // [ÅTER]: the registration
+  QString articlesProgram;  // [Artiklar]
+  QString printProgram;     // [Utskrift]
+  QString printReturnTo;    // where the print goes back to
+};
+Side SideOf(const QString& programName);
+// The side this build was compiled as.
+Side BuildSide();
+
 // Channels opened at start, in this order; 8, 9 and 19 stay unused.
 constexpr short kCompanyChannel = 1;
 constexpr short kLengthTableChannel = 2;
@@ -42,7 +56,7 @@ constexpr short kExecutionCodeChannel = 27;
 class MASTER : public MainForm {
   Q_OBJECT
  public:
-  MASTER();
+  explicit MASTER(const Side& side = BuildSide());
 
   QLabel* RubText = nullptr;
   QPushButton* CmdInfo = nullptr;
@@ -123,6 +137,7 @@ class MASTER : public MainForm {
   QString InvoiceKey() const;
   QString SpecPrefix() const;
 
+  Side side_;
   QString receivedParameter_;
   QString invoiceNumber_;
   QString specNumber_;
