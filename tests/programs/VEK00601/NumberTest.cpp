@@ -327,3 +327,37 @@ TEST_F(InvoiceNumberEntryTest, AReopenedInvoiceShowsItsFasAtItsOwnRate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InvoiceNumberEntryTest, AnEmptyFasAcceptTakesBackWhatTheBoxHeld) {
+  QString head = InvoiceHead("000090", "000100");
+  Put(head, 883, 6, "  2.50");
+  records["\\QEM\\QEM-FTHD.BTR"] << head;
+  MASTER& m = Start();
+  Enter(m, "000090");
+  m.TxtEdfas->setFocus();
+  EXPECT_EQ(m.TxtEdfas->text(), "");
+  // A key, then [Rensa]: the box is entered anew and empty.
+  QTest::mouseClick(m.CmdNmr[7], Qt::LeftButton);
+  EXPECT_EQ(m.TxtEdfas->text(), "7");
+  QTest::mouseClick(m.CmdSudda, Qt::LeftButton);
+  EXPECT_EQ(m.TxtEdfas->text(), "");
+  EXPECT_EQ(m.focusWidget(), m.TxtEdfas);
+  QTest::keyClick(m.TxtEdfas, Qt::Key_Return);
+  EXPECT_EQ(m.TxtEdfas->text(), "  7.00");
+  EXPECT_EQ(m.focusWidget(), m.TxtFblpp);
+  QTest::keyClick(m.TxtFblpp, Qt::Key_Return);
+  EXPECT_EQ(m.TxtFblpp->text(), "         71.40");
+}
+
+TEST_F(InvoiceNumberEntryTest, IdleTimeGoesBackToTheSelection) {
+  MASTER& m = Start();
+  Frame().idleCounter = Frame().idleLimit + 1;
+  m.TidVisa_Timer();
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(Ran("VEK00600"));
+  EXPECT_EQ(HandedOver().parameter.trimmed(), "");
+}
+
+}  // namespace
