@@ -1,6 +1,8 @@
 #include "platform/CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace vek {
 namespace {
@@ -12,6 +14,43 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Whether any character lies outside Latin-1 or in 0x80-0x9F, four characters a step: a lane
+// is outside when its high byte is set, and in 0x80-0x9F when its top three bits are 100.
+bool HasOtherChars(const char16_t* text, qsizetype n) {
+  constexpr std::uint64_t kHigh8 = 0xFF00FF00FF00FF00ull;
+  constexpr std::uint64_t kTop3 = 0x00E000E000E000E0ull;
+  constexpr std::uint64_t kC1 = 0x0080008000800080ull;
+  constexpr std::uint64_t kOnes = 0x0001000100010001ull;
+  constexpr std::uint64_t kSigns = 0x8000800080008000ull;
+  qsizetype i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint64_t w;
+    std::memcpy(&w, text + i, sizeof w);
+    const std::uint64_t c1 = (w & kTop3) ^ kC1;  // a zero lane: a C1 character
+    if ((w & kHigh8) != 0 || ((c1 - kOnes) & ~c1 & kSigns) != 0) return true;
+  }
+  for (; i < n; ++i)
+    if (text[i] > 0xFF || (text[i] >= 0x80 && text[i] < 0xA0)) return true;
+  return false;
+}
+
+// Whether any byte lies in 0x80-0x9F, eight bytes a step.
+bool HasHighControlBytes(const unsigned char* bytes, int n) {
+  constexpr std::uint64_t kTop3 = 0xE0E0E0E0E0E0E0E0ull;
+  constexpr std::uint64_t kC1 = 0x8080808080808080ull;
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes + i, sizeof w);
+    const std::uint64_t c1 = (w & kTop3) ^ kC1;
+    if (((c1 - kOnes) & ~c1 & kC1) != 0) return true;
+  }
+  for (; i < n; ++i)
+    if (bytes[i] >= 0x80 && bytes[i] < 0xA0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -30,15 +69,26 @@ char ToCp1252Char(QChar c) {
   return '?';
 }
 
+// Every record read or written crosses here twice (the whole 1,024-character buffer). Text
+// without the code page's 0x80-0x9F characters is plain Latin-1, which the toolkit converts
+// fast; only the rest goes character by character.
 QByteArray ToCp1252(const QString& text) {
-  QByteArray out(text.size(), '\0');
-  for (qsizetype i = 0; i < text.size(); ++i) out[i] = ToCp1252Char(text[i]);
+  const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+  const qsizetype n = text.size();
+  if (!HasOtherChars(from, n)) return text.toLatin1();
+  QByteArray out(n, Qt::Uninitialized);
+  char* to = out.data();
+  for (qsizetype i = 0; i < n; ++i) to[i] = ToCp1252Char(QChar(from[i]));
   return out;
 }
 
 QString FromCp1252(const char* bytes, int length) {
-  QString out(length, QChar(' '));
-  for (int i = 0; i < length; ++i) out[i] = FromCp1252Char(static_cast<unsigned char>(bytes[i]));
+  if (length <= 0) return QString();
+  const unsigned char* from = reinterpret_cast<const unsigned char*>(bytes);
+  if (!HasHighControlBytes(from, length)) return QString::fromLatin1(bytes, length);
+  QString out(length, Qt::Uninitialized);
+  QChar* to = out.data();
+  for (int i = 0; i < length; ++i) to[i] = FromCp1252Char(from[i]);
   return out;
 }
 

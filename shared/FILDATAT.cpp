@@ -2,10 +2,16 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
 #include "frame/FrameState.h"
+#include "frame/MainForm.h"
+#include "platform/FixedText.h"
+#include "records/MOF/MOF_DATA.h"
+#include "records/MOF/READMOFS.h"
+#include "shared/SYSLGKTF.h"
 #include "platform/HostPath.h"
 #include "records/ProgramRecord.h"
 
@@ -61,6 +67,30 @@ void FILDATAT_RejectFileName(const QString& path, short& status) {
   if (FileDates().fileMessages == 1)
     AUTOMORE_ReportError(QString::fromUtf8("Tilldelat FIL-namn '") + path + QString::fromUtf8("' är EJ tillåtet!"));
   status = 1;
+}
+
+void FILDATAT_ReadGoodsTexts(short channel, const QString& language, short& status) {
+  SYSLGKTF_ColourGoodsField();
+  QLineEdit* codeField = MainControl<QLineEdit>("TxtGkrav");
+  QLineEdit* textField = MainControl<QLineEdit>("TxtGtext");
+  const QString code = codeField ? codeField->text() : QString();
+  if (code == "0" || code == "N") return;
+  AUTOMORE_MarkCaptionBusy();
+  const QString digit = Fit(language, 1);
+  QString key = code;
+  short first = 1;
+  READMOFS_ReadCode(channel, "G1" + digit, key, first);
+  if (first == 0 && textField) textField->setText(Fit(MofData().name, 20));
+  key = code;
+  short second = 1;
+  READMOFS_ReadCode(channel, "G2" + digit, key, second);
+  if (second == 0 && textField) {
+    QString text = Fit(textField->text(), 20) + " " + Fit(MofData().name, 20);
+    textField->setText(text.replace("  ", " "));
+  }
+  // A text missing in either part is not a goods text found.
+  status = (first != 0 || second != 0) ? 1 : 0;
+  AUTOMORE_RestoreCaption();
 }
 
 }  // namespace vek

@@ -20,6 +20,12 @@ FileDatesValues& FileDates();
 // is under 5 characters, or the file-system facility failed (reported when file messages
 // are on). The three dates are emptied first.
 void FILDATAT_GetFileDates(const QString& path, short& status);
+// The goods-requirement field of the main form (`TxtGkrav`) coloured by its code; for a code
+// other than "0" and "N" the goods text (`TxtGtext`) := the "G1" + language name of the code,
+// then that text, a blank and the "G2" name with every pair of blanks made one. Status 1 when
+// either text is missing (after the register's message; what was found stays shown), else 0;
+// for "0" and "N" the status stays as given.
+void FILDATAT_ReadGoodsTexts(short channel, const QString& language, short& status);
 // Reports the name as not allowed (when file messages are on); status 1.
 void FILDATAT_RejectFileName(const QString& path, short& status);
 

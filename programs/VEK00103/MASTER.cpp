@@ -26,6 +26,11 @@
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/MOF/MOF_DATA.h"
+#include "records/MOF/READMOFS.h"
+#include "records/QEM/QEMBLSLF.h"
+#include "records/QEM/QEMXLSKA.h"
+#include "records/QEM/QEMXLSKI.h"
+#include "records/WUT/PackageStores.h"
 #include "records/QEM/QEMTKTHD.h"
 #include "records/QEM/QEMTLSHD.h"
 #include "records/QEM/QEM_ARHD.h"
@@ -52,6 +57,8 @@
 #include "shared/LANDSFIL.h"
 #include "shared/QUESTION.h"
 #include "shared/WEEKDAYS.h"
+#include "shared/QEMXKAPD.h"
+#include "shared/WUTTEHAT.h"
 #include "shared/YAFPREHK.h"
 
 namespace vek::VEK00103 {
@@ -140,6 +147,11 @@ Side SideOf(const QString& programName) {
   s.extraChannel = s.contract ? 6 : 4;
   s.headChannel = s.contract ? 7 : 5;
   s.noteChannel = s.contract ? 10 : 8;
+  s.positionChannel = s.contract ? 8 : 6;
+  s.positionIndexChannel = s.contract ? 9 : 7;
+  s.sumChannel = s.contract ? 15 : 9;
+  s.linkChannel = s.contract ? 14 : 10;
+  s.customerIndexChannel = s.contract ? 19 : 14;
   return s;
 }
 
@@ -268,10 +280,20 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdXtra, &QPushButton::clicked, this, [this] { CmdXtra_Click(); });
+  connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
+  connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
+  connect(CmdBort, &QPushButton::clicked, this, [this] { CmdBort_Click(); });
+  connect(CmdJkod, &QPushButton::clicked, this, [this] { CmdJkod_Click(); });
+  connect(CmdNkod, &QPushButton::clicked, this, [this] { CmdNkod_Click(); });
+  connect(CmdPkod, &QPushButton::clicked, this, [this] { CmdPkod_Click(); });
+  connect(CmdFkod, &QPushButton::clicked, this, [this] { CmdFkod_Click(); });
+  connect(CmdBkod, &QPushButton::clicked, this, [this] { CmdBkod_Click(); });
   for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr),
                      static_cast<QWidget*>(CboNmmr->lineEdit()), static_cast<QWidget*>(CmdBryt),
                      static_cast<QWidget*>(CmdXtra), static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdKlar),
-                     static_cast<QWidget*>(CmdExit)})
+                     static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdBort), static_cast<QWidget*>(TxtFskod),
+                     static_cast<QWidget*>(TxtPfkod), static_cast<QWidget*>(TxtCfkod),
+                     static_cast<QWidget*>(TxtLogga)})
     w->installEventFilter(this);
 }
 
@@ -285,18 +307,42 @@ bool MASTER::eventFilter(QObject* watched, QEvent* event) {
   }
   // The combo box hands its focus on to its edit line; its handlers run once, for the box.
   if (type == QEvent::FocusIn) {
-    if (watched == TxtNmmr) TxtNmmr_GotFocus();
-    else if (watched == CboNmmr) CboNmmr_GotFocus();
-    else if (watched == CmdBryt) CmdBryt_GotFocus();
-    else if (watched == CmdXtra) CmdXtra_GotFocus();
-    else if (watched == CmdProg) CmdProg_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdExit) CmdExit_GotFocus();
+    RunGotFocus(watched);
   } else if (type == QEvent::FocusOut) {
     if (watched == TxtNmmr) TxtNmmr_LostFocus();
     else if (watched == CboNmmr) CboNmmr_LostFocus();
   }
   return false;
+}
+
+void MASTER::RunGotFocus(QObject* watched) {
+  if (watched == TxtNmmr) TxtNmmr_GotFocus();
+  else if (watched == CboNmmr) CboNmmr_GotFocus();
+  else if (watched == CmdBryt) CmdBryt_GotFocus();
+  else if (watched == CmdXtra) CmdXtra_GotFocus();
+  else if (watched == CmdProg) CmdProg_GotFocus();
+  else if (watched == CmdKlar) CmdKlar_GotFocus();
+  else if (watched == CmdExit) CmdExit_GotFocus();
+  else if (watched == CmdBort) CmdBort_GotFocus();
+  else if (watched == TxtFskod) TxtFskod_GotFocus();
+  else if (watched == TxtPfkod) TxtPfkod_GotFocus();
+  else if (watched == TxtCfkod) TxtCfkod_GotFocus();
+  else if (watched == TxtLogga) TxtLogga_GotFocus();
+}
+
+void MASTER::Focus(QWidget* control) {
+  // After a question form the main form is the active window again, as an owner is.
+  if (!isActiveWindow()) {
+    activateWindow();
+    AUTOMORE_DoEvents();
+  }
+  if (control->hasFocus()) RunGotFocus(control);
+  else control->setFocus();
+}
+
+void MASTER::MarkWaiting(QLineEdit* field) {
+  SetForeColor(field, color::kBlack);
+  SetBackColor(field, color::kYellow);
 }
 
 QString MASTER::CompanyKey() const { return Fit(LinkArea().companyCode, 3); }
@@ -371,6 +417,7 @@ void MASTER::Form_Load() {
   QString week;
   WEEKDAYS_WeekOfDate(Frame().dateDigits, week, status);
   if (status != 0) return CmdExit_Click();
+  weekText_ = WeekDays().yearWithWeek;
 
   SetField(TxtNmmr, true, color::kWhite);
   Frame().focusTextLock = 0;
@@ -787,6 +834,10 @@ void MASTER::ShowSpecListEntry(int index) {
 // ---- pad, [Klart], [Rensa] ----
 
 void MASTER::CmdNmr_Click(int index) {
+  if (activeField_ == 4) {
+    SetLocked(TxtLogga, QString::number(index));
+    return CmdSpara_Click();
+  }
   if (activeField_ != 0) return;
   QString stripped = TxtNmmr->text();
   stripped.remove(QChar(' '));
@@ -802,15 +853,17 @@ void MASTER::CmdSpara_Click() {
   SetButton(CmdSudda, false, color::kGrey);
   SetButton(CmdSpara, false, color::kGrey);
   if (activeField_ == 0) VEK00103_CheckOrAllocateSpecNumber();
+  else if (activeField_ == 4) AcceptLogoCode();
 }
 
 void MASTER::CmdSudda_Click() {
   SetButton(CmdSudda, false, color::kGrey);
   SetButton(CmdSpara, false, color::kGrey);
-  if (activeField_ != 0) return;
-  SetLocked(TxtNmmr, QString());
-  SetField(TxtNmmr, true, color::kWhite);
-  TxtNmmr->setFocus();
+  QLineEdit* field = activeField_ == 0 ? TxtNmmr : activeField_ == 4 ? TxtLogga : nullptr;
+  if (!field) return;
+  SetLocked(field, QString());
+  SetField(field, true, color::kWhite);
+  field->setFocus();
 }
 
 // ---- the number check ----
@@ -949,7 +1002,7 @@ void MASTER::OpenNewSpecification() {
   if (side_.contract) SetButton(CmdBryt, true, kLightRed);
   SetField(TxtFskod, true, color::kWhite);
   f.focusTextLock = 0;
-  TxtFskod->setFocus();
+  Focus(TxtFskod);
 }
 
 void MASTER::BackToEntry() {
@@ -1048,5 +1101,526 @@ void MASTER::CmdExit_Click() {
   // Closing the channels also lets go of a specification held open.
   LeaveFor(side_.returnProgram);
 }
+
+// ---- head fields ----
+
+void MASTER::TxtFskod_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [J] eller [N] för UPPDELNING flera FÖLJESEDELS-nummer!"));
+  activeField_ = 1;
+  SetField(TxtPfkod, false, kFieldGrey);
+  for (QPushButton* b : {CmdKlar, CmdPkod, CmdFkod, CmdBkod}) SetButton(b, false, color::kGrey);
+  if (side_.contract) TidVisa->stop();
+  if (noteState_ != "N") {
+    // Existing notes fix the split: it cannot be changed any more.
+    SetButton(CmdJkod, false, color::kGrey);
+    SetButton(CmdNkod, false, color::kGrey);
+    SetLocked(TxtFskod, noteState_ == "F" ? "J" : "N");
+    AcceptSplitCode();
+    return;
+  }
+  if (!side_.contract) SetButton(CmdBryt, true, kLightRed);
+  SetButton(CmdJkod, true, kLightGreen);
+  SetButton(CmdNkod, true, kLightRed);
+  MarkWaiting(TxtFskod);
+}
+
+void MASTER::AcceptSplitCode() {
+  QString text = TxtFskod->text();
+  short status = 0;
+  TESTNEJA_CheckYesNo(text, status);
+  if (side_.contract) {
+    SetLocked(TxtFskod, text);
+    PaintAnswer(TxtFskod);
+    SetField(TxtPfkod, true, color::kWhite);
+    Focus(TxtPfkod);
+    return;
+  }
+  if (status != 0) {
+    SetLocked(TxtFskod, QString());
+    Focus(TxtFskod);
+    return;
+  }
+  SetLocked(TxtFskod, text);
+  PaintAnswer(TxtFskod);
+  VEK00103_NextAfterSplit();
+}
+
+void MASTER::VEK00103_NextAfterSplit() {
+  if (customerCertification_ != "N") {
+    // A certified customer's certification and activation stay as shown.
+    SetButton(CmdBryt, true, kLightRed);
+    SetField(TxtLogga, true, color::kWhite);
+    Focus(TxtLogga);
+    return;
+  }
+  SetField(TxtPfkod, true, color::kWhite);
+  Focus(TxtPfkod);
+}
+
+void MASTER::TxtPfkod_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(side_.contract ? U("Tryck [N] annars[B] eller [P] för PEFC eller [F] för FSC certifiering!")
+                           : U("Tryck [N] eller [B] annars [P] för PEFC eller [F] för FSC certifiering!"));
+  activeField_ = 2;
+  if (!side_.contract) SetButton(CmdBryt, true, kLightRed);
+  SetButton(CmdKlar, false, color::kGrey);
+  SetButton(CmdJkod, false, color::kGrey);
+  for (QPushButton* b : {CmdPkod, CmdFkod, CmdBkod}) SetButton(b, true, kPadGrey);
+  SetButton(CmdNkod, true, kLightRed);
+  MarkWaiting(TxtPfkod);
+}
+
+void MASTER::AcceptCertificationCode() {
+  QString text = TxtPfkod->text();
+  short status = 0;
+  TESTCKOD_CheckCode(text, status);
+  SetLocked(TxtPfkod, text);
+  PaintAnswer(TxtPfkod);
+  SetField(TxtCfkod, true, color::kWhite);
+  Focus(TxtCfkod);
+}
+
+void MASTER::TxtCfkod_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  SetStatus(U("Tryck [J] eller [N] för AKTIVERA certifieringen!"));
+  activeField_ = 3;
+  f.focusTextLock = 1;
+  for (QPushButton* b : {CmdKlar, CmdPkod, CmdFkod, CmdBkod}) SetButton(b, false, color::kGrey);
+  SetButton(CmdJkod, true, kLightGreen);
+  SetButton(CmdNkod, true, kLightRed);
+  MarkWaiting(TxtCfkod);
+  f.focusTextLock = 0;
+}
+
+void MASTER::AcceptActivationCode() {
+  QString text = TxtCfkod->text();
+  short status = 0;
+  TESTNEJA_CheckYesNo(text, status);
+  if (status != 0) {
+    SetLocked(TxtCfkod, QString());
+    Focus(TxtCfkod);
+    return;
+  }
+  SetLocked(TxtCfkod, text);
+  PaintAnswer(TxtCfkod);
+  SetField(TxtLogga, true, color::kWhite);
+  Focus(TxtLogga);
+}
+
+void MASTER::TxtLogga_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  SetStatus(U("Tryck [1] för KD5630 eller [2] för ISPM15 eller [3] för BÅDA annars [0] för INGEN logga!"));
+  activeField_ = 4;
+  f.focusTextLock = 1;
+  for (QPushButton* b : {CmdKlar, CmdPkod, CmdFkod, CmdBkod}) SetButton(b, false, color::kGrey);
+  for (int i = 0; i <= 3; ++i) SetButton(CmdNmr[i], true, kPadGrey);
+  MarkWaiting(TxtLogga);
+  f.focusTextLock = 0;
+}
+
+void MASTER::AcceptLogoCode() {
+  const QString text = TxtLogga->text();
+  if (text < "0" || text > "3") {
+    SetLocked(TxtLogga, QString());
+    Focus(TxtLogga);
+    return;
+  }
+  // The colours of the answer before: the logo has no check of its own.
+  PaintAnswer(TxtLogga);
+  SetButton(CmdKlar, true, kLightGreen);
+  Focus(CmdKlar);
+}
+
+void MASTER::CmdJkod_Click() {
+  if (activeField_ == 1) {
+    SetLocked(TxtFskod, "J");
+    AcceptSplitCode();
+  } else if (activeField_ == 3) {
+    SetLocked(TxtCfkod, "J");
+    AcceptActivationCode();
+  } else if (activeField_ == 4) {
+    SetLocked(TxtLogga, "J");
+    AcceptLogoCode();
+  }
+}
+
+void MASTER::CmdNkod_Click() {
+  if (activeField_ == 1) {
+    SetLocked(TxtFskod, "N");
+    AcceptSplitCode();
+  } else if (activeField_ == 2) {
+    SetLocked(TxtPfkod, "N");
+    AcceptCertificationCode();
+  } else if (activeField_ == 3) {
+    SetLocked(TxtCfkod, "N");
+    AcceptActivationCode();
+  }
+}
+
+void MASTER::CmdPkod_Click() {
+  SetLocked(TxtPfkod, "P");
+  AcceptCertificationCode();
+}
+
+void MASTER::CmdFkod_Click() {
+  SetLocked(TxtPfkod, "F");
+  AcceptCertificationCode();
+}
+
+void MASTER::CmdBkod_Click() {
+  SetLocked(TxtPfkod, "B");
+  AcceptCertificationCode();
+}
+
+// ---- [NÄSTA], [ADRESS] and the save ----
+
+void MASTER::CmdKlar_Click() { SaveAndLeaveFor(side_.contract ? "VEK00202" : "VEK00104", true); }
+
+void MASTER::CmdProg_Click() { SaveAndLeaveFor(side_.contract ? "VEK002LA" : "VEK001LA", false); }
+
+void MASTER::SaveAndLeaveFor(const QString& program, bool busy) {
+  if (busy) AUTOLOAD_BeginBusy();
+  short status = 1;
+  VEK00103_SaveSpecification(status);
+  // Only a finished save has filled the hand-over: an [AvBryt] in a lock wait stays too.
+  if (status != 0) {
+    AUTOLOAD_EndBusy();
+    return;
+  }
+  LeaveFor(program);
+}
+
+void MASTER::VEK00103_SaveSpecification(short& status) {
+  VEK00103_LockButtons();
+  Frame().focusTextLock = 1;
+  VEK00103_LockHeadFields();
+  VEK00103_SaveSpecHead(status);
+  if (status != 0) return;
+  if (TxtFskod->text() == "N") {
+    VEK00103_SaveNoteHead(status);
+    if (status != 0) return;
+  }
+  QEMXLSKA_WriteSpecContractLink(side_.linkChannel, status);
+  if (status != 0) return;
+  QEMXLSKI_WriteIndex(side_.customerIndexChannel, status);
+  if (status != 0) return;
+  LinkAreaRecord& r = LinkArea();
+  if (side_.contract) {
+    r.parameter = Fit(Fit(specNumber_, 6) + Fit(noteNumber_, 2), 60);
+    r.parameterKind = r.keptParameterKind;
+    r.extraParameter = Fit(contractNumber_, 6) + Fit(callOffNumber_, 3);
+  } else {
+    r.parameter = Fit(TxtNmmr->text(), 60);
+    r.extraParameter.clear();
+  }
+  status = 0;
+}
+
+void MASTER::VEK00103_SaveSpecHead(short& status) {
+  const CustomerRecord& k = YafKund();
+  READMOFS_ReadCode(kShippingCodeChannel, "MVS", k.taxCode, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  taxRate_ = Fit(MofData().value, 7).right(5);
+  READMOFS_ReadCode(kShippingCodeChannel, "VK", k.currencyCountry, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  exchangeRate_ = MofData().value;
+  currencyLetters_ = MofData().currencyCode;
+  VEK00103_FillSpecHead();
+  QEM_LSHD_Pack();
+  BTRSUBIO_Write(HeadKey(specNumber_), side_.headChannel, writeType_, 1, status);
+  if (status != 0) return;
+  QEM_LSHD_Unpack();
+}
+
+void MASTER::VEK00103_FillSpecHead() {
+  DeliverySpecHeadRecord& h = QemLshd();
+  const CustomerRecord& k = YafKund();
+  const ContractHeadRecord& c = QemKthd();
+  const QString& today = Frame().dateDigits;
+  const bool isNew = writeType_ == 1;
+  h.contractNumber = side_.contract ? Fit(contractNumber_, 6) : QString(6, QChar(' '));
+  h.callOffNumber = side_.contract ? Fit(callOffNumber_, 3) : QString(3, QChar(' '));
+  h.customerCountry = country_;
+  h.customerGroup = group_;
+  h.customerIdentity = identity_;
+  h.registrationDate = today;
+  h.deliveryDate = today;
+  h.deliveryWeek = weekText_.right(2);
+  h.certificationActive = TxtCfkod->text();
+  h.customerName = customerName_;
+  if (side_.contract) {
+    h.deliveryName = c.deliveryName;
+    h.deliveryLine1 = c.deliveryLine1;
+    h.deliveryLine2 = c.deliveryLine2;
+    h.deliveryLine3 = c.deliveryGoodsAddress;
+    h.deliveryLine4 = c.deliveryPostTown;
+    h.deliveryCountry = c.deliveryCountry;
+    h.reference15 = c.buyerReference;
+    h.deliveryIdentity = c.text854;
+  } else {
+    h.deliveryName = k.name;
+    h.deliveryLine1 = k.address1;
+    h.deliveryLine2 = k.address2;
+    h.deliveryLine3 = k.streetAddress;
+    h.deliveryLine4 = k.postalTown;
+    h.deliveryCountry = k.countryName;
+    h.reference15 = IsBlank(receivedIdentity_) ? QString(15, QChar(' ')) : receivedIdentity_;
+  }
+  h.severalNotes = TxtFskod->text();
+  h.truckLoaded = "J";
+  h.taxCode = k.taxCode;
+  h.taxRate = taxRate_;
+  h.currencyCountry = k.currencyCountry;
+  h.exchangeRate = exchangeRate_;
+  h.currencyCode = currencyLetters_;
+  h.flag705 = "J";
+  h.packingExport = k.packingExport;
+  if (side_.contract) h.contractDelivery = "J";
+  else if (isNew) h.contractDelivery = "N";
+  h.logoCode = TxtLogga->text();
+  if (!side_.contract) h.customerDelivery = "J";
+  else if (isNew) h.customerDelivery = "N";
+  h.certification = TxtPfkod->text();
+  h.userSignature = LinkArea().userSignature;
+  h.changeDate = today;
+  if (isNew) {
+    for (QString* flag : {&h.printed, &h.invoiced, &h.posted, &h.invoiceState2, &h.productionOrderDelivery,
+                          &h.flag745})
+      *flag = "N";
+  }
+}
+
+void MASTER::VEK00103_SaveNoteHead(short& status) {
+  const QString key = HeadKey(specNumber_) + Fit(noteNumber_, 2);
+  short found = 1;
+  BTRSUBIO_Read(key, side_.noteChannel, 2, 0, found);
+  if (found == 2) {
+    status = 2;
+    return;
+  }
+  short noteWriteType = 1;
+  if (found == 0) {
+    QEM_FSHD_Unpack();
+    noteWriteType = 2;
+  } else {
+    QEM_FSHD_Clear();
+  }
+  VEK00103_FillNoteHead();
+  QEM_FSHD_Pack();
+  BTRSUBIO_Write(key, side_.noteChannel, noteWriteType, 1, status);
+  if (status != 0) return;
+  QEM_FSHD_Unpack();
+}
+
+void MASTER::VEK00103_FillNoteHead() {
+  const DeliverySpecHeadRecord& h = QemLshd();
+  DeliveryNoteHeadRecord& n = QemFshd();
+  const QString& today = Frame().dateDigits;
+  n.contractNumber = h.contractNumber;
+  n.callOffNumber = h.callOffNumber;
+  n.deliveryName = h.deliveryName;
+  n.deliveryLine1 = h.deliveryLine1;
+  n.deliveryLine2 = h.deliveryLine2;
+  n.deliveryLine3 = h.deliveryLine3;
+  n.deliveryLine4 = h.deliveryLine4;
+  n.deliveryCountry = h.deliveryCountry;
+  n.deliveryDate = h.deliveryDate;
+  n.deliveryWeek = h.deliveryWeek;
+  n.goodsRequirementCode = h.goodsRequirementCode;
+  n.goodsRequirementText = h.goodsRequirementText;
+  n.documentText1 = h.documentText1;
+  n.documentText2 = h.documentText2;
+  n.printed = "N";
+  n.deliveryIdentity = h.deliveryIdentity;
+  n.contractDelivery = h.contractDelivery;
+  n.productionOrderDelivery = h.productionOrderDelivery;
+  n.customerDelivery = h.customerDelivery;
+  n.certification = h.certification;
+  n.truckLoaded = "J";
+  n.certificationActive = h.certificationActive;
+  n.reference12 = h.reference12;
+  n.reference10 = h.reference10;
+  n.reference15 = h.reference15;
+  n.logoCode = h.logoCode;
+  n.registrationDate = today;
+  n.userSignature = LinkArea().userSignature;
+  n.changeDate = today;
+}
+
+// ---- [TaBort] ----
+
+void MASTER::CmdBort_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  GOTFOCUS_ShowDeleteHint("SPECIFIKATIONS");
+}
+
+void MASTER::CmdBort_Click() {
+  FrameState& f = Frame();
+  VEK00103_LockButtons();
+  f.focusTextLock = 1;
+  QUESTION_AskDelete(TxtNmmr->text(), "SPECIFIKATIONS");
+  short status = 1;
+  if (Question().answer == kYes) {
+    VEK00103_DeleteSpecification(status);
+    if (status == 0) {
+      writeType_ = 0;
+      int count = 0;
+      if (side_.contract) {
+        FillSpecificationList(count);
+        listHigh_ = count - 1;
+      } else {
+        CountDeliveryNotes(count);
+      }
+      SetField(TxtNmmr, true, color::kWhite);
+      f.focusTextLock = 0;
+      Focus(TxtNmmr);
+      return;
+    }
+  }
+  SetButton(CmdBort, true, kSalmon);
+  SetButton(CmdBryt, true, kLightRed);
+  SetButton(CmdKlar, true, kLightGreen);
+  f.focusTextLock = 0;
+  Focus(CmdKlar);
+}
+
+void MASTER::ReleasePackage(QString& quantity, bool& found, short& status) {
+  const DeliverySpecPositionRecord& p = QemLspd();
+  found = false;
+  status = 0;
+  const QString store = p.storeCode;
+  PackageStore kind;
+  short channel;
+  if (store == "M") {
+    kind = kStoreM;
+    channel = kPackageChannelM;
+  } else if (store == "F") {
+    kind = kStoreF;
+    channel = kPackageChannelF;
+  } else if (store == "H") {
+    kind = kStoreH;
+    channel = kPackageChannelH;
+  } else {
+    return;
+  }
+  const QString key = Fit(p.packageCompany, 3) + Fit(p.packageNumber, 6) + Fit(p.packageSuffix, 4);
+  short result = 1;
+  BTRSUBIO_Read(key, channel, 2, 1, result);
+  if (result == 2) {
+    status = 2;
+    return;
+  }
+  if (result != 0) return;
+  found = true;
+  const PackageStoreOps& ops = StoreOps(kind);
+  ops.unpack();
+  if (side_.contract) WUTTEHAT_PackageQuantity(store, p.code82, quantity);
+  PackageRecord& package = ops.record();
+  package.specificationNumber = QString(6, QChar(' '));
+  package.linkDate = QString(8, QChar(' '));
+  ops.pack();
+  BTRSUBIO_Write(key, channel, 2, 1, result);
+}
+
+void MASTER::VEK00103_DeleteSpecification(short& status) {
+  const QString prefix = HeadKey(specNumber_);
+  status = 0;
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(prefix + QString(15, QChar(' ')), side_.positionChannel, 1, result);
+    if (result != 0) {
+      status = 0;
+      break;
+    }
+    const QString positionKey = CallBlock().key;
+    if (!positionKey.startsWith(prefix)) break;
+    QEM_LSPD_Unpack();
+    QString quantity;
+    bool found = false;
+    ReleasePackage(quantity, found, status);
+    if (status == 2) return;
+    if (side_.contract) {
+      if (found) {
+        QEMXKAPD_UpdateContractPosition(kContractPositionChannel, kCallOffPositionChannel, "-", quantity,
+                                        QemLspd().code82, status);
+        if (status == 2) return;
+      }
+      QEMBLSLF_DeleteSpecLengths(kLengthChannel, status);
+    }
+    // A missing contract position or distribution does not stop the deletion.
+    status = 0;
+    // A position that stays would be met again at the top of the loop.
+    BTRSUBIO_Read(positionKey, side_.positionChannel, 2, 1, result);
+    if (result == 0) BTRSUBIO_Delete(positionKey, side_.positionChannel, 1, result);
+    if (result != 0) {
+      status = result == 2 ? 2 : 1;
+      return;
+    }
+  }
+  VEK00103_DeleteNoteHeads(status);
+  if (status != 0) return;
+  VEK00103_DeletePositionIndexes(status);
+  if (status != 0) return;
+  VEK00103_DeleteSpecSums(status);
+  if (status != 0) return;
+
+  short result = 1;
+  BTRSUBIO_Read(prefix, side_.headChannel, 2, 1, result);
+  if (result == 2) {
+    status = 2;
+    return;
+  }
+  if (result == 0) {
+    BTRSUBIO_Delete(prefix, side_.headChannel, 1, result);
+  } else if (CallBlock().operation == 4) {
+    result = 0;  // already gone: nothing left to delete
+  }
+  // With the head still there, its link and index stay and nothing is reported as deleted.
+  if (result != 0) {
+    status = 1;
+    return;
+  }
+  QEMXLSKA_DeleteRecord(side_.linkChannel, status);
+  QEMXLSKI_DeleteIndex(side_.customerIndexChannel, status);
+  status = 0;
+  AUTOMORE_ShowMessage("Angivet SPECIFIKATIONS-nummer '" + specNumber_ + U("' är BORTTAGET med ALLA positioner!") +
+                           Frame().paragraphBreak + U("Alla PAKET som KOPPLATS till SPECIFIKATIONEN är ÅTER-förda!"),
+                       1);
+}
+
+void MASTER::DeleteByPrefix(short channel, int restLength, short& status) {
+  const QString prefix = HeadKey(specNumber_);
+  status = 0;
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(prefix + QString(restLength, QChar(' ')), channel, 1, result);
+    if (result != 0) return;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) return;
+    BTRSUBIO_Delete(found, channel, 1, result);
+    // A record that cannot go would be met again at once.
+    if (result != 0) {
+      status = 1;
+      return;
+    }
+  }
+}
+
+void MASTER::VEK00103_DeleteNoteHeads(short& status) { DeleteByPrefix(side_.noteChannel, 2, status); }
+
+void MASTER::VEK00103_DeletePositionIndexes(short& status) {
+  DeleteByPrefix(side_.positionIndexChannel, 33, status);
+}
+
+void MASTER::VEK00103_DeleteSpecSums(short& status) { DeleteByPrefix(side_.sumChannel, 28, status); }
 
 }  // namespace vek::VEK00103

@@ -23,6 +23,11 @@ struct Side {
   short extraChannel;      // YAF-XTRA
   short headChannel;       // QEM-LSHD
   short noteChannel;       // QEM-FSHD
+  short positionChannel;   // QEM-LSPD
+  short positionIndexChannel;  // QEM-LSPI
+  short sumChannel;        // QEM-LSSP
+  short linkChannel;       // QEM-LSKA
+  short customerIndexChannel;  // QEM-LSKI
 };
 // The side of a build by its program name: "VEK00201" the contract side, anything else customers.
 Side SideOf(const QString& programName);
@@ -32,6 +37,13 @@ Side BuildSide();
 constexpr short kCompanyChannel = 1;
 constexpr short kContractChannel = 3;  // VEK00201
 constexpr short kCallOffChannel = 4;   // VEK00201
+constexpr short kShippingCodeChannel = 2;
+constexpr short kPackageChannelM = 11;
+constexpr short kPackageChannelF = 12;
+constexpr short kPackageChannelH = 13;
+constexpr short kLengthChannel = 18;            // VEK00201
+constexpr short kContractPositionChannel = 20;  // VEK00201
+constexpr short kCallOffPositionChannel = 21;   // VEK00201
 
 class MASTER : public MainForm {
   Q_OBJECT
@@ -119,7 +131,38 @@ class MASTER : public MainForm {
   void CmdXtra_Click();
   void CmdProg_GotFocus();
   void CmdKlar_GotFocus();
+  void CmdKlar_Click();
+  void CmdProg_Click();
   void CmdExit_GotFocus();
+  void CmdBort_GotFocus();
+  void CmdBort_Click();
+
+  // Head fields.
+  void TxtFskod_GotFocus();
+  void TxtPfkod_GotFocus();
+  void TxtCfkod_GotFocus();
+  void TxtLogga_GotFocus();
+  void CmdJkod_Click();
+  void CmdNkod_Click();
+  void CmdPkod_Click();
+  void CmdFkod_Click();
+  void CmdBkod_Click();
+  void AcceptSplitCode();
+  void VEK00103_NextAfterSplit();
+  void AcceptCertificationCode();
+  void AcceptActivationCode();
+  void AcceptLogoCode();
+
+  // Saving and deleting a specification (status 0 done, 1 failed, 2 [AvBryt] in a lock wait).
+  void VEK00103_SaveSpecification(short& status);
+  void VEK00103_SaveSpecHead(short& status);
+  void VEK00103_FillSpecHead();
+  void VEK00103_SaveNoteHead(short& status);
+  void VEK00103_FillNoteHead();
+  void VEK00103_DeleteSpecification(short& status);
+  void VEK00103_DeleteNoteHeads(short& status);
+  void VEK00103_DeletePositionIndexes(short& status);
+  void VEK00103_DeleteSpecSums(short& status);
 
   void OpenSpecificationFiles(short& status);
   void CheckTypedSpecNumber();
@@ -148,6 +191,15 @@ class MASTER : public MainForm {
   void VEK00201_UnlockHeadFields() { VEK00103_UnlockHeadFields(); }
   void VEK00201_ClearNumberEntry() { VEK00103_ClearNumberEntry(); }
   void VEK00201_LockButtons() { VEK00103_LockButtons(); }
+  void VEK00201_SaveSpecification(short& status) { VEK00103_SaveSpecification(status); }
+  void VEK00201_SaveSpecHead(short& status) { VEK00103_SaveSpecHead(status); }
+  void VEK00201_FillSpecHead() { VEK00103_FillSpecHead(); }
+  void VEK00201_SaveNoteHead(short& status) { VEK00103_SaveNoteHead(status); }
+  void VEK00201_FillNoteHead() { VEK00103_FillNoteHead(); }
+  void VEK00201_DeleteSpecification(short& status) { VEK00103_DeleteSpecification(status); }
+  void VEK00201_DeleteNoteHeads(short& status) { VEK00103_DeleteNoteHeads(status); }
+  void VEK00201_DeletePositionIndexes(short& status) { VEK00103_DeletePositionIndexes(status); }
+  void VEK00201_DeleteSpecSums(short& status) { VEK00103_DeleteSpecSums(status); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -162,6 +214,17 @@ class MASTER : public MainForm {
   void SetLocked(QLineEdit* field, const QString& text);
   void SetListTextLocked(const QString& text);
   void LeaveFor(const QString& program);
+  // Moves the focus to the control; when it has it already, its focus handler runs again.
+  void Focus(QWidget* control);
+  void RunGotFocus(QObject* control);
+  // Black on yellow: the code field waiting for its answer.
+  void MarkWaiting(QLineEdit* field);
+  // [NÄSTA] and [ADRESS]: save, then go on to the program.
+  void SaveAndLeaveFor(const QString& program, bool busy);
+  // Deletes every record of the file on the channel whose key begins with the prefix.
+  void DeleteByPrefix(short channel, int restLength, short& status);
+  // Hands the package of the current position back to its store; found := it was there.
+  void ReleasePackage(QString& quantity, bool& found, short& status);
 
   Side side_;
   QString country_, group_, identity_;  // the customer
@@ -172,6 +235,8 @@ class MASTER : public MainForm {
   QString languageCode_;
   QString customerCertification_;       // VEK00103: the extra record's 235:1
   QString lastSpecNumber_;              // the company's 354:6 as read at start
+  QString weekText_;                    // today's YYYYWW as the start computed it
+  QString taxRate_, exchangeRate_, currencyLetters_;  // shipping codes for the head
   QString specNumber_;
   QString noteNumber_;
   QString noteState_ = "N";

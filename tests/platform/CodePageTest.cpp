@@ -20,3 +20,27 @@ TEST(CodePage, EveryByteSurvivesARoundTrip) {
 TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(ToCp1252(QString::fromUtf8("a\u4e2db")), QByteArray("a?b"));
 }
+
+// Long texts are checked several characters a step: a single special character anywhere in a
+// record-sized text, at every offset of such a step, is still converted.
+TEST(CodePage, OneSpecialCharacterAnywhereInALongText) {
+  const struct {
+    char byte;
+    char16_t unicode;
+  } specials[] = {{'\x80', 0x20AC}, {'\x96', 0x2013}, {'\x9F', 0x0178}, {'\x81', 0x0081}};
+  for (const auto& s : specials) {
+    for (int at = 0; at < 24; ++at) {
+      SCOPED_TRACE(at);
+      QByteArray bytes(23 + (at % 3), 'a');
+      bytes[at % bytes.size()] = s.byte;
+      QString text(bytes.size(), QChar('a'));
+      text[at % bytes.size()] = QChar(s.unicode);
+      EXPECT_EQ(FromCp1252(bytes), text);
+      EXPECT_EQ(ToCp1252(text), bytes);
+    }
+  }
+  // Latin-1 letters and the highest byte take the quick way both ways.
+  const QByteArray latin = QByteArray("\xA0\xB7\xC5\xFF abc xyz \xE4\xF6", 15);
+  EXPECT_EQ(ToCp1252(FromCp1252(latin)), latin);
+  EXPECT_EQ(ToCp1252(QString(20, QChar(0x4E2D))), QByteArray(20, '?'));
+}

@@ -54,6 +54,13 @@ TEST_F(DayDifferenceTest, TenThousandDaysOrMoreAreClampedWithAMessage) {
   EXPECT_EQ(days, "-9999");
   ASSERT_EQ(Shown().size(), 1);
   EXPECT_TRUE(Shown()[0].text.contains(QString::fromUtf8("Uträknat antal dagar:-10000")));
+  // The largest difference that still fits is clamped, not refused.
+  dialogs::Clear();
+  DIFFDATE_DaysBetween("19000101", "19890918", days, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(days, "9999");
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_TRUE(Shown()[0].text.contains(QString::fromUtf8("Uträknat antal dagar: 32767")));
   dialogs::Clear();
   DIFFDATE_DaysBetween("20221019", "20221019", days, status);
   EXPECT_EQ(days, "0");
@@ -84,7 +91,8 @@ TEST_F(DayDifferenceTest, BlankOrMisshapenDateIsABadParameterAndLeavesTheDays) {
 
 TEST_F(DayDifferenceTest, NoCalendarDateOrADifferenceBeyondSixteenBitsIsARuntimeReport) {
   struct Case { const char* from; const char* to; };
-  const Case cases[] = {{"20230229", "20230301"}, {"2022-13-01", "20221019"}, {"18000101", "19000101"}};
+  const Case cases[] = {{"20230229", "20230301"}, {"2022-13-01", "20221019"}, {"18000101", "19000101"},
+                        {"19000101", "19890919"}};  // 32,768 days
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     dialogs::Clear();

@@ -23,6 +23,13 @@
 #include "records/DUQ/DUQ_AVID.h"
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_ARPD.h"
+#include "records/QEM/QEM_ARPI.h"
+#include "records/QEM/QEM_ARSN.h"
+#include "records/QEM/QEM_ARLF.h"
+#include "records/QEM/QEM_KTKI.h"
+#include "records/QEM/QEM_KTLF.h"
+#include "records/QEM/QEM_KTVP.h"
+#include "records/QEM/QEM_KTPI.h"
 #include "records/QEM/QEM_FKFT.h"
 #include "records/QEM/QEM_FTAI.h"
 #include "records/QEM/QEM_FTAP.h"
@@ -158,6 +165,15 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\ZIL\\ZIL-SFSH.BTR", kSellerContactRecordLength, kSellerContactKeyLength},
       {"\\YAF\\YAF-PRIS.BTR", kCustomerPriceRecordLength, kCustomerPriceKeyLength},
       {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
+      // The contract selection's index files.
+      {"\\QEM\\QEM-KTKI.BTR", kContractCustomerIndexRecordLength, kContractCustomerIndexKeyLength},
+      {"\\QEM\\QEM-KTPI.BTR", kContractPositionIndexRecordLength, kContractPositionIndexKeyLength},
+      {"\\QEM\\QEM-ARPI.BTR", kCallOffPositionIndexRecordLength, kCallOffPositionIndexKeyLength},
+      {"\\QEM\\QEM-ARSN.BTR", kCallOffOrderIndexRecordLength, kCallOffOrderIndexKeyLength},
+      // The first contract-position step's.
+      {"\\QEM\\QEM-KTLF.BTR", kContractLengthRecordLength, kContractLengthKeyLength},
+      {"\\QEM\\QEM-KTVP.BTR", kContractPriceRecordLength, kContractPriceKeyLength},
+      {"\\QEM\\QEM-ARLF.BTR", kCallOffLengthRecordLength, kCallOffLengthKeyLength},
   };
   return files;
 }
@@ -329,6 +345,7 @@ bool WriteCustomers(QString* error) {
     k.postalTown = U(c.town);
     k.countryName = QString(c.country) == "NO" ? "NORGE" : "SVERIGE";
     k.currencyCountry = c.country;
+    k.taxCode = "1";
     k.languageCode = "0";
     k.priceClass = "0";
     k.status = c.status;
@@ -965,9 +982,11 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
-         WriteSpecifications(error) && WritePackageCodes(error) && WritePackageStores(error) &&
+         WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
+         WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
-         WriteInvoiceRegistration(error) && InstallPrograms(programDir, &installed, error) &&
+         WritePositionQueries(error) && WritePrintSelection(error) && WriteInvoiceRegistration(error) &&
+         InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

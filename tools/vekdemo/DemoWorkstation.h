@@ -70,6 +70,25 @@ bool WriteSpecifications(QString* error);
 // foreign currency, the wood price list) and 000613 (production order 004712), with their
 // customers, payment terms, packages, positions, product sums and prices.
 bool WriteInvoiceRegistration(QString* error);
+// For the contract selection and the first position step: contracts 004701-004708 of every
+// type, current and ended; 004701 with positions 001, 002 and 005 (pine with a variant, spruce),
+// 004702 through call-offs 001-003 (002 closed) with call-off positions in 001 only; no index
+// records yet, and an order-index record whose call-off position is gone; contracts without an
+// end date get one a year ahead.
+bool WriteContractSelection(QString* error);
+// For saving and deleting specifications: the tax codes ("MVS" 0 and 1) of the demo customers,
+// contract positions 004500/001 and 004600/001 and call-off 001's position 001 of 004500.
+bool WriteSpecificationCodes(QString* error);
+// For the delivery-note programs: Incoterms, delivery terms and modes and goods texts (language
+// 0 of the demo customers), and the split specifications 000351 (customer 000101, notes 01 and
+// 02) and 000352 (contract 004500, call-off 001, note 01).
+bool WriteDeliveryNotes(QString* error);
+// For the position queries: packages on both notes of the open specification 000108 with its
+// sums, and the positions of invoice 000001.
+bool WritePositionQueries(QString* error);
+// For the print selection: specifications 000801 to 000805 with registered notes to print
+// on the customer and the contract side, a printed note, a posted and an unsplit specification.
+bool WritePrintSelection(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);

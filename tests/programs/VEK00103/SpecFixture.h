@@ -4,6 +4,7 @@
 // and the specification and delivery-note heads a test gives; the hand-over file as the
 // selection programs write it; stand-ins for the programs the form starts.
 #include <QFile>
+#include <QMap>
 #include <QTest>
 #include <QStringList>
 #include <functional>
@@ -135,7 +136,7 @@ inline QString NoteText(const QString& spec, const QString& note, bool productio
 }
 
 inline QString ContractText(const QString& number, const QString& callOffs, const QString& certification = "P",
-                            const QString& claim = "J") {
+                            const QString& claim = "J", bool deliveryAddress = false) {
   return Built(kContractHeadRecordLength, QEM_KTHD_Unpack, QEM_KTHD_Pack, [&] {
     ContractHeadRecord& c = QemKthd();
     c.companyCode = "001";
@@ -149,6 +150,12 @@ inline QString ContractText(const QString& number, const QString& callOffs, cons
     c.certificationCode = certification;
     c.certificationClaim = claim;
     c.callOffFlag = callOffs;
+    if (!deliveryAddress) return;
+    c.deliveryName = Fit("Arbetsplats Norrby", 30);
+    c.deliveryLine1 = Fit("Bron", 25);
+    c.deliveryPostTown = Fit("903 30 NORRBY", 25);
+    c.deliveryCountry = Fit("SVERIGE", 20);
+    c.text854 = Fit(QString::fromUtf8("MÄRKNING 4500"), 25);
   });
 }
 
@@ -186,15 +193,18 @@ class SpecTest : public FrameTest {
       else if (tail.endsWith("YAF-KUND.BTR")) records << CustomerText();
       else if (tail.endsWith("YAF-XTRA.BTR")) records << ExtraText();
       else if (tail.endsWith("QEM-KTHD.BTR"))
-        records << ContractText("004500", "J") << ContractText("004600", "N", "X", "J");
+        records << ContractText("004500", "J", "P", "J", contractAddress) << ContractText("004600", "N", "X", "J");
       else if (tail.endsWith("QEM-ARHD.BTR")) records << CallOffText("004500", "001");
       else if (tail.endsWith("QEM-LSHD.BTR"))
         for (const SpecHead& h : heads) records << SpecHeadText(h);
       else if (tail.endsWith("QEM-FSHD.BTR")) records << notes;
+      else if (tail.endsWith("MOF-DATA.BTR")) records << ShippingCodes();
+      for (auto it = moreRecords.cbegin(); it != moreRecords.cend(); ++it)
+        if (tail.endsWith(it.key())) records << it.value();
       ws->CreateDataFile(DataFile(f.tail), f.recordLength, f.keyLength, records);
     }
     ws->WriteLines("C:\\WINNOLT\\SYSTEM\\LANGUAGE.DAT", {"SVENSKA", "ENGELSKA"});
-    for (const char* program : {"VEK00102", "VEK00200", "VEK00205", "VEK00104", "VEK00202"}) {
+    for (const char* program : {"VEK00102", "VEK00200", "VEK00205", "VEK00104", "VEK00202", "VEK001LA", "VEK002LA"}) {
       const QString path = QString("C:\\VEKPROG\\VEK\\") + program + ".EXE";
       ws->WriteBytes(path, "#!/bin/sh\nexit 0\n");
       QFile::setPermissions(ws->Host(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -216,6 +226,27 @@ class SpecTest : public FrameTest {
       r.lastSpecNumber = lastNumber;
     });
   }
+  // The customer's tax ("MVS") and currency ("VK") codes; the tax code only while taxCode is on.
+  QStringList ShippingCodes() const {
+    auto code = [](const QString& key, const QString& value, const QString& currency) {
+      return Built(kShippingCodeRecordLength, MOF_DATA_Unpack, MOF_DATA_Pack, [&] {
+        ShippingCodeRecord& r = MofData();
+        r.codeKey = key;
+        r.value = value;
+        r.currencyCode = currency;
+        r.name = Fit("Kod " + key, 20);
+      });
+    };
+    QStringList records{code("VKSE", "1.00000", "SEK")};
+    if (taxCode) records << code("MVS1", "0025.00", "   ");
+    return records;
+  }
+  bool taxCode = true;
+  bool contractAddress = false;  // contract 004500 with a delivery address of its own
+  // Further records by file name ("QEM-LSPD.BTR"), written with the rest.
+  QMap<QString, QStringList> moreRecords;
+  QString extraCertification = "N";
+
   static QString CustomerText() {
     return Built(kCustomerRecordLength, YAF_KUND_Unpack, YAF_KUND_Pack, [] {
       CustomerRecord& k = YafKund();
@@ -232,10 +263,13 @@ class SpecTest : public FrameTest {
       k.status = "N";
       k.specByLength = "N";
       k.specCountryCode = "SE";
+      k.taxCode = "1";
+      k.currencyCountry = "SE";
+      k.packingExport = "J";
     });
   }
-  static QString ExtraText() {
-    return Built(kCustomerExtraRecordLength, YAF_XTRA_Unpack, YAF_XTRA_Pack, [] {
+  QString ExtraText() const {
+    return Built(kCustomerExtraRecordLength, YAF_XTRA_Unpack, YAF_XTRA_Pack, [this] {
       YAF_XTRA_Clear();
       CustomerExtraRecord& x = YafXtra();
       x.companyCode = "001";
@@ -244,8 +278,8 @@ class SpecTest : public FrameTest {
       x.customerIdentity = Fit("000101", 15);
       x.specText1 = Fit("Text ett", 50);
       x.specText3 = Fit("Text tre", 50);
-      x.certificationCode = "N";
-      x.certificationFlag = "N";
+      x.certificationCode = extraCertification;
+      x.certificationFlag = extraCertification == "N" ? "N" : "J";
       x.logoCode = "2";
       x.quantityUnit = "7";
       x.priceUnit = "3";
