@@ -320,6 +320,11 @@ void MASTER::VEK00601_AllocateInvoiceNumber() {
   if (status == 2) return TakeExistingInvoice();
   if (status != 0) return BackToNumberEntry();
 
+  work_.language = loadedLanguage_;
+  work_.termsCode = loadedTerms_;
+  LblSpkod->setText(work_.language);
+  LblBvkod->setText(work_.termsCode);
+  ShowCertification(QemLshd().certification, QemLshd().certificationActive);
   QEM_FTHD_Clear();
   InvoiceHeadRecord& head = QemFthd();
   head.code945 = QemLshd().deliveryCountryCode;
@@ -455,6 +460,8 @@ void MASTER::VEK00601_LoadSpecHead(short& status) {
   LblKod[2]->setText(work_.priceClass);
   LblBvkod->setText(work_.termsCode);
   LblSpkod->setText(work_.language);
+  loadedLanguage_ = work_.language;
+  loadedTerms_ = work_.termsCode;
 
   const QString termsKey = CompanyKey() + Fit(work_.language, 1) + Fit(work_.termsCode, 2);
   BTRSUBIO_Read(termsKey, kPaymentTermsChannel, 0, 1, result);

@@ -143,6 +143,9 @@ class MASTER : public InvoiceRegistrationForm {
   QString SpecKeyPrefix() const;
 
   InvoiceWorkingValues work_;
+  // The customer's codes as the start loaded them: a new invoice takes them again after a
+  // reopened one showed its own.
+  QString loadedLanguage_, loadedTerms_;
   double packageVolume_ = 0;
   double articleVolume_ = 0;
 };

@@ -217,3 +217,28 @@ TEST_F(InvoiceDeleteTest, AnArticleLineThatCannotBeDeletedStopsBeforeTheHead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mended: a new invoice after a reopened one kept that invoice's language and terms code.
+TEST_F(InvoiceSaveTest, ANewInvoiceAfterAReopenedOneTakesTheCustomersCodes) {
+  QString head = InvoiceHead("000090", "000100");
+  Put(head, 557, 1, "1");
+  Put(head, 561, 2, "10");
+  records["\\QEM\\QEM-FTHD.BTR"] << head;
+  MASTER& m = Start();
+  Enter(m, "000090");
+  ASSERT_EQ(m.LblBvkod->text(), "10");
+  QTest::mouseClick(m.CmdBryt, Qt::LeftButton);
+  AnswerQuestions(dialogs::kYes);
+  QTest::keyClick(m.TxtNmmr, Qt::Key_Return);
+  ASSERT_EQ(m.InvoiceState(), 1);
+  EXPECT_EQ(m.LblBvkod->text(), "30");
+  EXPECT_EQ(m.LblSpkod->text(), "0");
+  QTest::mouseClick(m.CmdKlar, Qt::LeftButton);
+  const QString saved = Stored("\\QEM\\QEM-FTHD.BTR", "001F000124");
+  EXPECT_EQ(Cut(saved, 557, 1), "0");
+  EXPECT_EQ(Cut(saved, 561, 2), "30");
+}
+
+}  // namespace
