@@ -130,6 +130,7 @@ void QEMUSFSP_PrintProductHeading(const QString& orientation, short languageCode
     heading = st.dimensionCode + sep + species + sep + dimension + sep + product;
   }
   heading.replace("  ", " ");
+  st.headingText = heading;
 
   PrintLine line;
   line.Size(10).Bold(true).Column(Landscape(orientation) ? 3 : 5).Text(heading);

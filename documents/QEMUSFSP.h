@@ -29,6 +29,8 @@ struct PrintLineState {
   QString billOfLading;
   // The dimension code of the last heading: variant X keeps it when a group has none.
   QString dimensionCode;
+  // The product text of the last heading, as printed (the packing file's product identifier).
+  QString headingText;
   // Channel of MOF-TEXT.BTR.
   short textChannel = 0;
   // The two text lines of the next article line (50 characters each).

@@ -41,6 +41,10 @@ void GOTFOCUS_ShowChooseHint(const QString& word) {
   ShowHint(QString::fromUtf8("Välj ") + word + " med [UPP]/[NER] och [ENTER] accepterar!");
 }
 
+void GOTFOCUS_ShowKeepHint(const QString& item) {
+  ShowHint("Ange " + item + QString::fromUtf8(" eller [ENTER] för EJ ändring!"));
+}
+
 void GOTFOCUS_ShowDeleteHint(const QString& word) {
   ShowHint(QString::fromUtf8("Tryck [TABORT] för BORTTAG aktuell ") + word + "-post!");
 }

@@ -22,6 +22,8 @@ void GOTFOCUS_ShowCloseHint();
 void GOTFOCUS_ShowMenuHint(const QString& word);
 // "Välj " + word + " med [UPP]/[NER] och [ENTER] accepterar!" (lists stepped with the arrows)
 void GOTFOCUS_ShowChooseHint(const QString& word);
+// "Ange " + item + " eller [ENTER] för EJ ändring!" (a field whose old value Enter keeps)
+void GOTFOCUS_ShowKeepHint(const QString& item);
 // "Tryck [TABORT] för BORTTAG aktuell " + word + "-post!" (the delete button)
 void GOTFOCUS_ShowDeleteHint(const QString& word);
 

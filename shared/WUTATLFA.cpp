@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "records/ProgramRecord.h"
 #include "records/WUT/WUTLFTAB.h"
+#include "records/WUT/WUT_LFID.h"
 #include "records/WUT/WUT_UFKD.h"
 #include "shared/DIMBM3M2.h"
 #include "shared/NumericValue.h"
@@ -112,6 +113,59 @@ void WUTATLFA_ShortestLength(const QString& defaultLength) {
 
 void WUTATLFA_LongestLength(const QString& defaultLength) {
   WUTATLFA_PackageFigures().longestLength = EndLength(kLengthSlotCount, 1, -1, defaultLength);
+}
+
+LengthCountSums& WUTATLFA_LengthCountSums() { return ProgramRecord<LengthCountSums>(); }
+
+void WUTATLFA_RecountLengthSlots(const QString& nominalThickness, const QString& nominalWidth,
+                                 const QString& actualThickness, const QString& actualWidth, QString& splitCode) {
+  if (splitCode != "S" && splitCode != "D") splitCode = "N";
+  LengthCountSums& sums = WUTATLFA_LengthCountSums();
+  sums = LengthCountSums();
+  qint64 pieces = 0;
+  qint64 millimetres = 0;
+  qint64 shortPieces = 0;
+  qint64 shortMillimetres = 0;
+  const double shortLimit = NumericValue(WutLfid().shortPieceLimit);
+  for (int k = 1; k <= kLengthSlotCount; ++k) {
+    LengthSlot& slot = LengthSlots().Slot(k);
+    QString count = slot.count;
+    count.replace(QChar(0), QChar(' '));
+    int length = 0;
+    SPARTBLT_StripLeadingZeros(count, length);
+    count = count.trimmed();
+    SPARTBLT_PadLeftBlanks(count, 4);
+    slot.count = count;
+    const qint64 n = qint64(NumericValue(count));
+    if (n > 0) pieces += n;
+    if (WutLfid().tableIdentity != QLatin1String("0")) {
+      WUTLFTAB_StopWithoutLengthTable();
+      return;
+    }
+    if (n == 0) continue;
+    const qint64 mm = n * qint64(NumericValue(slot.length));
+    millimetres += mm;
+    if (NumericValue(slot.length) <= shortLimit) {
+      shortPieces += n;
+      shortMillimetres += mm;
+    }
+  }
+  sums.pieceSum = QString::number(pieces);
+  sums.millimetreSum = QString::number(millimetres);
+  sums.shortPieceSum = QString::number(shortPieces);
+  sums.shortMillimetreSum = QString::number(shortMillimetres);
+  WUTATLFA_VolumesOfSums(nominalThickness, nominalWidth, actualThickness, actualWidth, splitCode);
+}
+
+void WUTATLFA_VolumesOfSums(const QString& nominalThickness, const QString& nominalWidth,
+                            const QString& actualThickness, const QString& actualWidth, QString& splitCode) {
+  LengthCountSums& sums = WUTATLFA_LengthCountSums();
+  const QString metres = NumText(NumericValue(sums.millimetreSum) / 1000);
+  WUTATLFA_PieceVolume(nominalThickness, nominalWidth, metres, sums.nominalVolume, splitCode);
+  WUTATLFA_PieceVolume(actualThickness, actualWidth, metres, sums.actualVolume, splitCode);
+  WUTATLFA_PieceArea(nominalWidth, metres, sums.nominalArea);
+  WUTATLFA_PieceArea(actualWidth, metres, sums.actualArea);
+  for (QString* t : {&sums.nominalVolume, &sums.actualVolume, &sums.nominalArea, &sums.actualArea}) t->remove(' ');
 }
 
 }  // namespace vek

@@ -28,6 +28,18 @@ struct PackageFigures {
 
 PackageFigures& WUTATLFA_PackageFigures();
 
+// The sums of a length count, as number texts without blanks, kept until the next recount
+// or fixed-length computation.
+struct LengthCountSums {
+  QString pieceSum;
+  QString millimetreSum;        // pieces x slot length
+  QString shortPieceSum;        // of the slots no longer than the table's short-piece limit
+  QString shortMillimetreSum;
+  QString nominalVolume, actualVolume, nominalArea, actualArea;
+};
+
+LengthCountSums& WUTATLFA_LengthCountSums();
+
 // Volume (m3) of thickness x width (mm) on the length in metres, split code applied ("J"
 // comes back as "D"). Under 100 it is written "nn.nnn" right-aligned in 6, from 100 up as
 // the plain number. A refused input keeps the volume passed in (formatted the same way).
@@ -58,5 +70,13 @@ void WUTATLFA_HasSecondOrThirdColumnCounts(QString& flag);
 void WUTATLFA_ShortestLength(const QString& defaultLength);
 // longestLength := the same from slot 45 down.
 void WUTATLFA_LongestLength(const QString& defaultLength);
+// The sums afresh from the 45 slots (each slot count tidied to right-aligned digits in
+// place), with volume and area of the running metres on the given sizes; a split code other
+// than "S" or "D" comes back "N". Without a loaded length table the program stops.
+void WUTATLFA_RecountLengthSlots(const QString& nominalThickness, const QString& nominalWidth,
+                                 const QString& actualThickness, const QString& actualWidth, QString& splitCode);
+// Volumes and areas of the sums' millimetres on the given sizes.
+void WUTATLFA_VolumesOfSums(const QString& nominalThickness, const QString& nominalWidth,
+                            const QString& actualThickness, const QString& actualWidth, QString& splitCode);
 
 }  // namespace vek

@@ -16,6 +16,7 @@
 #include "frame/LINKAREA.h"
 #include "frame/PROGLOAD.h"
 #include "frame/READFRTG.h"
+#include "frame/SPARHTDM.h"
 #include "frame/SPARTBLT.h"
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
@@ -42,8 +43,12 @@
 #include "records/WUT/WUT_UFKD.h"
 #include "records/WUT/WUT_VAKD.h"
 #include "shared/CONVERTS.h"
+#include "shared/TESTAANR.h"
+#include "shared/TESTHTDM.h"
 #include "shared/WUTATLFA.h"
 #include "shared/WUTLAFTK.h"
+#include "shared/WUTLAKTK.h"
+#include "shared/WUTLAUFK.h"
 #include "shared/WUTSXLPA.h"
 #include "shared/WUTTPSXL.h"
 
@@ -124,6 +129,7 @@ QComboBox* ComboBox(QWidget* parent, const char* name, int left, int top, int wi
   c->setObjectName(name);
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
+  c->setCompleter(nullptr);  // what is typed stays as typed
   c->setFont(QFont("Courier New", 18, QFont::Bold));
   SetTwipsGeometry(c, left, top, width, 525);
   return c;
@@ -136,6 +142,21 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
   b->setFont(QFont("Calibri", 18, QFont::Bold));
   SetTwipsGeometry(b, left, top, width, height);
   return b;
+}
+
+struct CodeBoxSpec {
+  const char* word;
+  bool alphanumeric;
+};
+
+const CodeBoxSpec& CodeSpec(short field) {
+  static const CodeBoxSpec specs[] = {{"KVALITET", false}, {"UTFÖRANDE", true}, {"FUKTKOD", false}};
+  return specs[field - 6];
+}
+
+short CodeWidth(short field) {
+  const CompanySettings& c = Company();
+  return field == 6 ? c.qualityCodeLength : field == 7 ? c.executionCodeLength : c.moistureCodeLength;
 }
 
 void SetField(QWidget* w, bool enabled, quint32 back) {
@@ -259,6 +280,23 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdFpgm, &QPushButton::clicked, this, [this] { CmdFpgm_Click(); });
   connect(CmdApgm, &QPushButton::clicked, this, [this] { CmdApgm_Click(); });
+  connect(CmdDot, &QPushButton::clicked, this, [this] { CmdDot_Click(); });
+  connect(CmdUpp, &QPushButton::clicked, this, [this] { CmdUpp_Click(); });
+  connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
+  // The pad and the list buttons leave the focus in the field they type into.
+  for (QPushButton* b : CmdNmr) b->setFocusPolicy(Qt::NoFocus);
+  for (QPushButton* b : {CmdDot, CmdUpp, CmdNer, CmdSpara, CmdSudda}) b->setFocusPolicy(Qt::NoFocus);
+  for (short n = 2; n <= 5; ++n) {
+    auto* t = static_cast<QLineEdit*>(EditField(n));
+    connect(t, &QLineEdit::textChanged, this, [this, n] { TxtDimension_Change(n); });
+    t->installEventFilter(this);
+  }
+  for (short n = 6; n <= 8; ++n) {
+    auto* c = static_cast<QComboBox*>(EditField(n));
+    connect(c, &QComboBox::editTextChanged, this, [this, n] { CboCode_Change(n); });
+    c->installEventFilter(this);
+    c->lineEdit()->installEventFilter(this);
+  }
   for (QWidget* w : {CmdKlar, CmdApgm, CmdFpgm, CmdBryt, CmdExit}) w->installEventFilter(this);
   for (QWidget* w : {static_cast<QWidget*>(TxtSkod), static_cast<QWidget*>(TxtPnmr),
                      static_cast<QWidget*>(CboSfix), static_cast<QWidget*>(CboSfix->lineEdit())})
@@ -267,19 +305,29 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
 
 bool MASTER::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  QObject* w = watched == CboSfix->lineEdit() ? CboSfix : watched;
+  // A combo box and its edit pass the focus between them: only the box's own change counts.
+  QObject* w = watched;
+  short field = 0;
+  for (short n = 1; n <= 8; ++n) {
+    QWidget* f = n == 1 ? static_cast<QWidget*>(CboSfix) : EditField(n);
+    auto* box = qobject_cast<QComboBox*>(f);
+    if (watched == f || (box && watched == box->lineEdit())) {
+      w = f;
+      field = n;
+    }
+  }
   if (type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (w == TxtPnmr) TxtPnmr_KeyPress(13);
-      else if (w == CboSfix) CboSfix_KeyPress(13);
-      return w == TxtPnmr || w == CboSfix;
-    }
-    return false;
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (w == TxtPnmr) TxtPnmr_KeyPress(13);
+    else if (w == CboSfix) CboSfix_KeyPress(13);
+    else if (field >= 2 && field <= 5) TxtDimension_KeyPress(field, 13);
+    else if (field >= 6) CboCode_KeyPress(field, 13);
+    else return false;
+    return true;
   }
   if (type != QEvent::FocusIn && type != QEvent::FocusOut) return MainForm::eventFilter(watched, event);
-  // The combo box and its edit pass the focus between them: only the box's own change counts.
-  if (watched == CboSfix->lineEdit()) return false;
+  if (w != watched) return false;
   const bool in = type == QEvent::FocusIn;
   if (w == TxtSkod && in) TxtSkod_GotFocus();
   else if (w == CmdKlar && in) CmdKlar_GotFocus();
@@ -289,6 +337,8 @@ bool MASTER::eventFilter(QObject* watched, QEvent* event) {
   else if (w == CmdExit && in) CmdExit_GotFocus();
   else if (w == TxtPnmr) in ? TxtPnmr_GotFocus() : TxtPnmr_LostFocus();
   else if (w == CboSfix) in ? CboSfix_GotFocus() : CboSfix_LostFocus();
+  else if (field >= 2 && field <= 5) in ? TxtDimension_GotFocus(field) : TxtDimension_LostFocus(field);
+  else if (field >= 6) in ? CboCode_GotFocus(field) : CboCode_LostFocus(field);
   return false;
 }
 
@@ -297,6 +347,12 @@ void MASTER::FocusTo(QWidget* widget) {
     if (widget == TxtSkod) TxtSkod_GotFocus();
     else if (widget == TxtPnmr) TxtPnmr_GotFocus();
     else if (widget == CboSfix) CboSfix_GotFocus();
+    else if (widget == CmdKlar) CmdKlar_GotFocus();
+    for (short n = 2; n <= 8; ++n) {
+      if (widget != EditField(n)) continue;
+      if (n <= 5) TxtDimension_GotFocus(n);
+      else CboCode_GotFocus(n);
+    }
     return;
   }
   widget->setFocus();
@@ -517,27 +573,103 @@ void MASTER::VEK000VP_ListPackageSuffixes() {
 
 // ---- Number pad and command buttons ------------------------------------------------------
 
+QLineEdit* MASTER::PadField() const {
+  if (CurrentField >= 2 && CurrentField <= 5) return static_cast<QLineEdit*>(EditField(CurrentField));
+  if (CurrentField >= 6 && CurrentField <= 8) return static_cast<QComboBox*>(EditField(CurrentField))->lineEdit();
+  return TxtPnmr;
+}
+
+int MASTER::PadLimit() const {
+  if (CurrentField >= 2 && CurrentField <= 5) return DimensionLength;
+  if (CurrentField >= 6 && CurrentField <= 8) return CodeWidth(CurrentField);
+  return 6;
+}
+
 void MASTER::CmdNmr_Click(int index) {
   WorkText = QString::number(index);
-  // Only the package number takes pad digits here; the edit fields take theirs in entry.
-  if (CurrentField != 0 && CurrentField != 1) return;
-  SetField(CmdFpgm, false, color::kGrey);
-  for (QPushButton* b : {CmdMval, CmdFval, CmdHval}) b->setEnabled(false);
+  if (CurrentField == 0 || CurrentField == 1) {
+    SetField(CmdFpgm, false, color::kGrey);
+    for (QPushButton* b : {CmdMval, CmdFval, CmdHval}) b->setEnabled(false);
+  }
   FrameState& f = Frame();
-  if (TxtPnmr->text().size() < 6) {
+  QLineEdit* field = PadField();
+  if (field->text().size() < PadLimit()) {
     f.focusTextLock = 1;
-    TxtPnmr->setText(TxtPnmr->text() + WorkText);
+    field->setText(field->text() + WorkText);
     f.focusTextLock = 0;
     SetField(CmdSpara, true, kLightGreen);
     SetField(CmdSudda, true, kLightRed);
   }
-  if (TxtPnmr->text().size() >= 6) CmdSpara_Click();
+  if (field->text().size() >= PadLimit()) CmdSpara_Click();
+}
+
+void MASTER::CmdDot_Click() {
+  if (CurrentField >= 2 && CurrentField <= 5) {
+    QLineEdit* field = PadField();
+    if (field->text().size() < field->maxLength()) {
+      Frame().focusTextLock = 1;
+      field->setText(field->text() + ".");
+      Frame().focusTextLock = 0;
+    }
+  }
+  SetField(CmdSpara, true, kLightGreen);
+  SetField(CmdSudda, true, kLightRed);
+}
+
+void MASTER::CmdUpp_Click() {
+  SetField(CmdSudda, false, color::kGrey);
+  // An empty list has no entry to show.
+  if (ListLast < ListFirst) return;
+  if (SteppingStarted == 1) ++ListPosition;
+  else SteppingStarted = 1;
+  ListPosition = qBound(ListFirst, ListPosition, ListLast);
+  VEK000VP_ShowListEntry(ListPosition);
+}
+
+void MASTER::CmdNer_Click() {
+  SetField(CmdSudda, false, color::kGrey);
+  if (ListLast < ListFirst) return;
+  if (SteppingStarted == 1) --ListPosition;
+  else SteppingStarted = 1;
+  ListPosition = qBound(ListFirst, ListPosition, ListLast);
+  VEK000VP_ShowListEntry(ListPosition);
+}
+
+void MASTER::VEK000VP_ShowListEntry(short position) {
+  SetField(CmdBryt, false, color::kGrey);
+  SetField(CmdSpara, true, kLightGreen);
+  SetField(CmdSudda, true, kLightRed);
+  for (QPushButton* b : CmdNmr) SetField(b, false, color::kGrey);
+  FrameState& f = Frame();
+  if (CurrentField == 1) {
+    if (position >= CboSfix->count()) return;
+    // A package shown from an earlier step is let go before the next one is read.
+    VEK000VP_ReleasePackage(PackageChannel);
+    f.focusTextLock = 1;
+    CboSfix->setCurrentIndex(position);
+    WorkText = CboSfix->itemText(position).toUpper();
+    CboSfix->setEditText(WorkText);
+    Suffix = CboSfix->currentText();
+    VEK000VP_ReadChosenPackage();
+    return;
+  }
+  if (CurrentField < 6 || CurrentField > 8) return;
+  auto* box = static_cast<QComboBox*>(EditField(CurrentField));
+  if (position >= box->count()) return;
+  f.focusTextLock = 1;
+  box->setCurrentIndex(position);
+  WorkText = box->itemText(position);
+  if (CurrentField == 7) WorkText = WorkText.toUpper();
+  box->setEditText(WorkText);
+  AcceptCode(CurrentField);
 }
 
 void MASTER::CmdSpara_Click() {
   SetField(CmdSudda, false, color::kGrey);
   SetField(CmdSpara, false, color::kGrey);
   if (CurrentField == 0 || CurrentField == 1) VEK000VP_ListPackageSuffixes();
+  else if (CurrentField <= 5) VEK000VP_AcceptDimension(CurrentField);
+  else if (CurrentField <= 8) AcceptCode(CurrentField);
 }
 
 void MASTER::CmdSudda_Click() {
@@ -620,6 +752,9 @@ void MASTER::CmdBryt_Click() {
   SetField(CmdBryt, false, color::kGrey);
   CurrentField = 0;
   VEK000VP_ReleasePackage(PackageChannel);
+  // With no package read there was nothing to release, and nothing cleared the abort: the
+  // next package read would be skipped as not found.
+  Frame().abortFlag = 0;
   VEK000VP_DisableCommands();
   VEK000VP_LockOtherFields(0);
   VEK000VP_ReadyForPackage();
@@ -673,6 +808,218 @@ void MASTER::CboSfix_LostFocus() {
   if (Frame().focusTextLock == 1) return;
   if (CboSfix->isEnabled()) SetBackColor(CboSfix, color::kWhite);
 }
+
+// ---- Dimension fields --------------------------------------------------------------------
+
+void MASTER::TxtDimension_GotFocus(short field) {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  static const char* const items[] = {"TJOCKLEK som NOMINELL", "BREDD som NOMINELL", "TJOCKLEK som AKTUELL",
+                                      "BREDD som AKTUELL"};
+  GOTFOCUS_ShowKeepHint(U(items[field - 2]));
+  CurrentField = field;
+  SetField(CmdApgm, false, color::kGrey);
+  SetField(CmdKlar, false, color::kGrey);
+  VEK000VP_EnableNumberPad();
+  VEK000VP_LockOtherFields(field);
+  DimensionDecimals = StoreLetter == "M" ? 0 : 1;
+  DimensionLength = StoreLetter == "M" ? 3 : 5;
+  auto* t = static_cast<QLineEdit*>(EditField(field));
+  if (field >= 4 && StoreLetter != "H") {
+    // Outside the planing store the actual size is the nominal one. A blank nominal field
+    // leaves the actual field its own value.
+    PreviousDimension = t->text();
+    ShowText(t, static_cast<QLineEdit*>(EditField(field - 2))->text());
+    VEK000VP_AcceptDimension(field);
+    return;
+  }
+  PreviousDimension = t->text();
+  ShowText(t, QString());
+  SetBackColor(t, color::kYellow);
+}
+
+void MASTER::TxtDimension_Change(short field) {
+  if (Frame().focusTextLock == 1) return;
+  VEK000VP_CheckDimensionInput(field);
+}
+
+void MASTER::VEK000VP_CheckDimensionInput(short field) {
+  QString text = static_cast<QLineEdit*>(EditField(field))->text();
+  short digits = 3;
+  short sign = 0;
+  TESTHTDM_CheckNumberText(text, digits, DimensionDecimals, sign, status);
+  if (status == 0 && text.size() == DimensionLength) VEK000VP_AcceptDimension(field);
+}
+
+void MASTER::TxtDimension_KeyPress(short field, int keyAscii) {
+  if (keyAscii == 13) VEK000VP_AcceptDimension(field);
+}
+
+void MASTER::TxtDimension_LostFocus(short field) {
+  if (Frame().focusTextLock == 1) return;
+  QWidget* t = EditField(field);
+  if (t->isEnabled()) SetBackColor(t, color::kWhite);
+}
+
+void MASTER::VEK000VP_AcceptDimension(short field) {
+  FrameState& f = Frame();
+  auto* t = static_cast<QLineEdit*>(EditField(field));
+  WorkText = t->text().trimmed().isEmpty() ? PreviousDimension : t->text();
+  status = 0;
+  if (!WorkText.trimmed().isEmpty()) {
+    // Only a number that passes the check and takes the format is accepted: anything else
+    // would be saved as typed, or cut to three characters in store M.
+    QString checked = WorkText;
+    short digits = 3;
+    short sign = 0;
+    TESTHTDM_CheckNumberText(checked, digits, DimensionDecimals, sign, status);
+    if (status == 0) {
+      QString formatted = WorkText;
+      digits = 3;
+      sign = 0;
+      SPARHTDM_FormatNumber(formatted, digits, DimensionDecimals, sign);
+      bool number = formatted.trimmed().isEmpty();
+      if (!number) formatted.trimmed().toDouble(&number);
+      if (number && formatted.size() == DimensionLength) WorkText = formatted;
+      else status = 1;
+    }
+    if (status != 0) {
+      // The field stays in entry with the text as typed, for the user to correct.
+      f.focusTextLock = 1;
+      t->setFocus();
+      f.focusTextLock = 0;
+      SetBackColor(t, color::kYellow);
+      return;
+    }
+  }
+  ShowText(t, WorkText);
+  f.focusTextLock = 0;
+  SetField(CmdKlar, true, kLightGreen);
+  FocusTo(CmdKlar);
+}
+
+// ---- Code boxes --------------------------------------------------------------------------
+
+
+void MASTER::CboCode_GotFocus(short field) {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 1) return;
+  auto* box = static_cast<QComboBox*>(EditField(field));
+  GOTFOCUS_ShowChooseHint(U(CodeSpec(field).word));
+  CurrentField = field;
+  SetField(CmdApgm, false, color::kGrey);
+  SetField(CmdKlar, false, color::kGrey);
+  VEK000VP_EnableNumberPad();
+  VEK000VP_LockOtherFields(field);
+  const bool executionGiven = field == 7 && StoreLetter == "M";
+  if (!executionGiven) {
+    ListCount = 0;
+    // Filling the list puts its first code into the box: that is no keyed code.
+    f.focusTextLock = 1;
+    if (field == 6) {
+      WUTLAKTK_FillList(kQualityChannel, 1, ListCount);
+    } else if (field == 7) {
+      QString any = "*";
+      WUTLAUFK_FillList(kExecutionChannel, 1, SpeciesCode, PlaningFlag, any, ListCount);
+    } else {
+      WUTLAFTK_FillList(kMoistureChannel, 1, ListCount);
+    }
+    f.focusTextLock = 0;
+    ListLast = short(ListCount - 1);
+    ListPosition = 0;
+    SteppingStarted = 0;
+    SetField(CmdUpp, true, kPadGrey);
+    SetField(CmdNer, true, kPadGrey);
+  }
+  if (executionGiven) {
+    ShowText(box, "00000");
+    VEK000VP_AcceptExecutionCode();
+    SetBackColor(box, color::kYellow);
+    return;
+  }
+  if (field == 8 && SysFrtg().moistureKeyed == "N") {
+    ShowText(box, "00");
+    VEK000VP_AcceptMoistureCode();
+    return;
+  }
+  ShowText(box, QString());
+  SetBackColor(box, color::kYellow);
+}
+
+void MASTER::CboCode_Change(short field) {
+  if (Frame().focusTextLock == 1) return;
+  CheckCodeInput(field);
+}
+
+void MASTER::CheckCodeInput(short field) {
+  auto* box = static_cast<QComboBox*>(EditField(field));
+  const QString text = box->currentText();
+  if (CodeSpec(field).alphanumeric) TESTAANR_CheckAlphanumeric(text.toUpper(), status);
+  else TESTNMMR_CheckDigits(text, status);
+  if (status == 0 && text.size() == CodeWidth(field)) {
+    AcceptCode(field);
+  } else if (status != 0) {
+    ShowText(box, text.left(text.size() - 1));
+    box->lineEdit()->setCursorPosition(box->currentText().size());
+  }
+}
+
+void MASTER::VEK000VP_CheckQualityInput() { CheckCodeInput(6); }
+void MASTER::VEK000VP_CheckExecutionInput() { CheckCodeInput(7); }
+void MASTER::VEK000VP_CheckMoistureInput() { CheckCodeInput(8); }
+
+void MASTER::CboCode_KeyPress(short field, int keyAscii) {
+  if (keyAscii != 13 || Frame().focusTextLock == 1) return;
+  // Enter on an empty box leaves it in entry.
+  if (static_cast<QComboBox*>(EditField(field))->currentText().isEmpty()) return;
+  AcceptCode(field);
+}
+
+void MASTER::CboCode_LostFocus(short field) {
+  if (Frame().focusTextLock == 1) return;
+  QWidget* box = EditField(field);
+  if (box->isEnabled()) SetBackColor(box, color::kWhite);
+}
+
+void MASTER::AcceptCode(short field) {
+  FrameState& f = Frame();
+  auto* box = static_cast<QComboBox*>(EditField(field));
+  if (field == 6) {
+    QualityCode = box->currentText();
+    WUTLAKTK_LookUpCode(kQualityChannel, 1, 0, QualityCode, status);
+  } else if (field == 7) {
+    ExecutionCode = box->currentText().toUpper();
+    WUTLAUFK_LookUpCode(kExecutionChannel, 1, 0, SpeciesCode, ExecutionCode, status);
+  } else {
+    MoistureCode = box->currentText();
+    WUTLAFTK_LookUpCode(kMoistureChannel, 1, 0, MoistureCode, status);
+  }
+  if (status != 0) {
+    // Back into entry: the box's entry start empties it and fills its list again.
+    status = 1;
+    SetField(box, true, color::kWhite);
+    f.focusTextLock = 0;
+    FocusTo(box);
+    return;
+  }
+  if (field == 6) {
+    WUTTKTKD_CheckRecord();
+    LblXnamn->setText(WUT_KTKD_Name(0));
+  } else if (field == 7) {
+    WUTTUFKD_NormaliseExecutionCode();
+    LblUnamn->setText(WUT_UFKD_Name(0));
+  } else {
+    LblYnamn->setText(WutFtkd().name);
+  }
+  SetField(box, true, color::kWhite);
+  SetField(CmdKlar, true, kLightGreen);
+  f.focusTextLock = 0;
+  FocusTo(CmdKlar);
+}
+
+void MASTER::VEK000VP_AcceptQualityCode() { AcceptCode(6); }
+void MASTER::VEK000VP_AcceptExecutionCode() { AcceptCode(7); }
+void MASTER::VEK000VP_AcceptMoistureCode() { AcceptCode(8); }
 
 // ---- The chosen package ------------------------------------------------------------------
 

@@ -82,6 +82,10 @@ class MASTER : public MainForm {
   QString FixedLength, SpecificationNumber, LinkDate, FreeCutFlag, LengthCutFlag;
   QString VariantCode;
   QString SpeciesMode;
+  // The dimension field being keyed.
+  QString PreviousDimension;
+  short DimensionDecimals = 1;
+  short DimensionLength = 5;
 
   void Form_Load() override;
   // [STÄNG]: the shown package released, every channel closed, the end.
@@ -107,7 +111,31 @@ class MASTER : public MainForm {
   void CmdHval_Click();
   void VEK000VP_ReadyForPackage();
 
+  // The dimension fields, by field number 2 (TxtNtjk) to 5 (TxtAbrd).
+  void TxtDimension_GotFocus(short field);
+  void TxtDimension_Change(short field);
+  void TxtDimension_KeyPress(short field, int keyAscii);
+  void TxtDimension_LostFocus(short field);
+  void VEK000VP_CheckDimensionInput(short field);
+  void VEK000VP_AcceptDimension(short field);
+
+  // The code boxes, by field number 6 (CboKtkd), 7 (CboUfkd), 8 (CboFtkd).
+  void CboCode_GotFocus(short field);
+  void CboCode_Change(short field);
+  void CboCode_KeyPress(short field, int keyAscii);
+  void CboCode_LostFocus(short field);
+  void VEK000VP_CheckQualityInput();
+  void VEK000VP_CheckExecutionInput();
+  void VEK000VP_CheckMoistureInput();
+  void VEK000VP_AcceptQualityCode();
+  void VEK000VP_AcceptExecutionCode();
+  void VEK000VP_AcceptMoistureCode();
+
   // Number pad and command buttons.
+  void CmdDot_Click();
+  void CmdUpp_Click();
+  void CmdNer_Click();
+  void VEK000VP_ShowListEntry(short position);
   void CmdNmr_Click(int index);
   void CmdSpara_Click();
   void CmdSudda_Click();
@@ -151,6 +179,11 @@ class MASTER : public MainForm {
 
  private:
   void PressStore(QPushButton* button, const char* heading, const char* letter, const char* planing);
+  void CheckCodeInput(short field);
+  void AcceptCode(short field);
+  // The field that takes pad digits for the current field, and how many it takes.
+  QLineEdit* PadField() const;
+  int PadLimit() const;
   void FillSuffixList(PackageStore store, short channel, short& count);
   void TakePackageFields(PackageStore store);
   void PutScreenFields(PackageStore store);

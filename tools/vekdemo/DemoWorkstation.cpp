@@ -59,6 +59,16 @@
 #include "records/YAF/YAF_NMMR.h"
 #include "records/YAF/YAF_PRIS.h"
 #include "records/ZIL/ZIL_SFSH.h"
+#include "frame/SYS_DATA.h"
+#include "records/MOF/MOF_TEXT.h"
+#include "records/QEM/QEM_DATA.h"
+#include "records/QEM/QEM_TEXT.h"
+#include "records/SYS/SYS_BANK.h"
+#include "records/SYS/SYS_EDIH.h"
+#include "records/SYS/SYS_IBAN.h"
+#include "records/NOX/NOX_HAMN.h"
+#include "records/SYS/SYS_SORT.h"
+#include "records/WUT/WUT_DSNA.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_FTHD.h"
@@ -174,6 +184,17 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\QEM\\QEM-KTLF.BTR", kContractLengthRecordLength, kContractLengthKeyLength},
       {"\\QEM\\QEM-KTVP.BTR", kContractPriceRecordLength, kContractPriceKeyLength},
       {"\\QEM\\QEM-ARLF.BTR", kCallOffLengthRecordLength, kCallOffLengthKeyLength},
+      // The invoice print's files.
+      {"\\SYS\\SYS-DATA.BTR", kPrintCodeRecordLength, 5},
+      {"\\SYS\\SYS-BANK.BTR", kBankAccountRecordLength, 7},
+      {"\\SYS\\SYS-IBAN.BTR", kIbanRecordLength, 5},
+      {"\\QEM\\QEM-TEXT.BTR", kFormTextRecordLength, 5},
+      {"\\QEM\\QEM-DATA.BTR", kMarkingTextRecordLength, 4},
+      {"\\MOF\\MOF-TEXT.BTR", kMultilingualTextRecordLength, 3},
+      {"\\WUT\\WUT-DSNA.BTR", kDimensionRecordLength, kDimensionKeyLength},
+      {"\\SYS\\SYS-EDIH.BTR", kEdiSettingsRecordLength, kEdiSettingsKeyLength},
+      {"\\SYS\\SYS-SORT.BTR", kPrintSortRecordLength, kPrintSortKeyLength},
+      {"\\NOX\\NOX-HAMN.BTR", kHarbourRecordLength, kHarbourRecordKeyLength},
   };
   return files;
 }
@@ -352,6 +373,9 @@ bool WriteCustomers(QString* error) {
     if (k.status == "S") k.blockDate = "20220901";
     k.workNameRequired = c.workName;
     k.deliveryAddresses = "0";
+    k.ownNamePrinting = "N";
+    // The customer of the delivery print's packing-specification file.
+    k.packingExport = QString(c.identity) == "000103" ? "J" : "N";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_KUND_Pack();
     heads << Packed(kCustomerRecordLength);
@@ -438,8 +462,11 @@ bool WritePackageCodes(QString* error) {
   // Column 1: 15 lengths from 2.7 m in steps of 0.3 m.
   QString lengths;
   for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k, 4, 10, QChar('0'));
-  const QList<QByteArray> table = {
-      record(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths}, {189, "1"}, {219, "N"}})};
+  // Columns 2 and 3 are 0.1 m and 0.2 m longer than column 1.
+  for (int col = 1; col <= 2; ++col)
+    for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k + 100 * col, 4, 10, QChar('0'));
+  const QList<QByteArray> table = {record(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths},
+                                                                     {189, "3"}, {197, "7000"}, {219, "J"}})};
   return Load("\\WUT\\WUT-TSKD.BTR", species, error) && Load("\\WUT\\WUT-UFKD.BTR", executions, error) &&
          Load("\\WUT\\WUT-VAKD.BTR", variants, error) && Load("\\WUT\\WUT-LFID.BTR", table, error);
 }
@@ -737,8 +764,10 @@ bool WritePackageChangeCodes(QString* error) {
   const QList<QByteArray> variants = {CodeRecord(kVariantCodeRecordLength, {{1, c + "12"}, {6, "FASADPANEL"}})};
   QString lengths;
   for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k, 4, 10, QChar('0'));
-  const QList<QByteArray> table = {
-      CodeRecord(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths}, {189, "1"}, {219, "N"}})};
+  for (int col = 1; col <= 2; ++col)
+    for (int k = 0; k < 15; ++k) lengths += QString("%1").arg(2700 + 300 * k + 100 * col, 4, 10, QChar('0'));
+  const QList<QByteArray> table = {CodeRecord(kLengthTableRecordLength, {{1, c + "0"}, {5, "2700"}, {9, lengths},
+                                                                         {189, "3"}, {197, "7000"}, {219, "J"}})};
   return LoadMissing("\\WUT\\WUT-TSKD.BTR", kSpeciesCodeKeyLength, species, error) &&
          LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
          LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
@@ -985,7 +1014,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
-         WritePositionQueries(error) && WritePrintSelection(error) && WriteInvoiceRegistration(error) &&
+         WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
+         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && WriteInvoiceRegistration(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

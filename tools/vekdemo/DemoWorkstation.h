@@ -89,6 +89,19 @@ bool WritePositionQueries(QString* error);
 // For the print selection: specifications 000801 to 000805 with registered notes to print
 // on the customer and the contract side, a printed note, a posted and an unsplit specification.
 bool WritePrintSelection(QString* error);
+// Packages of the length count VEK000LA (DemoVEK000LA.cpp).
+bool WriteLengthCountPackages(QString* error);
+// For the invoice print: print code "FT", the printed labels in language 0, the company logo,
+// marking and form texts, the printer of slot 5, and invoice 000601 of customer 000101 (six
+// spec-sum lines of specification 000105, a freight line, a free text) ready to print.
+bool WriteInvoicePrint(QString* error);
+// An unprinted invoice of customer 000101 with the rows (spec-sum lines and their delivery
+// sums of specification 000105) and article lines given, and a free text.
+bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error);
+// For the customer-delivery print VEK00401: specification 004010 with delivery note 00, two
+// products, an article line, the print codes, titles, captions and printer slots; the Qarex
+// customer's specification 004020 with harbours and note 01, and the folder SPECAR.
+bool WriteDeliveryPrint(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);

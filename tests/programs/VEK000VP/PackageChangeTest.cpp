@@ -124,10 +124,11 @@ class PackageChangeTest : public FrameTest {
     ws->CreateDataFile(file, recordLength, keyLength, records);
   }
 
-  void WriteCompany(const char* barcode) const {
+  void WriteCompany(const char* barcode, const char* moistureKeyed = "J") const {
     QString r(kCompanyRecordLength, QChar(' '));
     Put(r, 1, 28, U("001Norrsågen AB"));
     Put(r, 213, 1, barcode);
+    Put(r, 344, 1, moistureKeyed);
     Put(r, 472, 1, "J");
     Create(Data("\\SYS\\SYS-FRTG.BTR"), kCompanyRecordLength, 3, {r});
   }
@@ -670,4 +671,398 @@ TEST_F(PackageChangeTest, AntalSavesAndHandsThePackageToTheLengthCountAndFragaMi
   const QDeadlineTimer deadline(15000);
   while (!QFileInfo::exists(ws->Host(folder + "VEK000LA.EXE") + ".ran") && !deadline.hasExpired()) QThread::msleep(20);
   EXPECT_TRUE(QFileInfo::exists(ws->Host(folder + "VEK000LA.EXE") + ".ran"));
+}
+
+namespace {
+
+// Presses keys in the field that has the input: "\n" Enter, "K" [Klart], "U" [UPP],
+// "N" [NER]; digits and "." on the keyboard, or on the pad when pad is set.
+void Press(MASTER& m, QWidget* field, const QString& keys, bool pad) {
+  for (const QChar c : keys) {
+    if (c == '\n') QTest::keyClick(field, Qt::Key_Return);
+    else if (c == 'K') m.CmdSpara->click();
+    else if (c == 'U') m.CmdUpp->click();
+    else if (c == 'N') m.CmdNer->click();
+    else if (pad && c.isDigit()) m.CmdNmr[c.digitValue()]->click();
+    else if (pad && c == '.') m.CmdDot->click();
+    else QTest::keyClicks(field, QString(c));
+  }
+}
+
+QWidget* Field(MASTER& m, int n) {
+  QWidget* const fields[] = {m.TxtNtjk, m.TxtNbrd, m.TxtAtjk, m.TxtAbrd, m.CboKtkd, m.CboUfkd, m.CboFtkd};
+  return fields[n - 2];
+}
+
+QString TextOf(QWidget* w) {
+  if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
+  return static_cast<QComboBox*>(w)->currentText();
+}
+
+QString Messages() {
+  QStringList texts;
+  for (const ShownDialog& d : dialogs::Shown()) texts << d.text;
+  return texts.join("|");
+}
+
+// An accepted field: [OK] ready with the focus, every edit field open, the pad off.
+void ExpectAccepted(MASTER& m) {
+  EXPECT_EQ(m.focusWidget(), m.CmdKlar);
+  EXPECT_TRUE(m.CmdKlar->isEnabled());
+  EXPECT_EQ(BackColor(m.CmdKlar), kLightGreen);
+  EXPECT_TRUE(m.CmdApgm->isEnabled() && m.CmdBryt->isEnabled());
+  EXPECT_FALSE(m.CmdNmr[0]->isEnabled() || m.CmdDot->isEnabled());
+  for (int n = 2; n <= 8; ++n) EXPECT_TRUE(Field(m, n)->isEnabled()) << n;
+  EXPECT_EQ(m.Mf->text(), U("Tryck [OK] för SPARA angivna UPPGITER till RARADE-paketet!"));
+}
+
+// A field still in entry: the focus in it, [OK] off.
+void ExpectInEntry(MASTER& m, int n) {
+  EXPECT_EQ(m.focusWidget(), Field(m, n));
+  EXPECT_EQ(BackColor(Field(m, n)), color::kYellow);
+  EXPECT_FALSE(m.CmdKlar->isEnabled());
+}
+
+}  // namespace
+
+TEST_F(PackageChangeTest, DimensionEntry) {
+  Package metric;
+  metric.nominal = " 50  100  ";
+  metric.actual = metric.nominal;
+  Store(kPsml, {metric});
+  Store(kPsfl, {Package()});
+  Store(kPshl, {Package()});
+  struct Case {
+    const char* name;
+    const char* store;
+    int field;
+    const char* keys;
+    bool pad;
+    QString text;       // the field afterwards
+    bool accepted;
+    const char* message;  // part of the box shown, or none
+  };
+  const Case cases[] = {
+      {"F: 47 and Enter", "F", 2, "47\n", false, " 47.0", true, ""},
+      {"F: 047.5 taken at its fifth", "F", 2, "047.5", false, " 47.5", true, ""},
+      {"F: pad 1 2 3 . 5", "F", 3, "123.5", true, "123.5", true, ""},
+      {"F: pad 4 7 and Klart", "F", 2, "47K", true, " 47.0", true, ""},
+      {"F: Enter on the emptied field keeps it", "F", 3, "\n", false, "100.0", true, ""},
+      {"F: actual thickness from the nominal", "F", 4, "", false, " 50.0", true, ""},
+      {"M: 47 and Enter", "M", 2, "47\n", false, " 47", true, ""},
+      {"M: 123 taken at its third", "M", 3, "123", false, "123", true, ""},
+      {"M: pad taken at its third", "M", 2, "045", true, " 45", true, ""},
+      {"M: actual width from the nominal", "M", 5, "", false, "100", true, ""},
+      {"M: a point refused", "M", 2, ".", false, ".", false, "Angiven DECIMAL är EJ tillåten!"},
+      {"M: a point refused by Enter too", "M", 2, "4.\n", false, "4.", false, "Angiven DECIMAL är EJ tillåten!"},
+      {"H: actual thickness keyed", "H", 4, "45\n", false, " 45.0", true, ""},
+      {"H: actual width on the pad", "H", 5, "96.5K", true, " 96.5", true, ""},
+      {"F: 12a not taken by Enter", "F", 2, "12a\n", false, "12a", false, "Angivet TECKEN-värde [ a ]"},
+      {"F: 1234 not taken by Enter", "F", 2, "1234\n", false, "1234", false, "Angivet HELTAL har FLER än 3"},
+      {"F: 12a not taken by Klart", "F", 2, "12aK", false, "12a", false, "Angivet TECKEN-värde [ a ]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetFrameState();
+    dialogs::Clear();
+    MASTER& m = Start(c.store);
+    TypeNumber("12345");
+    ASSERT_EQ(m.focusWidget(), m.CmdBryt);
+    QWidget* field = Field(m, c.field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    const bool copied = c.field >= 4 && QString(c.store) != "H";
+    if (!copied) {
+      static const char* const items[] = {"TJOCKLEK som NOMINELL", "BREDD som NOMINELL", "TJOCKLEK som AKTUELL",
+                                          "BREDD som AKTUELL"};
+      EXPECT_EQ(StatusText(), "Ange " + U(items[c.field - 2]) + U(" eller [ENTER] för EJ ändring!"));
+      EXPECT_EQ(TextOf(field), "");
+      EXPECT_EQ(m.CurrentField, c.field);
+      for (int n = 2; n <= 8; ++n) {
+        if (n == c.field) continue;
+        EXPECT_FALSE(Field(m, n)->isEnabled()) << n;
+        EXPECT_EQ(BackColor(Field(m, n)), kLightGrey) << n;
+      }
+      EXPECT_FALSE(m.CmdKlar->isEnabled() || m.CmdApgm->isEnabled());
+      EXPECT_EQ(m.CmdDot->isEnabled(), QString(c.store) != "M");
+      EXPECT_TRUE(m.CmdNmr[9]->isEnabled());
+    }
+    Press(m, field, U(c.keys), c.pad);
+    EXPECT_EQ(TextOf(field), c.text);
+    if (c.accepted) ExpectAccepted(m);
+    else ExpectInEntry(m, c.field);
+    if (*c.message) {
+      EXPECT_TRUE(Messages().contains(U(c.message))) << Messages().toStdString();
+    } else {
+      EXPECT_EQ(Messages(), "");
+    }
+    // The case's package lock goes with its channels.
+    BTRWRARD_CloseAll();
+    Frame().master = nullptr;
+    vp.reset();
+  }
+}
+
+TEST_F(PackageChangeTest, AcceptedDimensionsAreSavedAndARefusedOneCannotBe) {
+  Package p;
+  p.nominal = "     100.0";   // a package stored without its thickness
+  Store(kPsfl, {p});
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  // A blank nominal thickness leaves the actual thickness as it was.
+  QTest::mouseClick(m.TxtAtjk, Qt::LeftButton);
+  EXPECT_EQ(m.TxtAtjk->text(), " 47.0");
+  ExpectAccepted(m);
+  QTest::mouseClick(m.TxtNtjk, Qt::LeftButton);
+  Press(m, m.TxtNtjk, "1234\n", false);
+  ExpectInEntry(m, 2);
+  // Corrected, it is taken and saved.
+  m.TxtNtjk->clear();
+  Press(m, m.TxtNtjk, "52\n", false);
+  ExpectAccepted(m);
+  m.CmdKlar->click();
+  // Outside the planing store the actual size is saved as the nominal one.
+  EXPECT_EQ(Cut(StoredRecords(kPsfl).value(0), 38, 20), " 52.0100.0 52.0100.0");
+}
+
+TEST_F(PackageChangeTest, CodeEntry) {
+  Create(Data("\\WUT\\WUT-KTKD.BTR"), 167, 5,
+         {RecordText(167, {{1, "00102"}, {6, "KVINTA"}}), RecordText(167, {{1, "00104"}, {6, "SEXTA"}}),
+          RecordText(167, {{1, "00105"}, {6, "FEMMA"}}), RecordText(167, {{1, "00157"}, {6, "SJUTTIO"}})});
+  Create(Data("\\WUT\\WUT-UFKD.BTR"), 506, 9,
+         {RecordText(506, {{1, "001F00000"}, {85, "OBEARBETAT"}, {335, "N"}}),
+          RecordText(506, {{1, "001F00100"}, {85, U("SÅGAT")}, {335, "N"}}),
+          RecordText(506, {{1, "001F00112"}, {85, "FALSAT"}, {335, "H"}}),
+          RecordText(506, {{1, "001F00AB1"}, {85, "ABETT"}, {335, "N"}})});
+  WriteMoisture({RecordText(54, {{1, "00118"}, {21, "TORKAT 18"}}), RecordText(54, {{1, "00122"}, {21, "TORKAT 22"}})});
+  Package metric;
+  metric.nominal = " 50  100  ";
+  metric.actual = metric.nominal;
+  Store(kPsml, {metric});
+  Store(kPsfl, {Package()});
+  Store(kPshl, {Package()});
+  const QString missing = U("Angiven KVALITETS-nyckel SAKNAS som DATABAS-nyckel!") + "\r\n\r\n" + "Nyckel: 00199";
+  struct Case {
+    const char* name;
+    const char* store;
+    int field;
+    const char* keys;
+    bool pad;
+    QString text;
+    QString label;      // the name beside the box once taken, or "" while in entry
+    QString message;
+  };
+  const Case cases[] = {
+      {"quality 5 then 7", "F", 6, "57", false, "57", "SJUTTIO", ""},
+      {"quality on the pad", "F", 6, "04", true, "04", "SEXTA", ""},
+      {"quality A refused", "F", 6, "A", false, "", "", U("Endast NUMERISK tillåts!")},
+      {"quality Enter on 5", "F", 6, "5\n", false, "05", "FEMMA", ""},
+      {"quality pad 5 and Klart", "F", 6, "5K", true, "05", "FEMMA", ""},
+      {"quality missing", "F", 6, "99", false, "", "", missing},
+      {"quality Enter on an empty box", "F", 6, "\n", false, "", "", ""},
+      {"execution a waits", "F", 7, "a", false, "a", "", ""},
+      {"execution Enter on ab1", "F", 7, "ab1\n", false, "00AB1", "ABETT", ""},
+      {"execution on the pad", "H", 7, "00112", true, "00112", "FALSAT", ""},
+      {"execution of store M given", "M", 7, "", false, "00000", "OBEARBETAT", ""},
+      {"moisture typed", "F", 8, "22", false, "22", "TORKAT 22", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetFrameState();
+    dialogs::Clear();
+    MASTER& m = Start(c.store);
+    TypeNumber("12345");
+    ASSERT_EQ(m.focusWidget(), m.CmdBryt);
+    QWidget* box = Field(m, c.field);
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (QString(c.keys) != "" || QString(c.store) != "M") {
+      static const char* const words[] = {"KVALITET", "UTFÖRANDE", "FUKTKOD"};
+      EXPECT_EQ(StatusText(), U("Välj ") + U(words[c.field - 6]) + U(" med [UPP]/[NER] och [ENTER] accepterar!"));
+      EXPECT_EQ(TextOf(box), "");
+      EXPECT_FALSE(m.CmdKlar->isEnabled() || m.CmdApgm->isEnabled() || m.CmdDot->isEnabled());
+      EXPECT_TRUE(m.CmdUpp->isEnabled() && m.CmdNer->isEnabled() && m.CmdNmr[0]->isEnabled());
+      EXPECT_FALSE(m.TxtNtjk->isEnabled() || m.CboSfix->isEnabled());
+    }
+    Press(m, box, U(c.keys), c.pad);
+    EXPECT_EQ(TextOf(box), c.text);
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(Messages(), "");
+    } else {
+      EXPECT_TRUE(Messages().contains(c.message)) << Messages().toStdString();
+    }
+    for (const ShownDialog& d : Shown()) {
+      if (d.kind == DialogKind::Message) EXPECT_EQ(d.level, 2);
+    }
+    QLabel* label = c.field == 6 ? m.LblXnamn : c.field == 7 ? m.LblUnamn : m.LblYnamn;
+    if (!c.label.isEmpty()) {
+      ExpectAccepted(m);
+      EXPECT_EQ(label->text().trimmed(), c.label);
+    } else {
+      ExpectInEntry(m, c.field);
+    }
+    // The case's package lock goes with its channels.
+    BTRWRARD_CloseAll();
+    Frame().master = nullptr;
+    vp.reset();
+  }
+}
+
+TEST_F(PackageChangeTest, MoistureGivenWhenNotKeyedAndTakenCodesSaved) {
+  WriteCompany("J", "N");
+  WriteMoisture({RecordText(54, {{1, "00100"}, {21, "OTORKAT"}}), RecordText(54, {{1, "00118"}, {21, "TORKAT 18"}})});
+  Create(Data("\\WUT\\WUT-KTKD.BTR"), 167, 5,
+         {RecordText(167, {{1, "00102"}, {6, "KVINTA"}}), RecordText(167, {{1, "00104"}, {6, "SEXTA"}})});
+  Store(kPsfl, {Package()});
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  QTest::mouseClick(m.CboFtkd, Qt::LeftButton);
+  EXPECT_EQ(m.CboFtkd->currentText(), "00");
+  EXPECT_EQ(m.LblYnamn->text().trimmed(), "OTORKAT");
+  ExpectAccepted(m);
+  QTest::mouseClick(m.CboKtkd, Qt::LeftButton);
+  Press(m, m.CboKtkd, "04", false);
+  ExpectAccepted(m);
+  m.CmdKlar->click();
+  EXPECT_EQ(Cut(StoredRecords(kPsfl).value(0), 36, 2), "04");
+  EXPECT_EQ(Cut(StoredRecords(kPsfl).value(0), 63, 2), "00");
+}
+
+TEST_F(PackageChangeTest, UppAndNerStepAndAcceptWithoutWrapping) {
+  Create(Data("\\WUT\\WUT-KTKD.BTR"), 167, 5,
+         {RecordText(167, {{1, "00102"}, {6, "KVINTA"}}), RecordText(167, {{1, "00104"}, {6, "SEXTA"}}),
+          RecordText(167, {{1, "00157"}, {6, "SJUTTIO"}})});
+  Store(kPsfl, {Package()});
+  struct Case {
+    const char* keys;
+    const char* codes;   // the code taken after each press
+  };
+  const Case cases[] = {{"UUUUN", "02 04 57 57 04"}, {"NNU", "02 02 04"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ResetFrameState();
+    dialogs::Clear();
+    MASTER& m = Start("F");
+    TypeNumber("12345");
+    QTest::mouseClick(m.CboKtkd, Qt::LeftButton);
+    ASSERT_EQ(m.CboKtkd->count(), 3);
+    QStringList taken;
+    for (const QChar k : QString(c.keys)) {
+      Press(m, m.CboKtkd, QString(k), false);
+      ExpectAccepted(m);
+      taken << m.CboKtkd->currentText();
+    }
+    EXPECT_EQ(taken.join(' '), c.codes);
+    EXPECT_EQ(m.QualityCode, taken.last());
+    // The case's package lock goes with its channels.
+    BTRWRARD_CloseAll();
+    Frame().master = nullptr;
+    vp.reset();
+  }
+}
+
+TEST_F(PackageChangeTest, ExecutionListFollowsThePlaningFilterOfTheStore) {
+  Create(Data("\\WUT\\WUT-UFKD.BTR"), 506, 9,
+         {RecordText(506, {{1, "001F00100"}, {85, U("SÅGAT")}, {335, "N"}}),
+          RecordText(506, {{1, "001F00112"}, {85, "FALSAT"}, {335, "H"}}),
+          RecordText(506, {{1, "001F00177"}, {85, "HYVLAT"}, {335, "H"}})});
+  Store(kPsfl, {Package()});
+  Store(kPshl, {Package()});
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  QTest::mouseClick(m.CboUfkd, Qt::LeftButton);
+  ASSERT_EQ(m.CboUfkd->count(), 1);
+  EXPECT_EQ(m.CboUfkd->itemText(0), "00100");
+  m.CmdBryt->click();
+  m.CmdHval->click();
+  TypeNumber("12345");
+  QTest::mouseClick(m.CboUfkd, Qt::LeftButton);
+  ASSERT_EQ(m.CboUfkd->count(), 2);
+  EXPECT_EQ(m.CboUfkd->itemText(1), "00177");
+  // A planed code exists for the species: typed, it is taken in any store.
+  Press(m, m.CboUfkd, "112", false);
+  QTest::keyClick(m.CboUfkd, Qt::Key_Return);
+  EXPECT_EQ(m.CboUfkd->currentText(), "00112");
+  ExpectAccepted(m);
+}
+
+TEST_F(PackageChangeTest, UppInTheSuffixChoiceReadsEachPackageUnderItsOwnLock) {
+  Package p;
+  Package p2 = p;
+  p2.suffix = "0002";
+  p2.quality = "04";
+  Store(kPsfl, {p, p2});
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  ASSERT_EQ(m.focusWidget(), m.CboSfix);
+  m.CmdUpp->click();
+  EXPECT_EQ(m.Suffix, "0001");
+  EXPECT_EQ(m.focusWidget(), m.CmdBryt);
+  EXPECT_EQ(m.CboKtkd->currentText(), "02");
+  m.CmdUpp->click();
+  EXPECT_EQ(m.Suffix, "0002");
+  EXPECT_EQ(m.CboKtkd->currentText(), "04");
+  EXPECT_EQ(Messages(), "");
+  {
+    vek::test::LockPeer first(kPsfl, "0010123450001");
+    EXPECT_EQ(first.LockStatus(), 0) << "the package stepped past is free";
+  }
+  vek::test::LockPeer second(kPsfl, "0010123450002");
+  EXPECT_NE(second.LockStatus(), 0);
+}
+
+TEST_F(PackageChangeTest, AvBrytInTheSuffixChoiceLeavesTheNextLookupWorking) {
+  Package p;
+  Package p2 = p;
+  p2.suffix = "0002";
+  Package single = p;
+  single.number = "000123";
+  Store(kPsfl, {p, p2, single});
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  ASSERT_EQ(m.focusWidget(), m.CboSfix);
+  m.CmdBryt->click();
+  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+  TypeNumber("123");
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(m.focusWidget(), m.CmdBryt);
+  EXPECT_EQ(m.PackageNumber + m.Suffix, "0001230001");
+}
+
+TEST_F(PackageChangeTest, StangLeavesUnsavedChangesAndFreesThePackage) {
+  Store(kPsfl, {Package()});
+  const QStringList before = StoredRecords(kPsfl);
+  MASTER& m = Start("F");
+  TypeNumber("12345");
+  QTest::mouseClick(m.TxtNtjk, Qt::LeftButton);
+  Press(m, m.TxtNtjk, "40\n", false);
+  ExpectAccepted(m);
+  // The close box's confirmed close presses [STÄNG].
+  m.CmdExit_Click();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(StoredRecords(kPsfl), before);
+  vek::test::LockPeer peer(kPsfl, "0010123450001");
+  EXPECT_EQ(peer.LockStatus(), 0);
+}
+
+TEST_F(PackageChangeTest, FragaStartsTheStockQueryWithTheStoreAndNoWayBack) {
+  const QString program = ws->Host("C:\\VEKPROG\\VEK\\VEK000PL.EXE");
+  const QString handedOver = program + ".link";
+  ws->WriteBytes("C:\\VEKPROG\\VEK\\VEK000PL.EXE",
+                 ("#!/bin/sh\ncp '" + ws->Host(LINKAREA_Path()) + "' '" + handedOver + "'\n").toUtf8());
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  MASTER& m = Start("H");
+  LinkArea().returnToProgram = "VEK00203";
+  m.CmdFpgm->click();
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+  EXPECT_EQ(LinkArea().returnToProgram, "VEK00203") << "restored after the start";
+  const QDeadlineTimer deadline(15000);
+  while (!QFileInfo::exists(handedOver) && !deadline.hasExpired()) QThread::msleep(20);
+  QFile file(handedOver);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  ASSERT_GE(lines.size(), 5);
+  EXPECT_EQ(lines[0].mid(26, 8), "VEK000PL");
+  EXPECT_EQ(lines[2].mid(63, 1), "H");
+  EXPECT_EQ(lines[4].left(8), "        ");
 }

@@ -75,7 +75,8 @@ TEST_F(WalkTest, ChangeFromTheLinkingProgramRunsBesideItAndShowsTheScannedPackag
   ws->CreateDataFile(Data("\\WUT\\WUT-LFID.BTR"), 337, 4,
                      {RecordText(337, {{1, "0010"}, {5, "2700"}, {9, "2700300033003600"}, {189, "1"}})});
   ws->CreateDataFile(Data("\\WUT\\WUT-TSKD.BTR"), 167, 4, {RecordText(167, {{1, "001F"}, {5, "FURU"}})});
-  ws->CreateDataFile(Data("\\WUT\\WUT-KTKD.BTR"), 167, 5, {RecordText(167, {{1, "00102"}, {6, "KVINTA"}})});
+  ws->CreateDataFile(Data("\\WUT\\WUT-KTKD.BTR"), 167, 5,
+                     {RecordText(167, {{1, "00102"}, {6, "KVINTA"}}), RecordText(167, {{1, "00104"}, {6, "SEXTA"}})});
   ws->CreateDataFile(Data("\\WUT\\WUT-UFKD.BTR"), 506, 9, {RecordText(506, {{1, "001F00100"}, {85, U("SÅGAT")}})});
   ws->CreateDataFile(Data("\\WUT\\WUT-FTKD.BTR"), 54, 5, {RecordText(54, {{1, "00118"}, {21, "TORKAT"}})});
   ws->CreateDataFile(Data("\\WUT\\WUT-VAKD.BTR"), 167, 5);
@@ -92,6 +93,7 @@ TEST_F(WalkTest, ChangeFromTheLinkingProgramRunsBesideItAndShowsTheScannedPackag
   Install(VEK_LINKCALLER, "VEK00204");
   Install(VEK_VPDRIVER, "VEK000VP");
   qputenv("VEK_VP_SCAN", "F0123450002");
+  qputenv("VEK_VP_EDIT", "1");
 
   // The linking program is started as the chain starts it.
   AUTOLOAD_SetProgramName("VEK00203");
@@ -113,6 +115,7 @@ TEST_F(WalkTest, ChangeFromTheLinkingProgramRunsBesideItAndShowsTheScannedPackag
   ASSERT_TRUE(WaitFor([&] { return ws->Exists("C:\\CHAINLOG\\VP.TXT"); })) << "the package change did not start";
   ASSERT_TRUE(WaitFor([&] { return ws->Exists("C:\\CHAINLOG\\CALLER.TXT"); }));
   qunsetenv("VEK_VP_SCAN");
+  qunsetenv("VEK_VP_EDIT");
   const auto caller = Received("C:\\CHAINLOG\\CALLER.TXT");
   const auto vp = Received("C:\\CHAINLOG\\VP.TXT");
   EXPECT_EQ(caller.value("status"), "0");
@@ -129,8 +132,26 @@ TEST_F(WalkTest, ChangeFromTheLinkingProgramRunsBesideItAndShowsTheScannedPackag
   const qint64 pid = caller.value("pid").toLongLong();
   ASSERT_GT(pid, 0);
   EXPECT_EQ(::kill(pid_t(pid), 0), 0);
+  {
+    vek::test::LockPeer peer(Data("\\WUT\\WUT-PSFL.BTR"), "0010123450002");
+    EXPECT_NE(peer.LockStatus(), 0);
+  }
+
+  // A new thickness and quality, [OK]: the package and its sort-index entry changed on file,
+  // the linking program still running beside it.
+  ws->WriteBytes("C:\\CHAINLOG\\EDIT", "edit\n");
+  ASSERT_TRUE(WaitFor([&] { return ws->Exists("C:\\CHAINLOG\\VPSAVED.TXT"); })) << "the change was not saved";
+  const auto saved = Received("C:\\CHAINLOG\\VPSAVED.TXT");
+  EXPECT_EQ(saved.value("focus"), "TxtSkod");
+  EXPECT_EQ(saved.value("message"), "");
+  const QString stored = vek::test::StoredRecords(Data("\\WUT\\WUT-PSFL.BTR")).value(0);
+  EXPECT_EQ(Cut(stored, 36, 22), "04 45.0100.0 45.0100.0");
+  const QStringList index = vek::test::StoredRecords(Data("\\WUT\\WUT-FLPS.BTR"));
+  ASSERT_EQ(index.size(), 1);
+  EXPECT_EQ(index[0].left(13), "001F0400100 4");
+  EXPECT_EQ(::kill(pid_t(pid), 0), 0);
   vek::test::LockPeer peer(Data("\\WUT\\WUT-PSFL.BTR"), "0010123450002");
-  EXPECT_NE(peer.LockStatus(), 0);
+  EXPECT_EQ(peer.LockStatus(), 0) << "saved, the package is free";
 }
 
 }  // namespace

@@ -30,13 +30,16 @@ inline void WriteLog(const QString& name, QStringList lines) {
   QFile::rename(host + ".part", host);
 }
 
-// Keeps the program running (its events handled) until the test says stop, at most a minute.
-inline void WaitForStop() {
+// Keeps the program running (its events handled) until the test's file is there, at most a minute.
+inline void WaitForFile(const QString& suitePath) {
   const QDeadlineTimer deadline(60000);
-  while (!QFileInfo::exists(HostPath("C:\\CHAINLOG\\STOP")) && !deadline.hasExpired()) {
+  while (!QFileInfo::exists(HostPath(suitePath)) && !deadline.hasExpired()) {
     QCoreApplication::processEvents();
     QThread::msleep(20);
   }
 }
+
+// The same until the test says stop.
+inline void WaitForStop() { WaitForFile("C:\\CHAINLOG\\STOP"); }
 
 }  // namespace vek::walk

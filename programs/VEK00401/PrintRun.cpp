@@ -1,0 +1,652 @@
+// The print run of the customer-delivery print: the head locked, the sort file built, every
+// pass printed from it, quantities written back, the head stamped, everything released.
+#include "documents/QAREXFIL.h"
+#include "documents/QEMQAREX.h"
+#include "documents/QEMUSFSH.h"
+#include "documents/QEMUSFSP.h"
+#include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
+#include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
+#include "frame/OPENFILE.h"
+#include "frame/PRINTSET.h"
+#include "frame/SYS_FRTG.h"
+#include "platform/FixedText.h"
+#include "platform/Numbers.h"
+#include "programs/VEK00401/MASTER.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/DUQ/DUQ_AVID.h"
+#include "records/QEM/QEMLDATA.h"
+#include "records/QEM/QEMNLSSP.h"
+#include "records/QEM/QEMXLSKA.h"
+#include "records/QEM/QEM_FSHD.h"
+#include "records/QEM/QEM_KIPN.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSHD.h"
+#include "records/QEM/QEM_LSPD.h"
+#include "records/QEM/QEM_LSPI.h"
+#include "records/QEM/QEM_LSSP.h"
+#include "records/QEM/QEM_TEXT.h"
+#include "records/SYS/BORTSORT.h"
+#include "records/SYS/READIBAN.h"
+#include "records/SYS/SYS_SORT.h"
+#include "records/WUT/PackageStores.h"
+#include "records/WUT/WUTLDSNA.h"
+#include "records/WUT/WUTLUFKD.h"
+#include "records/WUT/WUTLVAKD.h"
+#include "records/WUT/WUTTTSKD.h"
+#include "records/WUT/WUTTUFKD.h"
+#include "records/WUT/WUT_DSNA.h"
+#include "records/WUT/WUT_FTKD.h"
+#include "records/WUT/WUT_KTKD.h"
+#include "records/WUT/WUT_POHD.h"
+#include "records/WUT/WUT_TSKD.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAF_KUND.h"
+#include "shared/LANDSFIL.h"
+#include "shared/QEMKPLSN.h"
+#include "shared/WEEKDAYS.h"
+#include "shared/WUTATLFA.h"
+#include "shared/WUTTEHAT.h"
+
+namespace vek::VEK00401 {
+
+namespace {
+
+constexpr short kCustomerChannel = 7;
+constexpr short kHarbourChannel = 28;
+constexpr short kTextChannel = 30;
+constexpr short kSortChannel = 32;
+
+QString Company() { return Fit(LinkArea().companyCode, 3); }
+
+QString U8(const char* text) { return QString::fromUtf8(text); }
+
+QString WithoutBlanks(const QString& text) { return QString(text).remove(' '); }
+
+// The key of the position an index record stands for.
+QString PositionKey(const DeliverySpecIndexRecord& i) {
+  return Company() + Fit(i.recordKind, 1) + Fit(i.specNumber, 6) + Fit(i.noteNumber, 2) + Fit(i.positionNumber, 2) +
+         Fit(i.storeCode, 1) + Fit(i.packageNumber, 6) + Fit(i.packageSuffix, 4);
+}
+
+// The product of a position: species, thickness and width (actual in the planing store),
+// quality, execution, moisture.
+QString ProductKey(const DeliverySpecIndexRecord& i, const DeliverySpecPositionRecord& p) {
+  const bool planed = p.storeCode == "H";
+  return Fit(i.species, 1) + Fit(planed ? p.actualThickness : p.nominalThickness, 5) +
+         Fit(planed ? p.actualWidth : p.nominalWidth, 5) + Fit(i.quality, 2) + Fit(i.execution, 5) +
+         Fit(i.moisture, 2);
+}
+
+PackageStore StoreOf(const QString& letter) {
+  return letter == "M" ? kStoreM : letter == "H" ? kStoreH : kStoreF;
+}
+
+}  // namespace
+
+void MASTER::ReleaseRunLocks() {
+  short result = 0;
+  if (run.lockedChannel > 0) BTRSUBIO_Unlock(run.lockedKey, run.lockedChannel, result);
+  if (run.secondLockedChannel > 0) BTRSUBIO_Unlock(run.secondLockedKey, run.secondLockedChannel, result);
+  run.lockedChannel = 0;
+  run.secondLockedChannel = 0;
+}
+
+bool MASTER::Aborted() const { return run.aborted || Frame().abortFlag == 1; }
+
+void MASTER::EndEarly() {
+  ReleaseRunLocks();
+  if (run.xmlOpen == 1) QAREXFIL_Discard(1);
+  run.xmlOpen = 0;
+}
+
+void MASTER::CloseRun(bool failed) {
+  // Every head the run locked is let go, whatever ended it.
+  const short aborted = Frame().abortFlag;
+  ReleaseRunLocks();
+  Frame().abortFlag = aborted;
+  // A run ended by a failed step or write is not done: its end says so.
+  if (failed || run.aborted) Printing().stopped = 1;
+  short result = 0;
+  PRINTSET_EndDocument(printName, result);
+  if (run.xmlOpen == 1) {
+    run.xmlOpen = 0;
+    // Only a file with its header and every package of the document is ended and announced;
+    // a partial one is not left for the platform.
+    if (run.xmlComplete && !run.aborted) QAREXFIL_WriteEnd(1, result);
+    if (run.xmlComplete && !run.aborted && result == 0) {
+      OPENFILE_Close(1);
+      const FrameState& f = Frame();
+      AUTOMORE_ShowMessage("För SPECIFIKATIONS-nummer '" + specNumber + "' har QAREX som XML skapats!" +
+                               f.paragraphBreak + "Tryck KONTROLL för VISA skapat DATA till XML-filen!" +
+                               f.paragraphBreak + "Fil " + QarexFile().path,
+                           1);
+    } else {
+      QAREXFIL_Discard(1);
+    }
+  }
+  BORTSORT_DeleteSortRecords(kSortChannel, result);
+}
+
+void MASTER::VEK00401_PrintDeliveryDocument(short& result) {
+  result = 1;
+  if (documentType != "F" && documentType != "S") return;
+  run = PrintRunState();
+  LblVisas->clear();
+  LblPrint->clear();
+  Printing().pageCounter = 0;
+  Printing().documentPage = 0;
+  const FrameState& f = Frame();
+  const QString company = Company();
+  const bool note = documentType == "F";
+
+  // 1. The head, locked for the whole run.
+  const QString headKey = company + "S" + Fit(specNumber, 6) + (note ? Fit(noteNumber, 2) : QString());
+  short read = 1;
+  BTRSUBIO_Read(headKey, note ? 2 : 3, 2, 1, read);
+  if (read > 0) return;
+  run.lockedChannel = note ? 2 : 3;
+  run.lockedKey = headKey;
+  LblVisas->setText(headKey);
+  // The packing file is named from the checked numbers only.
+  auto openPackingFile = [&](const QString& name) {
+    short opened = 1;
+    QAREXFIL_OpenFile(1, name, opened);
+    if (opened == 0) run.xmlOpen = 1;
+    return opened == 0;
+  };
+  if (note) {
+    QEM_FSHD_Unpack();
+    const DeliveryNoteHeadRecord& h = QemFshd();
+    if (h.packingExport == "J" && (SysFrtg().specificationPrint == "N" || noteNumber != "00") &&
+        !openPackingFile(company + "-" + Fit(specNumber, 6) + "-" + Fit(noteNumber, 2))) {
+      CloseRun(true);
+      return;
+    }
+    BTRSUBIO_Read(company + "S" + Fit(specNumber, 6), 3, 0, 1, read);
+    if (read > 0) {
+      EndEarly();
+      return;
+    }
+    QEM_LSHD_Unpack();
+  } else {
+    QEM_LSHD_Unpack();
+    if (QemLshd().packingExport == "J" && !openPackingFile(company + "-" + Fit(specNumber, 6))) {
+      CloseRun(true);
+      return;
+    }
+  }
+
+  // 2, 3. Sort file and the specification's contract link; an early end lets the head go.
+  VEK00401_BuildPrintSortFile(read);
+  if (read == 0) QEMXLSKA_WriteSpecContractLink(29, read);
+  if (read != 0) {
+    EndEarly();
+    return;
+  }
+
+  // 4 - 7. Order head, customer, texts.
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  run.customerCountry = spec.customerCountry;
+  run.customerGroup = spec.customerGroup;
+  run.customerIdentity = spec.customerIdentity;
+  auto closing = [&](bool failed) {
+    CloseRun(failed);
+    result = failed ? 1 : 0;
+  };
+  if (spec.productionOrderDelivery == "J") {
+    BTRSUBIO_Read(company + "P" + Fit(spec.productionOrderNumber, 6), 6, 0, 1, read);
+    if (read > 0) return closing(true);
+    WUT_POHD_Unpack();
+  } else {
+    WUT_POHD_Clear();
+  }
+  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, 33, run.customerCountry, run.customerGroup, run.customerIdentity,
+                                read);
+  if (read > 0 || Aborted()) return closing(true);
+  const CustomerRecord& customer = YafKund();
+  const QString languageText = Fit(customer.languageCode, 1);
+  languageCode = languageText.at(0).isDigit() ? short(languageText.at(0).digitValue()) : short(-1);
+  if (customer.status == "S")
+    AUTOMORE_ShowMessage("Angiven KUND-identitet '" + WithoutBlanks(run.customerIdentity) + U8("' spärrad!") +
+                             f.paragraphBreak + U8("SPÄRR-datum: ") + customer.blockDate,
+                         2);
+  if (languageCode < 0 || languageCode > Languages().highestCode) {
+    LANDSFIL_ReportBadLanguageCode(WithoutBlanks(run.customerCountry + run.customerGroup + run.customerIdentity), "YAF",
+                                   "KUND", languageText);
+    return closing(true);
+  }
+  DocumentHead().deliveryDate = spec.deliveryDate;
+  READIBAN_ReadIban(27, customer.currencyCountry, read);
+  BTRSUBIO_Read(company + languageText + "S", 22, 0, 0, read);
+  if (read == 0)
+    QEM_TEXT_Unpack();
+  else
+    QEM_TEXT_Clear();
+  QEMLDATA_ReadMarkingTexts(23, languageText, read);
+  if (read != 0 || Aborted()) return closing(true);
+  if (run.xmlOpen == 1) {
+    QEMQAREX_WriteHeader(kHarbourChannel, documentType, read);
+    if (read != 0) return closing(true);
+  }
+
+  // 8. The first print and each copy.
+  bool failed = false;
+  PrintPasses(failed);
+  closing(failed);
+}
+
+void MASTER::PrintPasses(bool& failed) {
+  const QString company = Company();
+  const int copies = int(Val(TxtKant->text()));
+  short st = 0;
+  for (run.copyNumber = 0;; ++run.copyNumber) {
+    if (documentType == "F") {
+      DeliveryNoteHeadRecord& h = QemFshd();
+      if (IsBlank(h.reference15) && !IsBlank(QemLshd().reference15)) h.reference15 = QemLshd().reference15;
+    }
+    if (Aborted()) return void(failed = true);
+    Printing().documentPage = 0;
+    QEMUSFSH_PrintDocumentHead(kCustomerChannel, kHarbourChannel, kTextChannel, orientation, documentType,
+                               languageCode, run.copyNumber, st);
+    if (st == 1) return void(failed = true);
+    VEK00401_ClearPassTotals();
+    QEMUSFSP_ClearTotals(run.groupPackageCount);
+    run.sortRecordCounter = 0;
+    run.passPackageLines = 0;
+    run.previousGroupKey.clear();
+    PrintLines().repeatHeading = 0;
+
+    QString key;
+    BORTSORT_StartKey(key);
+    const QString prefix = BORTSORT_SortPrefix();
+    for (;;) {
+      if (Aborted()) return void(failed = true);
+      short found = 1;
+      BTRSUBIO_ReadNext(key, kSortChannel, 1, found);
+      if (found != 0 || !CallBlock().key.startsWith(prefix)) break;
+      key = CallBlock().key;
+      SYS_SORT_Unpack();
+      LblPrint->setText(QString::number(++run.sortRecordCounter));
+      if (!PrintPackage(failed)) return;
+    }
+    if (Aborted()) return void(failed = true);
+    if (run.copyNumber == 0 && run.xmlOpen == 1) run.xmlComplete = true;
+    if (run.groupLineCount > 1) {
+      QEMUSFSP_PrintGroupTotals(orientation, run.groupPackageCount, st);
+      if (st == 1) return void(failed = true);
+    }
+    QEMUSFSP_ClearTotals(run.groupPackageCount);
+    run.groupLineCount = 0;
+
+    if (!PrintArticleLines()) return void(failed = true);
+
+    if (run.copyNumber == 0) {
+      QString week;
+      WEEKDAYS_WeekOfDate(DocumentHead().deliveryDate, week, st);
+      // The run keeps its own type: copies of a note stay notes.
+      QString stampType = documentType;
+      VEK00401_MarkDocumentPrinted(stampType, st);
+      if (st == 1) return void(failed = true);
+    }
+    if (run.passPackageLines > 0) {
+      int weight = 0;
+      QEMUSFSP_PrintSummary(orientation, run.piecesTotal, 0, weight, run.weightTotal, run.summaryPackageLines, st);
+      if (st == 1) return void(failed = true);
+    }
+    if (copies <= run.copyNumber) return;
+  }
+}
+
+// One sort record's package. False when the run must end (failed says whether it failed).
+bool MASTER::PrintPackage(bool& failed) {
+  const QString company = Company();
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  const bool order = spec.productionOrderDelivery == "J";
+  short st = 0;
+  const QString indexKey = Fit(SysSort().recordKey, 60).left(43);
+  BTRSUBIO_Read(indexKey, 4, 0, 1, st);
+  if (st > 0) return !(failed = true);
+  QEM_LSPI_Unpack();
+  DeliverySpecIndexRecord& index = QemLspi();
+  index.positionNumber.replace(' ', '0');
+  const QString positionKey = PositionKey(index);
+  BTRSUBIO_Read(positionKey, 5, 1, 0, st);
+  if (st > 0) {
+    BTRSUBIO_Read(indexKey, 4, 0, 0, st);
+    if (st == 0) BTRSUBIO_Delete(indexKey, 4, 1, st);
+    return true;
+  }
+  QEM_LSPD_Unpack();
+  const DeliverySpecPositionRecord pos = QemLspd();
+  const QString store = pos.storeCode;
+  QString sumDigit = Fit(pos.priceNumber, 1);
+  if (sumDigit < "0" || sumDigit > "9") sumDigit = "0";
+
+  QString kind = "N";
+  if (order) {
+    BTRSUBIO_Read(Fit(pos.packageCompany, 3) + Fit(run.customerCountry, 2) + Fit(run.customerGroup, 3) +
+                      Fit(run.customerIdentity, 15) + Fit(store, 1) + Fit(pos.packageSuffix, 4) +
+                      Fit(pos.packageNumber, 6),
+                  13, 1, 1, st);
+    if (st > 0) return true;
+    QEM_KIPN_Unpack();
+    if (QemKipn().packageKind != "S") return true;
+    kind = QemKipn().packageKind;
+  }
+
+  const QString groupKey = Fit(SysSort().orderingText, 25);
+  PrintLineState& lines = PrintLines();
+  if (groupKey != run.previousGroupKey) {
+    lines.newGroup = 1;
+    run.previousGroupKey = groupKey;
+    VEK00401_ReadQualityName(st);
+    if (st == 0) VEK00401_ReadMoistureText(st);
+    if (st == 0) VEK00401_ReadSpeciesName(st);
+    if (st != 0) {
+      // The next package of the group must read its codes again.
+      run.previousGroupKey.clear();
+      return true;
+    }
+    VEK00401_ReadExecutionAndDimension();
+  } else {
+    if (lines.repeatHeading == 1) {
+      QEMUSFSP_PrintProductHeading(orientation, languageCode, st);
+      if (st == 1) return !(failed = true);
+    }
+    lines.newGroup = 0;
+  }
+
+  // The package, checked and stamped by the package check.
+  const PackageStore s = StoreOf(store);
+  const PackageStoreOps& ops = StoreOps(s);
+  const short packageChannel = s == kStoreM ? 15 : s == kStoreF ? 16 : 17;
+  BTRSUBIO_Read(Fit(pos.packageCompany, 3) + Fit(pos.packageNumber, 6) + Fit(pos.packageSuffix, 4), packageChannel, 0,
+                1, st);
+  if (st > 0) {
+    QEMKPLSN_ReportMissingPackage(pos.packageCompany, "P", store);
+    return true;
+  }
+  ops.unpack();
+  QEMKPLSN_CheckPackage(packageChannel, "P", store, st);
+  if (st == 1) return true;
+  const PackageRecord& package = ops.record();
+  const QString metres = package.runningMetres;
+  const QString cubic = package.nominalVolume;
+  const QString pieces = package.pieces;
+  const QString fixedLength = package.fixedLength;
+  const QString marking = package.printedPackageId;
+  double weight = NumericValue(cubic) * NumericValue(WutDsna().weightPerCubicMetre);
+
+  QEMUSFSP_CountPackage(package.nominalVolume, package.actualVolume);
+  double ratio = 1;
+  const double percent = NumericValue(WutFtkd().weightDeduction);
+  WUTATLFA_RatioAndDeduct(weight, ratio, percent);
+
+  // Quantities back to the position, still locked from its read.
+  QemLspd() = pos;
+  DeliverySpecPositionRecord& p = QemLspd();
+  QString quantity;
+  WUTTEHAT_PackageQuantity(store, pos.unit, quantity);
+  p.quantity = quantity;
+  p.runningMetres = metres;
+  p.volume = cubic;
+  p.pieces = pieces;
+  QEM_LSPD_Pack();
+  BTRSUBIO_Write(positionKey, 5, 2, 1, st);
+  if (st != 0) return !(failed = true);
+  QEM_LSPD_Unpack();
+  run.weightTotal += int(ratio * weight);
+  run.piecesTotal += int(NumericValue(pieces));
+  QString single, second, third;
+  WUTATLFA_SingleLength(single);
+  WUTATLFA_HasSecondColumnCounts(second);
+  WUTATLFA_HasThirdColumnCounts(third);
+
+  QString sortPart;
+  QEMNLSSP_BuildSortKey(sortPart);
+  BTRSUBIO_Read(company + "S" + Fit(spec.specNumber, 6) + kind + Fit(sortPart, 26) + sumDigit, 14, 0, 1, st);
+  if (st > 0) return true;
+  QEM_LSSP_Unpack();
+  QString species = run.speciesText;
+  QEMUSFSP_SetProductTexts(species, run.qualityText, run.executionText, run.variantText, run.moistureText, st);
+  if (st == 1) return !(failed = true);
+  QEMUSFSP_PrintPackageLine(marking, fixedLength, second, third, orientation, languageCode, run.groupPackageCount,
+                            run.groupLineCount, st);
+  if (st == 1) return !(failed = true);
+  ++run.passPackageLines;
+  ++run.groupPackageCount;
+  ++run.groupLineCount;
+  ++run.summaryPackageLines;
+
+  if (order) {
+    const QString kipnKey = Fit(pos.packageCompany, 3) + Fit(run.customerCountry, 2) + Fit(run.customerGroup, 3) +
+                            Fit(run.customerIdentity, 15) + Fit(store, 1) + Fit(pos.packageSuffix, 4) +
+                            Fit(pos.packageNumber, 6);
+    BTRSUBIO_Read(kipnKey, 13, 1, 1, st);
+    if (st != 0) return true;
+    QEM_KIPN_Unpack();
+    QemKipn().printed = "J";
+    QEM_KIPN_Pack();
+    BTRSUBIO_Write(kipnKey, 13, 2, 1, st);
+    if (st != 0) return true;
+    QEM_KIPN_Unpack();
+  }
+  BTRSUBIO_Read(positionKey, 5, 1, 1, st);
+  if (st != 0) return true;
+  QEM_LSPD_Unpack();
+  QemLspd().productionOrderMark = order ? kind : "N";
+  QEM_LSPD_Pack();
+  BTRSUBIO_Write(positionKey, 5, 2, 1, st);
+  if (st != 0) return true;
+  if (run.xmlOpen == 1 && run.copyNumber == 0) {
+    QEMQAREX_SetPackageStore(store);
+    QEMQAREX_WriteLineItem(species, run.qualityText, run.moisturePercentText, st);
+    if (st != 0) return !(failed = true);
+  }
+  return true;
+}
+
+bool MASTER::PrintArticleLines() {
+  const QString prefix = Company() + "S" + Fit(specNumber, 6) + Fit(noteNumber, 2);
+  QString key = prefix + QString(6, QChar(' '));
+  short st = 0;
+  for (;;) {
+    if (Aborted()) return false;
+    BTRSUBIO_ReadNext(key, 19, 1, st);
+    if (st != 0 || !CallBlock().key.startsWith(prefix)) return !Aborted();
+    key = CallBlock().key;
+    BTRSUBIO_Read(key, 19, 1, 1, st);
+    if (st != 0) return false;
+    QEM_LSAP_Unpack();
+    DeliverySpecArticleRecord& line = QemLsap();
+    PrintLines().articleText1 = line.text1;
+    PrintLines().articleText2 = line.text2;
+    const QString articleKey = Company() + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20);
+    BTRSUBIO_Read(articleKey, 20, 0, 1, st);
+    if (st != 0) return false;
+    DUQ_ATKL_Unpack();
+    QString unitWeight;
+    if (!(DuqAtkl().identityLength > "0")) {
+      unitWeight = NumText(NumericValue(DuqAtkl().weightKg) * 1000 + NumericValue(DuqAtkl().weightGrams));
+    } else {
+      BTRSUBIO_Read(articleKey + Fit(line.articleIdentity, 5), 21, 0, 1, st);
+      if (st != 0) return false;
+      DUQ_AVID_Unpack();
+      unitWeight = NumText(NumericValue(DuqAvid().weightKg) * 1000 + NumericValue(DuqAvid().weightGrams));
+    }
+    DeliverySpecArticleRecord& l = QemLsap();
+    const bool priced = NumericValue(l.unitPrice) != 0 || NumericValue(l.unitPriceOwn) != 0;
+    if (priced && l.priceEntryCode != "E" && l.priceEntryCode != "U") l.priceEntryCode = "E";
+    if (!priced) l.priceEntryCode = "N";
+    QEM_LSAP_Pack();
+    BTRSUBIO_Write(key, 19, 2, 1, st);
+    if (st != 0) return false;
+    QEMUSFSP_PrintArticleLine(orientation, unitWeight, st);
+    if (st == 1) return false;
+  }
+}
+
+void MASTER::VEK00401_BuildPrintSortFile(short& result) {
+  BORTSORT_DeleteSortRecords(kSortChannel, result);
+  if (result == 1) return;
+  const bool note = documentType == "F";
+  const QString headKey = Company() + "S" + Fit(specNumber, 6) + (note ? Fit(noteNumber, 2) : QString());
+  QString key = Fit(headKey, 43);
+  run.sortRecordCounter = 0;
+  const QString prefix = BORTSORT_SortPrefix();
+  result = 0;
+  for (;;) {
+    short st = 1;
+    BTRSUBIO_ReadNext(key, 4, 1, st);
+    if (st != 0 || !CallBlock().key.startsWith(headKey)) return;
+    key = CallBlock().key;
+    BTRSUBIO_Read(key, 4, 1, 1, st);
+    if (st != 0) {
+      result = 1;
+      return;
+    }
+    QEM_LSPI_Unpack();
+    const DeliverySpecIndexRecord index = QemLspi();
+    BTRSUBIO_Read(PositionKey(index), 5, 1, 0, st);
+    if (st != 0) {
+      // An index record without its position is an orphan.
+      BTRSUBIO_Delete(key, 4, 1, st);
+      continue;
+    }
+    QEM_LSPD_Unpack();
+    const QString product = ProductKey(index, QemLspd());
+    ++run.sortRecordCounter;
+    LblPrint->setText(QString::number(run.sortRecordCounter));
+    const QString counter = QString::number(run.sortRecordCounter).rightJustified(5, '0');
+    SYS_SORT_Clear();
+    PrintSortRecord& r = SysSort();
+    r.recordKey = Fit(key, 60);
+    r.sequence = counter;
+    r.orderingText = Fit(product, 25);
+    const QString sortKey = Fit(prefix + product + counter, 80);
+    r.companyCode = sortKey.mid(0, 3);
+    r.userSignature = sortKey.mid(3, 4);
+    r.programName = sortKey.mid(7, 8);
+    r.sortKey = sortKey.mid(15);
+    SYS_SORT_Pack();
+    BTRSUBIO_Write(sortKey, kSortChannel, 1, 1, st);
+    if (st != 0) {
+      result = 1;
+      return;
+    }
+  }
+}
+
+void MASTER::VEK00401_ReadQualityName(short& result) {
+  BTRSUBIO_Read(Company() + Fit(QemLspd().quality, 2), 9, 0, 1, result);
+  if (result != 0) return void(result = 1);
+  WUT_KTKD_Unpack();
+  run.qualityText = TrimRightBlanks(WUT_KTKD_Name(languageCode));
+}
+
+void MASTER::VEK00401_ReadMoistureText(short& result) {
+  BTRSUBIO_Read(Company() + Fit(QemLspd().moisture, 2), 12, 0, 1, result);
+  if (result != 0) return void(result = 1);
+  WUT_FTKD_Unpack();
+  const MoistureCodeRecord& m = WutFtkd();
+  QString text = m.lowerPercent != m.upperPercent ? m.lowerPercent + "-" + m.upperPercent : m.lowerPercent;
+  text = WithoutBlanks(text).remove(".00") + "%";
+  run.moistureText = text;
+  run.moisturePercentText = m.contentPercent;
+}
+
+void MASTER::VEK00401_ReadSpeciesName(short& result) {
+  BTRSUBIO_Read(Company() + Fit(QemLspd().species, 1), 24, 0, 1, result);
+  if (result != 0) return void(result = 1);
+  WUT_TSKD_Unpack();
+  WUTTTSKD_NormaliseSpeciesCode();
+  run.speciesText = TrimRightBlanks(WUT_TSKD_Name(languageCode));
+}
+
+void MASTER::VEK00401_ReadExecutionAndDimension() {
+  const DeliverySpecPositionRecord& p = QemLspd();
+  QString species = p.species;
+  QString execution = p.execution;
+  QString name;
+  short language = languageCode;
+  WUTLUFKD_ReadExecutionName(10, species, execution, name, language);
+  run.executionText = TrimRightBlanks(name);
+  WUTTUFKD_NormaliseExecutionCode();
+  run.variantText.clear();
+  if (WutUfkd().variantFlag == "J") {
+    QString variant = execution.right(2);
+    QString variantName;
+    short language0 = 0;
+    WUTLVAKD_ReadVariantName(11, variant, variantName, language0);
+    run.variantText = TrimRightBlanks(variantName);
+  }
+  QString key = Company() + Fit(p.species, 1) + Fit(p.quality, 2) + Fit(p.execution, 5) + Fit(p.nominalThickness, 5) +
+                Fit(p.nominalWidth, 5);
+  WUTLDSNA_ReadDimension(18, key, 0);
+  if (NumericValue(WutDsna().weightPerCubicMetre) == 0) WutDsna().weightPerCubicMetre = WutUfkd().weightPerCubicMetre;
+}
+
+void MASTER::VEK00401_ClearPassTotals() {
+  QEMUSFSP_ClearDocumentCounts();
+  run.groupPackageCount = 0;
+  run.groupLineCount = 0;
+  run.summaryPackageLines = 0;
+  run.piecesTotal = 0;
+  run.weightTotal = 0;
+  run.speciesText.clear();
+  run.qualityText.clear();
+  run.moistureText.clear();
+  run.executionText.clear();
+  run.variantText.clear();
+}
+
+void MASTER::VEK00401_MarkDocumentPrinted(QString& type, short& result) {
+  const int lines = run.passPackageLines;
+  const QString count = lines >= 1000 ? "***" : QString::number(lines).rightJustified(3, ' ');
+  const QString week = WeekDays().yearWithWeek.right(2);
+  const QString& date = DocumentHead().deliveryDate;
+  const QString qarex = YafKund().packingExport;
+  const FrameState& f = Frame();
+  result = 0;
+  if (type == "F") {
+    DeliveryNoteHeadRecord& h = QemFshd();
+    h.printed = "J";
+    h.packingExport = qarex;
+    h.deliveryWeek = week;
+    h.deliveryDate = date;
+    h.count = count;
+    h.printDate = f.dateDigits;
+    QEM_FSHD_Pack();
+    BTRSUBIO_Write(Channels()[2].lastReadKey, 2, 2, 1, result);
+    if (result != 0) return void(result = 1);
+    QEM_FSHD_Unpack();
+  }
+  if (SysFrtg().specificationPrint == "N" && type == "F") {
+    type = "S";
+    const QString key = Company() + "S" + Fit(specNumber, 6);
+    BTRSUBIO_Read(key, 3, 2, 0, result);
+    if (result > 0) return;
+    // Held until the run's end, with the note head.
+    run.secondLockedChannel = 3;
+    run.secondLockedKey = key;
+    QEM_LSHD_Unpack();
+  }
+  if (type != "S") return;
+  DeliverySpecHeadRecord& h = QemLshd();
+  h.printed = "J";
+  h.packingExport = qarex;
+  h.deliveryWeek = week;
+  h.deliveryDate = date;
+  h.pageCount = count;
+  h.printDate = f.dateDigits;
+  QEM_LSHD_Pack();
+  BTRSUBIO_Write(Channels()[3].lastReadKey, 3, 2, 1, result);
+  if (result != 0) return void(result = 1);
+  QEM_LSHD_Unpack();
+}
+
+}  // namespace vek::VEK00401

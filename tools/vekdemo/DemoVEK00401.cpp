@@ -1,0 +1,253 @@
+// The customer-delivery print's data set: specification 004010 of customer SE 100 000101 with
+// delivery note 00, five packages of two products in the finished store with their positions,
+// sums and index records, an article line, the print codes, the document titles, the printed
+// captions and marking texts, and the printer slots 1, 3 and 5 on the PDF printer; and
+// specification 004020 of the Qarex customer SE 200 000103 with harbours, whose delivery note 01
+// gets a packing-specification file in the folder SPECAR.
+#include "frame/BTRCHANL.h"
+#include "frame/SYS_DATA.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/MOF/MOF_DATA.h"
+#include "records/MOF/MOF_TEXT.h"
+#include "records/NOX/NOX_HAMN.h"
+#include "records/QEM/QEMNLSSP.h"
+#include "records/QEM/QEM_DATA.h"
+#include "records/QEM/QEM_FSHD.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSHD.h"
+#include "records/QEM/QEM_LSPD.h"
+#include "records/QEM/QEM_LSPI.h"
+#include "records/QEM/QEM_LSSP.h"
+#include "records/QEM/QEM_TEXT.h"
+#include "records/WUT/PackageRecord.h"
+#include "records/WUT/PackageStores.h"
+#include "tools/vekdemo/DemoSupport.h"
+#include "tools/vekdemo/DemoWorkstation.h"
+
+namespace vek::demo {
+
+namespace {
+
+const QString kPrintSpec = "004010";
+
+// Captions of the printed documents in Swedish and English.
+QList<QByteArray> Captions() {
+  const char* const table[][3] = {
+      {"011", "Datum", "Date"},           {"012", "Kund", "Customer"},
+      {"014", "Leveransadress", "Delivery"}, {"015", "Kundadress", "Address"},
+      {"018", "Datum", "Date"},           {"022", "Leveransvillkor", "Terms"},
+      {"023", "Leveranssätt", "Mode"},    {"024", "Telefon", "Phone"},
+      {"025", "Mobil", "Mobile"},         {"026", "E-post", "E-mail"},
+      {"028", "Notering", "Note"},        {"033", "Kundnr", "Customer"},
+      {"039", "Mottagarens underskrift", "Signature"},
+      {"051", "Sida", "Page"},            {"053", "Referens", "Reference"},
+      {"079", "Lev.datum", "Delivered"},  {"088", "FÖLJESEDEL", "DELIVERY NOTE"},
+      {"091", "Momsreg.nr", "VAT"},       {"092", "Bankgiro", "Bankgiro"},
+      {"093", "Plusgiro", "Plusgiro"},    {"094", "ORIGINAL", "ORIGINAL"},
+      {"095", "KOPIA", "COPY"},           {"097", "SPECIFIKATION", "SPECIFICATION"},
+      {"103", "Org.nr", "Reg.no"},        {"104", "Vikt", "Weight"},
+      {"105", "Er referens", "Reference"}, {"106", "Ordernummer", "Order"},
+      {"107", "Antal positioner", "Positions"}, {"108", "Antal paket", "Packages"},
+      {"109", "Varav med position", "With position"}, {"115", "Antal bitar", "Pieces"},
+      {"117", "Lastningshamn", "Loading"}, {"118", "Lossningshamn", "Discharge"},
+  };
+  QList<QByteArray> records;
+  for (const auto& row : table)
+    records << CodeRecord(kMultilingualTextRecordLength, {{1, row[0]}, {4, U(row[1])}, {28, U(row[2])}});
+  return records;
+}
+
+struct DemoPackage {
+  const char* number;
+  const char* thickness;
+  const char* width;
+  const char* pieces;
+  const char* length;
+};
+
+}  // namespace
+
+bool WriteDeliveryPrint(QString* error) {
+  const QString c = kDemoCompany;
+  if (!WriteText(kSystemFolder + "SKRIVARE.DAT", {"01PDF-skrivare", "03PDF-skrivare", "05PDF-skrivare"}, error))
+    return false;
+
+  const QList<QByteArray> printCodes = {
+      CodeRecord(kPrintCodeRecordLength, {{1, c + "FS"}, {6, U("Sågat och hyvlat virke")}, {54, "NNNJUNN"},
+                                          {61, "1"}, {62, "0"}, {63, "0"}, {64, "N"}}),
+      CodeRecord(kPrintCodeRecordLength, {{1, c + "SS"}, {6, U("Sågat och hyvlat virke")}, {54, "NNNJUNN"},
+                                          {61, "0"}, {62, "0"}, {63, "0"}, {64, "N"}})};
+  const QList<QByteArray> titles = {
+      CodeRecord(kShippingCodeRecordLength, {{1, "KTKS"}, {17, "SPECIFIKATION"}}),
+      CodeRecord(kShippingCodeRecordLength, {{1, "KTKZ"}, {17, U("FÖLJESEDEL")}})};
+  const QList<QByteArray> marking = {CodeRecord(kMarkingTextRecordLength, {{1, c + "0"}}),
+                                     CodeRecord(kMarkingTextRecordLength, {{1, c + "1"}})};
+  const QList<QByteArray> formTexts = {CodeRecord(
+      kFormTextRecordLength, {{1, c + "0S"}, {6, U("Virket levereras fritt kund enligt avtal.")},
+                              {72, U("Reklamation inom 8 dagar efter mottagandet.")}})};
+
+  QList<QByteArray> specs, notes, packages, positions, index, sums;
+  // Specification 004010 of customer 000101, its note 00: two products, five packages.
+  const DemoPackage printDemo[] = {{"401001", " 22.0", "100.0", "000120", "4200"},
+                                   {"401002", " 50.0", "150.0", "000040", "4800"},
+                                   {"401003", " 22.0", "100.0", "000110", "4500"},
+                                   {"401004", " 50.0", "150.0", "000036", "5100"},
+                                   {"401005", " 22.0", "100.0", "000095", "3900"}};
+  // Specification 004020 of the Qarex customer 000103, its note 01, shipped from Göteborg to
+  // Hamburg: its print writes the packing-specification file into SPECAR.
+  const DemoPackage qarexDemo[] = {{"402001", " 25.0", "125.0", "000100", "4500"},
+                                   {"402002", " 25.0", "125.0", "000090", "4800"}};
+  struct DemoSpec {
+    QString number, note, group, identity, qarex;
+    const DemoPackage* first;
+    int count;
+  } demoSpecs[] = {{kPrintSpec, "00", "100", "000101", "N", printDemo, 5},
+                   {"004020", "01", "200", "000103", "J", qarexDemo, 2}};
+  for (const DemoSpec& d : demoSpecs) {
+    QEM_LSHD_Clear();
+    DeliverySpecHeadRecord& h = QemLshd();
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    h.companyCode = c;
+    h.recordKind = "S";
+    h.specNumber = d.number;
+    h.customerCountry = "SE";
+    h.customerGroup = d.group;
+    h.customerIdentity = d.identity;
+    h.deliveryDate = "20221019";
+    h.certificationActive = "N";
+    h.printed = "N";
+    h.severalNotes = d.note == "00" ? "N" : "J";
+    h.invoiced = "N";
+    h.posted = "N";
+    h.packingExport = d.qarex;
+    h.contractDelivery = "N";
+    h.productionOrderDelivery = "N";
+    h.logoCode = "0";
+    h.certification = "N";
+    if (d.qarex == "J") {
+      h.loadingPortCountry = "SE";
+      h.loadingPortLocation = "GOT";
+      h.destinationPortCountry = "DE";
+      h.destinationPortLocation = "HAM";
+      h.loadingDate = "20221020";
+      h.arrivalDate = "20221024";
+      h.incotermsTerm = "FOB";
+    }
+    QEM_LSHD_Pack();
+    specs << Packed(kDeliverySpecHeadLength);
+    QEM_FSHD_Clear();
+    DeliveryNoteHeadRecord& n = QemFshd();
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    n.companyCode = c;
+    n.recordKind = "S";
+    n.specNumber = d.number;
+    n.noteNumber = d.note;
+    n.printed = "N";
+    n.packingExport = d.qarex;
+    n.deliveryDate = "20221019";
+    QEM_FSHD_Pack();
+    notes << Packed(kDeliveryNoteHeadLength);
+
+    QStringList sumKeys;
+    int position = 0;
+    for (int i = 0; i < d.count; ++i) {
+      const DemoPackage& pk = d.first[i];
+      const PackageStoreOps& ops = StoreOps(kStoreF);
+      ops.clear();
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      PackageRecord& p = ops.record();
+      p.companyCode = c;
+      p.packageNumber = pk.number;
+      p.packageSuffix = "    ";
+      p.speciesCode = "F";
+      p.qualityCode = "02";
+      p.nominalThickness = pk.thickness;
+      p.nominalWidth = pk.width;
+      p.actualThickness = pk.thickness;
+      p.actualWidth = pk.width;
+      p.executionCode = "00100";
+      p.moistureCode = "18";
+      p.pieces = pk.pieces;
+      p.fixedLength = pk.length;
+      p.lengthCountBlock = QString(180, QChar('0'));
+      p.printedPackageId = pk.number;
+      p.specificationNumber = d.number;
+      p.deliveryNoteNumber = d.note;
+      p.packageKind = "P";
+      p.flag492 = "N";
+      ops.unpackCounts();
+      ops.pack();
+      packages << Packed(kPackageRecordLength);
+
+      QEM_LSPD_Clear();
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      DeliverySpecPositionRecord& s = QemLspd();
+      s.companyCode = c;
+      s.recordKind = "S";
+      s.specNumber = d.number;
+      s.noteNumber = d.note;
+      s.positionNumber = QString::number(++position).rightJustified(2, '0');
+      s.storeCode = "F";
+      s.packageNumber = pk.number;
+      s.packageSuffix = "    ";
+      s.contractKind = "N";
+      s.species = "F";
+      s.quality = "02";
+      s.nominalThickness = pk.thickness;
+      s.nominalWidth = pk.width;
+      s.actualThickness = pk.thickness;
+      s.actualWidth = pk.width;
+      s.execution = "00100";
+      s.moisture = "18";
+      s.unitNumber = "3";
+      s.unit = "M3";
+      s.packageCompany = c;
+      s.priceNumber = "0";
+      QString sortPart;
+      QEMNLSSP_BuildSortKey(sortPart);
+      QEM_LSPD_Pack();
+      positions << Packed(kSpecPositionRecordLength);
+      QEM_LSPI_BuildFromPosition("      ", "      ");
+      QEM_LSPI_Pack();
+      index << Packed(kSpecIndexRecordLength);
+      const QString sumKey = c + "S" + d.number + "N" + Fit(sortPart, 26) + "0";
+      if (!sumKeys.contains(sumKey)) {
+        sumKeys << sumKey;
+        sums << CodeRecord(kSpecSumRecordLength, {{1, sumKey}, {54, "M3"}});
+      }
+    }
+  }
+  std::sort(specs.begin(), specs.end());
+  std::sort(notes.begin(), notes.end());
+  std::sort(packages.begin(), packages.end());
+  std::sort(positions.begin(), positions.end());
+  std::sort(index.begin(), index.end());
+  std::sort(sums.begin(), sums.end());
+  const QList<QByteArray> harbours = {
+      CodeRecord(kHarbourRecordLength, {{1, c + "DEHAM"}, {9, "Hamburg"}, {114, "Tyskland"}}),
+      CodeRecord(kHarbourRecordLength, {{1, c + "SEGOT"}, {9, U("Göteborg")}, {114, "Sverige"}})};
+  QDir().mkpath(HostPath(kDataFolder + "\\SPECAR"));
+
+  // One article line: two pallets at 12.5 kg.
+  const QList<QByteArray> articles = {CodeRecord(kArticleRecordLength, {{1, c + "EMB  " + Fit("PALL", 20)},
+                                                                        {49, "Lastpall"}, {59, "0"},
+                                                                        {203, "00012"}, {208, "500"}})};
+  const QList<QByteArray> lines = {CodeRecord(
+      kDeliverySpecArticleLength, {{1, c + "S" + kPrintSpec + "00001001"}, {19, "EMB  "}, {24, Fit("PALL", 20)},
+                                   {49, "Lastpall"}, {79, U("Pallar för lastning")}, {188, "        2"},
+                                   {197, "ST"}, {205, "          0.00"}, {231, "          0.00"}})};
+
+  return LoadMissing("\\SYS\\SYS-DATA.BTR", 5, printCodes, error) &&
+         LoadMissing("\\MOF\\MOF-DATA.BTR", kShippingCodeKeyLength, titles, error) &&
+         LoadMissing("\\MOF\\MOF-TEXT.BTR", 3, Captions(), error) &&
+         LoadMissing("\\QEM\\QEM-DATA.BTR", 4, marking, error) &&
+         LoadMissing("\\QEM\\QEM-TEXT.BTR", 5, formTexts, error) &&
+         LoadMissing("\\DUQ\\DUQ-ATKL.BTR", kArticleRecordKeyLength, articles, error) &&
+         LoadMissing("\\NOX\\NOX-HAMN.BTR", kHarbourRecordKeyLength, harbours, error) &&
+         Load("\\QEM\\QEM-LSHD.BTR", specs, error) && Load("\\QEM\\QEM-FSHD.BTR", notes, error) &&
+         Load("\\WUT\\WUT-PSFL.BTR", packages, error) && Load("\\QEM\\QEM-LSPD.BTR", positions, error) &&
+         Load("\\QEM\\QEM-LSPI.BTR", index, error) && Load("\\QEM\\QEM-LSSP.BTR", sums, error) &&
+         Load("\\QEM\\QEM-LSAP.BTR", lines, error);
+}
+
+}  // namespace vek::demo

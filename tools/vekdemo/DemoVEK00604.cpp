@@ -1,0 +1,304 @@
+// The invoice print program's data: print code "FT", the printed labels in language 0, the
+// company logo, the marking and form texts, the printer of slot 5, and invoice 000601 of
+// customer 000101 ready to print.
+#include <QImage>
+
+#include "frame/BTRCHANL.h"
+#include "platform/Clock.h"
+#include "records/MOF/MOF_TEXT.h"
+#include "records/QEM/QEM_DATA.h"
+#include "records/QEM/QEM_FKFT.h"
+#include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTHD.h"
+#include "records/QEM/QEM_FTSP.h"
+#include "records/QEM/QEM_LSSP.h"
+#include "records/QEM/QEM_TEXT.h"
+#include "frame/SYS_DATA.h"
+#include "records/WUT/WUT_FTKD.h"
+#include "records/WUT/WUT_KTKD.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/MOF/MOF_DATA.h"
+#include "tools/vekdemo/DemoSupport.h"
+#include "tools/vekdemo/DemoWorkstation.h"
+
+namespace vek::demo {
+
+namespace {
+
+QString Amount(double value, int width = 14) { return QString("%1").arg(value, width, 'f', 2); }
+
+// Labels of the printed invoice by number, language 0.
+const char* const kLabels[][2] = {
+    {"005", "FAKTURA"},        {"011", "Fakturadatum"},   {"012", "Kund"},          {"014", "Leveransadress"},
+    {"015", "Fakturaadress"},  {"017", "Vår referens"},   {"018", "Godsmärke"},     {"021", "Betalningsvillkor"},
+    {"022", "Leveransvillkor"}, {"023", "Leveranssätt"},  {"024", "Telefon"},       {"025", "Mobil"},
+    {"026", "E-post"},         {"027", "Valuta"},         {"028", "Notering"},      {"033", "Kundnr"},
+    {"035", "Netto"},          {"036", "Moms"},           {"037", "Öresavrundning"}, {"038", "Att betala"},
+    {"039", "Transport"},      {"043", "Dimension"},      {"046", "Valutabelopp"},  {"051", "Sida"},
+    {"052", "Förfallodag"},    {"053", "Referens"},       {"055", "Antal"},         {"061", "Kvantitet"},
+    {"062", "Enh"},            {"063", "Belopp"},         {"065", "Pris"},          {"079", "Lev.datum"},
+    {"084", "att överföra"},   {"091", "Momsreg.nr"},     {"092", "Bankgiro"},      {"093", "Plusgiro"},
+    {"094", "ORIGINAL"},       {"095", "KOPIA"},          {"097", "Specifikation"}, {"099", "FAS"},
+    {"101", "Andel"},          {"102", "Tredjepris"},     {"103", "Org.nr"},        {"105", "Er referens"},
+    {"106", "Ordernr"},        {"113", "Paket"},          {"117", "Lastningshamn"}, {"118", "Lossningshamn"},
+};
+
+}  // namespace
+
+bool WriteInvoicePrint(QString* error) {
+  const QString c = kDemoCompany;
+  // The invoice prints on slot 5 of the printer table.
+  QStringList printers = {"01PDF-skrivare"};
+  const QString table = HostPath(kSystemFolder + "SKRIVARE.DAT");
+  QFile existing(table);
+  if (existing.open(QIODevice::ReadOnly)) {
+    printers.clear();
+    for (const QByteArray& line : existing.readAll().split('\n'))
+      if (!line.trimmed().isEmpty()) printers << FromCp1252(line.trimmed());
+    existing.close();
+  }
+  bool slot5 = false;
+  for (const QString& line : printers) slot5 = slot5 || line.startsWith("05");
+  if (!slot5) printers << "05PDF-skrivare";
+  if (!WriteText(kSystemFolder + "SKRIVARE.DAT", printers, error)) return false;
+
+  // Print code "FT": logo (no bar code over it), delivery address, company details; no copies.
+  const QList<QByteArray> printCode = {CodeRecord(kPrintCodeRecordLength,
+                                                  {{1, c + "FT"},
+                                                   {6, U("Sågat och hyvlat virke sedan 1901")},
+                                                   {54, "J"}, {55, "N"}, {56, "0"}, {57, "N"}, {58, "R"},
+                                                   {59, "J"}, {60, "J"}, {61, "0"}, {62, "0"}, {63, "0"},
+                                                   {64, "N"}})};
+  QList<QByteArray> labels;
+  for (const auto& row : kLabels)
+    labels << CodeRecord(kMultilingualTextRecordLength, {{1, row[0]}, {4, U(row[1])}});
+  const QList<QByteArray> marking = {CodeRecord(kMarkingTextRecordLength,
+                                                {{1, c + "0"},
+                                                 {5, U("Virket är märkt enligt avtal")},
+                                                 {55, "FSC-C001"},
+                                                 {63, "PEFC-0001"},
+                                                 {212, U("FSC Mix 70% – certifierat virke")},
+                                                 {272, U("Ej certifierat virke")},
+                                                 {332, "Certifiering"},
+                                                 {480, "Certifiering"}})};
+  const QList<QByteArray> formText = {CodeRecord(kFormTextRecordLength,
+                                                 {{1, c + "0F"},
+                                                  {6, U("Betalning till bankgiro 123-4567 senast förfallodagen.")},
+                                                  {72, U("Vid försenad betalning debiteras ränta med 8 %.")},
+                                                  {138, U("Äganderätten övergår när full betalning skett.")}})};
+  const QList<QByteArray> shipping = {CodeRecord(kShippingCodeRecordLength, {{1, "OTKF"}, {12, "FAK"}})};
+  const QList<QByteArray> qualities = {CodeRecord(kQualityCodeRecordLength, {{1, c + "02"}, {6, "KVINTA"}})};
+  const QList<QByteArray> executions = {
+      CodeRecord(kExecutionCodeRecordLength, {{1, c + "F00100"}, {85, U("SÅGAT")}, {450, "N"}})};
+  const QList<QByteArray> moistures = {
+      CodeRecord(kMoistureCodeRecordLength, {{1, c + "18"}, {6, "16.0020.0018.00"}, {21, "TORKAT 18%"}})};
+  if (!(LoadMissing("\\SYS\\SYS-DATA.BTR", 5, printCode, error) &&
+        LoadMissing("\\MOF\\MOF-TEXT.BTR", 3, labels, error) &&
+        LoadMissing("\\QEM\\QEM-DATA.BTR", 4, marking, error) &&
+        LoadMissing("\\QEM\\QEM-TEXT.BTR", 5, formText, error) &&
+        LoadMissing("\\MOF\\MOF-DATA.BTR", kShippingCodeKeyLength, shipping, error) &&
+        LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
+        LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
+        LoadMissing("\\WUT\\WUT-FTKD.BTR", kMoistureCodeKeyLength, moistures, error)))
+    return false;
+
+  // The company logo: a dark band with a lighter square, as a BMP of the picture folder.
+  const QString logo = HostPath(kDataFolder + "\\BILDER\\" + c + "LOGGA.BMP");
+  QDir().mkpath(QFileInfo(logo).path());
+  QImage image(200, 40, QImage::Format_RGB32);
+  image.fill(QColor(20, 60, 30));
+  for (int y = 8; y < 32; ++y)
+    for (int x = 8; x < 32; ++x) image.setPixel(x, y, qRgb(200, 170, 90));
+  if (!image.save(logo, "BMP")) return Fail(error, logo + ": cannot be written");
+  return WritePrintableInvoice("000601", 6, 1, error);
+}
+
+bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error) {
+  const QString c = kDemoCompany;
+  const QString spec = "000105";
+  QList<QByteArray> sums;
+  QList<QByteArray> deliverySums;
+  double net = 0;
+  for (int i = 0; i < rows; ++i) {
+    const QString thickness = QString("%1.0").arg(16 + i / 40, 3, 10, QChar('0'));
+    const QString width = QString("%1.0").arg(60 + (i % 40) * 5, 3, 10, QChar('0'));
+    const double quantity = 1.5 + (i % 7) * 0.25;
+    const double price = 2400 + (i % 5) * 100;
+    const double amount = quantity * price;
+    net += amount;
+    QEM_FTSP_Clear();
+    InvoiceSpecSumRecord& s = QemFtsp();
+    s.companyCode = c;
+    s.recordKind = "F";
+    s.invoiceNumber = invoiceNumber;
+    s.lineKind = "N";
+    s.species = "F";
+    s.nominalThickness = thickness;
+    s.nominalWidth = width;
+    s.quality = "02";
+    s.execution = "00100";
+    s.moisture = "18";
+    s.priceUnit = "M3";
+    s.lengthPart = "    ";
+    s.priceNumber = "1";
+    s.storeCode = "F";
+    s.positionCount = QString("%1").arg(1 + i % 4, 3);
+    s.limitPercent = "100";
+    s.unitNumber = "3";
+    s.currencyPrice = Amount(price, 10);
+    s.currencyFlag = "N";
+    s.currencyCode = "SE";
+    s.exchangeRate = " 1.0000";
+    s.currencyName = "SEK";
+    s.ownPrice = Amount(price, 10);
+    s.discountPercent = " 0.00";
+    s.ownDeduction = Amount(0);
+    s.currencyDeduction = Amount(0);
+    s.currencyNet = Amount(amount);
+    s.ownNet = Amount(amount);
+    s.rateDifference = Amount(0);
+    s.currencyVat = Amount(amount * 0.25);
+    s.ownVat = Amount(amount * 0.25);
+    s.currencyDiscount = Amount(0);
+    s.ownDiscount = Amount(0);
+    s.digit211 = "0";
+    s.quantity = QString("%1").arg(quantity, 8, 'f', 3);
+    s.secondQuantity = QString("%1").arg(0.0, 8, 'f', 3);
+    s.unitCode = "M3";
+    s.flag232 = s.flag233 = s.flag234 = s.flag235 = s.flag236 = "N";
+    s.priceEntryCode = "E";
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    QEM_FTSP_Pack();
+    sums << Packed(kInvoiceSpecSumRecordLength);
+
+    QEM_LSSP_Clear();
+    DeliverySpecSumRecord& d = QemLssp();
+    d.companyCode = c;
+    d.recordKind = "S";
+    d.specNumber = spec;
+    d.sumKind = "N";
+    d.species = "F";
+    d.quality = "02";
+    d.nominalThickness = thickness;
+    d.nominalWidth = width;
+    d.execution = "00100";
+    d.moisture = "18";
+    d.sortUnit = "M3";
+    d.lengthPart = "    ";
+    d.priceNumber = "1";
+    d.actualThickness = thickness;
+    d.actualWidth = width;
+    d.unitNumber = "3";
+    d.storeCode = "F";
+    d.packageCount = s.positionCount;
+    d.unit = "M3";
+    d.sharePercent = "100";
+    d.quantity = s.quantity;
+    d.secondQuantity = s.secondQuantity;
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    QEM_LSSP_Pack();
+    deliverySums << Packed(kSpecSumRecordLength);
+  }
+
+  QList<QByteArray> articles;
+  for (int i = 1; i <= articleLines; ++i) {
+    QEM_FTAP_Clear();
+    InvoiceArticleLineRecord& a = QemFtap();
+    a.companyCode = c;
+    a.recordKind = "F";
+    a.invoiceNumber = invoiceNumber;
+    a.noteNumber = "  ";
+    a.lineNumber = QString("%1").arg(i, 3, 10, QChar('0'));
+    a.subLineNumber = "   ";
+    a.articleGroup = "FRAKT";
+    a.articleCode = "FRAKT";
+    a.articleName = U("Frakt till kund");
+    a.articleType = "F";
+    a.storeCode = "N";
+    a.vatCode = "1";
+    a.vatPercent = "25.00";
+    a.decimalCode = "0";
+    a.quantity = "        1";
+    a.unitCode = "ST";
+    a.perQuantity = "     1";
+    a.currencyPrice = Amount(0);
+    a.currencyCode = "SE";
+    a.exchangeRate = " 1.0000";
+    a.currencyName = "SEK";
+    a.ownPrice = Amount(1500);  // the own price given: the currency price follows at print
+    a.discountPercent = " 0.00";
+    a.netCurrency = Amount(1500);
+    a.netOwn = Amount(1500);
+    a.rateDifference = Amount(0);
+    a.vatCurrency = Amount(375);
+    a.vatOwn = Amount(375);
+    a.discountCurrency = Amount(0);
+    a.discountOwn = Amount(0);
+    a.digit348 = "0";
+    a.priceSource = " ";
+    a.lineKind = "F";
+    net += 1500;
+    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+    QEM_FTAP_Pack();
+    articles << Packed(kInvoiceArticleLineLength);
+  }
+
+  const QByteArray freeText =
+      CodeRecord(kInvoiceFreeTextRecordLength, {{1, c + "F" + invoiceNumber},
+                                                {11, U("Tack för ordern!")},
+                                                {109, U("Leveransen avser avrop vecka 42.")}});
+
+  const QString invoiceDate = Now().date().addDays(-1).toString("yyyyMMdd");
+  QEM_FTHD_Clear();
+  InvoiceHeadRecord& h = QemFthd();
+  h.companyCode = c;
+  h.recordKind = "F";
+  h.invoiceNumber = invoiceNumber;
+  h.specNumber = spec;
+  h.orderNumber = "      ";
+  h.countryCode = "SE";
+  h.customerGroup = "100";
+  h.customerIdentity = Fit("000101", 15);
+  h.invoiceDate = invoiceDate;
+  h.buyerReference = "Anna Andersson";
+  h.customerName = U("Bygg & Trä i Umeå AB");
+  h.sellerContactCode = "    ";
+  h.deliveryName = U("Bygg & Trä i Umeå AB");
+  h.deliveryAddress1 = "Hamngatan 4";
+  h.deliveryPostTown = U("903 21 UMEÅ");
+  h.languageCode = "0";
+  h.paymentTermsCode = "30";
+  h.paymentTermsText = "30 dagar netto";
+  h.paymentTermsDays = "30 ";
+  h.taxCode = "1";
+  h.taxRate = "25.00";
+  h.currencyCode = "SE";
+  h.exchangeRate = " 1.0000";
+  h.currencyName = "SEK";
+  h.netOwn = Amount(net);
+  h.netCurrency = Amount(net);
+  h.fasAmount = Amount(0);
+  h.printCodeDigit = "0";
+  h.changedAfterPrint = "N";
+  h.printedFlag = "N";
+  h.postedFlag = "N";
+  h.bookedFlag = "N";
+  h.contractFlag = "N";
+  h.orderFlag = "N";
+  h.specFlag = "J";
+  h.certificationCode = "F";
+  h.certificationClaim = "J";
+  h.userSignature = kDemoSignature;
+  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+  QEM_FTHD_Pack();
+  const QByteArray invoice = Packed(kInvoiceHeadRecordLength);
+
+  // Invoices of one specification share its delivery sums.
+  std::sort(sums.begin(), sums.end());
+  std::sort(deliverySums.begin(), deliverySums.end());
+  return Load("\\QEM\\QEM-FTHD.BTR", {invoice}, error) && Load("\\QEM\\QEM-FTSP.BTR", sums, error) &&
+         LoadMissing("\\QEM\\QEM-LSSP.BTR", kSpecSumKeyLength, deliverySums, error) && Load("\\QEM\\QEM-FTAP.BTR", articles, error) &&
+         Load("\\QEM\\QEM-FKFT.BTR", {freeText}, error);
+}
+
+}  // namespace vek::demo
