@@ -274,6 +274,7 @@ bool WriteCompany(QString* error) {
   r.lastInvoiceNumber = "000000";
   r.lastSpecNumber = "000000";
   r.currencyCountry = "SE";
+  r.associatedCustomers = "J";  // 216: customers represented by an associated customer
   r.switch346 = "J";            // shown as "m2:" by the package stock query
   r.yesNo347 = "J";             // 347: the package list shows the area column
   RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
@@ -1032,7 +1033,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WriteInvoiceArticles(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
-         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && WriteDeliveryAddresses(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && WriteDeliveryAddresses(error) &&
+         WriteInvoiceRegistration(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 
