@@ -110,7 +110,12 @@ void EXTRA1::SetIdentityLocked(const QString& text) {
 
 void EXTRA1::Form_Load() {
   AUTOPGM1_ShowExtraForm(*this);
-  if (!isVisible()) return;  // reported; the caller ignores it
+  if (!isVisible()) {
+    // Reported already. Left disabled, the main form would offer nothing at all: it is given
+    // back with [Nästa], as [STÄNG] would.
+    CmdExit_Click();
+    return;
+  }
   LoadIdentityForm();
   TxtLevid->setEnabled(true);
   SetBackColor(TxtLevid, color::kWhite);

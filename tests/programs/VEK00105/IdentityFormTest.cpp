@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/AUTOMORE.h"
+#include "frame/AUTOPGM1.h"
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "platform/FixedText.h"
@@ -159,6 +160,21 @@ TEST_F(IdentityFormTest, TypedCharactersGoInUncheckedAndInfoShowsItsText) {
   EXPECT_TRUE(x.CmdSpara->isEnabled());
   Click(x.CmdSpara);
   EXPECT_EQ(Main().TxtLevid->text(), "x-1/");
+}
+
+TEST_F(IdentityFormTest, AFormThatCannotBeShownGivesTheMainFormBack) {
+  NoteSpec spec;
+  BuildData({spec}, {NoteHeadText("000456", "01")});
+  MASTER& m = Start(false);
+  QTest::keyClicks(m.TxtNmmr, "01");
+  AUTOPGM1_SetShowFailing(true);
+  Click(m.CmdProg);
+  AUTOPGM1_SetShowFailing(false);
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_TRUE(Shown()[0].text.contains(U("Subrutinen AUTOPGM1 kan EJ utföra INITIERING till PROGRAM-formuläret!")));
+  EXPECT_TRUE(m.isEnabled());
+  EXPECT_TRUE(m.CmdKlar->hasFocus());
+  EXPECT_EQ(m.TxtLevid->text(), Fit("NOT 01", 25));
 }
 
 }  // namespace
