@@ -47,7 +47,6 @@ QPushButton* MakeKey(QWidget* parent, const QString& name, const QString& captio
 }  // namespace
 
 EXTRA1::EXTRA1() : ExtraForm("VEK000LI", 11400, 7200) {
-  setWindowTitle(U("Registrera LeveransIdentitet!"));
   QLabel* title = NewLabel(this, "Label1", U("Registrera LeveransIdentitet!"), QFont("Arial", 16, QFont::Bold),
                            120, 90, 8000, 500);
   title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

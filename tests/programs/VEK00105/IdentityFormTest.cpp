@@ -52,6 +52,7 @@ TEST_F(IdentityFormTest, OpensWithTheIdentityLessItsTrailingBlanksOverTheDisable
     Fresh();
     EXTRA1& x = Open(contract);
     EXPECT_TRUE(x.isVisible());
+    EXPECT_EQ(x.windowTitle(), "VEK000LI");
     EXPECT_FALSE(Main().isEnabled());
     EXPECT_EQ(x.TxtLevid->text(), "ABC");
     EXPECT_EQ(x.TxtLevid->cursorPosition(), 3);
