@@ -92,6 +92,7 @@
 #include "records/WUT/WUT_TSKD.h"
 #include "records/WUT/WUT_UFKD.h"
 #include "records/WUT/WUT_VAKD.h"
+#include "records/YAF/YAF_ADRS.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 
@@ -202,6 +203,8 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\SYS\\SYS-EDIH.BTR", kEdiSettingsRecordLength, kEdiSettingsKeyLength},
       {"\\SYS\\SYS-SORT.BTR", kPrintSortRecordLength, kPrintSortKeyLength},
       {"\\NOX\\NOX-HAMN.BTR", kHarbourRecordLength, kHarbourRecordKeyLength},
+      // The delivery address program's registered addresses.
+      {"\\YAF\\YAF-ADRS.BTR", kDeliveryAddressRecordLength, kDeliveryAddressKeyLength},
   };
   return files;
 }
@@ -271,6 +274,7 @@ bool WriteCompany(QString* error) {
   r.lastInvoiceNumber = "000000";
   r.lastSpecNumber = "000000";
   r.currencyCountry = "SE";
+  r.associatedCustomers = "J";  // 216: customers represented by an associated customer
   r.switch346 = "J";            // shown as "m2:" by the package stock query
   r.yesNo347 = "J";             // 347: the package list shows the area column
   RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
@@ -380,7 +384,8 @@ bool WriteCustomers(QString* error) {
     k.status = c.status;
     if (k.status == "S") k.blockDate = "20220901";
     k.workNameRequired = c.workName;
-    k.deliveryAddresses = "0";
+    // Registered delivery addresses (the delivery address program lists them) for 000101.
+    k.deliveryAddresses = QString(c.identity) == "000101" ? "2" : "0";
     k.ownNamePrinting = "N";
     // The customer of the delivery print's packing-specification file.
     k.packingExport = QString(c.identity) == "000103" ? "J" : "N";
@@ -1029,7 +1034,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WriteInvoiceArticles(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
-         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && WriteDeliveryAddresses(error) &&
+         WriteInvoiceRegistration(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 
