@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <memory>
 
+#include "frame/AUTOPGM1.h"
 #include "frame/MainForm.h"
 
 namespace vek::VEK00104 {
@@ -83,6 +85,8 @@ class MASTER : public MainForm {
   CodeList CurrentList() const { return currentList_; }
   int CurrentIndex() const { return currentIndex_; }
   short WriteKind() const { return writeKind_; }
+  // The delivery-identity form once [Märkning] has opened it.
+  ExtraForm* IdentityForm() const { return extra1_.get(); }
 
   void Form_Load() override;
   void CmdExit_Click() override;
@@ -170,6 +174,7 @@ class MASTER : public MainForm {
   bool stepped_ = false;
   short loadMode_ = 0;
   short writeKind_ = 0;
+  std::unique_ptr<ExtraForm> extra1_;
 };
 
 }  // namespace vek::VEK00104

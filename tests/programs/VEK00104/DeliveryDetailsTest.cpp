@@ -489,3 +489,58 @@ TEST_F(DeliveryDetailsTest, AbortStartsTheWalkAgainAtTheTermsWithTheValuesAsThey
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeliveryDetailsTest, MarkingEditsTheIdentityUpTo25AndGivesNextBack) {
+#if !__has_include("shared/EXTRA1.h")
+  GTEST_SKIP() << "the delivery-identity form is not in this build";
+#else
+  BuildData(DetailsSpec{});
+  MASTER& m = Start(false);
+  m.CmdProg->setFocus();
+  EXPECT_EQ(StatusText(), U("Tryck [MÄRKNING] för ANGE tillhörande LEVERANS-identitet!"));
+  Click(m.CmdProg);
+  ExtraForm* form = m.IdentityForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(m.isEnabled());
+  EXPECT_FALSE(m.CmdKlar->isEnabled());
+  auto* text = form->findChild<QLineEdit*>("TxtLevid");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text().trimmed(), "HUS 7");
+  Click(form->findChild<QPushButton*>("CmdSudda"));
+  for (int i = 0; i < 30; ++i) Click(form->findChild<QPushButton*>(QString("CmdNmr_%1").arg(i % 10)));
+  Click(form->findChild<QPushButton*>("CmdSpara"));
+  const QString identity = "0123456789012345678901234";
+  EXPECT_EQ(m.TxtLevid->text(), identity);
+  EXPECT_TRUE(m.isEnabled());
+  EXPECT_TRUE(m.CmdKlar->isEnabled());
+  EXPECT_EQ(BackColor(m.CmdKlar), kLightGreen);
+  EXPECT_EQ(m.focusWidget(), m.CmdKlar);
+  Click(m.CmdKlar);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Cut(Stored(kHeads, "123S000456"), 500, 25), identity);
+  EXPECT_EQ(Cut(Stored(kNotes, "123S00045600"), 336, 25), identity);
+#endif
+}
+
+TEST_F(DeliveryDetailsTest, ContractSideNeverOffersTheMarking) {
+  DetailsSpec spec;
+  spec.contract = true;
+  BuildData(spec);
+  MASTER& m = Start(true);
+  ASSERT_EQ(m.focusWidget(), m.CmdKlar);
+  EXPECT_FALSE(m.CmdProg->isEnabled());
+  Click(m.CmdBryt);
+  Click(m.CmdSpara);
+  Click(m.CmdSpara);
+  Click(m.CmdSpara);
+  ASSERT_TRUE(Holds(&m, m.TxtGkrav));
+  EXPECT_EQ(BackColor(m.CmdNkod), kPadGrey);  // light red on the customer side
+  Click(m.CmdNkod);
+  ASSERT_EQ(m.focusWidget(), m.CmdKlar);
+  EXPECT_FALSE(m.CmdProg->isEnabled());
+}
+
+}  // namespace
