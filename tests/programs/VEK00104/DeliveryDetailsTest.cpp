@@ -279,7 +279,8 @@ TEST_F(DeliveryDetailsTest, GoodsPadFillsTheTextFromBothCodesAndKeepsTheFieldWit
     EXPECT_EQ(BackColor(m.TxtGkrav), c.next ? c.back : color::kYellow);
     EXPECT_EQ(m.focusWidget(), c.next ? static_cast<QWidget*>(m.CmdKlar) : m.TxtGkrav);
     if (!c.next) {
-      EXPECT_TRUE(LastText().startsWith(U("Angiven VERKSAMHETS-kod '5' för 'G21' finns EJ"))) << LastText().toStdString();
+      EXPECT_TRUE(LastText().startsWith(U("Angiven VERKSAMHETS-kod '5' för 'G21' finns EJ")))
+          << LastText().toStdString();
     }
   }
 }
@@ -509,7 +510,8 @@ TEST_F(DeliveryDetailsTest, MarkingEditsTheIdentityUpTo25AndGivesNextBack) {
   auto* text = form->findChild<QLineEdit*>("TxtLevid");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text().trimmed(), "HUS 7");
-  Click(form->findChild<QPushButton*>("CmdSudda"));
+  for (int i = 0; i < 30 && !text->text().trimmed().isEmpty(); ++i) Click(form->findChild<QPushButton*>("CmdSudda"));
+  ASSERT_TRUE(text->text().trimmed().isEmpty());
   for (int i = 0; i < 30; ++i) Click(form->findChild<QPushButton*>(QString("CmdNmr_%1").arg(i % 10)));
   Click(form->findChild<QPushButton*>("CmdSpara"));
   const QString identity = "0123456789012345678901234";
