@@ -30,16 +30,11 @@
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/EXTRA1.h"
 #include "shared/FILDATAT.h"
 #include "shared/LANDSFIL.h"
 #include "shared/MOFITERM.h"
 #include "shared/MOFLEVER.h"
-// The delivery-identity form is shared with the per-note details; [Märkning] opens it once the
-// suite has it.
-#if __has_include("shared/EXTRA1.h")
-#include "shared/EXTRA1.h"
-#define VEK00104_HAS_IDENTITY_FORM 1
-#endif
 
 namespace vek::VEK00104 {
 
@@ -666,13 +661,11 @@ void MASTER::CmdProg_GotFocus() {
 
 void MASTER::CmdProg_Click() {
   if (Frame().focusTextLock == 1) return;
-#ifdef VEK00104_HAS_IDENTITY_FORM
   for (QPushButton* b : {CmdKlar, CmdProg, CmdBryt}) SetButton(b, false, color::kGrey);
   // Not modal: the form gives [Nästa] back when it closes. A failure to show it has been
   // reported by the form itself.
   if (!extra1_) extra1_ = std::make_unique<EXTRA1>();
   extra1_->Form_Load();
-#endif
 }
 
 void MASTER::CmdBryt_GotFocus() {

@@ -33,9 +33,14 @@
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/LANDSFIL.h"
 #include "shared/SPARNAMN.h"
+#include "shared/TouchForm.h"
 #include "shared/YAFLAKLA.h"
 
 namespace vek::VEK001LA {
+
+using touch::SetButton;
+using touch::SetField;
+using touch::SetStatus;
 
 namespace {
 
@@ -82,22 +87,6 @@ QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int widt
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                         int width = 2220, int height = 780) {
   return NewButton(parent, name, caption, QFont("Calibri", 14, QFont::Bold), left, top, width, height);
-}
-
-void SetButton(QPushButton* b, bool enabled, quint32 colour) {
-  if (!b) return;
-  b->setEnabled(enabled);
-  SetBackColor(b, colour);
-}
-
-void SetField(QWidget* w, bool enabled, quint32 colour) {
-  w->setEnabled(enabled);
-  SetBackColor(w, colour);
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
 }
 
 bool Locked() { return Frame().focusTextLock == 1; }

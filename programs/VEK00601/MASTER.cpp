@@ -68,6 +68,7 @@
 #include "shared/PROCENTS.h"
 #include "shared/QEMFTNMR.h"
 #include "shared/QUESTION.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTTEHAT.h"
 #include "shared/YAFLPRIS.h"
 #include "shared/YAFPREHK.h"
@@ -75,23 +76,13 @@
 namespace vek::VEK00601 {
 
 using namespace entrycolor;
+using touch::MakeField;
 
 namespace {
 
 constexpr short kYes = 6;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  SetTwipsGeometry(l, left, top, width, 330);
-  return l;
-}
 
 void MakeCaption(QWidget* parent, const QString& text, int left, int top, int width) {
   auto* l = new QLabel(text, parent);

@@ -494,9 +494,6 @@ TEST_F(DeliveryDetailsTest, AbortStartsTheWalkAgainAtTheTermsWithTheValuesAsThey
 namespace {
 
 TEST_F(DeliveryDetailsTest, MarkingEditsTheIdentityUpTo25AndGivesNextBack) {
-#if !__has_include("shared/EXTRA1.h")
-  GTEST_SKIP() << "the delivery-identity form is not in this build";
-#else
   BuildData(DetailsSpec{});
   MASTER& m = Start(false);
   m.CmdProg->setFocus();
@@ -524,7 +521,6 @@ TEST_F(DeliveryDetailsTest, MarkingEditsTheIdentityUpTo25AndGivesNextBack) {
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(Cut(Stored(kHeads, "123S000456"), 500, 25), identity);
   EXPECT_EQ(Cut(Stored(kNotes, "123S00045600"), 336, 25), identity);
-#endif
 }
 
 TEST_F(DeliveryDetailsTest, ContractSideNeverOffersTheMarking) {
