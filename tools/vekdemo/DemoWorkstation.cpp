@@ -1029,6 +1029,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&
          WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
+         WriteDeliveryDetails(error) &&
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WriteInvoiceArticles(error) &&

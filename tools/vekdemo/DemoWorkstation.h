@@ -88,6 +88,10 @@ bool WriteSpecificationCodes(QString* error);
 // 0 of the demo customers), and the split specifications 000351 (customer 000101, notes 01 and
 // 02) and 000352 (contract 004500, call-off 001, note 01).
 bool WriteDeliveryNotes(QString* error);
+// For the delivery details VEK00104 and VEK00202 (after WriteDeliveryNotes): the VALFRITT term
+// and mode (code "0", language 0), specification 000361 of customer 000103 without a delivery
+// mode and 000362 of contract 004500, call-off 001, every detail given; both unsplit.
+bool WriteDeliveryDetails(QString* error);
 // For the position queries: packages on both notes of the open specification 000108 with its
 // sums, and the positions of invoice 000001.
 bool WritePositionQueries(QString* error);
