@@ -64,16 +64,18 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
     EXPECT_EQ(info.keyLength, file.keyLength);
     EXPECT_TRUE(rm::CheckDataFile(QString("D:\\VEKDATA") + file.tail, &error)) << error.toStdString();
   }
-  // Five customers and the e-invoice customer, each with its extra record.
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 6);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 6);
+  // Five customers of the selections, three of the invoice registration and the e-invoice
+  // customer, each with its extra record.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 9);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 9);
   // The e-invoice: the company's settings, the folder and the upload script.
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\SYS\\SYS-EDIH.BTR").size(), 1);
   EXPECT_TRUE(QFileInfo(ws->Host("D:\\VEKDATA\\FAKTUROR")).isDir());
   EXPECT_TRUE(QFileInfo(ws->Host("C:\\WINNOLT\\PYCODES\\UPLOAD\\FTP-UL-GOMEX.PY")).isExecutable());
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-GRPP.BTR").size(), 3);
-  // Five currency codes, two tax codes, fourteen codes of the delivery-note details, the
-  // invoice print's code "F" of type "OTK" and the delivery print's two document titles.
+  // Five currency codes, two tax codes (the invoice articles' too), fourteen codes of the
+  // delivery-note details, the invoice print's code "F" of type "OTK" and the delivery print's
+  // two document titles.
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\MOF\\MOF-DATA.BTR").size(), 24);
   // The load-out collection's contract 004401 with its call-off for its delivery notes, beside
   // the specification programs' contracts 004500 (with a call-off) and 004600, and the contract
