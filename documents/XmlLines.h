@@ -1,9 +1,10 @@
 #pragma once
 // One element a line for the XML files the suite writes for outside platforms: the writer
 // owns the line kinds, the indents, the escaping and the encoding, so that no value reaches a
-// file unescaped. Lines go out through the frame's text file (CR LF); every character outside
-// ISO-8859-1 is written as a numeric character reference, so the code page's bytes of the
-// rest are the ISO-8859-1 bytes the declaration promises. The writer also keeps the elements
+// file unescaped. Lines go out through the frame's text file (CR LF); in the default style every
+// character outside ISO-8859-1 is written as a numeric character reference, so the code page's
+// bytes of the rest are the ISO-8859-1 bytes the declaration promises; the UTF-8 style writes
+// each character's UTF-8 bytes instead. The writer also keeps the elements
 // begun and not yet ended, and refuses to call a file complete while any is open.
 #include <QString>
 #include <QStringList>
