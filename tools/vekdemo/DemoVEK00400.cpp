@@ -1,7 +1,7 @@
 // The print selection's data: registered notes not yet printed on both sides, so that both
 // lists show entries, a printed note, a posted specification and an unsplit one. The contract
-// side's specifications are linked to the demo contracts, so the contract-delivery print opens
-// them ready.
+// side's specifications are linked to the demo contracts; all are customer SE 100 000101's, so
+// the print programs open them ready.
 #include "tools/vekdemo/DemoSupport.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
@@ -44,15 +44,15 @@ bool WritePrintSelection(QString* error) {
     h.registrationDate = date;
     h.deliveryDate = date;
     h.customerName = Fit(U("Trävaruhuset Syd AB"), 30);
+    h.customerCountry = "SE";
+    h.customerGroup = "100";
+    h.customerIdentity = Fit("000101", 15);
     if (s.contract) {
       // Against the contracts of customer SE 100 000101: 000804 through call-off 001 of
       // 004500, 000802 on 004600, which has no call-offs.
       const bool callOff = QString(s.number) == "000804";
       h.contractNumber = callOff ? "004500" : "004600";
       h.callOffNumber = callOff ? "001" : "   ";
-      h.customerCountry = "SE";
-      h.customerGroup = "100";
-      h.customerIdentity = Fit("000101", 15);
     }
     h.severalNotes = split ? "J" : "N";
     // Kept out of the load-out and invoicing lists: these wait for their print.

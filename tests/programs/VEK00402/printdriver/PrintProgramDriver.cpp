@@ -1,6 +1,7 @@
-// The contract-delivery print VEK00402 as a real process: its own library started as its main
-// starts it, messages answered by the script. It records what it received and how it stands
-// after the start in C:\CHAINLOG\VEK00402.TXT (one "key=[value]" a line), then presses [ÅTER].
+// A delivery print program as a real process (built once for VEK00402 and once for VEK00401,
+// VEK_DRIVEN naming it): its own library started as its main starts it, messages answered by
+// the script. It records what it received and how it stands after the start in
+// C:\CHAINLOG\<program>.TXT (one "key=[value]" a line), then presses [ÅTER].
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
+#include "programs/VEK00401/MASTER.h"
 #include "programs/VEK00402/MASTER.h"
 
 namespace {
@@ -29,7 +31,7 @@ void WriteLog() {
     QString text = d.text;
     all << "message=[" + text.replace("\r", "\\r").replace("\n", "\\n") + "]";
   }
-  const QString host = vek::HostPath("C:\\CHAINLOG\\VEK00402.TXT");
+  const QString host = vek::HostPath("C:\\CHAINLOG\\" VEK_DRIVEN_NAME ".TXT");
   QDir().mkpath(QFileInfo(host).path());
   QFile out(host + ".part");
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
   vek::dialogs::Shown();
   vek::Frame();
   std::atexit(WriteLog);
-  vek::VEK00402::MASTER form;
+  vek::VEK_DRIVEN::MASTER form;
   vek::Frame().master = &form;
   form.Form_Load();
   const vek::LinkAreaRecord& r = vek::LinkArea();
