@@ -692,11 +692,12 @@ void DeliveryPrintForm::CmdSpara_Click() {
 void DeliveryPrintForm::CmdSudda_Click() {
   Disable(CmdSudda, color::kGrey);
   Disable(CmdSpara, color::kGrey);
+  QLineEdit* box = clearsNoteField_ && inputMode != 1 ? TxtFnmr : TxtSnmr;
   Lock(true);
-  TxtSnmr->clear();
+  box->clear();
   Lock(false);
-  Enable(TxtSnmr, color::kWhite);
-  FocusOn(TxtSnmr);
+  Enable(box, color::kWhite);
+  FocusOn(box);
 }
 
 // ---- [OK], [AvBryt], [Lastorder], [ÅTER] ----

@@ -164,6 +164,10 @@ class DeliveryPrintForm : public MainForm {
   void ShowYesNo(QLabel* label, const QString& value, short& result);
   void ShowCode(QLabel* label, const QString& value, short& result);
 
+  // [Rensa] outside the specification field empties the note field (else always the
+  // specification field).
+  bool clearsNoteField_ = false;
+
  private:
   QString loadOrderProgram_;
   short sumChannel_ = 0;

@@ -37,7 +37,9 @@ QString WithoutBlanks(QString text) {
 
 }  // namespace
 
-MASTER::MASTER() : DeliveryPrintForm("VEK00402", U(" UtSkrift KontraktLeverans!"), "VEK00404", 33) {}
+MASTER::MASTER() : DeliveryPrintForm("VEK00402", U(" UtSkrift KontraktLeverans!"), "VEK00404", 33) {
+  clearsNoteField_ = true;
+}
 
 // ---- Start ----
 

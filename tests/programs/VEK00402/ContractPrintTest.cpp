@@ -48,7 +48,7 @@ TEST_F(ContractPrintProgramTest, BlankOrUnreadableHandOverOpensTheEntry) {
   struct Case {
     const char* parameter;
     bool message;
-  } cases[] = {{"", false}, {"0005a001", false}, {"00050007", true}};
+  } cases[] = {{"", false}, {"0005a001", false}, {"000500a1", false}, {"00050007", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parameter);
     MASTER& m = Start(c.parameter);
@@ -131,10 +131,18 @@ TEST_F(ContractPrintProgramTest, SpecificationCheck) {
   ASSERT_EQ(Shown().size(), 1);
   EXPECT_EQ(Shown()[0].text, "Angivet SPECIFIKATION-nummer '000012' saknas!");
 
-  // A one-digit note number gets its leading zero.
+  // A one-digit note number gets its leading zero; a letter is refused (the number becomes
+  // part of a file name), and [Rensa] empties the note field and leaves it the focus.
   QTest::keyClicks(m.TxtSnmr, "500");
   QTest::keyClick(m.TxtSnmr, Qt::Key_Return);
   ASSERT_EQ(m.focusWidget(), m.TxtFnmr);
+  QTest::keyClicks(m.TxtFnmr, "x");
+  EXPECT_EQ(m.TxtFnmr->text(), "");
+  Pad(m, "0");
+  QTest::mouseClick(m.CmdSudda, Qt::LeftButton);
+  EXPECT_EQ(m.focusWidget(), m.TxtFnmr);
+  EXPECT_EQ(m.TxtFnmr->text(), "");
+  EXPECT_EQ(m.specNumber, kSpec);
   QTest::keyClicks(m.TxtFnmr, "1");
   QTest::keyClick(m.TxtFnmr, Qt::Key_Return);
   EXPECT_EQ(m.noteNumber, "01");
