@@ -58,10 +58,18 @@
 #include "shared/QUESTION.h"
 #include "shared/WEEKDAYS.h"
 #include "shared/QEMXKAPD.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTTEHAT.h"
 #include "shared/YAFPREHK.h"
 
 namespace vek::VEK00103 {
+
+using touch::MakeButton;
+using touch::MakeField;
+using touch::MakeLabel;
+using touch::SetButton;
+using touch::SetField;
+using touch::SetStatus;
 
 namespace {
 
@@ -77,32 +85,6 @@ constexpr short kYes = 6;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
-}
-
 QLineEdit* MakeCodeField(QWidget* parent, const char* name, int left, int top) {
   auto* t = new QLineEdit(parent);
   t->setObjectName(name);
@@ -111,21 +93,6 @@ QLineEdit* MakeCodeField(QWidget* parent, const char* name, int left, int top) {
   t->setFont(QFont("Courier New", 16, QFont::Bold));
   SetTwipsGeometry(t, left, top, 450, 420);
   return t;
-}
-
-void SetButton(QPushButton* b, bool enabled, quint32 colour) {
-  b->setEnabled(enabled);
-  SetBackColor(b, colour);
-}
-
-void SetField(QWidget* w, bool enabled, quint32 colour) {
-  w->setEnabled(enabled);
-  SetBackColor(w, colour);
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
