@@ -39,7 +39,11 @@ namespace vek {
 
 namespace {
 
-using namespace touch;
+using touch::Disable;
+using touch::Enable;
+using touch::kLightGrey;
+using touch::kLightRed;
+using touch::kPaleGrey;
 
 constexpr quint32 kReady = 0xC0FFC0;
 constexpr quint32 kLoadOrder = 0xEBEDCD;
