@@ -1034,6 +1034,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteInvoiceArticles(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
          WriteInvoicePrint(error) && WriteDeliveryPrint(error) && WriteDeliveryAddresses(error) &&
+         WriteCompletion(error) &&
          WriteInvoiceRegistration(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

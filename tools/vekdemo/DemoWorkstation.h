@@ -94,6 +94,10 @@ bool WritePositionQueries(QString* error);
 // For the print selection: specifications 000801 to 000805 with registered notes to print
 // on the customer and the contract side, a printed note, a posted and an unsplit specification.
 bool WritePrintSelection(QString* error);
+// For the completion program: truck-loaded specifications 000551 (customer 000101, note 00)
+// and 000552 (contract 004500, call-off 001, note 01), each with a package in every store, its
+// positions and position-index records (DemoVEK00500.cpp).
+bool WriteCompletion(QString* error);
 // Packages of the length count VEK000LA (DemoVEK000LA.cpp).
 bool WriteLengthCountPackages(QString* error);
 // For the invoice print: print code "FT", the printed labels in language 0, the company logo,
