@@ -1,5 +1,7 @@
 // The print selection's data: registered notes not yet printed on both sides, so that both
-// lists show entries, a printed note, a posted specification and an unsplit one.
+// lists show entries, a printed note, a posted specification and an unsplit one. The contract
+// side's specifications are linked to the demo contracts; all are customer SE 100 000101's, so
+// the print programs open them ready.
 #include "tools/vekdemo/DemoSupport.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
@@ -42,6 +44,16 @@ bool WritePrintSelection(QString* error) {
     h.registrationDate = date;
     h.deliveryDate = date;
     h.customerName = Fit(U("Trävaruhuset Syd AB"), 30);
+    h.customerCountry = "SE";
+    h.customerGroup = "100";
+    h.customerIdentity = Fit("000101", 15);
+    if (s.contract) {
+      // Against the contracts of customer SE 100 000101: 000804 through call-off 001 of
+      // 004500, 000802 on 004600, which has no call-offs.
+      const bool callOff = QString(s.number) == "000804";
+      h.contractNumber = callOff ? "004500" : "004600";
+      h.callOffNumber = callOff ? "001" : "   ";
+    }
     h.severalNotes = split ? "J" : "N";
     // Kept out of the load-out and invoicing lists: these wait for their print.
     h.truckLoaded = "N";
@@ -52,6 +64,10 @@ bool WritePrintSelection(QString* error) {
     h.contractDelivery = s.contract ? "J" : "N";
     h.customerDelivery = s.contract ? "N" : "J";
     h.productionOrderDelivery = "N";
+    // Shown by the print programs, which refuse codes outside their lists.
+    h.certification = "N";
+    h.certificationActive = "N";
+    h.logoCode = "0";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     QEM_LSHD_Pack();
     heads << Packed(kDeliverySpecHeadLength);
@@ -65,6 +81,8 @@ bool WritePrintSelection(QString* error) {
       d.deliveryDate = date;
       d.printed = n.printed ? "J" : "N";
       d.contractDelivery = s.contract ? "J" : "N";
+      d.contractNumber = h.contractNumber;
+      d.callOffNumber = h.callOffNumber;
       d.customerDelivery = s.contract ? "N" : "J";
       d.productionOrderDelivery = "N";
       d.truckLoaded = "J";  // 417:1, registered

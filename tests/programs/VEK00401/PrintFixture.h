@@ -22,9 +22,13 @@
 #include "records/MOF/MOF_TEXT.h"
 #include "records/NOX/NOX_HAMN.h"
 #include "records/QEM/QEMNLSSP.h"
+#include "records/QEM/QEM_ARHD.h"
+#include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_DATA.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KIPN.h"
+#include "records/QEM/QEM_KTHD.h"
+#include "records/QEM/QEM_KTPD.h"
 #include "records/QEM/QEM_LSAP.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "records/QEM/QEM_LSKA.h"
@@ -78,11 +82,16 @@ struct TestPackage {
   std::vector<std::pair<int, QString>> counts = {};
 };
 
-class PrintTest : public SelectionTest {
+// The data set and the start of a print program's form: Form is VEK00401's or VEK00402's
+// MASTER; program names it for the hand-over.
+template <class Form>
+class PrintTestOf : public SelectionTest {
  protected:
+  explicit PrintTestOf(const QString& program = "VEK00401") : program_(program) {}
+
   void SetUp() override {
     SelectionTest::SetUp();
-    AUTOLOAD_SetProgramName("VEK00401");
+    AUTOLOAD_SetProgramName(program_);
     AUTOLOAD_InitGlobals();
     InstallPrograms({"VEK00400", "VEK00403", "VEK00106"});
     packages = {{"F", "100001"}, {"F", "100002", "01", "02", " 22.0", "125.0", " 22.0", "125.0", "000050"},
@@ -282,6 +291,11 @@ class PrintTest : public SelectionTest {
         {"\\MOF\\MOF-DATA.BTR", kShippingCodeRecordLength, kShippingCodeKeyLength},
         {"\\SYS\\SYS-SORT.BTR", kPrintSortRecordLength, kPrintSortKeyLength},
         {"\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordLength, kCustomerExtraRecordKeyLength},
+        // The contract side's heads and positions.
+        {"\\QEM\\QEM-KTHD.BTR", kContractHeadRecordLength, kContractHeadKeyLength},
+        {"\\QEM\\QEM-ARHD.BTR", kCallOffHeadRecordLength, kCallOffHeadKeyLength},
+        {"\\QEM\\QEM-KTPD.BTR", kContractPositionRecordLength, kContractPositionKeyLength},
+        {"\\QEM\\QEM-ARPD.BTR", kCallOffPositionRecordLength, kCallOffPositionKeyLength},
     };
     for (const File& f : files) {
       QFile::remove(ws->Host(Path(f.tail)));
@@ -297,10 +311,10 @@ class PrintTest : public SelectionTest {
   }
 
   // Builds the files, writes the hand-over and starts the program.
-  VEK00401::MASTER& Start(const QString& parameter, const QString& returnTo = QString()) {
+  Form& Start(const QString& parameter, const QString& returnTo = QString()) {
     if (!built_) BuildFiles();
     built_ = true;
-    WriteHandOver("VEK00401", parameter, "VEK00400");
+    WriteHandOver(program_, parameter, "VEK00400");
     if (!returnTo.isEmpty()) {
       short status = 0;
       LINKAREA_Read(status);
@@ -308,7 +322,7 @@ class PrintTest : public SelectionTest {
       LINKAREA_Write(status);
       LinkArea() = LinkAreaRecord();
     }
-    form_ = std::make_unique<VEK00401::MASTER>();
+    form_ = std::make_unique<Form>();
     Frame().master = form_.get();
     form_->Form_Load();
     return *form_;
@@ -356,8 +370,11 @@ class PrintTest : public SelectionTest {
     return line.section(' ', 1).toInt();
   }
 
-  std::unique_ptr<VEK00401::MASTER> form_;
+  QString program_;
+  std::unique_ptr<Form> form_;
   bool built_ = false;
 };
+
+using PrintTest = PrintTestOf<VEK00401::MASTER>;
 
 }  // namespace vek::test
