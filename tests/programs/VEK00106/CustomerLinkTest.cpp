@@ -1,0 +1,266 @@
+// Linking packages to a customer delivery note and taking them off: the package, the
+// customer registers, position, index and group sums, the head's count, the position walk
+// and the price of a package.
+#include "tests/programs/VEK00106/LinkFixture.h"
+
+using namespace vek;
+using namespace vek::test;
+using VEK00106::State;
+
+namespace {
+
+const QString kPb = "\r\n\r\n";
+const QString kNoteHead = "001S00012301";
+
+class CustomerLinkTest : public LinkTest {
+ protected:
+  void SetUp() override {
+    LinkTest::SetUp();
+    VEK00106::ResetState(false);
+    VEK00106::LinkState& s = State();
+    s.company = "001";
+    s.specNumber = "000123";
+    s.noteNumber = "01";
+    s.priceListCode = "01";
+    s.priceClass = "0";
+    s.customerPriceFlag = "N";
+    const VEK00106::LinkChannels& c = *s.channels;
+    Open(kStoreFileM, c.storeM);
+    Open(kStoreFileF, c.storeF, {Package("100001"), Package("100002"), Package("100003", {{151, "  "}, {153, "   "},
+                                                                                           {156, "               "},
+                                                                                           {463, "P"}})});
+    Open(kStoreFileH, c.storeH);
+    Open(kPositions, c.positions);
+    Open(kIndex, c.positionIndex);
+    Open(kSums, c.sums);
+    Open(kNoteHeads, c.noteHeads, {RecordText(kDeliveryNoteHeadLength, {{1, kNoteHead}, {324, "  7"}})});
+    Open(kQualities, c.qualityCodes, {RecordText(kQualityCodeRecordLength, {{1, "00101"}})});
+    Open(kExecutions, c.executionCodes,
+         {RecordText(kExecutionCodeRecordLength, {{1, "001FHYV00"}, {339, "M3"}, {341, "D"}, {356, "J"}})});
+    Open(kWoodPrices, c.woodPrices,
+         {RecordText(kWoodPriceRecordLength, {{1, "00101FN3HYV0001 40.0100.0"}, {34, "  123.50"}})});
+    Open(kCustomerPrices, c.customerPrices);
+    Open(kBound, c.customerPackages);
+    Open(kNumbers, c.customerPackageNumbers);
+    YafXtra().quantityUnit = "3";
+    YafXtra().priceUnit = "3";
+    YafXtra().sharePercent = " 95";
+    SysFrtg().priceRequired = "N";
+    short status = 1;
+    ReadExecutionCode(status);
+  }
+
+  static void ReadExecutionCode(short& status) {
+    State().species = "F";
+    State().execution = "HYV00";
+    VEK00106::ReadExecutionCode(status);
+  }
+
+  // Enter, price and link; the link's status.
+  short Link(const QString& number) {
+    Enter("F", number);
+    VEK00106::VEK00106_ReadPackagePrice("F");
+    short status = 9;
+    VEK00106::VEK00106_LinkPackage(status);
+    return status;
+  }
+
+  short Unlink(const QString& number, int answer = dialogs::kYes) {
+    Enter("F", number);
+    dialogs::PushAnswer(answer);
+    short status = 9;
+    VEK00106::VEK00106_UnlinkPackage(status);
+    return status;
+  }
+
+  static QString Sum() { return StoredWith(kSums, "001S000123N"); }
+};
+
+TEST_F(CustomerLinkTest, LinkWritesPackageRegistersPositionIndexAndSums) {
+  ASSERT_EQ(Link("100001"), 0);
+
+  const QString package = StoredWith(kStoreFileF, "001100001");
+  EXPECT_EQ(Cut(package, 425, 6), "000123");
+  EXPECT_EQ(Cut(package, 431, 8), kToday);
+  EXPECT_EQ(Cut(package, 487, 1), "E");  // normalised with its own mode
+
+  const QString position = StoredWith(kPositions, "001S0001230100F1000010001");
+  ASSERT_FALSE(position.isEmpty());
+  EXPECT_EQ(Cut(position, 26, 1), "N");
+  EXPECT_EQ(Cut(position, 42, 1), "D");
+  EXPECT_EQ(Cut(position, 43, 3), "F01");
+  EXPECT_EQ(Cut(position, 73, 5), "0N3M3");
+  EXPECT_EQ(Cut(position, 78, 4), "2000");
+  EXPECT_EQ(Cut(position, 82, 7), "M3PN001");
+  EXPECT_EQ(Cut(position, 89, 8), "   0.400");
+  EXPECT_EQ(Cut(position, 97, 3), "  0");  // wood price: no length slot
+  EXPECT_EQ(Cut(position, 112, 20), "    50  100.00 0.400");
+  EXPECT_EQ(Cut(position, 132, 12), "ANNA" + kToday);
+
+  const QString index = StoredWith(kIndex, "001S00012301F 40.0100.001HYV0018F1000010001");
+  ASSERT_FALSE(index.isEmpty());
+  EXPECT_EQ(Cut(index, 44, 2), "00");
+  EXPECT_EQ(Cut(index, 56, 3), "001");
+  EXPECT_EQ(Cut(index, 73, 5), "02000");
+
+  const QString sum = Sum();
+  ASSERT_FALSE(sum.isEmpty());
+  EXPECT_EQ(Cut(sum, 49, 10), "3F  1M3 95");
+  EXPECT_EQ(Cut(sum, 60, 8), "   0.400");
+  EXPECT_EQ(Cut(sum, 79, 10), "    123.50");
+  EXPECT_EQ(Cut(sum, 104, 4), "  1G");
+
+  const QString bound = StoredWith(kBound, "001SE001KUND1          001F1000010001");
+  ASSERT_FALSE(bound.isEmpty());
+  EXPECT_EQ(Cut(bound, 68, 14), "000123" + kToday);
+  EXPECT_EQ(Cut(bound, 100, 12), "ANNA" + kToday);
+  const QString number = StoredWith(kNumbers, "001SE001KUND1          F0001100001");
+  ASSERT_FALSE(number.isEmpty());
+  EXPECT_EQ(Cut(number, 71, 6), "000123");
+  EXPECT_EQ(Cut(number, 95, 1), "N");  // no delivery note on a customer link
+}
+
+TEST_F(CustomerLinkTest, SecondPackageCountsIntoTheGroupAndTheHeadCount) {
+  ASSERT_EQ(Link("100001"), 0);
+  ASSERT_EQ(Link("100002"), 0);
+  EXPECT_EQ(Cut(Sum(), 51, 3), "  2");
+  EXPECT_EQ(Cut(Sum(), 60, 8), "   0.800");
+
+  short count = 0;
+  VEK00106::CountNotePositions(count);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(State().countText, "2");
+  short status = 9;
+  VEK00106::VEK00106_WriteNotePackageCount(count, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Cut(StoredWith(kNoteHeads, kNoteHead), 324, 3), "  2");
+  VEK00106::VEK00106_WriteNotePackageCount(1000, status);
+  EXPECT_EQ(Cut(StoredWith(kNoteHeads, kNoteHead), 324, 3), "***");
+}
+
+TEST_F(CustomerLinkTest, PackageWithoutCustomerOrBindingIsNotRegistered) {
+  ASSERT_EQ(Link("100003"), 0);
+  EXPECT_TRUE(Stored(kBound).isEmpty());
+  EXPECT_TRUE(Stored(kNumbers).isEmpty());
+  EXPECT_FALSE(StoredWith(kPositions, "001S0001230100F1000030001").isEmpty());
+}
+
+TEST_F(CustomerLinkTest, ExistingPositionIsReplacedAndExistingIndexKept) {
+  const QString oldPosition = RecordText(kSpecPositionRecordLength, {{1, "001S0001230100F1000010001"}, {89, "OLD"}});
+  const QString oldIndex =
+      RecordText(kSpecIndexRecordLength, {{1, "001S00012301F 40.0100.001HYV0018F1000010001"}, {44, "77"}});
+  Open(kPositions, State().channels->positions, {oldPosition});
+  Open(kIndex, State().channels->positionIndex, {oldIndex});
+  ASSERT_EQ(Link("100001"), 0);
+  EXPECT_EQ(Cut(StoredWith(kPositions, "001S0001230100F1000010001"), 89, 8), "   0.400");
+  EXPECT_EQ(Stored(kIndex), QStringList{oldIndex});
+}
+
+TEST_F(CustomerLinkTest, RemovalTakesThePackageOffAndTheLastOneDeletesTheSum) {
+  ASSERT_EQ(Link("100001"), 0);
+  ASSERT_EQ(Link("100002"), 0);
+  dialogs::Clear();
+
+  EXPECT_EQ(Unlink("100001"), 0);
+  ASSERT_GE(Shown().size(), 2);
+  EXPECT_EQ(Shown()[0].text, QString::fromUtf8("Skall DATA-posten '100001'-'0001' tas BORT från LEVERANS-registret?"));
+  EXPECT_EQ(Shown()[1].text, QString::fromUtf8("Angivet PAKET-nummer '100001'-'0001' är BORTTAGET från SPEC-numret!") +
+                                 kPb + QString::fromUtf8("Detta PAKET som REGISTRERATS är ÅTER-fört!"));
+  EXPECT_EQ(Shown()[1].level, 1);
+  EXPECT_EQ(Cut(StoredWith(kStoreFileF, "001100001"), 425, 14), QString(14, QChar(' ')));
+  EXPECT_TRUE(StoredWith(kPositions, "001S0001230100F100001").isEmpty());
+  EXPECT_TRUE(StoredWith(kIndex, "001S00012301F 40.0100.001HYV0018F100001").isEmpty());
+  EXPECT_TRUE(StoredWith(kBound, "001SE001KUND1          001F100001").isEmpty());
+  EXPECT_FALSE(StoredWith(kBound, "001SE001KUND1          001F100002").isEmpty());
+  EXPECT_EQ(Cut(Sum(), 51, 3), "  1");
+  EXPECT_EQ(Cut(Sum(), 60, 8), "   0.400");
+  // The walk that ends the removal rewrote the head's count.
+  EXPECT_EQ(Cut(StoredWith(kNoteHeads, kNoteHead), 324, 3), "  1");
+
+  EXPECT_EQ(Unlink("100002"), 0);
+  EXPECT_TRUE(Sum().isEmpty());
+  EXPECT_EQ(Cut(StoredWith(kNoteHeads, kNoteHead), 324, 3), "  0");
+}
+
+TEST_F(CustomerLinkTest, RemovalAnsweredNoChangesNothing) {
+  ASSERT_EQ(Link("100001"), 0);
+  const QStringList positions = Stored(kPositions), sums = Stored(kSums), package = Stored(kStoreFileF);
+  EXPECT_EQ(Unlink("100001", dialogs::kNo), 3);
+  EXPECT_EQ(Stored(kPositions), positions);
+  EXPECT_EQ(Stored(kSums), sums);
+  EXPECT_EQ(Stored(kStoreFileF), package);
+  VEK00106::VEK00106_UnlockPackage(State().channels->storeF);
+}
+
+TEST_F(CustomerLinkTest, RemovalWithoutAPositionOnlyReleasesThePackage) {
+  ASSERT_EQ(Link("100001"), 0);
+  ASSERT_EQ(Link("100002"), 0);
+  // A link that stopped before its position: the package carries the specification alone.
+  Open(kPositions, State().channels->positions, {StoredWith(kPositions, "001S0001230100F100002")});
+  const QStringList sums = Stored(kSums), index = Stored(kIndex);
+  EXPECT_EQ(Unlink("100001"), 0);
+  EXPECT_EQ(Cut(StoredWith(kStoreFileF, "001100001"), 425, 6), "      ");
+  EXPECT_EQ(Stored(kSums), sums);
+  EXPECT_EQ(Stored(kIndex), index);
+  EXPECT_EQ(Stored(kPositions).size(), 1);
+}
+
+TEST_F(CustomerLinkTest, WalkRefreshesPositionsAndTakesOutThoseWithoutPackageOrQuality) {
+  ASSERT_EQ(Link("100001"), 0);
+  ASSERT_EQ(Link("100002"), 0);
+  ASSERT_EQ(Link("100003"), 0);
+  // 100001 changed in its store (60 pieces), 100002 deleted from it; 100003's position
+  // names a quality that no longer exists.
+  Open(kStoreFileF, State().channels->storeF,
+       {Package("100001", {{369, "    60"}, {425, "000123"}}), Package("100003", {{463, "P"}})});
+  const QString third = StoredWith(kPositions, "001S0001230100F100003");
+  QString changed = third;
+  Put(changed, 44, 2, "02");
+  QStringList positions = Stored(kPositions);
+  positions.replace(positions.indexOf(third), changed);
+  Open(kPositions, State().channels->positions, positions);
+  dialogs::Clear();
+
+  short count = 9;
+  VEK00106::CheckNotePositions(count);
+  EXPECT_EQ(count, 1);
+  const QString kept = StoredWith(kPositions, "001S0001230100F100001");
+  EXPECT_EQ(Cut(kept, 112, 20), "    60  120.00 0.480");
+  EXPECT_EQ(Cut(kept, 89, 8), "   0.480");
+  EXPECT_EQ(Stored(kPositions).size(), 1);
+  EXPECT_EQ(State().totalText, "      0.5");
+  EXPECT_EQ(Cut(StoredWith(kNoteHeads, kNoteHead), 324, 3), "  1");
+  // 100002 leaves its group with its own quantity; 100003's changed quality names a group
+  // without a sum record, so no sum moves for it.
+  EXPECT_EQ(Cut(Sum(), 51, 3), "  2");
+  EXPECT_EQ(Cut(Sum(), 60, 8), "   0.800");
+
+  QStringList removals;
+  for (const ShownDialog& d : Shown())
+    if (d.text.startsWith(QString::fromUtf8("Läst LEVERANS-position"))) removals << d.text;
+  ASSERT_EQ(removals.size(), 2);
+  EXPECT_EQ(removals[0], QString::fromUtf8("Läst LEVERANS-position '000123'-'01'-'00' togs BORT från "
+                                           "LEVERANS-specifikationen!") +
+                             kPb + "Registrera PAKET-nummer '100002'-'0001' via JEP-R01 programmet!");
+  EXPECT_TRUE(removals[1].contains("'100003'-'0001'"));
+}
+
+TEST_F(CustomerLinkTest, WalkOfAnEmptyNoteWritesCountZero) {
+  short count = 9;
+  VEK00106::CheckNotePositions(count);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(State().countText, "");
+  EXPECT_EQ(Cut(StoredWith(kNoteHeads, kNoteHead), 324, 3), "  0");
+}
+
+TEST_F(CustomerLinkTest, WalkLooksUpStarredPackageCompanyUnderTheHandOverCompany) {
+  ASSERT_EQ(Link("100001"), 0);
+  QString position = StoredWith(kPositions, "001S0001230100F100001");
+  Put(position, 86, 3, "***");
+  Open(kPositions, State().channels->positions, {position});
+  short count = 9;
+  VEK00106::CheckNotePositions(count);
+  EXPECT_EQ(count, 1);
+}
+
+}  // namespace
