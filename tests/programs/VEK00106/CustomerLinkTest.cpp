@@ -263,4 +263,93 @@ TEST_F(CustomerLinkTest, WalkLooksUpStarredPackageCompanyUnderTheHandOverCompany
   EXPECT_EQ(count, 1);
 }
 
+TEST_F(CustomerLinkTest, PriceComesFromTheCustomerListOrTheWoodList) {
+  const QString customerKey = "001SE002KUND2          01F3HYV0001 40.0100.0";
+  const struct {
+    const char* name;
+    bool priceCustomer;
+    const char *customerFlag, *executionFlag, *customerPrice, *required;
+    const char *price, *type;
+    bool warned;
+  } cases[] = {
+      {"customer price", true, "J", "J", "  150.00", "N", "    150.00", "G", false},
+      {"customer price 0 asks the wood list", true, "J", "J", "    0.00", "N", "    123.50", "G", false},
+      {"execution without customer prices", true, "J", "N", "  150.00", "N", "    123.50", "G", false},
+      {"customer without customer prices", true, "N", "J", "  150.00", "N", "    123.50", "G", false},
+      {"no price customer", false, "J", "J", "  150.00", "N", "    123.50", "G", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kCustomerPrices, State().channels->customerPrices,
+         {RecordText(kCustomerPriceRecordLength, {{1, customerKey}, {45, c.customerPrice}})});
+    VEK00106::LinkState& s = State();
+    s.priceCustomerKey = c.priceCustomer ? "001SE002KUND2" : "";
+    s.customerPriceFlag = c.customerFlag;
+    SysFrtg().priceRequired = c.required;
+    Enter("F", "100001");
+    WutUfkd().customerPriceFlag = c.executionFlag;
+    WutUfkd().customerPriceDigit = "3";
+    dialogs::Clear();
+    VEK00106::VEK00106_ReadPackagePrice("F");
+    EXPECT_EQ(s.price, c.price);
+    EXPECT_EQ(s.priceType, c.type);
+    EXPECT_EQ(s.quantity, "   0.400");
+    EXPECT_EQ(s.priceUnitText, "M3");
+    EXPECT_EQ(Shown().isEmpty(), !c.warned);
+    VEK00106::VEK00106_UnlockPackage(s.channels->storeF);
+  }
+}
+
+TEST_F(CustomerLinkTest, NoPriceGivesZeroAndTheWarningWhenTheCompanyDemandsPrices) {
+  Open(kWoodPrices, State().channels->woodPrices);
+  SysFrtg().priceRequired = "J";
+  Enter("F", "100001");
+  dialogs::Clear();
+  VEK00106::VEK00106_ReadPackagePrice("F");
+  EXPECT_EQ(State().price, "      0.00");
+  EXPECT_EQ(State().priceType, "N");
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_EQ(Shown()[0].level, 2);
+  EXPECT_EQ(Shown()[0].text, QString::fromUtf8("Angivet PAKET kan EJ tilldelas PRIS till LEVERANS-kopplingen!") + kPb +
+                                 QString::fromUtf8("Notera UPPGIFTERNA för VIRKET till PRIS-sättning!") + kPb +
+                                 "Anropa YAF-002 eller WUT-V10 programmen!");
+  // The package is linked all the same.
+  short status = 9;
+  VEK00106::VEK00106_LinkPackage(status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Cut(Sum(), 79, 10), "      0.00");
+  EXPECT_EQ(Cut(Sum(), 107, 1), "N");
+}
+
+TEST_F(CustomerLinkTest, ExecutionPricedPerPiecePricesInPieces) {
+  WutUfkd().unit = "ST";
+  WutUfkd().unitNumber = "0";
+  Open(kWoodPrices, State().channels->woodPrices,
+       {RecordText(kWoodPriceRecordLength, {{1, "00101FN0HYV0001 40.0100.0"}, {34, "    2.50"}})});
+  Enter("F", "100001");
+  VEK00106::VEK00106_ReadPackagePrice("F");
+  EXPECT_EQ(State().priceUnitText, "ST");
+  EXPECT_EQ(State().priceUnitCode, "0");
+  EXPECT_EQ(State().price, "      2.50");
+  EXPECT_EQ(State().quantity, "      50");
+  EXPECT_EQ(State().firstUnitText, "M3");
+}
+
+TEST_F(CustomerLinkTest, SumQuantitiesKeepTheirUnitsDecimals) {
+  // 823 pieces of 50 x 150 at 2000 mm: 1646 m, 12.345 m3.
+  Open(kStoreFileF, State().channels->storeF,
+       {Package("100009", {{38, " 50.0150.0"}, {48, " 50.0150.0"}, {369, "   823"}})});
+  ASSERT_EQ(Link("100009"), 0);
+  EXPECT_EQ(Cut(Sum(), 60, 8), "  12.345");
+  WutUfkd().unit = "ST";
+  WutUfkd().unitNumber = "0";
+  Open(kStoreFileF, State().channels->storeF, {Package("100010", {{369, "   125"}})});
+  ASSERT_EQ(Link("100010"), 0);
+  QString pieces;
+  for (const QString& r : Stored(kSums))
+    if (Cut(r, 32, 2) == "ST") pieces = r;
+  EXPECT_EQ(Cut(pieces, 60, 8), "     125");
+}
+
 }  // namespace
+
