@@ -37,6 +37,7 @@
 #include "records/WUT/WUT_KAPS.h"
 #include "records/WUT/WUT_KTKD.h"
 #include "records/WUT/WUT_UFKD.h"
+#include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/QEMXKAPD.h"
 #include "shared/QUESTION.h"
@@ -311,6 +312,18 @@ void VEK00106_WarnPriceMissing() {
                            U("Notera UPPGIFTERNA för VIRKET till PRIS-sättning!") + p +
                            "Anropa YAF-002 eller WUT-V10 programmen!",
                        2);
+}
+
+void TakePriceCustomer(const CustomerRecord& delivery, const CustomerRecord* associated) {
+  LinkState& s = State();
+  const bool represented = delivery.status == "R" && associated != nullptr;
+  const CustomerRecord& pricing = represented ? *associated : delivery;
+  s.priceCustomerKey = represented ? Fit(pricing.companyCode, 3) + Fit(pricing.countryCode, 2) +
+                                         Fit(pricing.customerGroup, 3) + Fit(pricing.customerIdentity, 15)
+                                   : QString();
+  s.priceListCode = pricing.priceListCode;
+  s.priceClass = pricing.priceClass;
+  s.customerPriceFlag = pricing.priceSwitch;
 }
 
 void FixLimitPercent() {

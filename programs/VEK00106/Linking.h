@@ -8,6 +8,10 @@
 #include <QString>
 #include <functional>
 
+namespace vek {
+struct CustomerRecord;
+}
+
 namespace vek::VEK00106 {
 
 // The channels the procedures use; the form opens the files on them at start.
@@ -78,6 +82,11 @@ void ResetState(bool contract);
 // The side of this build.
 bool BuildIsContract();
 
+
+// The price customer of the delivery customer: the associated customer (read at start) when
+// the delivery customer is represented (314 "R"), else none and the delivery customer's own
+// price list, class and customer-price flag.
+void TakePriceCustomer(const CustomerRecord& delivery, const CustomerRecord* associated);
 
 // Price and quantities (customer side).
 void VEK00106_ReadPackagePrice(const QString& store);

@@ -1,6 +1,7 @@
 // Linking packages to a customer delivery note and taking them off: the package, the
 // customer registers, position, index and group sums, the head's count, the position walk
 // and the price of a package.
+#include "records/YAF/YAF_KUND.h"
 #include "tests/programs/VEK00106/LinkFixture.h"
 
 using namespace vek;
@@ -297,6 +298,37 @@ TEST_F(CustomerLinkTest, PriceComesFromTheCustomerListOrTheWoodList) {
     EXPECT_EQ(s.priceUnitText, "M3");
     EXPECT_EQ(Shown().isEmpty(), !c.warned);
     VEK00106::VEK00106_UnlockPackage(s.channels->storeF);
+  }
+}
+
+TEST_F(CustomerLinkTest, RepresentedCustomerPricesWithTheAssociatedCustomer) {
+  CustomerRecord delivery, associated;
+  delivery.companyCode = associated.companyCode = "001";
+  delivery.countryCode = "SE";
+  delivery.customerGroup = "001";
+  delivery.customerIdentity = "KUND1";
+  delivery.priceListCode = "09";
+  delivery.priceClass = "3";
+  delivery.priceSwitch = "N";
+  associated.countryCode = "SE";
+  associated.customerGroup = "002";
+  associated.customerIdentity = "KUND2";
+  associated.priceListCode = "01";
+  associated.priceClass = "0";
+  associated.priceSwitch = "J";
+  Open(kCustomerPrices, State().channels->customerPrices,
+       {RecordText(kCustomerPriceRecordLength, {{1, "001SE002KUND2          01F3HYV0001 40.0100.0"}, {45, "  150.00"}})});
+  WutUfkd().customerPriceFlag = "J";
+  WutUfkd().customerPriceDigit = "3";
+  for (const char* kind : {"R", "N"}) {
+    SCOPED_TRACE(kind);
+    delivery.status = kind;
+    VEK00106::TakePriceCustomer(delivery, &associated);
+    Enter("F", "100001");
+    VEK00106::VEK00106_ReadPackagePrice("F");
+    // A normal customer prices with its own list 09, which has no wood price here.
+    EXPECT_EQ(State().price, QString(kind) == "R" ? "    150.00" : "      0.00");
+    VEK00106::VEK00106_UnlockPackage(State().channels->storeF);
   }
 }
 
