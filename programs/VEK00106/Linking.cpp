@@ -146,39 +146,47 @@ void UpdateSum(void (*fill)(), short& status) {
   LinkState& s = State();
   const LinkChannels& c = *s.channels;
   status = 0;
-  short result = 1;
-  QEMCLSXP_ReadSpecSum(c.sums, "N", result);
   const short sign = s.sign == "-" ? -1 : 1;
-  if (sign < 0 && result == 1) return;
-  QString sortPart;
-  QEMNLSSP_BuildSortKey(sortPart);
-  const DeliverySpecPositionRecord& p = QemLspd();
-  const QString key = Fit(LinkArea().companyCode, 3) + "S" + Fit(p.specNumber, 6) + "N" + sortPart +
-                      Fit(p.priceNumber, 1);
-  DeliverySpecSumRecord& r = QemLssp();
-  r.quantity = SumQuantity(r.quantity, s.quantity, sign, s.priceUnitText, s.contract);
-  r.secondQuantity = SumQuantity(r.secondQuantity, s.secondQuantity, sign, s.priceUnitText, s.contract);
-  QEM_LSSP_StepCounter(r.packageCount, sign);
-  QEM_LSSP_StepCounter(r.secondPackageCount, sign);
-  if (result == 2 && Val(r.packageCount) == 0 && Val(r.secondPackageCount) == 0) {
-    short deleted = 1;
-    BTRSUBIO_Delete(key, c.sums, 1, deleted);
-    status = deleted == 0 ? 0 : 1;
+  // A group's first package: another workstation may insert the group's record between our
+  // read and our insert. The package then counts into that record, read again with lock.
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    short result = 1;
+    QEMCLSXP_ReadSpecSum(c.sums, "N", result);
+    if (sign < 0 && result == 1) return;
+    QString sortPart;
+    QEMNLSSP_BuildSortKey(sortPart);
+    const DeliverySpecPositionRecord& p = QemLspd();
+    const QString key = Fit(LinkArea().companyCode, 3) + "S" + Fit(p.specNumber, 6) + "N" + sortPart +
+                        Fit(p.priceNumber, 1);
+    DeliverySpecSumRecord& r = QemLssp();
+    r.quantity = SumQuantity(r.quantity, s.quantity, sign, s.priceUnitText, s.contract);
+    r.secondQuantity = SumQuantity(r.secondQuantity, s.secondQuantity, sign, s.priceUnitText, s.contract);
+    QEM_LSSP_StepCounter(r.packageCount, sign);
+    QEM_LSSP_StepCounter(r.secondPackageCount, sign);
+    if (result == 2 && Val(r.packageCount) == 0 && Val(r.secondPackageCount) == 0) {
+      short deleted = 1;
+      BTRSUBIO_Delete(key, c.sums, 1, deleted);
+      status = deleted == 0 ? 0 : 1;
+      return;
+    }
+    // A removal keeps what the group's record says of its products; only the amounts move.
+    if (sign > 0) fill();
+    r.userSignature = LinkArea().userSignature;
+    r.changeDate = Frame().dateDigits;
+    QEM_LSSP_Pack();
+    if (result == 1) Put(RecordBuffer(), 1, kSpecSumKeyLength, key);
+    const bool retry = result == 1 && attempt < kAttempts;
+    short written = 1;
+    BTRSUBIO_Write(key, c.sums, result, retry ? 0 : 1, written);
+    if (written != 0 && retry) continue;
+    if (written != 0) {
+      status = 1;
+      return;
+    }
+    QEM_LSSP_Unpack();
     return;
   }
-  // A removal keeps what the group's record says of its products; only the amounts move.
-  if (sign > 0) fill();
-  r.userSignature = LinkArea().userSignature;
-  r.changeDate = Frame().dateDigits;
-  QEM_LSSP_Pack();
-  if (result == 1) Put(RecordBuffer(), 1, kSpecSumKeyLength, key);
-  short written = 1;
-  BTRSUBIO_Write(key, c.sums, result, 1, written);
-  if (written != 0) {
-    status = 1;
-    return;
-  }
-  QEM_LSSP_Unpack();
 }
 
 // The position (in QemLspd(), key given) and its index are deleted and its package leaves
@@ -227,6 +235,47 @@ void WriteCount(short count, short& status) {
   }
   QEM_FSHD_Unpack();
   status = 0;
+}
+
+// The head's package count as the number of positions counted while the head is locked.
+void WriteCountedCount(short& status) {
+  const LinkChannels& c = *State().channels;
+  const QString key = NotePrefix();
+  short result = 1;
+  BTRSUBIO_Read(key, c.noteHeads, 1, 1, result);
+  if (result != 0) {
+    status = 1;
+    return;
+  }
+  QEM_FSHD_Unpack();
+  DeliveryNoteHeadRecord head = QemFshd();
+  short count = 0;
+  CountNotePositions(count);
+  QemFshd() = head;
+  QemFshd().count = count > 999 ? QString("***") : QString::number(count).rightJustified(3, QChar(' '));
+  QEM_FSHD_Pack();
+  BTRSUBIO_Write(key, c.noteHeads, 2, 1, result);
+  if (result != 0) {
+    status = 1;
+    return;
+  }
+  QEM_FSHD_Unpack();
+  status = 0;
+}
+
+// The package of the position just written, re-read.
+void RereadNewPosition(short& status) {
+  LinkState& s = State();
+  const DeliverySpecPositionRecord& p = QemLspd();
+  s.packageCompany = p.packageCompany;
+  s.store = p.storeCode;
+  s.packageNumber = p.packageNumber;
+  s.suffix = p.packageSuffix;
+  const QString key = Fit(s.packageCompany, 3) + Fit(s.packageNumber, 6) + Fit(s.suffix, 4);
+  if (s.contract)
+    VEK00204_RereadLinkedPackage(key, s.store, status);
+  else
+    VEK00106_RereadLinkedPackage(key, s.store, status);
 }
 
 void Reread(const QString& key, const QString& store, short& status) {
@@ -620,6 +669,21 @@ void VEK00106_UnlinkPackage(short& status) {
 
 void VEK00106_UnlockPackage(short storeChannel) { Unlock(storeChannel); }
 
+void VEK00106_FinishLink(short& status) {
+  // The position written last is the one of this package.
+  const QString key = NewPositionKey();
+  short result = 1;
+  BTRSUBIO_Read(key, State().channels->positions, 0, 1, result);
+  if (result != 0) {
+    status = 1;
+    return;
+  }
+  QEM_LSPD_Unpack();
+  RereadNewPosition(status);
+  if (status != 0) return;
+  WriteCountedCount(status);
+}
+
 // ---------------------------------------------------------------------------------------
 // The note's positions
 
@@ -986,6 +1050,24 @@ void VEK00204_RereadLinkedPackage(const QString& key, const QString& store, shor
 void VEK00204_WriteNotePackageCount(short count, short& status) { WriteCount(count, status); }
 
 void VEK00204_UnlockPackage(short storeChannel) { Unlock(storeChannel); }
+
+void VEK00204_FinishLink(short& status) {
+  LinkState& s = State();
+  const LinkChannels& c = *s.channels;
+  short result = 1;
+  BTRSUBIO_Read(NewPositionKey(), c.positions, 0, 1, result);
+  if (result != 0) {
+    status = 1;
+    return;
+  }
+  QEM_LSPD_Unpack();
+  RereadNewPosition(status);
+  if (status != 0) return;
+  WriteCountedCount(status);
+  short ignored = 0;
+  QEMKKTPD_UpdateContract(c.contractHeads, c.contractPositions, c.callOffPositions, c.contractPrices, ignored);
+  s.sign = "+";
+}
 
 namespace {
 

@@ -108,6 +108,10 @@ void VEK00106_TakeFlPackageFields();
 void VEK00106_TakeHlPackageFields();
 void VEK00106_WriteNotePackageCount(short count, short& status);
 void VEK00106_UnlinkPackage(short& status);
+// What [OK] does after a link that reported 0: the package taken from the new position and
+// re-read, the head's package count written and the positions counted. The count is taken
+// while the head is locked, so two workstations linking to one note leave the exact count.
+void VEK00106_FinishLink(short& status);
 void VEK00106_MarkPackageUnlinked(short& status);
 void VEK00106_UnlockPackage(short storeChannel);
 
@@ -140,5 +144,7 @@ void VEK00204_RereadLinkedPackage(const QString& key, const QString& store, shor
 void VEK00204_WriteNotePackageCount(short count, short& status);
 void VEK00204_UnlockPackage(short storeChannel);
 void VEK00204_UnlinkPackage(short& status);
+// As VEK00106_FinishLink, with the contract recomputed once more.
+void VEK00204_FinishLink(short& status);
 
 }  // namespace vek::VEK00106

@@ -38,6 +38,12 @@
 #include "records/QEM/QEM_FTPD.h"
 #include "records/QEM/QEM_FTSP.h"
 #include "records/QEM/QEM_KIPN.h"
+#include "records/QEM/QEM_KIPR.h"
+#include "records/QEM/QEM_KIVR.h"
+#include "records/QEM/QEM_KPRN.h"
+#include "records/WUT/WUT_KAPS.h"
+#include "records/WUT/WUT_LPPR.h"
+#include "records/WUT/WUT_VPPR.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_KTPD.h"
 #include "records/QEM/QEM_LSAI.h"
@@ -195,6 +201,13 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\SYS\\SYS-EDIH.BTR", kEdiSettingsRecordLength, kEdiSettingsKeyLength},
       {"\\SYS\\SYS-SORT.BTR", kPrintSortRecordLength, kPrintSortKeyLength},
       {"\\NOX\\NOX-HAMN.BTR", kHarbourRecordLength, kHarbourRecordKeyLength},
+      // The linking programs' registers and files they only open.
+      {"\\QEM\\QEM-KIPR.BTR", kCustomerBoundRecordLength, kCustomerBoundKeyLength},
+      {"\\QEM\\QEM-KIVR.BTR", kCustomerProductRecordLength, kCustomerProductKeyLength},
+      {"\\QEM\\QEM-KPRN.BTR", kQemKprnRecordLength, kQemKprnKeyLength},
+      {"\\WUT\\WUT-LPPR.BTR", kWutLpprRecordLength, kWutLpprKeyLength},
+      {"\\WUT\\WUT-VPPR.BTR", kWutVpprRecordLength, kWutVpprKeyLength},
+      {"\\WUT\\WUT-KAPS.BTR", kContractPackageRecordLength, kContractPackageKeyLength},
   };
   return files;
 }
@@ -1014,7 +1027,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
-         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteLinkingData(error) && WriteInvoicePrint(error) && WriteDeliveryPrint(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 
