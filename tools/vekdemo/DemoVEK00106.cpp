@@ -58,9 +58,12 @@ bool WriteLinkingData(QString* error) {
       CodeRecord(kExecutionCodeRecordLength, {{1, c + "F00100"}, {85, U("SÅGAT")}, {450, "N"}})};
   // Wood prices of the price list of customers without their own (blank list code), per m3
   // and per running metre.
-  const QList<QByteArray> prices = {
-      CodeRecord(kWoodPriceRecordLength, {{1, c + "  FN300100 02 38.0125.0"}, {34, " 2450.00"}}),
-      CodeRecord(kWoodPriceRecordLength, {{1, c + "  FN100100 02 38.0125.0"}, {34, "   11.60"}})};
+  // The intermediate store writes its sizes without decimals.
+  QList<QByteArray> prices;
+  for (const char* size : {" 38.0125.0", " 38  125  "}) {
+    prices << CodeRecord(kWoodPriceRecordLength, {{1, c + "  FN30010002" + size}, {34, " 2450.00"}});
+    prices << CodeRecord(kWoodPriceRecordLength, {{1, c + "  FN10010002" + size}, {34, "   11.60"}});
+  }
 
   QEM_KTPD_Clear();
   ContractPositionRecord& k = QemKtpd();
