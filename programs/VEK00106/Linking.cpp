@@ -1140,6 +1140,15 @@ void VEK00204_UnlinkPackage(short& status) {
     WUTTEHAT_PackageQuantity(s.store, p.unit, s.quantity);
     WUTTEHAT_PackageSecondQuantity(s.store, p.unit, s.secondQuantity);
     s.volume = StoreOpsOf(s.store)->record().nominalVolume;
+    // The distribution takes its length-class values from the position's classes: those of
+    // the removed package's position, not of the last package entered.
+    const QString contractKey = Fit(s.company, 3) + "K" + Fit(p.contractNumber, 6) + Fit(p.contractPosition, 3);
+    QEMLKTLF_ReadByKey(c.contractLengths, contractKey, 0);
+    if (s.callOffs)
+      QEMLARLF_ReadByKey(c.callOffLengths,
+                         Fit(s.company, 3) + "A" + Fit(p.contractNumber, 6) + Fit(p.contractPosition, 3) +
+                             Fit(p.calloffNumber, 3) + Fit(p.calloffPosition, 3),
+                         0);
     short ignored = 0;
     VEK00204_UpdateSpecSum(ignored);
     PostToContract();

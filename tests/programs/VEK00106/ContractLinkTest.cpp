@@ -166,6 +166,23 @@ TEST_F(ContractLinkTest, RemovalUndoesTheLinkAndKeepsTheHeadCountAtZero) {
   EXPECT_EQ(Cut(StoredWith(kNoteHeads, kNoteHead), 324, 3), "  0");
 }
 
+TEST_F(ContractLinkTest, MissingContractPackageRecordIsNotCreated) {
+  Open(kContractPackages, State().channels->contractPackages);
+  ASSERT_EQ(Link("100001"), 0);
+  EXPECT_TRUE(Stored(kContractPackages).isEmpty());
+  EXPECT_EQ(Unlink("100001"), 0);
+  EXPECT_TRUE(Stored(kContractPackages).isEmpty());
+}
+
+TEST_F(ContractLinkTest, RemovalOfAPackageWithALengthSlotTakesItOffTheDistribution) {
+  ASSERT_EQ(Link("100002"), 0);
+  ASSERT_EQ(Cut(Stored(kSpecLengths).value(0), 49 + 9 * 11, 9), "    0.400");
+  EXPECT_EQ(Unlink("100002"), 0);
+  const QStringList lengths = Stored(kSpecLengths);
+  ASSERT_EQ(lengths.size(), 1);
+  EXPECT_EQ(Cut(lengths[0], 49 + 9 * 11, 9).trimmed().toDouble(), 0.0);
+}
+
 TEST_F(ContractLinkTest, HeadTotalsNeverGoBelowZero) {
   const struct {
     const char *volume, *packages, *sign, *packageVolume, *want;

@@ -161,6 +161,9 @@ TEST_F(CustomerLinkTest, RemovalTakesThePackageOffAndTheLastOneDeletesTheSum) {
   ASSERT_EQ(Link("100001"), 0);
   ASSERT_EQ(Link("100002"), 0);
   dialogs::Clear();
+  // Values of another package's price lookup do not reach the group's descriptive fields.
+  State().price = "    999.99";
+  State().limitPercent = "100";
 
   EXPECT_EQ(Unlink("100001"), 0);
   ASSERT_GE(Shown().size(), 2);
@@ -175,6 +178,8 @@ TEST_F(CustomerLinkTest, RemovalTakesThePackageOffAndTheLastOneDeletesTheSum) {
   EXPECT_FALSE(StoredWith(kBound, "001SE001KUND1          001F100002").isEmpty());
   EXPECT_EQ(Cut(Sum(), 51, 3), "  1");
   EXPECT_EQ(Cut(Sum(), 60, 8), "   0.400");
+  EXPECT_EQ(Cut(Sum(), 56, 3), " 95");
+  EXPECT_EQ(Cut(Sum(), 79, 10), "    123.50");
   // The walk that ends the removal rewrote the head's count.
   EXPECT_EQ(Cut(StoredWith(kNoteHeads, kNoteHead), 324, 3), "  1");
 
