@@ -1,9 +1,15 @@
 #include "shared/TouchForm.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include "frame/Colors.h"
+#include "frame/FrameState.h"
+#include "frame/GOTFOCUS.h"
 
 namespace vek::touch {
 
@@ -16,6 +22,43 @@ void Disable(QWidget* control, quint32 backColor) {
   if (control->hasFocus()) control->clearFocus();
   control->setEnabled(false);
   SetBackColor(control, backColor);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                  int height) {
+  auto* l = new QLabel(text, parent);
+  if (name) l->setObjectName(name);
+  l->setFont(QFont("Arial", 10, QFont::Bold));
+  SetTwipsGeometry(l, left, top, width, height);
+  return l;
+}
+
+QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
+  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAutoFillBackground(true);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFont(QFont("Calibri", 14, QFont::Bold));
+  SetTwipsGeometry(b, left, top, width, height);
+  return b;
+}
+
+void SetButton(QWidget* control, bool enabled, quint32 backColor) {
+  if (!control) return;
+  control->setEnabled(enabled);
+  SetBackColor(control, backColor);
+}
+
+void SetStatus(const QString& text) {
+  Frame().savedStatusText = text;
+  GOTFOCUS_ApplyHint();
 }
 
 void SetBoxText(QComboBox* box, const QString& text) { box->setEditText(text); }

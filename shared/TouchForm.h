@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 class QComboBox;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace vek::touch {
@@ -18,6 +20,19 @@ constexpr quint32 kPaleGrey = 0xD3D3D3;    // a disabled box or list
 
 void Enable(QWidget* control, quint32 backColor);
 void Disable(QWidget* control, quint32 backColor);
+
+// The entry forms' controls: a caption (Arial 10 bold), a value field (the same, a sunken
+// panel) and a big button (Calibri 14 bold); the name is the control's documented name.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                  int height = 330);
+QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height);
+// Enabled or not, with its colour; unlike Disable it leaves the focus where it is.
+void SetButton(QWidget* control, bool enabled, quint32 backColor);
+inline void SetField(QWidget* control, bool enabled, quint32 backColor) { SetButton(control, enabled, backColor); }
+// The status-line text a focus handler shows (kept as the text to put back).
+void SetStatus(const QString& text);
 
 // The edit text of an editable combo box, set as a program sets it: the box's change handler
 // is the caller's to run.

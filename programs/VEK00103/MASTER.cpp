@@ -28,6 +28,7 @@
 #include "records/MOF/MOF_DATA.h"
 #include "records/MOF/READMOFS.h"
 #include "records/QEM/QEMBLSLF.h"
+#include "records/QEM/QEMBLSPI.h"
 #include "records/QEM/QEMXLSKA.h"
 #include "records/QEM/QEMXLSKI.h"
 #include "records/WUT/PackageStores.h"
@@ -55,13 +56,22 @@
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ADDANMMR.h"
 #include "shared/LANDSFIL.h"
+#include "shared/PackageReturn.h"
 #include "shared/QUESTION.h"
 #include "shared/WEEKDAYS.h"
 #include "shared/QEMXKAPD.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTTEHAT.h"
 #include "shared/YAFPREHK.h"
 
 namespace vek::VEK00103 {
+
+using touch::MakeButton;
+using touch::MakeField;
+using touch::MakeLabel;
+using touch::SetButton;
+using touch::SetField;
+using touch::SetStatus;
 
 namespace {
 
@@ -77,32 +87,6 @@ constexpr short kYes = 6;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
-}
-
 QLineEdit* MakeCodeField(QWidget* parent, const char* name, int left, int top) {
   auto* t = new QLineEdit(parent);
   t->setObjectName(name);
@@ -111,21 +95,6 @@ QLineEdit* MakeCodeField(QWidget* parent, const char* name, int left, int top) {
   t->setFont(QFont("Courier New", 16, QFont::Bold));
   SetTwipsGeometry(t, left, top, 450, 420);
   return t;
-}
-
-void SetButton(QPushButton* b, bool enabled, quint32 colour) {
-  b->setEnabled(enabled);
-  SetBackColor(b, colour);
-}
-
-void SetField(QWidget* w, bool enabled, quint32 colour) {
-  w->setEnabled(enabled);
-  SetBackColor(w, colour);
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -140,6 +109,21 @@ void PaintAnswer(QWidget* w) {
 
 Side SideOf(const QString& programName) {
   Side s;
+  if (programName == "VEK00500") {
+    s.completion = true;
+    s.programName = "VEK00500";
+    s.returnProgram = "VEK00000";
+    s.customerChannel = 0;
+    s.extraChannel = 0;
+    s.headChannel = 3;
+    s.positionChannel = 4;
+    s.positionIndexChannel = 5;
+    s.noteChannel = 6;
+    s.sumChannel = 7;
+    s.linkChannel = 0;
+    s.customerIndexChannel = 0;
+    return s;
+  }
   s.contract = programName == "VEK00201";
   s.programName = s.contract ? "VEK00201" : "VEK00103";
   s.returnProgram = s.contract ? "VEK00200" : "VEK00102";
@@ -204,8 +188,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   customerRow << LblPskod << LblPsenh << MakeLabel(this, nullptr, "Detaljrader:", 2600, 2250, 1900);
   LblRader = MakeField(this, "LblRader", 4500, 2250, 350);
   customerRow << LblRader;
-  for (QWidget* w : contractRow) w->setVisible(side_.contract);
-  for (QWidget* w : customerRow) w->setVisible(!side_.contract);
+  // VEK00500 shows the contract row of either side, without the call-off code and week.
+  for (QWidget* w : contractRow) w->setVisible(side_.contract || side_.completion);
+  for (QWidget* w : customerRow) w->setVisible(!side_.contract && !side_.completion);
 
   MakeLabel(this, nullptr, "Specifikation:", 120, 2800, 1600, 450);
   TxtNmmr = new QLineEdit(this);
@@ -295,6 +280,7 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
                      static_cast<QWidget*>(TxtPfkod), static_cast<QWidget*>(TxtCfkod),
                      static_cast<QWidget*>(TxtLogga)})
     w->installEventFilter(this);
+  if (side_.completion) VEK00500_BuildForm();
 }
 
 bool MASTER::eventFilter(QObject* watched, QEvent* event) {
@@ -367,6 +353,7 @@ void MASTER::SetListTextLocked(const QString& text) {
 // ---- start ----
 
 void MASTER::Form_Load() {
+  if (side_.completion) return VEK00500_FormLoad();
   BTRWRARD_InitProgram("2022-10-19");
   VEK00103_InitialiseForm();
   short status = 0;
@@ -697,6 +684,7 @@ void MASTER::VEK00103_CheckHeadCodes() {
 void MASTER::TxtNmmr_GotFocus() {
   FrameState& f = Frame();
   if (f.focusTextLock == 1) return;
+  if (side_.completion) return VEK00500_NumberGotFocus();
   VEK00103_LockHeadFields();
   VEK00103_LockButtons();
   VEK00103_ClearNumberEntry();
@@ -748,6 +736,7 @@ void MASTER::CheckTypedSpecNumber() {
 void MASTER::CboNmmr_GotFocus() {
   FrameState& f = Frame();
   if (f.focusTextLock == 1) return;
+  if (side_.completion) return VEK00500_ListGotFocus();
   VEK00103_LockHeadFields();
   VEK00103_LockButtons();
   VEK00103_ClearNumberEntry();
@@ -869,6 +858,7 @@ void MASTER::CmdSudda_Click() {
 // ---- the number check ----
 
 void MASTER::VEK00103_CheckOrAllocateSpecNumber() {
+  if (side_.completion) return VEK00500_CheckSpecification();
   FrameState& f = Frame();
   f.focusTextLock = 1;
   SetField(TxtNmmr, false, kFieldGrey);
@@ -1062,6 +1052,7 @@ void MASTER::CmdProg_GotFocus() {
 
 void MASTER::CmdKlar_GotFocus() {
   if (Frame().focusTextLock == 1) return;
+  if (side_.completion) return VEK00500_NextGotFocus();
   SetStatus(U("Tryck [NÄSTA] för ANROP av NÄSTA program!"));
   noteNumber_ = "00";
   VEK00103_UnlockHeadFields();
@@ -1074,6 +1065,7 @@ void MASTER::CmdKlar_GotFocus() {
 
 void MASTER::CmdExit_GotFocus() {
   if (Frame().focusTextLock == 1) return;
+  if (side_.completion) return GOTFOCUS_ShowMenuHint("VEK");
   GOTFOCUS_ShowReturnHint("SELEKTERA");
 }
 
@@ -1088,6 +1080,7 @@ void MASTER::LeaveFor(const QString& program) {
 }
 
 void MASTER::CmdExit_Click() {
+  if (side_.completion) return VEK00500_MenuClick();
   if (side_.contract) {
     VEK00103_LockButtons();
   } else {
@@ -1277,7 +1270,10 @@ void MASTER::CmdBkod_Click() {
 
 // ---- [NÄSTA], [ADRESS] and the save ----
 
-void MASTER::CmdKlar_Click() { SaveAndLeaveFor(side_.contract ? "VEK00202" : "VEK00104", true); }
+void MASTER::CmdKlar_Click() {
+  if (side_.completion) return VEK00500_NextClick();
+  SaveAndLeaveFor(side_.contract ? "VEK00202" : "VEK00104", true);
+}
 
 void MASTER::CmdProg_Click() { SaveAndLeaveFor(side_.contract ? "VEK002LA" : "VEK001LA", false); }
 
@@ -1464,6 +1460,7 @@ void MASTER::CmdBort_GotFocus() {
 }
 
 void MASTER::CmdBort_Click() {
+  if (side_.completion) return VEK00500_DeleteClick();
   FrameState& f = Frame();
   VEK00103_LockButtons();
   f.focusTextLock = 1;
@@ -1494,41 +1491,10 @@ void MASTER::CmdBort_Click() {
 }
 
 void MASTER::ReleasePackage(QString& quantity, bool& found, short& status) {
-  const DeliverySpecPositionRecord& p = QemLspd();
-  found = false;
-  status = 0;
-  const QString store = p.storeCode;
-  PackageStore kind;
-  short channel;
-  if (store == "M") {
-    kind = kStoreM;
-    channel = kPackageChannelM;
-  } else if (store == "F") {
-    kind = kStoreF;
-    channel = kPackageChannelF;
-  } else if (store == "H") {
-    kind = kStoreH;
-    channel = kPackageChannelH;
-  } else {
-    return;
-  }
-  const QString key = Fit(p.packageCompany, 3) + Fit(p.packageNumber, 6) + Fit(p.packageSuffix, 4);
-  short result = 1;
-  BTRSUBIO_Read(key, channel, 2, 1, result);
-  if (result == 2) {
-    status = 2;
-    return;
-  }
-  if (result != 0) return;
-  found = true;
-  const PackageStoreOps& ops = StoreOps(kind);
-  ops.unpack();
-  if (side_.contract) WUTTEHAT_PackageQuantity(store, p.code82, quantity);
-  PackageRecord& package = ops.record();
-  package.specificationNumber = QString(6, QChar(' '));
-  package.linkDate = QString(8, QChar(' '));
-  ops.pack();
-  BTRSUBIO_Write(key, channel, 2, 1, result);
+  ReturnPackageToStore(kPackageChannelM, kPackageChannelF, kPackageChannelH, 2, found, status,
+                       [this, &quantity](const QString& store) {
+                         if (side_.contract) WUTTEHAT_PackageQuantity(store, QemLspd().code82, quantity);
+                       });
 }
 
 void MASTER::VEK00103_DeleteSpecification(short& status) {
@@ -1548,6 +1514,11 @@ void MASTER::VEK00103_DeleteSpecification(short& status) {
     bool found = false;
     ReleasePackage(quantity, found, status);
     if (status == 2) return;
+    if (side_.completion) {
+      // Without the index walk below: each position takes its own index record with it.
+      short indexStatus = 0;
+      QEMBLSPI_DeleteIndex(side_.positionIndexChannel, indexStatus);
+    }
     if (side_.contract) {
       if (found) {
         QEMXKAPD_UpdateContractPosition(kContractPositionChannel, kCallOffPositionChannel, "-", quantity,
@@ -1568,8 +1539,10 @@ void MASTER::VEK00103_DeleteSpecification(short& status) {
   }
   VEK00103_DeleteNoteHeads(status);
   if (status != 0) return;
-  VEK00103_DeletePositionIndexes(status);
-  if (status != 0) return;
+  if (!side_.completion) {
+    VEK00103_DeletePositionIndexes(status);
+    if (status != 0) return;
+  }
   VEK00103_DeleteSpecSums(status);
   if (status != 0) return;
 
@@ -1589,8 +1562,8 @@ void MASTER::VEK00103_DeleteSpecification(short& status) {
     status = 1;
     return;
   }
-  QEMXLSKA_DeleteRecord(side_.linkChannel, status);
-  QEMXLSKI_DeleteIndex(side_.customerIndexChannel, status);
+  if (side_.linkChannel != 0) QEMXLSKA_DeleteRecord(side_.linkChannel, status);
+  if (side_.customerIndexChannel != 0) QEMXLSKI_DeleteIndex(side_.customerIndexChannel, status);
   status = 0;
   AUTOMORE_ShowMessage("Angivet SPECIFIKATIONS-nummer '" + specNumber_ + U("' är BORTTAGET med ALLA positioner!") +
                            Frame().paragraphBreak + U("Alla PAKET som KOPPLATS till SPECIFIKATIONEN är ÅTER-förda!"),
@@ -1622,5 +1595,347 @@ void MASTER::VEK00103_DeletePositionIndexes(short& status) {
 }
 
 void MASTER::VEK00103_DeleteSpecSums(short& status) { DeleteByPrefix(side_.sumChannel, 28, status); }
+
+}  // namespace vek::VEK00103
+
+namespace vek::VEK00103 {
+
+// ---- VEK00500: completing a truck-loaded specification ----
+
+namespace {
+
+// What the completion's list shows: truck-loaded, not invoiced in any way, no production order.
+bool Completable(const DeliverySpecHeadRecord& h) {
+  return h.invoiced != "J" && h.productionOrderDelivery != "J" && h.truckLoaded == "J" && h.posted != "J" &&
+         h.invoiceState2 != "J";
+}
+
+}  // namespace
+
+void MASTER::VEK00500_BuildForm() {
+  RubText->setText(U(" Komplettera LeveransSpecifikation!"));
+  for (QWidget* w : std::initializer_list<QWidget*>{LblAvrop, LblAnamn, LblVecka, TxtFskod, TxtPfkod, TxtCfkod,
+                                                    TxtLogga, CmdJkod, CmdNkod, CmdPkod, CmdFkod, CmdBkod, CmdProg,
+                                                    CmdXtra, Command1})
+    w->setVisible(false);
+  const QStringList headLabels{"Avropskod:", "Arbetsnamn:", "Vecka:", U("Följesedlar (flera):"), "PEFC/FSC:",
+                               "Ja/Nej:", "Logga:", U("[1]=KD5630  [2]=ISPM15 [3]=Båda ->")};
+  for (QLabel* l : findChildren<QLabel*>())
+    if (l->objectName().isEmpty() && headLabels.contains(l->text())) l->setVisible(false);
+  for (QLabel* l : findChildren<QLabel*>())
+    if (l->objectName().isEmpty() && l->text() == "Fakturering:") l->setText("Faktura:");
+  MakeLabel(this, nullptr, "Datum:", 3750, 1850, 800);
+  SetTwipsGeometry(LblDatum, 4550, 1850, 1200, 330);
+  MakeLabel(this, nullptr, U("Följesedlar:"), 120, 3800, 2000);
+  LblFskod = MakeField(this, "LblFskod", 2150, 3800, 450);
+  MakeLabel(this, nullptr, "PEFC/FSC:", 120, 4300, 2000);
+  LblPfkod = MakeField(this, "LblPfkod", 2150, 4300, 450);
+  MakeLabel(this, nullptr, U("Följesedlar:"), 3100, 7600, 1400);
+  SetTwipsGeometry(LblAntal, 4500, 7600, 800, 330);
+  SetTwipsGeometry(LblWaits, 5500, 7600, 800, 330);
+  CmdExit->setText("MENYN");
+}
+
+void MASTER::VEK00500_FormLoad() {
+  BTRWRARD_InitProgram("2022-10-19");
+  VEK00500_InitForm();
+  short status = 0;
+  DISKUNIT_Read(status);
+  if (status == 0) LINKAREA_Read(status);
+  if (status == 0) VEK00500_OpenFiles(status);
+  if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
+  if (status != 0) return CmdExit_Click();
+
+  QString code = SysFrtg().yesNo370;
+  short ignored = 0;
+  TESTNEJA_CheckYesNo(code, ignored);
+  LblFtkod->setText(code);
+  PaintAnswer(LblFtkod);
+
+  int count = 0;
+  VEK00500_FillSpecList(count);
+  listHigh_ = count - 1;
+  listIndex_ = 0;
+  steppingStarted_ = false;
+
+  SetField(TxtNmmr, true, color::kWhite);
+  Frame().focusTextLock = 0;
+  activateWindow();
+  AUTOMORE_DoEvents();
+  if (TxtNmmr->hasFocus()) TxtNmmr_GotFocus();
+  else TxtNmmr->setFocus();
+}
+
+void MASTER::VEK00500_InitForm() {
+  TidVisa->setInterval(1000);
+  SetField(CboNmmr, false, kFieldGrey);
+  SetField(TxtNmmr, false, kFieldGrey);
+  VEK00500_DisableAll();
+}
+
+void MASTER::VEK00500_DisableAll() {
+  QList<QPushButton*> buttons{CmdBort, CmdKlar, CmdBryt, CmdExit};
+  for (QPushButton* b : CmdNmr) buttons << b;
+  buttons << CmdSudda << CmdSpara << CmdUpp << CmdNer;
+  for (QPushButton* b : buttons) SetButton(b, false, color::kGrey);
+  TidVisa->stop();
+}
+
+void MASTER::VEK00500_OpenFiles(short& status) {
+  using Open = void (*)(short, short&);
+  struct Step {
+    short channel;
+    Open open;
+  };
+  static const Step steps[] = {{1, SYS_FRTG_Open},  {3, QEM_LSHD_Open},  {4, QEM_LSPD_Open},
+                               {5, QEM_LSPI_Open},  {6, QEM_FSHD_Open},  {7, QEM_LSSP_Open},
+                               {11, WUT_PSML_Open}, {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
+  status = 0;
+  for (const Step& step : steps)
+    if (status == 0) step.open(step.channel, status);
+  if (status != 0) status = 1;
+}
+
+void MASTER::VEK00500_FillSpecList(int& count) {
+  SetField(CboNmmr, false, kFieldGrey);
+  FrameState& f = Frame();
+  {
+    const short lock = f.focusTextLock;
+    f.focusTextLock = 1;
+    CboNmmr->clear();
+    f.focusTextLock = lock;
+  }
+  count = 0;
+  const QString prefix = CompanyKey() + "S";
+  QString key = prefix + QString(6, QChar(0xFF));
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, side_.headChannel, 2, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_LSHD_Unpack();
+    const DeliverySpecHeadRecord& h = QemLshd();
+    if (!Completable(h)) continue;
+    const short lock = f.focusTextLock;
+    f.focusTextLock = 1;
+    CboNmmr->addItem(h.specNumber + " " + h.registrationDate);
+    f.focusTextLock = lock;
+    ++count;
+    LblIndex->setText(QString::number(count));
+  }
+  if (count == 0) {
+    AUTOMORE_ShowMessage(U("För SELEKTERING av SPECIFIKATION finns INGA registrerade!") + f.paragraphBreak +
+                             "Skall REGISTRERAS via VEK-001/002 programmen!",
+                         2);
+  } else {
+    const short lock = f.focusTextLock;
+    f.focusTextLock = 1;
+    CboNmmr->setCurrentIndex(0);
+    f.focusTextLock = lock;
+  }
+  listSize_ = count;
+  AUTOMORE_DoEvents();
+}
+
+void MASTER::VEK00500_ClearShown() {
+  FrameState& f = Frame();
+  SetLocked(TxtNmmr, QString());
+  for (QLabel* l : {LblKnamn, LblDatum, LblFskod, LblFtkod, LblPfkod, LblKoden, LblGrupp, LblIdent, LblKtnmr,
+                    LblArnmr})
+    l->clear();
+  for (QLabel* l : {LblFskod, LblFtkod, LblPfkod}) {
+    SetForeColor(l, color::kBlack);
+    SetBackColor(l, kFieldGrey);
+  }
+  f.idleCounter = 0;
+}
+
+void MASTER::VEK00500_NumberGotFocus() {
+  SetStatus(U("Tryck [SIFFRA] för TILLDELNING av SPECIFIKATIONS-nummer!"));
+  VEK00500_DisableAll();
+  VEK00500_ClearShown();
+  completionDeletable_ = false;
+  activeField_ = 0;
+  SetButton(CmdExit, true, color::kLightYellow);
+  TidVisa->start();
+  for (QPushButton* b : CmdNmr) SetButton(b, true, kPadGrey);
+  SetLocked(TxtNmmr, QString());
+  SetListTextLocked(QString());
+  listIndex_ = 0;
+  steppingStarted_ = false;
+  if (listSize_ > 0) {
+    SetField(CboNmmr, true, color::kWhite);
+    SetButton(CmdUpp, true, kPadGrey);
+    SetButton(CmdNer, true, kPadGrey);
+  }
+  SetBackColor(TxtNmmr, color::kYellow);
+}
+
+void MASTER::VEK00500_ListGotFocus() {
+  GOTFOCUS_ShowChooseHint("SPECIFIKATION");
+  VEK00500_DisableAll();
+  activeField_ = 0;
+  SetButton(CmdExit, true, color::kLightYellow);
+  SetLocked(TxtNmmr, QString());
+  SetListTextLocked(QString());
+  SetBackColor(CboNmmr, color::kYellow);
+}
+
+void MASTER::VEK00500_CheckSpecification() {
+  FrameState& f = Frame();
+  f.focusTextLock = 1;
+  VEK00500_DisableAll();
+  SetField(TxtNmmr, false, kFieldGrey);
+  SetField(CboNmmr, false, kFieldGrey);
+  completionDeletable_ = false;
+  QString number = TxtNmmr->text();
+  if (NumericValue(number) > 0) {
+    SPARTBLT_PadLeftZeros(number, 6);
+    TxtNmmr->setText(number);
+    SetBackColor(TxtNmmr, kLightGreen);
+    short result = 1;
+    BTRSUBIO_Read(HeadKey(number), side_.headChannel, 0, 1, result);
+    if (result == 0) {
+      QEM_LSHD_Unpack();
+      VEK00500_ShowSpecification();
+      const DeliverySpecHeadRecord& h = QemLshd();
+      const QString head = "Angivet SPECIFIKATIONS-nummer '" + number + "' ";
+      if (h.productionOrderDelivery == "J") {
+        AUTOMORE_ShowMessage(head + U("tillhör PRODUKTIONS-order!") + f.paragraphBreak + "PRODUKTIONS-order: " +
+                                 h.productionOrderNumber,
+                             2);
+      } else {
+        if (h.printed == "J") AUTOMORE_ShowMessage(head + U("är UTSKRIVET redan!"), 1);
+        if (h.truckLoaded != "J") AUTOMORE_ShowMessage(head + U("är EJ typ TRUCK-lastat!"), 1);
+        // Only what the list would offer may be deleted: an invoiced one keeps its packages.
+        completionDeletable_ = Completable(h);
+        if (completionDeletable_) SetButton(CmdBort, true, kSalmon);
+        specNumber_ = number;
+        int notes = 0;
+        CountDeliveryNotes(notes);
+        LblAntal->setText(QString::number(notes));
+        SetButton(CmdKlar, true, kLightGreen);
+        f.focusTextLock = 0;
+        Focus(CmdKlar);
+        return;
+      }
+    }
+  }
+  SetField(TxtNmmr, true, color::kWhite);
+  f.focusTextLock = 0;
+  Focus(TxtNmmr);
+}
+
+void MASTER::VEK00500_ShowSpecification() {
+  const DeliverySpecHeadRecord& h = QemLshd();
+  LblKnamn->setText(h.customerName);
+  LblDatum->setText(h.registrationDate);
+  LblFskod->setText(h.severalNotes);
+  LblPfkod->setText(h.certification);
+  LblKoden->setText(h.customerCountry);
+  LblGrupp->setText(h.customerGroup);
+  LblIdent->setText(h.customerIdentity);
+  LblKtnmr->setText(h.contractNumber);
+  LblArnmr->setText(h.callOffNumber);
+}
+
+void MASTER::VEK00500_ColourCodes() {
+  short ignored = 0;
+  QString split = LblFskod->text();
+  TESTNEJA_CheckYesNo(split, ignored);
+  LblFskod->setText(split);
+  PaintAnswer(LblFskod);
+  QString certification = LblPfkod->text();
+  TESTCKOD_CheckCode(certification, ignored);
+  LblPfkod->setText(certification);
+  PaintAnswer(LblPfkod);
+}
+
+void MASTER::VEK00500_NextGotFocus() {
+  SetStatus(U("Tryck [NÄSTA] för ANROP av REGISTRERING av LEVERANS-uppgifter!"));
+  VEK00500_ColourCodes();
+  SetButton(CmdSudda, false, color::kGrey);
+  SetButton(CmdSpara, false, color::kGrey);
+  SetButton(CmdBryt, true, kLightRed);
+}
+
+void MASTER::VEK00500_NextClick() {
+  AUTOLOAD_BeginBusy();
+  VEK00500_DisableAll();
+  const DeliverySpecHeadRecord& h = QemLshd();
+  LinkAreaRecord& r = LinkArea();
+  r.parameter = Fit(specNumber_, 60);
+  r.extraParameter.clear();
+  r.systemCode = "VEK";
+  const QString program = h.customerDelivery == "J" ? "VEK00104" : h.contractDelivery == "J" ? "VEK00203" : "";
+  if (program.isEmpty()) {
+    // Neither side's delivery: there is nowhere to go on to.
+    AUTOLOAD_EndBusy();
+    SetButton(CmdExit, true, color::kLightYellow);
+    Focus(CmdExit);
+    return;
+  }
+  LeaveFor(program);
+}
+
+void MASTER::VEK00500_MenuClick() {
+  VEK00500_DisableAll();
+  BTRWRARD_CloseAll();
+  LinkArea().returnCode = "U";
+  PROGLOAD_ForceReturnToMenu();
+}
+
+void MASTER::VEK00500_DeleteClick() {
+  FrameState& f = Frame();
+  VEK00500_DisableAll();
+  f.focusTextLock = 1;
+  // A raised abort flag would skip every step of the deletion and still end "done".
+  AUTOMORE_ClearAbort();
+  const QString key = HeadKey(specNumber_);
+  const QString head = "Angivet SPECIFIKATIONS-nummer '" + specNumber_ + "' ";
+  short status = 1;
+  if (QemLshd().contractDelivery == "J") {
+    // The contract side's postings are only undone by the contract program's deletion.
+    AUTOMORE_ShowMessage(head + U("tillhör KUND-kontrakt!") + f.paragraphBreak +
+                             "Skall TAS BORT via VEK-00201 programmet!",
+                         2);
+  } else {
+    QUESTION_AskDelete(TxtNmmr->text(), "SPECIFIKATIONS");
+    if (Question().answer == kYes) {
+      // Held from here to its deletion, and deleted only while the list would still show it.
+      short result = 1;
+      BTRSUBIO_Read(key, side_.headChannel, 2, 1, result);
+      if (result == 0) {
+        QEM_LSHD_Unpack();
+        if (Completable(QemLshd())) {
+          VEK00500_DeleteSpecification(status);
+        } else {
+          AUTOMORE_ShowMessage(head + (QemLshd().truckLoaded == "J" ? U("tillhör FAKTURA redan!")
+                                                                       : U("är EJ typ TRUCK-lastat!")),
+                               2);
+        }
+        if (status != 0) BTRSUBIO_Unlock(key, side_.headChannel, result);
+      }
+      if (status == 0) {
+        completionDeletable_ = false;
+        int count = 0;
+        CountDeliveryNotes(count);
+        LblAntal->setText(QString::number(count));
+        SetField(TxtNmmr, true, color::kWhite);
+        f.focusTextLock = 0;
+        Focus(TxtNmmr);
+        return;
+      }
+    }
+  }
+  AUTOMORE_ClearAbort();
+  SetButton(CmdBort, true, kSalmon);
+  SetButton(CmdBryt, true, kLightRed);
+  SetButton(CmdKlar, true, kLightGreen);
+  f.focusTextLock = 0;
+  Focus(CmdKlar);
+}
 
 }  // namespace vek::VEK00103

@@ -1,9 +1,11 @@
 #pragma once
 // Delivery specification: the user opens a specification by number or from the list, or lets
 // the program allocate the next number, then fills its head and goes on. One program built
-// twice: VEK00103 for customer deliveries, its second build VEK00201 for deliveries against a
-// contract and call-off; the side is a setting, taken from the build's name. The form
-// routines carry the first build's name; the VEK00201 names call the same routines.
+// three times: VEK00103 for customer deliveries, VEK00201 for deliveries against a contract
+// and call-off, VEK00500 to complete or delete a truck-loaded specification of either side
+// (no head fields: it shows the head and hands over to the delivery details). The build is a
+// setting, taken from its name. The form routines carry the first build's name; the VEK00201
+// names call the same routines; VEK00500's own steps carry its name (VEK00500.cpp).
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@ namespace vek::VEK00103 {
 // What tells the two builds apart.
 struct Side {
   bool contract = false;   // VEK00201: deliveries against a contract
+  bool completion = false; // VEK00500: completing truck-loaded specifications
   QString programName;     // "VEK00103" / "VEK00201"
   QString returnProgram;   // [ÅTER]: "VEK00102" / "VEK00200"
   short customerChannel;   // YAF-KUND
@@ -26,10 +29,11 @@ struct Side {
   short positionChannel;   // QEM-LSPD
   short positionIndexChannel;  // QEM-LSPI
   short sumChannel;        // QEM-LSSP
-  short linkChannel;       // QEM-LSKA
-  short customerIndexChannel;  // QEM-LSKI
+  short linkChannel;       // QEM-LSKA (0: not opened)
+  short customerIndexChannel;  // QEM-LSKI (0: not opened)
 };
-// The side of a build by its program name: "VEK00201" the contract side, anything else customers.
+// The side of a build by its program name: "VEK00201" the contract side, "VEK00500" the
+// completion, anything else customers.
 Side SideOf(const QString& programName);
 // The side this build was compiled as.
 Side BuildSide();
@@ -78,6 +82,8 @@ class MASTER : public MainForm {
   QPushButton* CmdFkod = nullptr;
   QPushButton* CmdBkod = nullptr;
   QLabel* LblFtkod = nullptr;
+  QLabel* LblFskod = nullptr;  // VEK00500: the split and certification shown
+  QLabel* LblPfkod = nullptr;
   QLabel* LblEhkod = nullptr;  // VEK00103 from here to LblRader
   QLabel* LblAtenh = nullptr;
   QLabel* LblFpkod = nullptr;
@@ -182,6 +188,17 @@ class MASTER : public MainForm {
   void FillSpecificationList(int& count);
   void CountDeliveryNotes(int& count);
 
+  // VEK00500.
+  void VEK00500_InitForm();
+  void VEK00500_DisableAll();
+  void VEK00500_OpenFiles(short& status);
+  void VEK00500_FillSpecList(int& count);
+  void VEK00500_CheckSpecification();
+  void VEK00500_ShowSpecification();
+  void VEK00500_ClearShown();
+  void VEK00500_ColourCodes();
+  void VEK00500_DeleteSpecification(short& status) { VEK00103_DeleteSpecification(status); }
+
   // The contract build's names of the shared routines.
   void VEK00201_CheckOrAllocateSpecNumber() { VEK00103_CheckOrAllocateSpecNumber(); }
   void VEK00201_ShowHeadCodes() { VEK00103_ShowHeadCodes(); }
@@ -226,7 +243,18 @@ class MASTER : public MainForm {
   // Hands the package of the current position back to its store; found := it was there.
   void ReleasePackage(QString& quantity, bool& found, short& status);
 
+  // VEK00500's handlers, called from the shared ones.
+  void VEK00500_FormLoad();
+  void VEK00500_NumberGotFocus();
+  void VEK00500_ListGotFocus();
+  void VEK00500_NextGotFocus();
+  void VEK00500_NextClick();
+  void VEK00500_MenuClick();
+  void VEK00500_DeleteClick();
+  void VEK00500_BuildForm();
+
   Side side_;
+  bool completionDeletable_ = false;    // VEK00500: the shown specification is one the list shows
   QString country_, group_, identity_;  // the customer
   QString receivedIdentity_;            // VEK00103: line 4 text without blanks, or the head's 485:15
   QString contractNumber_;              // VEK00201

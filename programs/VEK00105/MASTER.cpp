@@ -44,7 +44,9 @@
 #include "shared/LANDSFIL.h"
 #include "shared/MOFITERM.h"
 #include "shared/MOFLEVER.h"
+#include "shared/PackageReturn.h"
 #include "shared/QUESTION.h"
+#include "records/QEM/QEMBLSPI.h"
 
 namespace vek::VEK00105 {
 
@@ -137,6 +139,8 @@ Side SideOf(const QString& programName) {
   s.customerChannel = s.contract ? 6 : 4;
   s.extraChannel = s.contract ? 7 : 5;
   s.noteChannel = s.contract ? 8 : 6;
+  s.positionChannel = s.contract ? 9 : 7;
+  s.indexChannel = s.contract ? 10 : 8;
   return s;
 }
 
@@ -239,9 +243,11 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   connect(CmdNkod, &QPushButton::clicked, this, [this] { CmdNkod_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
+  connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
+  connect(CmdBort, &QPushButton::clicked, this, [this] { CmdBort_Click(); });
   const QList<QWidget*> watched{TxtNmmr, CboNmmr, CboNmmr->lineEdit(), CboVill, CboVill->lineEdit(),
                                 CboSatt, CboSatt->lineEdit(), CboTerm, CboTerm->lineEdit(), TxtGkrav,
-                                CmdBryt, CmdProg, CmdKlar, CmdExit};
+                                CmdBryt, CmdProg, CmdKlar, CmdExit, CmdBort};
   for (QWidget* w : watched) w->installEventFilter(this);
 }
 
@@ -276,6 +282,7 @@ void MASTER::RunGotFocus(QObject* watched) {
   else if (watched == CmdProg) CmdProg_GotFocus();
   else if (watched == CmdKlar) CmdKlar_GotFocus();
   else if (watched == CmdExit) CmdExit_GotFocus();
+  else if (watched == CmdBort) CmdBort_GotFocus();
 }
 
 void MASTER::Focus(QWidget* control) {
@@ -977,6 +984,14 @@ void MASTER::CmdProg_GotFocus() {
   SetStatus(U("Tryck [MÄRKNING] för ANGE tillhörande LEVERANS-identitet!"));
 }
 
+void MASTER::CmdProg_Click() {
+  if (Frame().focusTextLock == 1) return;
+  for (QPushButton* b : {CmdKlar, CmdProg, CmdBryt}) SetButton(b, false, color::kGrey);
+  if (!extra1_) extra1_ = std::make_unique<EXTRA1>();
+  // A form that cannot be shown has nothing to say here: the program stays as it is.
+  AUTOMORE_RunTrapped([this] { extra1_->Form_Load(); }, 5);
+}
+
 void MASTER::CmdKlar_GotFocus() {
   if (Frame().focusTextLock == 1) return;
   SetStatus(U("Tryck [NÄSTA] för ANROP av NÄSTA program!"));
@@ -1077,6 +1092,82 @@ void MASTER::VEK00105_SaveDeliveryNote(short& status) {
   QEM_FSHD_Pack();
   BTRSUBIO_Write(key, side_.noteChannel, writeKind_, 1, status);
   if (status != 1) QEM_FSHD_Unpack();
+}
+
+}  // namespace vek::VEK00105
+
+namespace vek::VEK00105 {
+
+// ---- [TaBort] ----
+
+void MASTER::CmdBort_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  GOTFOCUS_ShowDeleteHint(U("FÖLJESEDELS"));
+}
+
+void MASTER::CmdBort_Click() {
+  FrameState& f = Frame();
+  VEK00105_LockDetailFields();
+  f.focusTextLock = 1;
+  // A raised abort flag would skip every read and delete and still end "done".
+  AUTOMORE_ClearAbort();
+  QUESTION_AskDelete(TxtNmmr->text(), U("FÖLJESEDELS"));
+  short status = 1;
+  if (Question().answer == kYes) {
+    VEK00105_DeleteDeliveryNote(status);
+    if (status == 0) {
+      deleteOffered_ = false;
+      writeKind_ = 0;
+      int count = 0;
+      VEK00105_FillNoteList(count);
+      noteListSizeLessOne_ = count - 1;
+      SetField(TxtNmmr, true, color::kWhite);
+      f.focusTextLock = 0;
+      Focus(TxtNmmr);
+      return;
+    }
+  }
+  AUTOMORE_ClearAbort();
+  SetButton(CmdBort, true, kSalmon);
+  SetButton(CmdBryt, true, kLightRed);
+  SetButton(CmdKlar, true, kLightGreen);
+  f.focusTextLock = 0;
+  Focus(CmdKlar);
+}
+
+void MASTER::VEK00105_DeleteDeliveryNote(short& status) {
+  const QString prefix = NoteKey(noteNumber_);
+  const QString note = Fit(TxtNmmr->text(), 2);
+  status = 0;
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(prefix + QString(13, QChar(' ')), side_.positionChannel, 1, result);
+    if (result != 0) break;
+    const QString positionKey = CallBlock().key;
+    if (!positionKey.startsWith(prefix)) break;
+    QEM_LSPD_Unpack();
+    bool found = false;
+    short packageStatus = 0;
+    ReturnPackageToStore(kPackageChannelM, kPackageChannelF, kPackageChannelH, 1, found, packageStatus);
+    short indexStatus = 0;
+    QEMBLSPI_DeleteIndex(side_.indexChannel, indexStatus);
+    // Each pass starts again at the note's first position: one that stays would come back for ever.
+    BTRSUBIO_Read(positionKey, side_.positionChannel, 1, 1, result);
+    if (result == 0) BTRSUBIO_Delete(positionKey, side_.positionChannel, 1, result);
+    if (result != 0) {
+      status = 1;
+      return;
+    }
+  }
+  short result = 1;
+  BTRSUBIO_Read(prefix, side_.noteChannel, 1, 1, result);
+  if (result == 0) BTRSUBIO_Delete(prefix, side_.noteChannel, 1, result);
+  status = result == 0 ? 0 : 1;
+  // Only a note that is gone is reported as deleted.
+  if (status != 0) return;
+  AUTOMORE_ShowMessage(U("Angivet FÖLJESEDELS-nummer '") + note + U("' är BORTTAGET med ALLA positioner!") +
+                           Frame().paragraphBreak + U("Alla PAKET som KOPPLATS till FÖLJESEDELN är ÅTER-förda!"),
+                       1);
 }
 
 }  // namespace vek::VEK00105

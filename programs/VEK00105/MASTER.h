@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <memory>
 
 #include "frame/MainForm.h"
+#include "shared/EXTRA1.h"
 
 namespace vek::VEK00105 {
 
@@ -22,6 +24,8 @@ struct Side {
   short customerChannel;  // YAF-KUND
   short extraChannel;     // YAF-XTRA
   short noteChannel;      // QEM-FSHD
+  short positionChannel;  // QEM-LSPD
+  short indexChannel;     // QEM-LSPI
 };
 Side SideOf(const QString& programName);
 Side BuildSide();
@@ -31,6 +35,9 @@ constexpr short kCodeChannel = 2;
 constexpr short kHeadChannel = 3;
 constexpr short kContractChannel = 4;  // VEK00203
 constexpr short kCallOffChannel = 5;   // VEK00203
+constexpr short kPackageChannelM = 11;
+constexpr short kPackageChannelF = 12;
+constexpr short kPackageChannelH = 13;
 
 class MASTER : public MainForm {
   Q_OBJECT
@@ -107,6 +114,9 @@ class MASTER : public MainForm {
   void CmdBryt_GotFocus();
   void CmdBryt_Click();
   void CmdProg_GotFocus();
+  void CmdProg_Click();
+  void CmdBort_GotFocus();
+  void CmdBort_Click();
   void CmdKlar_GotFocus();
   void CmdKlar_Click();
   void CmdExit_GotFocus();
@@ -128,6 +138,12 @@ class MASTER : public MainForm {
   void AcceptIncoterm();
   void AcceptGoodsRequirement();
   void ShowListEntry(int position);
+  // Deletes the shown note with its positions and index entries and hands its packages back;
+  // status 0 when the note head was deleted, 1 otherwise.
+  void VEK00105_DeleteDeliveryNote(short& status);
+
+  // The delivery-identity form of [Märkning]; null until first opened.
+  EXTRA1* Extra1() const { return extra1_.get(); }
 
   // The contract build's names of the shared routines.
   void VEK00203_OpenFiles(short& status) { VEK00105_OpenFiles(status); }
@@ -142,6 +158,7 @@ class MASTER : public MainForm {
   void VEK00203_CheckNoteDigits() { VEK00105_CheckNoteDigits(); }
   void VEK00203_CheckOrAllocateNoteNumber() { VEK00105_CheckOrAllocateNoteNumber(); }
   void VEK00203_AcceptListedNote() { VEK00105_AcceptListedNote(); }
+  void VEK00203_DeleteDeliveryNote(short& status) { VEK00105_DeleteDeliveryNote(status); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -178,6 +195,7 @@ class MASTER : public MainForm {
   bool stepped_ = false;
   int noteListSizeLessOne_ = -1;
   bool deleteOffered_ = false;  // [TaBort] as the check left it
+  std::unique_ptr<EXTRA1> extra1_;
 };
 
 }  // namespace vek::VEK00105

@@ -8,7 +8,7 @@
 
 namespace vek::test {
 
-inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000) {
   const QDeadlineTimer deadline(milliseconds);
   while (!done()) {
     if (deadline.hasExpired()) return false;

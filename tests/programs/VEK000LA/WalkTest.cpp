@@ -21,27 +21,19 @@
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/records/RecordText.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::RecordText;
 using vek::test::StoredRecords;
 using vek::test::Workstation;
+using vek::test::WaitFor;
 
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 QString Data(const char* tail) { return Workstation::DataPath(tail); }
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 class WalkTest : public FrameTest {
  protected:
@@ -49,11 +41,6 @@ class WalkTest : public FrameTest {
     ws->WriteBytes("C:\\CHAINLOG\\STOP", "stop\n");
     QThread::msleep(300);
     FrameTest::TearDown();
-  }
-  void Install(const char* from, const QString& name) const {
-    const QString host = ws->Host("C:\\VEKPROG\\VEK\\" + name + ".EXE");
-    ASSERT_TRUE(QFile::copy(from, host)) << host.toStdString();
-    QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   QMap<QString, QString> Received(const QString& suitePath) const {
     QMap<QString, QString> values;
@@ -91,8 +78,8 @@ TEST_F(WalkTest, AntalHandsThePackageToTheLengthCountWhichSavesIt) {
   ws->CreateDataFile(Data("\\WUT\\WUT-PSHL.BTR"), kPackageRecordLength, kPackageKeyLength);
   for (const char* tail : {"\\WUT\\WUT-MLPS.BTR", "\\WUT\\WUT-FLPS.BTR", "\\WUT\\WUT-HLPS.BTR"})
     ws->CreateDataFile(Data(tail), kPackageSortIndexRecordLength, kPackageSortIndexKeyLength);
-  Install(VEK_ANTALDRIVER, "VEK000VP");
-  Install(VEK_LADRIVER, "VEK000LA");
+  ws->InstallProgram(VEK_ANTALDRIVER, "VEK000VP");
+  ws->InstallProgram(VEK_LADRIVER, "VEK000LA");
   qputenv("VEK_VP_SCAN", "F0123450002");
 
   // The package change is started as a package-linking program starts it.

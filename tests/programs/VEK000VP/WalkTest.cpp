@@ -23,26 +23,18 @@
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/records/RecordText.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::RecordText;
 using vek::test::Workstation;
+using vek::test::WaitFor;
 
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 QString Data(const char* tail) { return Workstation::DataPath(tail); }
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 class WalkTest : public FrameTest {
  protected:
@@ -50,11 +42,6 @@ class WalkTest : public FrameTest {
     ws->WriteBytes("C:\\CHAINLOG\\STOP", "stop\n");
     QThread::msleep(300);
     FrameTest::TearDown();
-  }
-  void Install(const char* from, const QString& name) const {
-    const QString host = ws->Host("C:\\VEKPROG\\VEK\\" + name + ".EXE");
-    ASSERT_TRUE(QFile::copy(from, host)) << host.toStdString();
-    QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   QMap<QString, QString> Received(const QString& suitePath) const {
     QMap<QString, QString> values;
@@ -90,8 +77,8 @@ TEST_F(WalkTest, ChangeFromTheLinkingProgramRunsBesideItAndShowsTheScannedPackag
   ws->CreateDataFile(Data("\\WUT\\WUT-PSHL.BTR"), kPackageRecordLength, kPackageKeyLength);
   for (const char* tail : {"\\WUT\\WUT-MLPS.BTR", "\\WUT\\WUT-FLPS.BTR", "\\WUT\\WUT-HLPS.BTR"})
     ws->CreateDataFile(Data(tail), kPackageSortIndexRecordLength, kPackageSortIndexKeyLength);
-  Install(VEK_LINKCALLER, "VEK00204");
-  Install(VEK_VPDRIVER, "VEK000VP");
+  ws->InstallProgram(VEK_LINKCALLER, "VEK00204");
+  ws->InstallProgram(VEK_VPDRIVER, "VEK000VP");
   qputenv("VEK_VP_SCAN", "F0123450002");
   qputenv("VEK_VP_EDIT", "1");
 

@@ -11,35 +11,21 @@
 #include "platform/HostPath.h"
 #include "tests/programs/VEK00103/SpecFixture.h"
 #include "tests/records/RecordText.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
+using vek::test::WaitFor;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 class ChainWalkTest : public vek::test::SpecTest {
  protected:
-  void Install(const char* from, const QString& name) const {
-    const QString host = ws->Host("C:\\VEKPROG\\VEK\\" + name + ".EXE");
-    QFile::remove(host);
-    ASSERT_TRUE(QFile::copy(from, host)) << host.toStdString();
-    QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
 };
 
 TEST_F(ChainWalkTest, NextOfTheCustomerSelectionStartsTheSpecificationAndReturnGoesBack) {
   BuildData({{"000005", "      ", "   ", "20221005", "T"}});
-  Install(VEK_SPECDRIVER, "VEK00103");
-  Install(VEK_CHAINPROG, "VEK00102");
+  ws->InstallProgram(VEK_SPECDRIVER, "VEK00103");
+  ws->InstallProgram(VEK_CHAINPROG, "VEK00102");
   qputenv("VEK_VEK00103_CLICKS", "CmdExit");
 
   // What the customer selection's [Nästa] hands over: country, group, customer; the work name.
@@ -78,7 +64,7 @@ TEST_F(ChainWalkTest, NextOfTheCustomerSelectionStartsTheSpecificationAndReturnG
 
 TEST_F(ChainWalkTest, NewSpecificationGoesOnToTheDeliveryDetailsThroughItsHandOver) {
   BuildData({});
-  Install(VEK_SPECDRIVER, "VEK00103");
+  ws->InstallProgram(VEK_SPECDRIVER, "VEK00103");
   QFile::remove(ws->Host("C:\\VEKPROG\\VEK\\VEK00104.EXE"));  // the details program is not installed
   // The number allocated ([Ja] is the question's default), the head answered, [NÄSTA].
   qputenv("VEK_VEK00103_CLICKS", "CmdSpara,CmdNkod,CmdNkod,CmdNkod,CmdNmr_1,CmdKlar");

@@ -90,7 +90,8 @@ struct SpecHead {
   QString contract = "      ";
   QString callOff = "   ";
   QString date = "20221001";
-  QString flags;  // letters: P printed, T truck-loaded, I invoiced, O production order, K contract flag
+  QString flags;  // letters: P printed, T truck-loaded, I invoiced, O production order, K contract flag,
+                  // C customer flag, B and 2 invoice states
   QString customer = "000101";
   QString split = "N", certification = "N", activation = "N", logo = "0";
 };
@@ -115,6 +116,10 @@ inline QString SpecHeadText(const SpecHead& s) {
     h.productionOrderDelivery = s.flags.contains('O') ? "J" : "N";
     h.productionOrderNumber = s.flags.contains('O') ? "004711" : "      ";
     h.contractDelivery = s.flags.contains('K') ? "J" : "N";
+    // C the customer flag, B and 2 the two invoice-state flags (left as they are otherwise).
+    if (s.flags.contains('C')) h.customerDelivery = "J";
+    if (s.flags.contains('B')) h.posted = "J";
+    if (s.flags.contains('2')) h.invoiceState2 = "J";
     h.severalNotes = s.split;
     h.certification = s.certification;
     h.certificationActive = s.activation;
