@@ -21,4 +21,11 @@ const PackageStoreOps& StoreOps(PackageStore store) {
   return ops[store == kStoreF ? 1 : store == kStoreH ? 2 : 0];
 }
 
+const PackageStoreOps* StoreOpsOf(const QString& code) {
+  if (code == QLatin1String("M")) return &StoreOps(kStoreM);
+  if (code == QLatin1String("F")) return &StoreOps(kStoreF);
+  if (code == QLatin1String("H")) return &StoreOps(kStoreH);
+  return nullptr;
+}
+
 }  // namespace vek

@@ -22,5 +22,7 @@ struct PackageStoreOps {
 };
 
 const PackageStoreOps& StoreOps(PackageStore store);
+// The store of a letter "M", "F" or "H"; nullptr for any other text.
+const PackageStoreOps* StoreOpsOf(const QString& code);
 
 }  // namespace vek

@@ -41,6 +41,12 @@
 #include "records/QEM/QEM_FTPD.h"
 #include "records/QEM/QEM_FTSP.h"
 #include "records/QEM/QEM_KIPN.h"
+#include "records/QEM/QEM_KIPR.h"
+#include "records/QEM/QEM_KIVR.h"
+#include "records/QEM/QEM_KPRN.h"
+#include "records/WUT/WUT_KAPS.h"
+#include "records/WUT/WUT_LPPR.h"
+#include "records/WUT/WUT_VPPR.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_KTPD.h"
 #include "records/QEM/QEM_LSAI.h"
@@ -203,6 +209,13 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\SYS\\SYS-EDIH.BTR", kEdiSettingsRecordLength, kEdiSettingsKeyLength},
       {"\\SYS\\SYS-SORT.BTR", kPrintSortRecordLength, kPrintSortKeyLength},
       {"\\NOX\\NOX-HAMN.BTR", kHarbourRecordLength, kHarbourRecordKeyLength},
+      // The linking programs' registers and files they only open.
+      {"\\QEM\\QEM-KIPR.BTR", kCustomerBoundRecordLength, kCustomerBoundKeyLength},
+      {"\\QEM\\QEM-KIVR.BTR", kCustomerProductRecordLength, kCustomerProductKeyLength},
+      {"\\QEM\\QEM-KPRN.BTR", kQemKprnRecordLength, kQemKprnKeyLength},
+      {"\\WUT\\WUT-LPPR.BTR", kWutLpprRecordLength, kWutLpprKeyLength},
+      {"\\WUT\\WUT-VPPR.BTR", kWutVpprRecordLength, kWutVpprKeyLength},
+      {"\\WUT\\WUT-KAPS.BTR", kContractPackageRecordLength, kContractPackageKeyLength},
       // The delivery address program's registered addresses.
       {"\\YAF\\YAF-ADRS.BTR", kDeliveryAddressRecordLength, kDeliveryAddressKeyLength},
   };
@@ -1034,7 +1047,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WriteInvoiceArticles(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
-         WriteInvoicePrint(error) && WriteEInvoice(error) && WriteDeliveryPrint(error) &&
+         WriteLinkingData(error) && WriteInvoicePrint(error) && WriteEInvoice(error) && WriteDeliveryPrint(error) &&
          WriteDeliveryAddresses(error) && WriteCompletion(error) &&
          WriteInvoiceRegistration(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);

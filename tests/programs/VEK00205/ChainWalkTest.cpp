@@ -77,11 +77,12 @@ TEST_F(ChainWalkTest, TillaggStartsTheStepAndAterGoesBack) {
   EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00201.TXT"),
             QStringList({"from=VEK00200 parameter=" + handed, "from=VEK00205 parameter=" + handed}));
   EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00205.TXT"), QStringList({"from=VEK00201 parameter=" + handed}));
-  // The step's refresh wrote the contract's position count.
+  // The step's refresh wrote the contract's position count (position 009 is the linking
+  // programs' demo position).
   QString head;
   for (const QString& h : StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR"))
     if (h.startsWith("001K004701")) head = h;
-  EXPECT_EQ(Cut(head, 890, 3), "  3");
+  EXPECT_EQ(Cut(head, 890, 3), "  4");
 }
 
 }  // namespace

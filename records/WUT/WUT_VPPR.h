@@ -1,0 +1,12 @@
+#pragma once
+// The file \WUT\WUT-VPPR.BTR, whose layout the suite does not keep: the linking programs open
+// it and read nothing. The demo workstation creates it with 128-character records, key 1:25.
+namespace vek {
+
+constexpr int kWutVpprRecordLength = 128;
+constexpr int kWutVpprKeyLength = 25;
+
+// Opens <data drive>\<data folder>\WUT\WUT-VPPR.BTR on the channel: status 0 open, else 1.
+void WUT_VPPR_Open(short channel, short& status);
+
+}  // namespace vek
