@@ -87,7 +87,9 @@ TEST_F(ChainWalkTest, NumberCodesAndDimensionReachThePackagingStep) {
   ASSERT_EQ(status, 0);
 
   const QString mark = HostPath("C:\\VEKPROG\\VEK\\VEK00208.EXE") + ".ran";
-  const bool walked = WaitFor([&] { return QFileInfo::exists(mark); }, 90000);
+  // Each step writes its log line as its process ends, which may be after the next one started.
+  const bool walked = WaitFor(
+      [&] { return QFileInfo::exists(mark) && !Lines("C:\\CHAINLOG\\VEK00207.TXT").isEmpty(); }, 90000);
   for (const auto& s : settings) qunsetenv(s[0]);
   ASSERT_TRUE(walked) << "position " << Lines("C:\\CHAINLOG\\VEK00205.TXT").join('|').toStdString() << " codes "
                       << Lines("C:\\CHAINLOG\\VEK00206.TXT").join('|').toStdString() << " dimension "
