@@ -59,9 +59,11 @@ short Fill(const Kind& kind, short channel, const QString& language) {
     AUTOMORE_ShowMessage(QString::fromUtf8(kind.noCodeText) + Frame().paragraphBreak + QString::fromUtf8("Språkkod: ") +
                              language,
                          2);
-  if (box && !IsBlank(kept)) {
-    if (box->isEditable()) box->setEditText(kept);
-    else box->setCurrentText(kept);
+  // Adding entries leaves the text alone: a blank one stays empty, any other comes back.
+  if (box) {
+    const QString text = IsBlank(kept) ? QString() : kept;
+    if (box->isEditable()) box->setEditText(text);
+    else box->setCurrentText(text);
   }
   return count;
 }

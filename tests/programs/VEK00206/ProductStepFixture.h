@@ -66,7 +66,7 @@ class ProductStepTest : public SelectionTest {
     SelectionTest::SetUp();
     AUTOLOAD_SetProgramName(ProgramName());
     AUTOLOAD_InitGlobals();
-    InstallPrograms({"VEK00205", "VEK00207", "VEK00208"});
+    InstallPrograms({"VEK00205", "VEK00207", "VEK00208", "VEK00209"});
   }
   void TearDown() override {
     Frame().master = nullptr;
