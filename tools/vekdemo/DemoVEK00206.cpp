@@ -1,6 +1,7 @@
-// The product-code and dimension steps' data set: digit species standing for the letter
-// species, an execution with a variant, moisture "00" for a company that keys no moisture, and
-// a dimension register with several thicknesses and widths a product.
+// The position steps' data set: digit species standing for the letter species, an execution
+// with a variant, moisture "00" for a company that keys no moisture, a dimension register with
+// several thicknesses and widths a product, and package types and packaging in two languages.
+#include "records/MOF/MOF_DATA.h"
 #include "records/WUT/WUT_DSNA.h"
 #include "records/WUT/WUT_FTKD.h"
 #include "records/WUT/WUT_TSKD.h"
@@ -40,7 +41,18 @@ bool WriteProductSteps(QString* error) {
     register_ << CodeRecord(kDimensionRecordLength, {{1, c + d.product + d.thickness + d.width},
                                                      {42, d.nominal},
                                                      {132, QString(kDemoSignature) + "20221001"}});
-  return LoadMissing("\\WUT\\WUT-TSKD.BTR", kSpeciesCodeKeyLength, species, error) &&
+  // Package types and packaging of the packaging step, in Swedish (0) and English (2).
+  QList<QByteArray> packaging;
+  const struct {
+    const char* key;
+    const char* name;
+  } codes[] = {{"PT0A", "PALL"},      {"PT0B", "BUNT"},       {"PE0P", "PLAST"},  {"PE0W", "PAPPER"},
+               {"BE0S", "STÅLBAND"},      {"BE0P", "PLASTBAND"},  {"PT2A", "PALLET"}, {"PT2B", "BUNDLE"},
+               {"PE2P", "PLASTIC"},   {"PE2W", "PAPER"},      {"BE2S", "STEEL STRAP"}};
+  for (const auto& code : codes)
+    packaging << CodeRecord(kShippingCodeRecordLength, {{1, code.key}, {17, U(code.name)}});
+  return LoadMissing("\\MOF\\MOF-DATA.BTR", kShippingCodeKeyLength, packaging, error) &&
+         LoadMissing("\\WUT\\WUT-TSKD.BTR", kSpeciesCodeKeyLength, species, error) &&
          LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
          LoadMissing("\\WUT\\WUT-VAKD.BTR", kVariantCodeKeyLength, variants, error) &&
          LoadMissing("\\WUT\\WUT-FTKD.BTR", kMoistureCodeKeyLength, moistures, error) &&
