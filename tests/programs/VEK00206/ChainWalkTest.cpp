@@ -1,6 +1,6 @@
 // The position steps walked as real processes on the demo workstation: the position number's
-// [Nästa] starts the product-code step, whose codes go on to the dimension step, whose [Nästa]
-// writes the hand-over for the packaging step.
+// [Nästa] starts the product-code step, whose codes go on to the dimension step and on to the
+// packaging step, whose [Nästa] inserts the position and writes the hand-over for step 5.
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/HostPath.h"
 #include "tests/programs/SelectionFixture.h"
+#include "tests/records/RecordText.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
@@ -34,14 +35,15 @@ class ChainWalkTest : public SelectionTest {
   }
 };
 
-TEST_F(ChainWalkTest, NumberCodesAndDimensionReachThePackagingStep) {
+TEST_F(ChainWalkTest, NumberCodesDimensionAndPackagingReachStepFive) {
   QTemporaryDir programs;
   Copy(VEK_DRIVER_VEK00205, programs.path(), "VEK00205");
   Copy(VEK_DRIVER_VEK00206, programs.path(), "VEK00206");
   Copy(VEK_DRIVER_VEK00207, programs.path(), "VEK00207");
+  Copy(VEK_DRIVER_VEK00208, programs.path(), "VEK00208");
   {
-    // The packaging step only leaves a mark; the hand-over file stays as written for it.
-    QFile standIn(programs.path() + "/VEK00208");
+    // Step 5 only leaves a mark; the hand-over file stays as written for it.
+    QFile standIn(programs.path() + "/VEK00209");
     ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
     standIn.write("#!/bin/sh\ntouch \"$0.ran\"\n");
     standIn.close();
@@ -63,6 +65,9 @@ TEST_F(ChainWalkTest, NumberCodesAndDimensionReachThePackagingStep) {
       {"VEK_VEK00207_FROM", "VEK00206"},
       // The second thickness, its first width, M3, ST, one decimal.
       {"VEK_VEK00207_CLICKS", "CmdUpp,CmdSpara,CmdSpara,CmdUpp,CmdUpp,CmdUpp,CmdSpara,CmdSpara,CmdNmr_1,CmdKlar"},
+      {"VEK_VEK00208_FROM", "VEK00207"},
+      // The first package type and packaging after the optional entries, no bundle packaging.
+      {"VEK_VEK00208_CLICKS", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdSpara,CmdKlar"},
   };
   for (const auto& s : settings) qputenv(s[0], s[1]);
   // What the specification's [Tillägg] hands over for contract 004701, without call-offs.
@@ -86,19 +91,27 @@ TEST_F(ChainWalkTest, NumberCodesAndDimensionReachThePackagingStep) {
   PROGLOAD_StartProgram(status);
   ASSERT_EQ(status, 0);
 
-  const QString mark = HostPath("C:\\VEKPROG\\VEK\\VEK00208.EXE") + ".ran";
+  const QString mark = HostPath("C:\\VEKPROG\\VEK\\VEK00209.EXE") + ".ran";
   // Each step writes its log line as its process ends, which may be after the next one started.
   const bool walked = WaitFor(
-      [&] { return QFileInfo::exists(mark) && !Lines("C:\\CHAINLOG\\VEK00207.TXT").isEmpty(); }, 90000);
+      [&] { return QFileInfo::exists(mark) && !Lines("C:\\CHAINLOG\\VEK00208.TXT").isEmpty(); }, 90000);
   for (const auto& s : settings) qunsetenv(s[0]);
   ASSERT_TRUE(walked) << "position " << Lines("C:\\CHAINLOG\\VEK00205.TXT").join('|').toStdString() << " codes "
                       << Lines("C:\\CHAINLOG\\VEK00206.TXT").join('|').toStdString() << " dimension "
-                      << Lines("C:\\CHAINLOG\\VEK00207.TXT").join('|').toStdString();
+                      << Lines("C:\\CHAINLOG\\VEK00207.TXT").join('|').toStdString() << " packaging "
+                      << Lines("C:\\CHAINLOG\\VEK00208.TXT").join('|').toStdString();
   EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00206.TXT"),
             QStringList({"from=VEK00205 parameter=[" + Fit("004701   006", 60) + "]"}));
   EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00207.TXT"),
             QStringList({"from=VEK00206 parameter=[" + Fit("004701   006", 60) + "]"}));
-  EXPECT_EQ(WrittenProgram(), "VEK00208");
+  EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00208.TXT"),
+            QStringList({"from=VEK00207 parameter=[" + Fit("004701   006", 60) + "]"}));
+  QString position;
+  for (const QString& p : StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTPD.BTR"))
+    if (p.startsWith("001K004701006")) position = p;
+  EXPECT_EQ(Cut(position, 14, 20), "F02 45.0120.00010000");
+  EXPECT_EQ(Cut(position, 374, 3), "AP ");
+  EXPECT_EQ(WrittenProgram(), "VEK00209");
   EXPECT_EQ(WrittenParameter(), Fit("004701   006", 60));
   EXPECT_EQ(WrittenLine4Text(), "F0200100000004500120");
   EXPECT_EQ(HandOverLines().value(2).mid(68), "M3ST1");
