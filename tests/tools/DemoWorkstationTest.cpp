@@ -75,8 +75,9 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-GRPP.BTR").size(), 3);
   // Five currency codes, two tax codes (the invoice articles' too), fourteen codes of the
   // delivery-note details and the delivery details' two VALFRITT codes, the invoice print's code
-  // "F" of type "OTK" and the delivery print's two document titles.
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\MOF\\MOF-DATA.BTR").size(), 26);
+  // "F" of type "OTK", the delivery print's two document titles, and the packaging step's eleven
+  // package types and packaging codes.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\MOF\\MOF-DATA.BTR").size(), 37);
   // The load-out collection's contract 004401 with its call-off for its delivery notes, beside
   // the specification programs' contracts 004500 (with a call-off) and 004600, and the contract
   // selection's 004701-004708 (004702 with three call-offs).

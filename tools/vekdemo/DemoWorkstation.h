@@ -125,6 +125,11 @@ bool WriteEInvoice(QString* error);
 // products, an article line, the print codes, titles, captions and printer slots; the Qarex
 // customer's specification 004020 with harbours and note 01, and the folder SPECAR.
 bool WriteDeliveryPrint(QString* error);
+// For the product-code and dimension steps (DemoVEK00206.cpp): digit species 1 and 2 standing
+// for F and G, a second execution with a variant, moisture "00", and dimensions of several
+// thicknesses and widths for F 02 00100, F 02 PAN12 and G 04 00100; package types, package
+// packaging and bundle packaging in languages 0 and 2.
+bool WriteProductSteps(QString* error);
 // For the delivery address program: two registered delivery addresses of customer 000101.
 bool WriteDeliveryAddresses(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir

@@ -1,0 +1,641 @@
+#include "programs/VEK00208/MASTER.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QStyle>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
+#include "frame/BTRSUBIO.h"
+#include "frame/BTRWRARD.h"
+#include "frame/Colors.h"
+#include "frame/DISKUNIT.h"
+#include "frame/FormControls.h"
+#include "frame/FrameState.h"
+#include "frame/GOTFOCUS.h"
+#include "frame/LINKAREA.h"
+#include "frame/PROGLOAD.h"
+#include "frame/READFRTG.h"
+#include "frame/SPARTBLT.h"
+#include "frame/SYS_FRTG.h"
+#include "frame/TESTNEJA.h"
+#include "frame/TESTNMMR.h"
+#include "platform/FixedText.h"
+#include "records/MOF/MOF_DATA.h"
+#include "records/QEM/QEMTKTHD.h"
+#include "records/QEM/QEM_ARHD.h"
+#include "records/QEM/QEM_KTHD.h"
+#include "records/QEM/QEM_KTPD.h"
+#include "records/WUT/WUT_DSNA.h"
+#include "records/WUT/WUT_FTKD.h"
+#include "records/WUT/WUT_KTKD.h"
+#include "records/WUT/WUT_TSKD.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/WUT/WUT_VAKD.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAF_KUND.h"
+#include "records/YAF/YAF_XTRA.h"
+#include "shared/ContractChain.h"
+#include "shared/MOFPAKET.h"
+#include "shared/TouchForm.h"
+#include "shared/WUTLATLB.h"
+
+namespace vek::VEK00208 {
+
+namespace {
+
+using namespace touch;
+
+constexpr quint32 kFieldGrey = 0xD3D3D3;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width) {
+  return NewLabel(parent, nullptr, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
+}
+
+QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width) {
+  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAutoFillBackground(true);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height) {
+  return NewButton(parent, name, caption, QFont("Calibri", 16, QFont::Bold), left, top, width, height);
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, int left, int top) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->setCompleter(nullptr);
+  c->setFont(QFont("Courier New", 14, QFont::Bold));
+  SetTwipsGeometry(c, left, top, 4200, 500);
+  return c;
+}
+
+QString Stripped(const QString& text) {
+  QString result;
+  int length = 0;
+  SPARTBLT_StripBlanks(text, result, length);
+  return result;
+}
+
+void SetStatus(const QString& text) {
+  Frame().savedStatusText = text;
+  GOTFOCUS_ApplyHint();
+}
+
+}  // namespace
+
+MASTER::MASTER() : MainForm("VEK00208", 12900, 9600) {
+  setWindowTitle("VEK00208");
+  NewLabel(this, "RubText", "Registrera KontraktPositioner", QFont("Calibri", 20, QFont::Bold), 120, 60, 7000, 500);
+  MakeLabel(this, U("Företag:"), 120, 620, 1300);
+  LblFtgid = MakeValue(this, "LblFtgid", 1500, 620, 700);
+  LblFnamn = MakeValue(this, "LblFnamn", 2300, 620, 4800);
+  MakeLabel(this, "Kontrakt:", 120, 1060, 1300);
+  LblKtnmr = MakeValue(this, "LblKtnmr", 1500, 1060, 1000);
+  LblKpnmr = MakeValue(this, "LblKpnmr", 2600, 1060, 600);
+  MakeLabel(this, "Avrop:", 3300, 1060, 900);
+  LblArnmr = MakeValue(this, "LblArnmr", 4200, 1060, 600);
+  MakeLabel(this, "Avropskod:", 4900, 1060, 1300);
+  LblAvrop = MakeValue(this, "LblAvrop", 6200, 1060, 400);
+  MakeLabel(this, "Kund:", 120, 1500, 1300);
+  LblKoden = MakeValue(this, "LblKoden", 1500, 1500, 500);
+  LblGrupp = MakeValue(this, "LblGrupp", 2100, 1500, 700);
+  LblIdent = MakeValue(this, "LblIdent", 2900, 1500, 3200);
+  LblKnamn = MakeValue(this, "LblKnamn", 1500, 1940, 4600);
+  MakeLabel(this, U("Träslag:"), 120, 2440, 1300);
+  LblTskod = MakeValue(this, "LblTskod", 1500, 2440, 400);
+  LblTsnmn = MakeValue(this, "LblTsnmn", 2000, 2440, 1600);
+  MakeLabel(this, "Kvalitet:", 120, 2880, 1300);
+  LblKtkod = MakeValue(this, "LblKtkod", 1500, 2880, 500);
+  LblKtnmn = MakeValue(this, "LblKtnmn", 2100, 2880, 2000);
+  MakeLabel(this, "Uf:", 120, 3320, 1300);
+  LblUfkod = MakeValue(this, "LblUfkod", 1500, 3320, 900);
+  LblUfnmn = MakeValue(this, "LblUfnmn", 2500, 3320, 4000);
+  MakeLabel(this, "Fukt:", 120, 3760, 1300);
+  LblFtkod = MakeValue(this, "LblFtkod", 1500, 3760, 500);
+  LblFtnmn = MakeValue(this, "LblFtnmn", 2100, 3760, 2200);
+  MakeLabel(this, "Nominell:", 120, 4200, 1300);
+  MakeLabel(this, "Aktuell:", 3400, 4200, 1100);
+  for (int i = 1; i <= 2; ++i) {
+    LblTjock[i] = MakeValue(this, qPrintable(QString("LblTjock_%1").arg(i)), i == 1 ? 1500 : 4500, 4200, 800);
+    LblBredd[i] = MakeValue(this, qPrintable(QString("LblBredd_%1").arg(i)), i == 1 ? 2400 : 5400, 4200, 800);
+  }
+  MakeLabel(this, "Enhet:", 120, 4640, 1300);
+  LblEhkod = MakeValue(this, "LblEhkod", 1500, 4640, 500);
+  MakeLabel(this, "Pris:", 2100, 4640, 700);
+  LblPrkod = MakeValue(this, "LblPrkod", 2800, 4640, 500);
+  MakeLabel(this, "Decimaler:", 3400, 4640, 1300);
+  LblDmkod = MakeValue(this, "LblDmkod", 4700, 4640, 300);
+  MakeLabel(this, "Pakettyp:", 120, 5200, 1300);
+  CboPtyp = MakeList(this, "CboPtyp", 1500, 5140);
+  MakeLabel(this, "Emballage:", 120, 5760, 1300);
+  CboEtyp = MakeList(this, "CboEtyp", 1500, 5700);
+  MakeLabel(this, "Bunt:", 120, 6320, 1300);
+  CboBtyp = MakeList(this, "CboBtyp", 1500, 6260);
+  TxtBant = new QLineEdit(this);
+  TxtBant->setObjectName("TxtBant");
+  TxtBant->setMaxLength(2);
+  TxtBant->setFont(QFont("Courier New", 16, QFont::Bold));
+  SetTwipsGeometry(TxtBant, 5900, 6260, 600, 500);
+  MakeLabel(this, "st", 6600, 6320, 400);
+
+  CreateNumberPad(8300, 1200, 1000);
+  NewLabel(this, nullptr, U("Tryck [0] till [9] för BuntAntalet!"), QFont("Calibri", 10), 8300, 5250, 3000, 400);
+  CmdUpp = MakeButton(this, "CmdUpp", QString(), 7300, 1200, 900, 900);
+  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdNer = MakeButton(this, "CmdNer", QString(), 7300, 2160, 900, 900);
+  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 8300, 5700, 1400, 900);
+  CmdSpara = MakeButton(this, "CmdSpara", "Klart", 9800, 5700, 1500, 900);
+  const int bottom = InsideHeightTwips() - 1300;
+  CmdKlar = MakeButton(this, "CmdKlar", U("Nästa"), 120, bottom, 1800, 900);
+  CmdBryt = MakeButton(this, "CmdBryt", "AvBryt", 2000, bottom, 1800, 900);
+  CmdExit->setText(U("ÅTER"));
+
+  for (int i = 0; i < 10; ++i) {
+    CmdNmr[i]->setFocusPolicy(Qt::NoFocus);
+    connect(CmdNmr[i], &QPushButton::clicked, this, [this, i] { CmdNmr_Click(i); });
+  }
+  for (QPushButton* b : {CmdUpp, CmdNer, CmdSudda}) b->setFocusPolicy(Qt::NoFocus);
+  connect(CmdUpp, &QPushButton::clicked, this, [this] { CmdUpp_Click(); });
+  connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
+  connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
+  connect(CmdSpara, &QPushButton::clicked, this, [this] { CmdSpara_Click(); });
+  connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
+  connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
+  connect(TxtBant, &QLineEdit::textEdited, this, [this] { TxtBant_Change(); });
+  for (QWidget* w : std::initializer_list<QWidget*>{CboPtyp, CboEtyp, CboBtyp, TxtBant, CmdKlar, CmdBryt, CmdExit})
+    w->installEventFilter(this);
+}
+
+bool MASTER::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (event->type() == QEvent::FocusIn) {
+    RunGotFocus(w);
+  } else if (event->type() == QEvent::FocusOut) {
+    if (Frame().focusTextLock == 0 && w->isEnabled() && (qobject_cast<QComboBox*>(w) || w == TxtBant))
+      SetBackColor(w, color::kWhite);
+  }
+  return false;
+}
+
+void MASTER::RunGotFocus(QWidget* w) {
+  if (Frame().focusTextLock == 1) return;
+  if (w == CboPtyp || w == CboEtyp || w == CboBtyp) CboList_GotFocus(static_cast<QComboBox*>(w));
+  else if (w == TxtBant) TxtBant_GotFocus();
+  else if (w == CmdKlar) CmdKlar_GotFocus();
+  else if (w == CmdBryt) CmdBryt_GotFocus();
+  else if (w == CmdExit) CmdExit_GotFocus();
+}
+
+void MASTER::FocusOn(QWidget* control) {
+  if (control->hasFocus()) RunGotFocus(control);
+  else control->setFocus();
+}
+
+void MASTER::Refocus(QWidget* control) {
+  Enable(control, color::kWhite);
+  Frame().focusTextLock = 0;
+  FocusOn(control);
+}
+
+void MASTER::SetLocked(QLineEdit* field, const QString& text) {
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  field->setText(text);
+  f.focusTextLock = lock;
+}
+
+QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }
+
+QComboBox* MASTER::FieldList() const {
+  switch (field_) {
+    case 1: return CboPtyp;
+    case 2: return CboEtyp;
+    case 3: return CboBtyp;
+    default: return nullptr;
+  }
+}
+
+void MASTER::VEK00208_InitControls() {
+  for (QWidget* w : std::initializer_list<QWidget*>{CboPtyp, CboEtyp, CboBtyp, TxtBant}) Disable(w, kFieldGrey);
+  field_ = 0;
+  position_index_ = 0;
+  VEK00208_DisableButtons();
+}
+
+void MASTER::VEK00208_DisableButtons() {
+  for (QPushButton* b : CmdNmr) Disable(b, color::kGrey);
+  for (QPushButton* b : {CmdUpp, CmdNer, CmdSpara, CmdSudda, CmdBryt, CmdKlar, CmdExit}) Disable(b, color::kGrey);
+}
+
+void MASTER::Form_Load() {
+  BTRWRARD_InitProgram("2022-10-19");
+  VEK00208_InitControls();
+  short status = 0;
+  DISKUNIT_Read(status);
+  if (status == 0) LINKAREA_Read(status);
+  if (status == 0) VEK00208_OpenFiles(status);
+  if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
+  if (status == 0) {
+    contract_ = chain::Contract();
+    callOff_ = chain::CallOff();
+    position_ = chain::Position();
+    species_ = chain::Species();
+    quality_ = chain::Quality();
+    execution_ = chain::Execution();
+    moisture_ = chain::Moisture();
+    dimension_ = Fit(chain::Dimension(), 10);
+    const QString units = chain::Units();
+    quantityUnit_ = Cut(units, 1, 2);
+    priceUnit_ = Cut(units, 3, 2);
+    decimals_ = Cut(units, 5, 1);
+    LblKtnmr->setText(contract_);
+    LblKpnmr->setText(position_);
+    LblArnmr->setText(callOff_);
+    LblTskod->setText(species_);
+    LblKtkod->setText(quality_);
+    LblUfkod->setText(execution_);
+    LblFtkod->setText(moisture_);
+    LblEhkod->setText(quantityUnit_);
+    LblPrkod->setText(priceUnit_);
+    LblDmkod->setText(decimals_);
+    VEK00208_ReadContract(status);
+  }
+  if (status != 0) {
+    CmdExit_Click();
+    return;
+  }
+  short count = 0;
+  MOFPAKET_FillLists(kShippingChannel, language_, count);
+  activateWindow();
+  AUTOMORE_DoEvents();
+  Refocus(CboPtyp);
+}
+
+void MASTER::VEK00208_OpenFiles(short& status) {
+  using Open = void (*)(short, short&);
+  static const struct {
+    short channel;
+    Open open;
+  } files[] = {{kCompanyChannel, SYS_FRTG_Open},   {kShippingChannel, MOF_DATA_Open},  {kContractChannel, QEM_KTHD_Open},
+               {kCallOffChannel, QEM_ARHD_Open},   {kCustomerChannel, YAF_KUND_Open},  {kExtraChannel, YAF_XTRA_Open},
+               {kPositionChannel, QEM_KTPD_Open},  {kSpeciesChannel, WUT_TSKD_Open},   {kQualityChannel, WUT_KTKD_Open},
+               {kExecutionChannel, WUT_UFKD_Open}, {kMoistureChannel, WUT_FTKD_Open},  {kVariantChannel, WUT_VAKD_Open},
+               {kDimensionChannel, WUT_DSNA_Open}};
+  status = 0;
+  for (const auto& f : files) {
+    f.open(f.channel, status);
+    if (status != 0) {
+      status = 1;
+      return;
+    }
+  }
+}
+
+void MASTER::VEK00208_ReadContract(short& status) {
+  status = 1;
+  const QString co = CompanyCode();
+  auto read = [&](const QString& key, short channel, void (*unpack)()) {
+    short found = 1;
+    BTRSUBIO_Read(key, channel, 0, 1, found);
+    if (found == 0) unpack();
+    return found == 0;
+  };
+  if (!read(co + "K" + Fit(contract_, 6), kContractChannel, QEM_KTHD_Unpack)) return;
+  QString country = QemKthd().customerCountry, group = QemKthd().customerGroup,
+          identity = QemKthd().customerIdentity;
+  LblKoden->setText(country);
+  LblGrupp->setText(group);
+  LblIdent->setText(identity);
+  QString code = QemKthd().callOffFlag;
+  LblAvrop->setText(code);
+  short checked = 0;
+  TESTNEJA_CheckYesNo(code, checked);
+  SetForeColor(LblAvrop, Frame().answerForeColor);
+  SetBackColor(LblAvrop, Frame().answerBackColor);
+  QEMTKTHD_NormaliseCallOffFlag();
+  callOffCode_ = QemKthd().callOffFlag;
+  if (callOffCode_ == "J") {
+    if (!read(co + "A" + Fit(contract_, 6) + Fit(callOff_, 3), kCallOffChannel, QEM_ARHD_Unpack)) return;
+  } else {
+    SetBackColor(LblArnmr, kFieldGrey);
+  }
+  short found = 1;
+  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kExtraChannel, country, group, identity, found);
+  if (found != 0) return;
+  LblKnamn->setText(YafKund().name);
+  language_ = Fit(YafKund().languageCode, 1);
+  if (!read(co + Fit(species_, 1), kSpeciesChannel, WUT_TSKD_Unpack)) return;
+  LblTsnmn->setText(WUT_TSKD_Name(0));
+  if (!read(co + Fit(quality_, 2), kQualityChannel, WUT_KTKD_Unpack)) return;
+  LblKtnmn->setText(WUT_KTKD_Name(0));
+  if (!read(co + Fit(species_, 1) + Fit(execution_, 5), kExecutionChannel, WUT_UFKD_Unpack)) return;
+  LblUfnmn->setText(WUT_UFKD_Name(0));
+  if (!read(co + Fit(moisture_, 2), kMoistureChannel, WUT_FTKD_Unpack)) return;
+  LblFtnmn->setText(WutFtkd().name);
+  VEK00208_CheckDimension(status);
+}
+
+void MASTER::VEK00208_CheckDimension(short& status) {
+  QString s = species_, q = quality_, e = execution_, d = dimension_;
+  WUTLATLB_ReadDimension(kDimensionChannel, 0, s, q, e, d, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  LblTjock[1]->setText(WutDsna().actualThickness);
+  LblBredd[1]->setText(WutDsna().actualWidth);
+  LblTjock[2]->setText(dimension_.left(5));
+  LblBredd[2]->setText(dimension_.right(5));
+}
+
+void MASTER::CboList_GotFocus(QComboBox* list) {
+  GOTFOCUS_ShowChooseHint(list == CboPtyp ? U("PAKETTYP") : list == CboEtyp ? U("EMBALLAGE") : U("BUNTEMBALLAGE"));
+  field_ = list == CboPtyp ? 1 : list == CboEtyp ? 2 : 3;
+  Enable(CmdExit, color::kLightYellow);
+  if (field_ <= 1) Disable(CboEtyp, kFieldGrey);
+  if (field_ <= 2) Disable(CboBtyp, kFieldGrey);
+  Disable(TxtBant, kFieldGrey);
+  highIndex_ = list->count() - 1;
+  position_index_ = 0;
+  if (IsBlank(list->currentText())) {
+    Frame().focusTextLock = 1;
+    SetBoxText(list, QString());
+    Frame().focusTextLock = 0;
+  }
+  Enable(CmdUpp, kLightGrey);
+  Enable(CmdNer, kLightGrey);
+  SetBackColor(list, color::kYellow);
+  // The bundle packaging can be taken as it stands, without a choice.
+  if (list == CboBtyp) Enable(CmdSpara, kLightGreen);
+}
+
+void MASTER::CmdUpp_Click() {
+  Disable(CmdKlar, color::kGrey);
+  if (position_index_ < highIndex_) ++position_index_;
+  VEK00208_ShowListEntry(position_index_);
+}
+
+void MASTER::CmdNer_Click() {
+  Disable(CmdKlar, color::kGrey);
+  if (position_index_ > 0) --position_index_;
+  VEK00208_ShowListEntry(position_index_);
+}
+
+void MASTER::VEK00208_ShowListEntry(int index) {
+  QComboBox* list = FieldList();
+  if (!list || index < 0 || index >= list->count()) return;
+  Frame().focusTextLock = 1;
+  list->setCurrentIndex(index);
+  SetBoxText(list, list->itemText(index).toUpper());
+  if (field_ == 1) VEK00208_CheckPackageType();
+  else if (field_ == 2) VEK00208_CheckPackagePackaging();
+  else VEK00208_CheckBundlePackaging();
+}
+
+void MASTER::AfterCheck(QComboBox* list, short status) {
+  if (status != 0) {
+    // Not registered: the list again for another choice, [Klart] not offered.
+    Disable(CmdSpara, color::kGrey);
+    return Refocus(list);
+  }
+  Enable(CmdSpara, kLightGreen);
+  Frame().focusTextLock = 0;
+  FocusOn(CmdSpara);
+}
+
+void MASTER::VEK00208_CheckPackageType() {
+  QString code = CboPtyp->currentText().left(1);
+  short status = 1;
+  MOFPAKET_CheckPackageType(kShippingChannel, language_, code, status);
+  AfterCheck(CboPtyp, status);
+}
+
+void MASTER::VEK00208_CheckPackagePackaging() {
+  QString code = CboEtyp->currentText().left(1);
+  short status = 1;
+  MOFPAKET_CheckPackagePackaging(kShippingChannel, language_, code, status);
+  AfterCheck(CboEtyp, status);
+}
+
+void MASTER::VEK00208_CheckBundlePackaging() {
+  QString code = Fit(CboBtyp->currentText().left(1).toUpper(), 1);
+  if (code <= "0") {
+    // The optional entry: no bundle packaging.
+    SetBoxText(CboBtyp, QString());
+    Enable(CmdSpara, kLightGreen);
+    Frame().focusTextLock = 0;
+    return FocusOn(CmdSpara);
+  }
+  short status = 1;
+  MOFPAKET_CheckBundlePackaging(kShippingChannel, language_, code, status);
+  AfterCheck(CboBtyp, status);
+}
+
+void MASTER::CmdSpara_Click() {
+  Disable(CmdSpara, color::kGrey);
+  switch (field_) {
+    case 1: return Refocus(CboEtyp);
+    case 2: return Refocus(CboBtyp);
+    case 3:
+      // A bundle packaging taken as it stands is checked like a chosen one.
+      if (CboBtyp->isEnabled() && !IsBlank(CboBtyp->currentText())) {
+        QString code = CboBtyp->currentText().left(1).toUpper();
+        if (code <= "0") {
+          Frame().focusTextLock = 1;
+          SetBoxText(CboBtyp, QString());  // the optional entry: no bundle packaging
+        } else {
+          short status = 1;
+          Frame().focusTextLock = 1;
+          MOFPAKET_CheckBundlePackaging(kShippingChannel, language_, code, status);
+          if (status != 0) return AfterCheck(CboBtyp, status);
+        }
+      }
+      Disable(CboBtyp, color::kLightYellow);
+      return Refocus(TxtBant);
+    case 4: return VEK00208_OfferNext();
+    default: return;
+  }
+}
+
+void MASTER::TxtBant_GotFocus() {
+  SetStatus(U("Ange BUNTANTAL eller TRYCK på NUMMER-knapparna!"));
+  field_ = 4;
+  VEK00208_DisableButtons();
+  Enable(CmdBryt, kLightRed);
+  SetLocked(TxtBant, QString());
+  if (IsBlank(CboBtyp->currentText())) return VEK00208_OfferNext();
+  for (QPushButton* b : CmdNmr) Enable(b, kLightGrey);
+  SetBackColor(TxtBant, color::kYellow);
+}
+
+void MASTER::TxtBant_Change() {
+  if (Frame().focusTextLock == 1) return;
+  // Only digits: the count is copied into the call-off positions as a number.
+  short status = 0;
+  TESTNMMR_CheckDigits(TxtBant->text(), status);
+  if (status != 0) {
+    SetLocked(TxtBant, TxtBant->text().chopped(qMin<qsizetype>(1, TxtBant->text().size())));
+    TxtBant->setCursorPosition(int(TxtBant->text().size()));
+    return;
+  }
+  if (!TxtBant->text().isEmpty()) {
+    Enable(CmdSpara, kLightGreen);
+    Enable(CmdSudda, kLightRed);
+  }
+}
+
+void MASTER::CmdNmr_Click(int index) {
+  if (field_ != 4) return;
+  const QString text = Stripped(TxtBant->text());
+  if (text.size() < 2) {
+    SetLocked(TxtBant, text + QString::number(index));
+    Enable(CmdSpara, kLightGreen);
+    Enable(CmdSudda, kLightRed);
+  }
+  if (TxtBant->text().size() >= 2) CmdSpara_Click();
+}
+
+void MASTER::CmdSudda_Click() {
+  Disable(CmdSudda, color::kGrey);
+  Disable(CmdSpara, color::kGrey);
+  SetLocked(TxtBant, QString());
+  Refocus(TxtBant);
+}
+
+void MASTER::VEK00208_OfferNext() {
+  Enable(CmdKlar, kLightGreen);
+  Frame().focusTextLock = 0;
+  FocusOn(CmdKlar);
+}
+
+void MASTER::CmdBryt_GotFocus() { GOTFOCUS_ShowAbortHint("DIMENSION"); }
+
+void MASTER::CmdBryt_Click() {
+  AUTOMORE_AbortFunction();
+  AUTOMORE_ClearAbort();
+  for (QPushButton* b : CmdNmr) Disable(b, color::kGrey);
+  Disable(CmdSudda, color::kGrey);
+  switch (field_) {
+    case 2: return Refocus(CboPtyp);
+    case 3: return Refocus(CboEtyp);
+    case 4:
+    case 5: return Refocus(CboBtyp);
+    default: return;
+  }
+}
+
+void MASTER::CmdKlar_GotFocus() {
+  SetStatus(U("Tryck [NÄSTA] för ANROP av NÄSTA program!"));
+  Enable(CmdBryt, kLightRed);
+  Disable(CmdSpara, color::kGrey);
+  for (QPushButton* b : CmdNmr) Disable(b, color::kGrey);
+  field_ = 5;
+  callOff_ = chain::ForwardCallOff(callOff_, callOffCode_);
+}
+
+void MASTER::CmdKlar_Click() { VEK00208_PassPackagingOn(); }
+
+void MASTER::VEK00208_PassPackagingOn() {
+  AUTOLOAD_BeginBusy();
+  for (QWidget* w : std::initializer_list<QWidget*>{CboPtyp, CboEtyp, CboBtyp, TxtBant}) Disable(w, kFieldGrey);
+  VEK00208_DisableButtons();
+  short status = 1;
+  VEK00208_InsertContractPosition(status);
+  if (status != 0) return AUTOLOAD_EndBusy();
+  chain::Write({"VEK00209", chain::Parameter(contract_, chain::ForwardCallOff(callOff_, callOffCode_), position_),
+                callOffCode_,
+                Fit(species_, 1) + Fit(quality_, 2) + Fit(execution_, 5) + Fit(moisture_, 2) + dimension_});
+  BTRWRARD_CloseAll();
+  short started = 0;
+  PROGLOAD_StartProgram(started);
+  if (started != 0) {
+    // Step 5 cannot take the position over: it would stay half-entered, so it goes again.
+    short open = 1;
+    QEM_KTPD_Open(kPositionChannel, open);
+    short deleted = 1;
+    if (open == 0) BTRSUBIO_Delete(CompanyCode() + "K" + Fit(contract_, 6) + Fit(position_, 3), kPositionChannel, 1,
+                                   deleted);
+  }
+  AUTOLOAD_EndAfterStart(started);
+}
+
+void MASTER::VEK00208_InsertContractPosition(short& status) {
+  QEM_KTPD_Clear();
+  VEK00208_FillContractPosition();
+  const QString key = CompanyCode() + "K" + Fit(contract_, 6) + Fit(position_, 3);
+  QEM_KTPD_Pack();
+  BTRSUBIO_Write(key, kPositionChannel, 1, 1, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  QEM_KTPD_Unpack();
+}
+
+void MASTER::VEK00208_FillContractPosition() {
+  ContractPositionRecord& p = QemKtpd();
+  const DimensionRecord& d = WutDsna();
+  const ContractHeadRecord& h = QemKthd();
+  p.companyCode = CompanyCode();
+  p.recordKind = "K";
+  p.contractNumber = Fit(contract_, 6);
+  p.positionNumber = Fit(position_, 3);
+  p.speciesCode = Fit(species_, 1);
+  p.qualityCode = Fit(quality_, 2);
+  p.nominalThickness = d.actualThickness;
+  p.nominalWidth = d.actualWidth;
+  p.executionCode = Fit(execution_, 5);
+  p.moistureCode = Fit(moisture_, 2);
+  p.dimensionThickness = d.thicknessDifference;
+  p.dimensionWidth = d.widthDifference;
+  p.actualThickness = dimension_.left(5);
+  p.actualWidth = dimension_.right(5);
+  p.dimensionValue54 = d.actualThickness;
+  p.dimensionValue59 = d.actualWidth;
+  p.secondQualityCode = d.secondQuality;
+  const QChar language = Fit(language_, 1).at(0);
+  p.executionName = language.isDigit() && language.unicode() < 128 ? WUT_UFKD_Name(short(language.digitValue()))
+                                                                     : QString(25, QChar(' '));
+  p.taxCode = h.taxCode;
+  p.taxRate = h.taxRate;
+  p.currencyCode = h.currencyCode;
+  p.exchangeRate = h.exchangeRate;
+  p.currencyLetters = h.currencyLetters;
+  p.dimensionValue345 = d.code64;
+  p.deliveredFlag = "N";
+  p.invoicedFlag = "N";
+  p.digit353 = "0";
+  p.bundleCount = Fit(TxtBant->text(), 2);
+  p.flag359 = "N";
+  p.packageType = Fit(CboPtyp->currentText().left(1), 1);
+  p.packaging = Fit(CboEtyp->currentText().left(1), 1);
+  p.bundlePackaging = Fit(CboBtyp->currentText().left(1), 1);
+  p.positionStatus = "N";
+  for (QString* flag : {&p.flag423, &p.flag424, &p.flag425, &p.flag426, &p.flag427, &p.flag492, &p.flag494})
+    *flag = "N";
+  p.userSignature = Fit(LinkArea().userSignature, 4);
+  p.changeDate = Frame().dateDigits;
+}
+
+void MASTER::CmdExit_GotFocus() { GOTFOCUS_ShowReturnHint("POSITION"); }
+
+void MASTER::CmdExit_Click() {
+  for (QWidget* w : std::initializer_list<QWidget*>{CboPtyp, CboEtyp, CboBtyp, TxtBant}) Disable(w, kFieldGrey);
+  Frame().focusTextLock = 1;
+  VEK00208_DisableButtons();
+  chain::Go({"VEK00207", chain::Parameter(contract_, callOff_, position_), callOffCode_,
+             Fit(species_, 1) + Fit(quality_, 2) + Fit(execution_, 5) + Fit(moisture_, 2), QString()});
+}
+
+}  // namespace vek::VEK00208

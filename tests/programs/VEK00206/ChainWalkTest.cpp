@@ -1,0 +1,121 @@
+// The position steps walked as real processes on the demo workstation: the position number's
+// [Nästa] starts the product-code step, whose codes go on to the dimension step and on to the
+// packaging step, whose [Nästa] inserts the position and writes the hand-over for step 5.
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/BTRWRARD.h"
+#include "frame/DISKUNIT.h"
+#include "frame/PROGLOAD.h"
+#include "platform/Clock.h"
+#include "platform/HostPath.h"
+#include "tests/programs/SelectionFixture.h"
+#include "tests/records/RecordText.h"
+#include "tools/vekdemo/DemoWorkstation.h"
+
+using namespace vek;
+using namespace vek::test;
+
+namespace {
+
+class ChainWalkTest : public SelectionTest {
+ protected:
+  static void Copy(const char* from, const QString& folder, const QString& name) {
+    const QString to = folder + "/" + name;
+    ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  static QStringList Lines(const QString& suitePath) {
+    QFile f(HostPath(suitePath));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+  }
+};
+
+TEST_F(ChainWalkTest, NumberCodesDimensionAndPackagingReachStepFive) {
+  QTemporaryDir programs;
+  Copy(VEK_DRIVER_VEK00205, programs.path(), "VEK00205");
+  Copy(VEK_DRIVER_VEK00206, programs.path(), "VEK00206");
+  Copy(VEK_DRIVER_VEK00207, programs.path(), "VEK00207");
+  Copy(VEK_DRIVER_VEK00208, programs.path(), "VEK00208");
+  {
+    // Step 5 only leaves a mark; the hand-over file stays as written for it.
+    QFile standIn(programs.path() + "/VEK00209");
+    ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\ntouch \"$0.ran\"\n");
+    standIn.close();
+    standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QTemporaryDir root;
+  qputenv("VEK_ROOT", root.path().toLocal8Bit());
+  SetFixedNow(QDateTime());
+  QString error;
+  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error)) << error.toStdString();
+
+  const char* const settings[][2] = {
+      {"VEK_VEK00205_FROM", "VEK00201"},
+      {"VEK_VEK00205_CLICKS", "CmdNytt,CmdKlar"},
+      {"VEK_VEK00206_FROM", "VEK00205"},
+      // Species, quality and execution each the first entry of its list; the demo company keys
+      // no moisture, so "00" is taken.
+      {"VEK_VEK00206_CLICKS", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdKlar"},
+      {"VEK_VEK00207_FROM", "VEK00206"},
+      // The second thickness, its first width, M3, ST, one decimal.
+      {"VEK_VEK00207_CLICKS", "CmdUpp,CmdSpara,CmdSpara,CmdUpp,CmdUpp,CmdUpp,CmdSpara,CmdSpara,CmdNmr_1,CmdKlar"},
+      {"VEK_VEK00208_FROM", "VEK00207"},
+      // The first package type and packaging after the optional entries, no bundle packaging.
+      {"VEK_VEK00208_CLICKS", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdSpara,CmdKlar"},
+  };
+  for (const auto& s : settings) qputenv(s[0], s[1]);
+  // What the specification's [Tillägg] hands over for contract 004701, without call-offs.
+  AUTOLOAD_SetProgramName("VEK00201");
+  AUTOLOAD_InitGlobals();
+  short read = 1;
+  DISKUNIT_Read(read);
+  ASSERT_EQ(read, 0);
+  LinkAreaRecord& r = LinkArea();
+  r.programToStart = "VEK00205";
+  r.systemCode = "VEK";
+  r.userSignature = demo::kDemoSignature;
+  r.companyCode = demo::kDemoCompany;
+  r.parameter = Fit("004701", 60);
+  r.parameterKind = "N";
+  r.freeText = "";
+  r.returnCode = "U";
+  r.homeProgram = "VEK00000";
+  BTRWRARD_CloseAll();
+  short status = 1;
+  PROGLOAD_StartProgram(status);
+  ASSERT_EQ(status, 0);
+
+  const QString mark = HostPath("C:\\VEKPROG\\VEK\\VEK00209.EXE") + ".ran";
+  // Each step writes its log line as its process ends, which may be after the next one started.
+  const bool walked = WaitFor(
+      [&] { return QFileInfo::exists(mark) && !Lines("C:\\CHAINLOG\\VEK00208.TXT").isEmpty(); }, 90000);
+  for (const auto& s : settings) qunsetenv(s[0]);
+  ASSERT_TRUE(walked) << "position " << Lines("C:\\CHAINLOG\\VEK00205.TXT").join('|').toStdString() << " codes "
+                      << Lines("C:\\CHAINLOG\\VEK00206.TXT").join('|').toStdString() << " dimension "
+                      << Lines("C:\\CHAINLOG\\VEK00207.TXT").join('|').toStdString() << " packaging "
+                      << Lines("C:\\CHAINLOG\\VEK00208.TXT").join('|').toStdString();
+  EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00206.TXT"),
+            QStringList({"from=VEK00205 parameter=[" + Fit("004701   006", 60) + "]"}));
+  EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00207.TXT"),
+            QStringList({"from=VEK00206 parameter=[" + Fit("004701   006", 60) + "]"}));
+  EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00208.TXT"),
+            QStringList({"from=VEK00207 parameter=[" + Fit("004701   006", 60) + "]"}));
+  QString position;
+  for (const QString& p : StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTPD.BTR"))
+    if (p.startsWith("001K004701006")) position = p;
+  EXPECT_EQ(Cut(position, 14, 20), "F02 45.0120.00010000");
+  EXPECT_EQ(Cut(position, 374, 3), "AP ");
+  EXPECT_EQ(WrittenProgram(), "VEK00209");
+  EXPECT_EQ(WrittenParameter(), Fit("004701   006", 60));
+  EXPECT_EQ(WrittenLine4Text(), "F0200100000004500120");
+  EXPECT_EQ(HandOverLines().value(2).mid(68), "M3ST1");
+  EXPECT_EQ(Cut(HandOverLines().value(2), 64, 1), "N");
+}
+
+}  // namespace
