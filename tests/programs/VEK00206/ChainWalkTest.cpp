@@ -100,19 +100,20 @@ TEST_F(ChainWalkTest, NumberCodesDimensionAndPackagingReachStepFive) {
                       << Lines("C:\\CHAINLOG\\VEK00206.TXT").join('|').toStdString() << " dimension "
                       << Lines("C:\\CHAINLOG\\VEK00207.TXT").join('|').toStdString() << " packaging "
                       << Lines("C:\\CHAINLOG\\VEK00208.TXT").join('|').toStdString();
+  // The number after the highest demo position of 004701 (the linking demo's 009).
   EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00206.TXT"),
-            QStringList({"from=VEK00205 parameter=[" + Fit("004701   006", 60) + "]"}));
+            QStringList({"from=VEK00205 parameter=[" + Fit("004701   010", 60) + "]"}));
   EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00207.TXT"),
-            QStringList({"from=VEK00206 parameter=[" + Fit("004701   006", 60) + "]"}));
+            QStringList({"from=VEK00206 parameter=[" + Fit("004701   010", 60) + "]"}));
   EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00208.TXT"),
-            QStringList({"from=VEK00207 parameter=[" + Fit("004701   006", 60) + "]"}));
+            QStringList({"from=VEK00207 parameter=[" + Fit("004701   010", 60) + "]"}));
   QString position;
   for (const QString& p : StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTPD.BTR"))
-    if (p.startsWith("001K004701006")) position = p;
+    if (p.startsWith("001K004701010")) position = p;
   EXPECT_EQ(Cut(position, 14, 20), "F02 45.0120.00010000");
   EXPECT_EQ(Cut(position, 374, 3), "AP ");
   EXPECT_EQ(WrittenProgram(), "VEK00209");
-  EXPECT_EQ(WrittenParameter(), Fit("004701   006", 60));
+  EXPECT_EQ(WrittenParameter(), Fit("004701   010", 60));
   EXPECT_EQ(WrittenLine4Text(), "F0200100000004500120");
   EXPECT_EQ(HandOverLines().value(2).mid(68), "M3ST1");
   EXPECT_EQ(Cut(HandOverLines().value(2), 64, 1), "N");
