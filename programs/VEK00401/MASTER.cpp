@@ -65,6 +65,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/LANDSFIL.h"
+#include "shared/PrinterChoice.h"
 #include "shared/TouchForm.h"
 
 namespace vek::VEK00401 {
@@ -701,16 +702,12 @@ void MASTER::VEK00401_ShowDocumentTitle(const QString& code) {
 }
 
 void MASTER::VEK00401_AssignChosenPrinter() {
-  short result = 1;
-  PRINTSET_AssignPrinter(result);
-  if (result != 0) {
-    Enable(CboPrnt, color::kWhite);
-    FocusOn(CboPrnt);
-    return;
-  }
-  Enable(CmdKlar, kReady);
-  Lock(false);
-  FocusOn(CmdKlar);
+  // A refused printer leaves the list open for a choice.
+  AssignPrinterAndEnableOk(CmdKlar, CboPrnt, [this](QWidget* w) {
+    if (w == CboPrnt) Enable(CboPrnt, color::kWhite);
+    else Lock(false);
+    FocusOn(w);
+  });
 }
 
 void MASTER::CmdSval_Click() {
