@@ -101,11 +101,19 @@ MSFORM::MSFORM(MsformBuild build)
   SetOuterGeometryTwips(this, icons ? 45 : 0, icons ? 390 : 0, d.width, d.height);
   widthTwips_ = d.width;
   heightTwips_ = d.height;
-  if (icons) setFont(QFont("Courier New", 9.75, QFont::Bold));
+  if (icons) {
+    QFont formFont("Courier New");
+    formFont.setPointSizeF(9.75);
+    formFont.setBold(true);
+    setFont(formFont);
+  }
 
   LblMssg = new QLabel(this);
   LblMssg->setObjectName("LblMssg");
-  LblMssg->setFont(QFont("Courier", d.messagePoints, d.messageBold ? QFont::Bold : QFont::Normal));
+  QFont messageFont("Courier");
+  messageFont.setPointSizeF(d.messagePoints);
+  messageFont.setBold(d.messageBold);
+  LblMssg->setFont(messageFont);
   LblMssg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LblMssg->setTextFormat(Qt::PlainText);  // texts and keys are shown as they are
   SetBackColor(LblMssg, 0xE7F8F8);
@@ -119,12 +127,16 @@ MSFORM::MSFORM(MsformBuild build)
 
   LblProg = new QLabel(this);
   LblProg->setObjectName("LblProg");
-  LblProg->setFont(QFont("Courier", d.programPoints));
+  QFont programFont("Courier");
+  programFont.setPointSizeF(d.programPoints);
+  LblProg->setFont(programFont);
   LblProg->setTextFormat(Qt::PlainText);
   SetForeColor(LblProg, color::kBlack);
   SetTwipsGeometry(LblProg, 90, 7425, d.programWidth, d.programHeight);
 
-  const QFont buttonFont("Calibri", d.buttonPoints, QFont::Bold);
+  QFont buttonFont("Calibri");
+  buttonFont.setPointSizeF(d.buttonPoints);
+  buttonFont.setBold(true);
   CmdBryt = new QPushButton(QString::fromUtf8("Av&Bryt"), this);
   CmdBryt->setObjectName("CmdBryt");
   CmdBryt->setFont(buttonFont);

@@ -136,7 +136,10 @@ MASTER::MASTER(Side side)
   CboPrnt->setEditable(true);
   CboPrnt->setInsertPolicy(QComboBox::NoInsert);
   CboPrnt->setCompleter(nullptr);
-  CboPrnt->setFont(QFont("MS Sans Serif", 9.75, QFont::Bold));
+  QFont printerFont("MS Sans Serif");
+  printerFont.setPointSizeF(9.75);
+  printerFont.setBold(true);
+  CboPrnt->setFont(printerFont);
   SetTwipsGeometry(CboPrnt, 120, 3050, 9000, 400);
 
   HlpText1 = MakeLabel(this, "HlpText1", U("Endast tryck på EnterTangenten ger min och maxvärden i avsedda fält."), 120,
