@@ -1014,7 +1014,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
-         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && WriteLoadOrders(error) &&
+         InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

@@ -97,6 +97,9 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
 // products, an article line, the print codes, titles, captions and printer slots; the Qarex
 // customer's specification 004020 with harbours and note 01, and the folder SPECAR.
 bool WriteDeliveryPrint(QString* error);
+// For the load orders VEK00403/VEK00404: contract specification 004030 and customer
+// specification 004040, notes 01 and 02 of six packages each (DemoVEK00403.cpp).
+bool WriteLoadOrders(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);

@@ -158,8 +158,11 @@ TEST_F(LoadOrderPrintTest, AbortAnsweredYesStopsAndNoGoesOn) {
     probe.stop();
     ASSERT_TRUE(pressed);
     // Yes stops the run at its next step; No lets it print every line.
-    if (yes) EXPECT_LT(m.LblAntal->text().toInt(), 6);
-    else EXPECT_EQ(m.LblAntal->text(), "20");
+    if (yes) {
+      EXPECT_LT(m.LblAntal->text().toInt(), 6);
+    } else {
+      EXPECT_EQ(m.LblAntal->text(), "20");
+    }
     ASSERT_FALSE(Shown().isEmpty());
     EXPECT_TRUE(Shown().last().text.contains(yes ? QString::fromUtf8("AVBRUTEN") : QString::fromUtf8("UTFÖRD")))
         << Shown().last().text.toStdString();
