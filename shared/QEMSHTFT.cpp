@@ -23,8 +23,16 @@ QString Formatted(double value, short integerDigits) {
 QString Amount(double value) { return Formatted(value, 10); }
 QString Rounding(double value) { return Formatted(value, 2); }
 
+// Three digits hold 999 lines; beyond that the counter shows "***" and stays so, without a
+// message for every further line.
 void Count(QString& counter) {
-  QString text = QString::number(int(Val(counter)) + 1);
+  if (counter == "***") return;
+  const int next = int(Val(counter)) + 1;
+  if (next > 999) {
+    counter = "***";
+    return;
+  }
+  QString text = QString::number(next);
   SPARTBLT_PadLeftZeros(text, 3);
   counter = text;
 }

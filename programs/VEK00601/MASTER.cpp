@@ -1,26 +1,34 @@
 #include "programs/VEK00601/MASTER.h"
 
-#include <QEvent>
 #include <QFont>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
-#include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
-#include "frame/PROGLOAD.h"
 #include "frame/READFRTG.h"
+#include "frame/SPARHTDM.h"
 #include "frame/SYS_FRTG.h"
-#include "frame/BTRCHANL.h"
+#include "frame/TESTCKOD.h"
+#include "platform/Clock.h"
 #include "platform/FixedText.h"
-#include "shared/QEMFTNMR.h"
+#include "platform/Numbers.h"
+#include "platform/recordmanager/Status.h"
+#include "records/DUQ/DUQDLALS.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
 #include "records/MOF/MOF_DATA.h"
+#include "records/MOF/READMOFS.h"
+#include "records/QEM/QEMBLSPI.h"
+#include "records/QEM/QEMSPTLS.h"
+#include "records/QEM/QEMTFTHD.h"
+#include "records/QEM/QEMTLSHD.h"
+#include "records/QEM/QEMXFTKI.h"
 #include "records/QEM/QEM_FKFT.h"
 #include "records/QEM/QEM_FTAI.h"
 #include "records/QEM/QEM_FTAP.h"
@@ -36,6 +44,9 @@
 #include "records/QEM/QEM_LSPI.h"
 #include "records/QEM/QEM_LSSP.h"
 #include "records/QEM/QEM_NOTE.h"
+#include "records/SYS/SYSOREVP.h"
+#include "records/WUT/PackageStores.h"
+#include "records/WUT/WUTLFTAB.h"
 #include "records/WUT/WUT_LFID.h"
 #include "records/WUT/WUT_POHD.h"
 #include "records/WUT/WUT_PRIS.h"
@@ -43,6 +54,8 @@
 #include "records/WUT/WUT_PSHL.h"
 #include "records/WUT/WUT_PSML.h"
 #include "records/WUT/WUT_UFKD.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAFSNMMR.h"
 #include "records/YAF/YAF_BTVK.h"
 #include "records/YAF/YAF_FKHD.h"
 #include "records/YAF/YAF_GRPP.h"
@@ -51,6 +64,13 @@
 #include "records/YAF/YAF_PRIS.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "records/ZIL/ZIL_SFSH.h"
+#include "shared/LANDSFIL.h"
+#include "shared/PROCENTS.h"
+#include "shared/QEMFTNMR.h"
+#include "shared/QUESTION.h"
+#include "shared/WUTTEHAT.h"
+#include "shared/YAFLPRIS.h"
+#include "shared/YAFPREHK.h"
 
 namespace vek::VEK00601 {
 
@@ -58,199 +78,148 @@ using namespace entrycolor;
 
 namespace {
 
+constexpr short kYes = 6;
+
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
 QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setFont(QFont("Arial", 10, QFont::Bold));
   l->setFrameShape(QFrame::Panel);
   l->setFrameShadow(QFrame::Sunken);
   l->setAutoFillBackground(true);
+  SetTwipsGeometry(l, left, top, width, 330);
   return l;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
+void MakeCaption(QWidget* parent, const QString& text, int left, int top, int width) {
+  auto* l = new QLabel(text, parent);
+  l->setFont(QFont("Arial", 10, QFont::Bold));
+  SetTwipsGeometry(l, left, top, width, 330);
 }
 
-QLineEdit* MakeBox(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setMaxLength(maxLength);
-  e->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(e, left, top, width, 400);
-  return e;
+QString Format(double value, short integerDigits, int decimals) {
+  QString text = NumText(value);
+  short digits = integerDigits;
+  short signCode = 0;
+  SPARHTDM_FormatNumber(text, digits, decimals, signCode);
+  return text;
 }
 
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
+QString Today() { return Now().toString("yyyyMMdd"); }
+
+QString WithoutBlanks(QString text) {
+  text.remove(QChar(' '));
+  return text;
+}
+
+// Converted at the rate; a rate that cannot convert was refused where it was read.
+QString Converted(double amount, const QString& rate) {
+  QString result;
+  if (!SYSOREVP_ToCurrencyPrice(result, NumText(amount), rate)) result.clear();
+  return Format(Val(result), 11, 2);
+}
+
+short PackageChannel(const QString& store) {
+  if (store == "F") return kPackageStoreFChannel;
+  if (store == "H") return kPackageStoreHChannel;
+  return kPackageStoreMChannel;
+}
+
+PackageStore StoreOf(const QString& store) {
+  if (store == "F") return kStoreF;
+  if (store == "H") return kStoreH;
+  return kStoreM;
 }
 
 }  // namespace
 
-MASTER::MASTER() : NumberEntryForm("VEK00601", 12000, 9600, false) {
-  RubText = MakeLabel(this, "RubText", U(" Registrera KundFaktura!"), 120, 60, 7000, 450);
-  RubText->setFont(QFont("Arial", 18, QFont::Bold));
-  CmdInfo = MakeButton(this, "CmdInfo", "!", 11100, 60, 600, 450);
-
-  MakeLabel(this, nullptr, U("Företag:"), 120, 600, 1000);
-  LblFtgid = MakeField(this, "LblFtgid", 1150, 600, 600);
-  LblFnamn = MakeField(this, "LblFnamn", 1800, 600, 4000);
-  MakeLabel(this, nullptr, "Landskod:", 6000, 600, 1100);
-  LblKoden = MakeField(this, "LblKoden", 7100, 600, 500);
-  MakeLabel(this, nullptr, "Kundgrupp:", 7800, 600, 1300);
-  LblGrupp = MakeField(this, "LblGrupp", 9100, 600, 600);
-  MakeLabel(this, nullptr, "Kund:", 120, 1000, 1000);
-  LblIdent = MakeField(this, "LblIdent", 1150, 1000, 2400);
-  MakeLabel(this, nullptr, "Namn:", 3700, 1000, 800);
-  LblKnamn = MakeField(this, "LblKnamn", 4500, 1000, 4500);
-
-  MakeLabel(this, nullptr, "Faktura:", 120, 1450, 1000, 450);
-  SetTwipsGeometry(TxtNmmr, 1150, 1430, 1300, 480);
-  MakeLabel(this, nullptr, U("Välj:"), 2600, 1450, 600, 450);
-  SetTwipsGeometry(CboNmmr, 3200, 1430, 3600, 480);
-  SetTwipsGeometry(CmdUpp, 6900, 1430, 600, 480);
-  SetTwipsGeometry(CmdNer, 7550, 1430, 600, 480);
-  MakeLabel(this, nullptr, "Specifikation:", 8300, 1450, 1500);
-  LblLsnmr = MakeField(this, "LblLsnmr", 9800, 1450, 900);
-  LblDatum = MakeField(this, "LblDatum", 10750, 1450, 1100);
-
-  MakeLabel(this, nullptr, "L/P-kod:", 120, 2050, 1000);
+MASTER::MASTER()
+    : InvoiceRegistrationForm({"VEK00601", U(" Registrera KundFaktura!"), U("Order avser ProduktionsOrder!"),
+                               "VEK00602", "VEK00600", kInvoiceHeadChannel}) {
+  MakeCaption(this, "L/P-kod:", 120, 2050, 1000);
   LblKod[1] = MakeField(this, "LblKod_1", 1150, 2050, 400);
-  MakeLabel(this, nullptr, "FAS             :", 1700, 2050, 1500);
-  TxtEdfas = MakeBox(this, "TxtEdfas", 6, 3200, 2020, 1000);
-  MakeLabel(this, nullptr, "Pris/Eh", 4250, 2050, 900);
-  MakeLabel(this, nullptr, U("Språk:"), 5300, 2050, 800);
-  LblSpkod = MakeField(this, "LblSpkod", 6100, 2050, 500);
-  MakeLabel(this, nullptr, "Valutakurs:", 6800, 2050, 1300);
-  LblKurs = MakeField(this, "LblKurs", 8100, 2050, 1100);
-  LblVkod = MakeField(this, "LblVkod", 9250, 2050, 600);
-  MakeLabel(this, nullptr, "Skatt:", 9950, 2050, 700);
-  LblSkod = MakeField(this, "LblSkod", 10650, 2050, 350);
-  LblSats = MakeField(this, "LblSats", 11050, 2050, 600);
-
   LblKod[2] = MakeField(this, "LblKod_2", 1150, 2500, 400);
-  MakeLabel(this, nullptr, "FAS-belopp:", 1700, 2500, 1500);
-  TxtFblpp = MakeBox(this, "TxtFblpp", 14, 3200, 2470, 2000);
-  MakeLabel(this, nullptr, "Volym:", 5300, 2500, 800);
-  LblVolym[1] = MakeField(this, "LblVolym_1", 6100, 2500, 1100);
-  LblVolym[2] = MakeField(this, "LblVolym_2", 7250, 2500, 1100);
-  MakeLabel(this, nullptr, "m3", 8400, 2500, 400);
-  MakeLabel(this, nullptr, "Kredit:", 9000, 2500, 800);
-  LblKdtid = MakeField(this, "LblKdtid", 9800, 2500, 500);
-  MakeLabel(this, nullptr, "dagar", 10350, 2500, 700);
-
-  MakeLabel(this, nullptr, "FAS:", 120, 2950, 1000);
-  LblKblp[3] = MakeField(this, "LblKblp_3", 1150, 2950, 1800);
-  MakeLabel(this, nullptr, U("Uträknade belopp:"), 120, 3400, 2000);
-  LblBlpp[1] = MakeField(this, "LblBlpp_1", 2150, 3400, 1800);
-  LblBlpp[2] = MakeField(this, "LblBlpp_2", 4000, 3400, 1800);
-  LblBlpp[0] = MakeField(this, "LblBlpp_0", 5850, 3400, 1800);
-  MakeLabel(this, nullptr, U("Omräknade belopp:"), 120, 3850, 2000);
-  LblKblp[1] = MakeField(this, "LblKblp_1", 2150, 3850, 1800);
-  LblKblp[2] = MakeField(this, "LblKblp_2", 4000, 3850, 1800);
-
-  MakeLabel(this, nullptr, "Order:", 120, 4300, 1000);
+  MakeCaption(this, "Order:", 120, 4300, 1000);
   LblPonmr = MakeField(this, "LblPonmr", 1150, 4300, 1000);
-  MakeLabel(this, nullptr, "Enhetskod:", 2300, 4300, 1200);
+  MakeCaption(this, "Enhetskod:", 2300, 4300, 1200);
   LblEhkod = MakeField(this, "LblEhkod", 3500, 4300, 400);
   LblAtenh = MakeField(this, "LblAtenh", 3950, 4300, 800);
-  MakeLabel(this, nullptr, U("Försäljningspris:"), 4900, 4300, 1900);
+  MakeCaption(this, U("Försäljningspris:"), 4900, 4300, 1900);
   LblFpkod = MakeField(this, "LblFpkod", 6800, 4300, 400);
-  MakeLabel(this, nullptr, "Priskod:", 7400, 4300, 1000);
+  MakeCaption(this, "Priskod:", 7400, 4300, 1000);
   LblPskod = MakeField(this, "LblPskod", 8400, 4300, 400);
   LblPsenh = MakeField(this, "LblPsenh", 8850, 4300, 800);
-  MakeLabel(this, nullptr, "Villkor:", 120, 4750, 1000);
-  LblBvkod = MakeField(this, "LblBvkod", 1150, 4750, 600);
-  MakeLabel(this, nullptr, "PEFC/FSC:", 1900, 4750, 1100);
-  LblPfkod = MakeField(this, "LblPfkod", 3000, 4750, 350);
-  LblCfkod = MakeField(this, "LblCfkod", 3400, 4750, 350);
-
-  MakeLabel(this, "Label15", U("Tryck [0] till [9] för FakturaNummer!"), 120, 5300, 5000);
-  MakeLabel(this, "Label26", U("Order avser ProduktionsOrder!"), 5300, 5300, 4000);
-
-  for (int i = 0; i < 10; ++i) SetTwipsGeometry(CmdNmr[i], 120 + (i % 5) * 720, 5800 + (i / 5) * 720, 660, 660);
-  CmdDot = MakeButton(this, "CmdDot", "[.]", 3720, 5800, 660, 660);
-  SetTwipsGeometry(CmdSpara, 4500, 5800, 1300, 660);
-  SetTwipsGeometry(CmdSudda, 4500, 6520, 1300, 660);
-  CmdKlar = MakeButton(this, "CmdKlar", U("Nästa"), 5950, 5800, 1500, 660);
-  CmdBryt = MakeButton(this, "CmdBryt", "AvBryt", 5950, 6520, 1500, 660);
-  CmdBort = MakeButton(this, "CmdBort", "TaBort", 7600, 5800, 1500, 660);
-  CmdExit->setText(U("ÅTER"));
-  SetTwipsGeometry(CmdExit, 7600, 6520, 1500, 660);
-
-  LblVisas = MakeField(this, "LblVisas", 9300, 5800, 1000);
-  LblAntal = MakeField(this, "LblAntal", 9300, 6200, 900);
-  LblTrans = MakeField(this, "LblTrans", 10300, 6200, 900);
-  LblIndex = MakeField(this, "LblIndex", 9300, 6600, 900);
-  CreateIdleTimer(10300, 6600);
-
-  connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdBryt)})
-    w->installEventFilter(this);
 }
 
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == CmdExit) CmdExit_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdBryt) CmdBryt_GotFocus();
-  }
-  return NumberEntryForm::eventFilter(watched, event);
-}
+QString MASTER::CompanyKey() const { return Fit(LinkArea().companyCode, 3); }
+QString MASTER::SpecKeyPrefix() const { return CompanyKey() + "S" + specNumber_; }
+QString MASTER::CreditDays() const { return YafBtvk().creditDays; }
+QString MASTER::OwnCurrencyCode() const { return SysFrtg().currencyCountry; }
 
 void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");
-  VEK00601_PrepareForm();
+  PrepareForm();
   short status = 0;
   DISKUNIT_Read(status);
   if (status == 0) LINKAREA_Read(status);
   if (status == 0) VEK00601_OpenFiles(status);
   if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
-  if (status != 0) {
-    CmdExit_Click();
-    return;
-  }
+  if (status != 0) return CmdExit_Click();
   LblVisas->setText(SysFrtg().lastInvoiceNumber);
   receivedParameter_ = Fit(LinkArea().parameter, 60);
   specNumber_ = Cut(receivedParameter_, 1, 6);
   LblLsnmr->setText(specNumber_);
 
+  // A missing language list has been reported and counts as language 0 only.
+  LANDSFIL_ReadLanguages(status);
+  if (status == 1) return CmdExit_Click();
+  QString tableIdentity;
+  WUTLFTAB_ReadLengthTable(kLengthTableChannel, tableIdentity, status);
+  if (status == 0) VEK00601_LoadSpecHead(status);
+  if (status != 0) return CmdExit_Click();
+
+  QString preset;
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  if (spec.invoiced == "J") {
+    const FrameState& f = Frame();
+    AUTOMORE_ShowMessage(U("Angivet SPECIFIKATIONS-nummer '") + specNumber_ + U("' tillhör FAKTURA redan!") +
+                             f.paragraphBreak +
+                             U("För UPPDATERING av PRISER skall FAKTURA-programmet QEM-010 anropas!") +
+                             f.paragraphBreak + "FAKTURA-nummer: " + spec.invoiceNumber + U(" · ") + spec.invoiceDate,
+                         2);
+    preset = spec.invoiceNumber;
+  }
+
+  READMOFS_ReadCode(kShippingCodeChannel, "VK", SysFrtg().currencyCountry, status);
+  if (status != 0) return CmdExit_Click();
+  work_.ownCurrencyText = MofData().currencyCode;
+
+  int positions = 0;
+  int withoutPrice = 0;
+  int articleLines = 0;
+  VEK00601_SumPositions(positions);
+  VEK00601_SumSpecSums(withoutPrice);
+  VEK00601_SumArticleLines(articleLines);
+  if (positions == 0 && articleLines == 0) {
+    AUTOMORE_ShowMessage(U("Angivet SPECIFIKATIONS-nummer '") + specNumber_ +
+                             U("' har EJ några SPECIFIKATIONS-positioner!"),
+                         2);
+    return CmdExit_Click();
+  }
+  if (withoutPrice > 0) return CmdExit_Click();
+
   FillListAndResetPaging();
+  if (!IsBlank(preset)) {
+    SetEntryTextLocked(preset);
+    VEK00601_AllocateInvoiceNumber();
+    return;
+  }
   TxtNmmr->setEnabled(true);
   SetBackColor(TxtNmmr, color::kWhite);
   Frame().focusTextLock = 0;
-  activateWindow();
-  AUTOMORE_DoEvents();
-  TxtNmmr->setFocus();
-}
-
-void MASTER::VEK00601_PrepareForm() {
-  LinkArea().systemCode = "VEK";
-  if (TidVisa) {
-    TidVisa->setInterval(1000);
-    TidVisa->stop();
-  }
-  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr),
-                     static_cast<QWidget*>(TxtEdfas), static_cast<QWidget*>(TxtFblpp)}) {
-    w->setEnabled(false);
-    SetBackColor(w, kLightGrey);
-  }
-  VEK00601_DisableCommands();
+  Focus(TxtNmmr);
 }
 
 void MASTER::VEK00601_OpenFiles(short& status) {
@@ -298,13 +267,6 @@ void MASTER::VEK00601_OpenFiles(short& status) {
   }
 }
 
-void MASTER::VEK00601_DisableCommands() {
-  for (QPushButton* b : {CmdKlar, CmdBryt, CmdBort, CmdExit, CmdSudda, CmdSpara, CmdUpp, CmdNer, CmdDot})
-    SetButton(b, false, color::kGrey);
-  SetPad(false);
-  if (TidVisa) TidVisa->stop();
-}
-
 int MASTER::MASTER_FillNumberList() {
   int count = 0;
   VEK00601_FillInvoicePickList(count);
@@ -316,7 +278,7 @@ void MASTER::VEK00601_FillInvoicePickList(int& count) {
   SetBackColor(CboNmmr, kLightGrey);
   CboNmmr->clear();
   count = 0;
-  const QString prefix = Fit(LinkArea().companyCode, 3) + "F";
+  const QString prefix = CompanyKey() + "F";
   QString key = prefix + QString(6, QChar(0xFF));
   for (;;) {
     short result = 1;
@@ -346,6 +308,7 @@ void MASTER::VEK00601_AllocateInvoiceNumber() {
   if (TidVisa) TidVisa->stop();
 
   QString number = TxtNmmr->text().trimmed();
+  if (IsBlank(number) || Val(number) <= 0) number.clear();
   short status = 1;
   QEMFTNMR_AllocateInvoiceNumber(kCompanyChannel, kInvoiceHeadChannel, kLedgerInvoiceHeadChannel,
                                  kNumberSeriesChannel, number, status, [this](const QString& proposed) {
@@ -353,117 +316,717 @@ void MASTER::VEK00601_AllocateInvoiceNumber() {
                                    SetBackColor(TxtNmmr, kLightRed);
                                  });
   LblVisas->setText(SysFrtg().lastInvoiceNumber);
+  if (!IsBlank(number)) SetEntryTextLocked(number);
+  if (status == 2) return TakeExistingInvoice();
+  if (status != 0) return BackToNumberEntry();
+
+  work_.language = loadedLanguage_;
+  work_.termsCode = loadedTerms_;
+  LblSpkod->setText(work_.language);
+  LblBvkod->setText(work_.termsCode);
+  ShowCertification(QemLshd().certification, QemLshd().certificationActive);
+  QEM_FTHD_Clear();
+  InvoiceHeadRecord& head = QemFthd();
+  head.code945 = QemLshd().deliveryCountryCode;
+  head.currencyCode = QemLshd().currencyCountry;
+  VEK00601_ReadCurrencyRate(head.currencyCode, status);
+  if (status != 0) return BackToNumberEntry();
+  ShowAcceptedNew();
+}
+
+void MASTER::RefuseExisting(const QString& reason, const QString& label) {
+  AUTOMORE_ShowMessage(U("Angivet FAKTURA-nummer '") + TxtNmmr->text() + reason + Frame().paragraphBreak + label, 2);
+}
+
+void MASTER::TakeExistingInvoice() {
+  const QString number = TxtNmmr->text();
+  short result = 1;
+  BTRSUBIO_Read(CompanyKey() + "F" + number, kInvoiceHeadChannel, 2, 0, result);
+  if (result != 0) {
+    if (result == 2) AUTOMORE_ClearAbort();
+    return BackToNumberEntry();
+  }
+  QEM_FTHD_Unpack();
+  QEMTFTHD_NormaliseInvoiceHead();
+  const InvoiceHeadRecord& h = QemFthd();
+  work_.termsCode = h.paymentTermsCode;
+  work_.language = h.languageCode;
+  LblBvkod->setText(work_.termsCode);
+  LblSpkod->setText(work_.language);
+  ShowCertification(h.certificationCode, h.certificationClaim);
+
+  short status = 0;
+  VEK00601_ReadCurrencyRate(h.currencyCode, status);
   if (status != 0) {
-    // An existing invoice is taken up with the head checks, which are not built yet.
-    if (status == 2) {
-      short result = 0;
-      BTRSUBIO_Unlock(Fit(LinkArea().companyCode, 3) + "F" + number, kInvoiceHeadChannel, result);
-    }
-    VEK00601_BackToNumberEntry();
+    ReleaseHead();
+    return BackToNumberEntry();
+  }
+  ShowFasAmounts(NumText(Val(rate_) * Val(h.fasAmount)));
+  // A save without a new entry keeps the stored FAS per unit.
+  SetTextLocked(TxtEdfas, h.fasPerUnit);
+
+  QString reason, label;
+  if (h.contractFlag == "J") {
+    reason = U("' tillhör KUND-kontrakt!");
+    label = "KONTRAKTS-nummer: " + h.orderNumber;
+  } else if (h.orderNumber != work_.orderNumber && QemLshd().productionOrderDelivery == "J") {
+    reason = U("' tillhör EJ detta ORDER-nummer!");
+    label = "ORDER-nummer: " + h.orderNumber;
+  } else if (h.specNumber != specNumber_) {
+    reason = U("' tillhör EJ detta SPECIFIKATIONS-nummer!");
+    label = "SPECIFIKATONS-nummer: " + h.specNumber;
+  } else if (h.postedFlag == "J") {
+    reason = U("' är AJOURFÖRD redan!");
+    label = U("AJOURFÖRINGS-datum: ") + h.postingDate;
+  } else if (h.bookedFlag == "J") {
+    reason = U("' är BOKFÖRD redan!");
+    label = U("BOKFÖRINGS-datum: ") + h.bookingDate;
+  }
+  if (!reason.isEmpty()) {
+    RefuseExisting(reason, label);
+    ReleaseHead();
+    return BackToNumberEntry();
+  }
+
+  rebuildMark_ = 0;
+  if (h.printedFlag == "J") {
+    const FrameState& f = Frame();
+    const QString first = h.sentFlag == "J" ? U("' är SKICKAD till KUND redan!") : U("' är UTSKRIVET redan!");
+    AUTOMORE_ShowMessage(U("Angivet FAKTURA-nummer '") + number + first + f.paragraphBreak +
+                             U("Nu UPPDATERAS från SPECEN alla PRISER-uppgifter!") + f.paragraphBreak +
+                             U("Gör KONTROLL vid FAKTURA-utskriften!"),
+                         2);
+    rebuildMark_ = 1;
+  }
+  ShowAcceptedExisting();
+}
+
+void MASTER::ShowCertification(const QString& code, const QString& flag) {
+  const std::pair<QLabel*, QString> shown[] = {{LblPfkod, code}, {LblCfkod, flag}};
+  for (const auto& [label, value] : shown) {
+    label->setText(value);
+    QString checked = value;
+    short status = 0;
+    TESTCKOD_CheckCode(checked, status);
+    SetForeColor(label, Frame().answerForeColor);
+    SetBackColor(label, Frame().answerBackColor);
+  }
+}
+
+void MASTER::VEK00601_LoadSpecHead(short& status) {
+  status = 1;
+  short result = 1;
+  BTRSUBIO_Read(SpecKeyPrefix(), kSpecHeadChannel, 0, 1, result);
+  if (result != 0) return;
+  QEM_LSHD_Unpack();
+  {
+    const DeliverySpecHeadRecord& spec = QemLshd();
+    ShowCertification(spec.certification, spec.certificationActive);
+    QString date;
+    AUTOMORE_FormatDate(spec.registrationDate, date);
+    LblDatum->setText(date);
+    LblSkod->setText(spec.taxCode);
+    LblSats->setText(spec.taxRate);
+  }
+  QString country = QemLshd().customerCountry;
+  QString group = QemLshd().customerGroup;
+  QString identity = QemLshd().customerIdentity;
+  LblKoden->setText(country);
+  LblGrupp->setText(group);
+  LblIdent->setText(identity);
+  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kCustomerExtraChannel, country, group, identity, result);
+  if (result != 0) return;
+  QEMTLSHD_NormaliseSpecHead();
+
+  const CustomerRecord& customer = YafKund();
+  work_.discount = customer.discount;
+  QString firstText, secondText, firstCode, secondCode;
+  YAFPREHK_UnitCodes(firstText, secondText, firstCode, secondCode);
+  YAFPREHK_ShowUnitCodes(firstText, secondText, firstCode, secondCode);
+  work_.priceUnitCode = secondCode;
+  LblKnamn->setText(customer.name);
+
+  work_.language = customer.languageCode;
+  work_.priceClass = customer.priceClass;
+  work_.priceList = customer.priceListCode;
+  work_.lpCode = customer.priceSwitch;
+  work_.termsCode = customer.paymentTermsCode;
+  VEK00601_TakeAssociatedCustomerCodes(result);
+  if (result != 0) return;
+
+  LblKod[1]->setText(work_.lpCode);
+  SetForeColor(LblKod[1], color::kWhite);
+  SetBackColor(LblKod[1], work_.lpCode == "J" ? color::kGreen : color::kDarkRed);
+  LblKod[2]->setText(work_.priceClass);
+  LblBvkod->setText(work_.termsCode);
+  LblSpkod->setText(work_.language);
+  loadedLanguage_ = work_.language;
+  loadedTerms_ = work_.termsCode;
+
+  const QString termsKey = CompanyKey() + Fit(work_.language, 1) + Fit(work_.termsCode, 2);
+  BTRSUBIO_Read(termsKey, kPaymentTermsChannel, 0, 1, result);
+  if (result != 0) return;
+  YAF_BTVK_Unpack();
+
+  ReadRate(YafKund().currencyCountry, QString(), result);
+  if (result != 0) return;
+
+  if (work_.language > Languages().highestCodeText || work_.language < QLatin1String("0")) {
+    LANDSFIL_ReportBadLanguageCode(WithoutBlanks(YafKund().countryCode + YafKund().customerGroup +
+                                                 YafKund().customerIdentity),
+                                   "YAF", "KUND", work_.language);
+  } else {
+    LblKdtid->setText(YafBtvk().creditDays);
+  }
+
+  if (YafKund().status == "S") {
+    AUTOMORE_ShowMessage(U("Angiven KUND-identitet '") + WithoutBlanks(YafKund().customerIdentity) +
+                             U("' spärrad!") + Frame().paragraphBreak + U("SPÄRR-datum: ") + YafKund().blockDate,
+                         2);
+  }
+
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  if (spec.productionOrderDelivery != "J") {
+    work_.orderNumber = QString(6, QChar(' '));
+    LblPonmr->setText("SAKNAS");
+    SetBackColor(LblPonmr, invoicecolor::kPaleGrey);
+  } else {
+    work_.orderNumber = spec.productionOrderNumber;
+    LblPonmr->setText(work_.orderNumber);
+    SetBackColor(LblPonmr, color::kWhite);
+    BTRSUBIO_Read(CompanyKey() + "P" + work_.orderNumber, kProductionOrderChannel, 0, 1, result);
+    if (result != 0) return;
+    WUT_POHD_Unpack();
+  }
+
+  if (IsBlank(YafKund().sellerContact)) {
+    ZIL_SFSH_Clear();
+  } else {
+    BTRSUBIO_Read(CompanyKey() + Fit(YafKund().sellerContact, 4), kSellerContactChannel, 0, 0, result);
+    if (result == 0) ZIL_SFSH_Unpack();
+    else ZIL_SFSH_Clear();
+  }
+  status = 0;
+}
+
+void MASTER::VEK00601_TakeAssociatedCustomerCodes(short& status) {
+  status = 0;
+  if (YafKund().status != "R") return;
+  YAFLKIXP_ReadAssociatedCustomer(kCustomerChannel, status);
+  if (status != 0) return;
+  const CustomerRecord& associated = YafKund();
+  work_.language = associated.languageCode;
+  work_.priceClass = associated.priceClass;
+  work_.priceList = associated.priceListCode;
+  work_.lpCode = associated.priceSwitch;
+  YAFLKIXP_RereadCustomer(kCustomerChannel, status);
+}
+
+void MASTER::ReadRate(const QString& currencyCode, const QString& headRate, short& status) {
+  READMOFS_ReadCode(kShippingCodeChannel, "VK", currencyCode, status);
+  if (status != 0) return;
+  const ShippingCodeRecord& code = MofData();
+  const QString rate = Val(headRate) > 0 ? headRate : code.value;
+  // Every amount of the invoice is divided by the rate: a currency without one is refused here.
+  QString probe;
+  if (!SYSOREVP_ToCurrencyPrice(probe, "1", rate)) {
+    status = 1;
     return;
   }
-  SetEntryTextLocked(number);
-  SetBackColor(TxtNmmr, kLightRed);
-  invoiceState_ = 1;
-  TxtEdfas->setText("  0.00");
-  TxtFblpp->setText("          0.00");
-  SetButton(CmdKlar, true, kLightGreen);
-  Frame().focusTextLock = 0;
-  // The question had the window; its focus handler must run.
-  activateWindow();
-  AUTOMORE_DoEvents();
-  CmdKlar->setFocus();
+  rate_ = rate;
+  LblVkod->setText(code.currencyCode);
+  LblKurs->setText(rate_);
+  work_.currencyFlag = code.invoiceCode;
 }
 
-void MASTER::VEK00601_BackToNumberEntry() {
-  FillListAndResetPaging();
-  TxtNmmr->setEnabled(true);
-  SetBackColor(TxtNmmr, color::kWhite);
-  Frame().focusTextLock = 0;
-  activateWindow();
-  AUTOMORE_DoEvents();
-  TxtNmmr->setFocus();
+void MASTER::VEK00601_ReadCurrencyRate(const QString& currencyCode, short& status) {
+  ReadRate(currencyCode, QemFthd().exchangeRate, status);
 }
 
-void MASTER::TidVisa_Timer() {
-  MainForm::TidVisa_Timer();
+void MASTER::VEK00601_ReadExecutionCode(const QString& species, const QString& execution, short& status) {
+  short result = 1;
+  BTRSUBIO_Read(CompanyKey() + Fit(species, 1) + Fit(execution, 5), kExecutionCodeChannel, 0, 1, result);
+  status = result;
+  if (result == 0) WUT_UFKD_Unpack();
 }
 
-void MASTER::TxtNmmr_GotFocus() {
-  if (Frame().focusTextLock == 1) return;
-  SetStatus(U("Tryck [ENTER] för TILLDELNING av FAKTURA-nummer!"));
-  VEK00601_DisableCommands();
-  SetButton(CmdExit, true, color::kLightYellow);
-  EnterNumberField();
-  if (TidVisa) {
-    Frame().idleCounter = 0;
-    TidVisa->start();
+void MASTER::VEK00601_AddPackageVolume(const QString& packageCompany, short& status) {
+  const DeliverySpecPositionRecord& p = QemLspd();
+  const PackageStoreOps& ops = StoreOps(StoreOf(p.storeCode));
+  short result = 1;
+  BTRSUBIO_Read(Fit(packageCompany, 3) + Fit(p.packageNumber, 6) + Fit(p.packageSuffix, 4),
+                PackageChannel(p.storeCode), 0, 1, result);
+  if (result != 0) {
+    status = CallBlock().operation == rm::status::kKeyNotFound ? 1 : 2;
+    return;
   }
-  SetBackColor(TxtNmmr, kRed);
+  ops.unpack();
+  packageVolume_ += Val(ops.record().nominalVolume);
+  status = 0;
 }
 
-void MASTER::CboNmmr_GotFocus() {
-  if (Frame().focusTextLock == 1) return;
-  GOTFOCUS_ShowChooseHint("FAKTURA");
-  VEK00601_DisableCommands();
-  SetButton(CmdExit, true, color::kLightYellow);
-  EmptyEntryFields();
-  SetBackColor(CboNmmr, color::kYellow);
+void MASTER::VEK00601_PricePosition(QString& price, QString& priceType) {
+  const PackageRecord& package = StoreOps(StoreOf(QemLspd().storeCode)).record();
+  QString slot = package.lastSlot;
+  YAFLPRIS_PickCustomerPrice(kCustomerPriceChannel, kWoodPriceChannel, work_.priceList, work_.lpCode,
+                             WutUfkd().customerPriceFlag, work_.priceClass, WutUfkd().customerPriceDigit,
+                             work_.priceUnitCode, priceType, package.fixedLength, slot, price);
 }
 
-void MASTER::CmdExit_GotFocus() {
-  if (Frame().focusTextLock == 1) return;
-  GOTFOCUS_ShowReturnHint("SELEKTERA");
-  if (TidVisa) {
-    Frame().idleCounter = 0;
-    TidVisa->start();
+void MASTER::VEK00601_WarnMissingWoodPrices() {
+  const FrameState& f = Frame();
+  AUTOMORE_ShowMessage(U("Angivet SPECIFIKATIONS-nummer '") + specNumber_ + U("' har EJ alla VIRKES-priser!") +
+                           f.paragraphBreak + U("Gör KONTROLL av POSITIONERNA till PRIS-sättning!") +
+                           f.paragraphBreak + U("Anropa YAF-002 eller WUT-V10 programmen!"),
+                       2);
+}
+
+void MASTER::VEK00601_SumPositions(int& count) {
+  packageVolume_ = 0;
+  count = 0;
+  work_.positionsWithoutPrice = 0;
+  const QString prefix = SpecKeyPrefix();
+  QString key = Fit(prefix, kSpecPositionKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecPositionChannel, 1, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_LSPD_Unpack();
+    ++count;
+    LblAntal->setText(QString::number(count));
+    short status = 0;
+    VEK00601_ReadExecutionCode(QemLspd().species, QemLspd().execution, status);
+    if (status != 0) break;
+    BTRSUBIO_Read(found, kSpecPositionChannel, 1, 1, result);
+    if (result != 0) break;
+    QEM_LSPD_Unpack();
+    const DeliverySpecPositionRecord& p = QemLspd();
+    work_.lastPriceUnit = p.unit;
+    QString packageCompany = p.packageCompany;
+    if (IsBlank(packageCompany) || packageCompany == "***") packageCompany = CompanyKey();
+    VEK00601_AddPackageVolume(packageCompany, status);
+    if (status == 2) break;  // only a package that is not there removes its position
+    if (status == 1) {
+      QEMBLSPI_DeleteIndex(kSpecIndexChannel, status);
+      if (status == 0) BTRSUBIO_Delete(found, kSpecPositionChannel, 1, result);
+      if (status != 0 || result != 0) break;
+      continue;
+    }
+    BTRSUBIO_Unlock(found, kSpecPositionChannel, result);
+    QString price, priceType;
+    VEK00601_PricePosition(price, priceType);
+    if (Val(price) == 0) ++work_.positionsWithoutPrice;
+    QString quantity;
+    WUTTEHAT_PackageQuantity(p.storeCode, p.unit, quantity);
+    if (Val(quantity) != 0 && QemLshd().productionOrderDelivery == "J") {
+      const DeliverySpecHeadRecord& spec = QemLshd();
+      const QString packageKey = Fit(packageCompany, 3) + spec.customerCountry + spec.customerGroup +
+                                 spec.customerIdentity + Fit(p.storeCode, 1) + Fit(p.packageSuffix, 4) +
+                                 Fit(p.packageNumber, 6);
+      BTRSUBIO_Read(packageKey, kCustomerPackageChannel, 0, 1, result);
+      if (result != 0) {
+        AUTOMORE_ShowMessage(U("Läst PAKERT-nummer '") + p.packageNumber + "'-'" + p.packageSuffix +
+                                 U(" kommer INTE att UPPDATERA avsedd PRIS-uppgift!") + Frame().paragraphBreak +
+                                 "KUND-identitet: " +
+                                 WithoutBlanks(spec.customerCountry + spec.customerGroup + spec.customerIdentity),
+                             2);
+      }
+    }
+  }
+  LblVolym[1]->setText(Format(packageVolume_, 6, 1));
+  if (work_.positionsWithoutPrice > 0) VEK00601_WarnMissingWoodPrices();
+}
+
+void MASTER::VEK00601_SumSpecSums(int& withoutPrice) {
+  double wood = 0;
+  withoutPrice = 0;
+  const QString prefix = SpecKeyPrefix();
+  QString key = Fit(prefix, kSpecSumKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecSumChannel, 1, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_LSSP_Unpack();
+    const DeliverySpecSumRecord sum = QemLssp();
+    short status = 0;
+    VEK00601_ReadExecutionCode(sum.species, sum.execution, status);
+    if (status != 0) break;
+    const double amount = Val(sum.quantity) * Val(sum.unitPrice);
+    if (Val(sum.unitPrice) == 0) ++withoutPrice;
+    QString discounted;
+    PROCENTS_DeductPercent(discounted, NumText(amount), work_.discount, status);
+    wood += Val(discounted);
+  }
+  work_.woodAmount = Format(wood, 11, 2);
+  work_.convertedWood = Converted(wood, rate_);
+  LblBlpp[0]->setText(work_.woodAmount);
+  LblBlpp[1]->setText(work_.woodAmount);
+  LblKblp[1]->setText(work_.convertedWood);
+  if (withoutPrice > 0) {
+    const FrameState& f = Frame();
+    AUTOMORE_ShowMessage(U("Någon LEVERANS-position SAKNAR gällande PRIS från PRIS-lista!") + f.paragraphBreak +
+                             U("Registrera PRISET innan FAKTURAN kan ÅTER-skapas!") + f.paragraphBreak +
+                             U("Kundens FÖRSÄLJNINGS-pris: ") + YafKund().priceClass + U(" med PRIS-enhet: ") +
+                             work_.lastPriceUnit + f.paragraphBreak + U("Kan REGISTRERAS via WUT-V10-01 programmat!"),
+                         2);
   }
 }
 
-void MASTER::CmdKlar_GotFocus() {
-  if (Frame().focusTextLock == 1) return;
-  SetStatus(U("Tryck [NÄSTA] för SPARA angivna UPPGIFTER till FAKTURA-huvudet!"));
-  SetButton(CmdSudda, false, color::kGrey);
-  SetButton(CmdSpara, false, color::kGrey);
-  SetButton(CmdBryt, true, kLightRed);
-  SetButton(CmdExit, true, color::kLightYellow);
-}
-
-void MASTER::CmdBryt_GotFocus() {
-  if (Frame().focusTextLock == 1) return;
-  GOTFOCUS_ShowAbortHint("FAKTURA");
-}
-
-// Abandons the invoice number; one taken from the counter stays used.
-void MASTER::CmdBryt_Click() {
-  AUTOMORE_AbortFunction();
-  VEK00601_DisableCommands();
-  if (invoiceState_ == 2) {
-    short result = 0;
-    BTRSUBIO_Unlock(Fit(LinkArea().companyCode, 3) + "F" + TxtNmmr->text(), kInvoiceHeadChannel, result);
+void MASTER::VEK00601_AddArticleVolume() {
+  const DeliverySpecArticleRecord& line = QemLsap();
+  const ArticleRecord& article = DuqAtkl();
+  double section = 0;
+  if (article.identityLength <= QLatin1String("0")) {
+    section = Val(article.volumeFactor2) * Val(article.volumeFactor1);
+  } else {
+    short result = 1;
+    BTRSUBIO_Read(CompanyKey() + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20) + Fit(line.articleIdentity, 5),
+                  kArticleIdentityChannel, 0, 1, result);
+    if (result != 0) return;
+    DUQ_AVID_Unpack();
+    section = Val(DuqAvid().volumeFactor2) * Val(DuqAvid().volumeFactor1);
   }
-  AUTOMORE_ClearAbort();
-  invoiceState_ = 0;
-  VEK00601_BackToNumberEntry();
+  articleVolume_ += section * Val(line.quantity) / 1000000.0;
 }
 
-// Back to the invoice selection, also on idle time-out and after a failed start.
-void MASTER::CmdExit_Click() {
-  VEK00601_DisableCommands();
-  for (QWidget* w : {static_cast<QWidget*>(TxtEdfas), static_cast<QWidget*>(TxtFblpp)}) {
-    w->setEnabled(false);
-    SetBackColor(w, kLightGrey);
+void MASTER::VEK00601_SumArticleLines(int& count) {
+  articleVolume_ = 0;
+  double amount = 0;
+  count = 0;
+  const QString prefix = SpecKeyPrefix();
+  QString key = Fit(prefix, kDeliverySpecArticleKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecArticleChannel, 1, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_LSAP_Unpack();
+    amount += Val(QemLsap().netAmountOwn);
+    ++count;
+    LblTrans->setText(QString::number(count));
+    BTRSUBIO_Read(CompanyKey() + Fit(QemLsap().articleGroup, 5) + Fit(QemLsap().articleCode, 20), kArticleChannel,
+                  0, 1, result);
+    if (result != 0) break;
+    DUQ_ATKL_Unpack();
+    BTRSUBIO_Read(found, kSpecArticleChannel, 1, 1, result);
+    if (result != 0) break;
+    QEM_LSAP_Unpack();
+    DeliverySpecArticleRecord& line = QemLsap();
+    line.articleCode354 = DuqAtkl().quantityFlag;
+    line.articleCode355 = DuqAtkl().runningMetreFlag;
+    short status = 0;
+    QEMSPTLS_ComputeArticleAmounts(status);
+    if (status != 0) {
+      BTRSUBIO_Unlock(found, kSpecArticleChannel, result);
+      break;
+    }
+    QEM_LSAP_Pack();
+    BTRSUBIO_Write(found, kSpecArticleChannel, 2, 1, result);
+    if (result != 0) break;
+    if (line.quantityUnit == "M " || line.quantityUnit == "LM") VEK00601_AddArticleVolume();
   }
-  Frame().focusTextLock = 1;
-  BTRWRARD_CloseAll();
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = "VEK00600";
-  r.systemCode = "VEK";
-  r.parameter = QString(60, QChar(' '));
-  r.extraParameter = QString();
-  short status = 0;
-  PROGLOAD_StartProgram(status);
-  AUTOLOAD_EndAfterStart(status);
+  LblVolym[2]->setText(Format(articleVolume_, 5, 1));
+  work_.articleAmount = Format(amount, 11, 2);
+  work_.convertedArticles = Converted(amount, rate_);
+  LblBlpp[2]->setText(work_.articleAmount);
+  LblKblp[2]->setText(work_.convertedArticles);
+}
+
+// ---- [Nästa]: the invoice head and what points to it -------------------------------------
+
+void MASTER::VEK00601_FillInvoiceHead(const QString& dueDate) {
+  InvoiceHeadRecord& h = QemFthd();
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  const CustomerRecord& customer = YafKund();
+  const bool isNew = invoiceState_ == 1;
+  const QString today = Today();
+  h.companyCode = CompanyKey();
+  h.recordKind = "F";
+  h.invoiceNumber = TxtNmmr->text();
+  h.specNumber = specNumber_;
+  h.orderNumber = work_.orderNumber;
+  h.countryCode = spec.customerCountry;
+  h.customerGroup = spec.customerGroup;
+  h.customerIdentity = spec.customerIdentity;
+  if (isNew) h.invoiceDate = today;
+  h.buyerReference = spec.reference15;
+  h.customerName = customer.name;
+  h.customerContact = customer.contactName;
+  h.secondContactName = customer.contactName;
+  h.sellerContactName = IsBlank(ZilSfsh().contactName) ? QString() : Fit(ZilSfsh().contactName, 25) + "     ";
+  h.deliveryName = spec.deliveryName;
+  h.deliveryAddress1 = spec.deliveryLine1;
+  h.deliveryAddress2 = spec.deliveryLine2;
+  h.deliveryGoodsAddress = spec.deliveryLine3;
+  h.deliveryPostTown = spec.deliveryLine4;
+  h.deliveryCountry = spec.deliveryCountry;
+  // The associated customer's name and address for kind "R", as the lookup left them.
+  const auto& address = YafLkixp().documentAddress;
+  h.invoiceName = address[0];
+  h.invoiceAddress1 = address[1];
+  h.invoiceAddress2 = address[2];
+  h.invoiceStreet = address[3];
+  h.invoicePostTown = address[4];
+  h.invoiceCountry = address[5];
+  h.languageCode = work_.language;
+  h.customerCode = customer.currencyCountry;
+  h.associatedCustomer = customer.associatedPresent;
+  h.paymentTermsCode = work_.termsCode;
+  h.paymentTermsText = YafBtvk().termsText;
+  h.paymentTermsDays = YafBtvk().creditDays;
+  h.taxCode = spec.taxCode;
+  h.taxRate = spec.taxRate;
+  if (isNew) h.exchangeRate = rate_;
+  h.currencyName = spec.currencyCode;
+  h.customerFlag797 = customer.issCode;
+  h.customerFlag798 = customer.istCode;
+  if (isNew) {
+    for (QString* flag : {&h.sentFlag, &h.flag880, &h.printedFlag, &h.flag882, &h.flag947, &h.postedFlag,
+                          &h.bookedFlag, &h.flag982, &h.contractFlag})
+      *flag = "N";
+  }
+  h.printCodeDigit = spec.logoCode;
+  if (rebuildMark_ == 1) h.changedAfterPrint = "J";
+  h.dueDate = dueDate;
+  h.currencyFlag = work_.currencyFlag;
+  if (h.digit872 < QLatin1String("0")) h.digit872 = "0";
+  h.fasPerUnit = TxtEdfas->text();
+  h.computedAmount = work_.convertedWood;
+  h.fasAmount = convertedFas_;
+  h.code945 = spec.deliveryCountryCode;
+  h.orderFlag = spec.productionOrderDelivery;
+  h.specFlag = spec.customerDelivery;
+  h.certificationCode = spec.certification;
+  h.certificationClaim = spec.certificationActive;
+  h.userSignature = LinkArea().userSignature;
+  if (isNew || rebuildMark_ == 1) h.lastChangeDate = today;
+}
+
+void MASTER::VEK00601_WriteInvoiceHead(const QString& dueDate, short& status) {
+  status = 1;
+  VEK00601_FillInvoiceHead(dueDate);
+  QEM_FTHD_Pack();
+  const QString headKey = CompanyKey() + "F" + TxtNmmr->text();
+  short result = 1;
+  BTRSUBIO_Write(headKey, kInvoiceHeadChannel, invoiceState_ == 1 ? 1 : 2, 1, result);
+  if (result != 0) return;
+  QEM_FTHD_Unpack();
+
+  const QString linkKey = CompanyKey() + "P" + Fit(work_.orderNumber, 6) + TxtNmmr->text();
+  BTRSUBIO_Read(linkKey, kInvoiceLinkChannel, 0, 0, result);
+  if (result != 0) {
+    QEM_FTKP_Clear();
+    InvoiceLinkRecord& link = QemFtkp();
+    link.companyCode = CompanyKey();
+    link.kind = "P";
+    link.orderNumber = Fit(work_.orderNumber, 6);
+    link.invoiceNumber = TxtNmmr->text();
+    link.userSignature = LinkArea().userSignature;
+    link.dateWritten = Today();
+    QEM_FTKP_Pack();
+    BTRSUBIO_Write(linkKey, kInvoiceLinkChannel, 1, 1, result);
+    if (result != 0) return;
+  }
+  status = 0;
+}
+
+void MASTER::VEK00601_MarkSpecHead(short mark, short& status) {
+  status = 1;
+  short result = 1;
+  BTRSUBIO_Read(SpecKeyPrefix(), kSpecHeadChannel, 1, 1, result);
+  if (result != 0) return;
+  QEM_LSHD_Unpack();
+  DeliverySpecHeadRecord& spec = QemLshd();
+  spec.invoiced = mark == 1 ? "J" : "N";
+  spec.invoiceNumber = mark == 1 ? TxtNmmr->text() : QString(6, QChar(' '));
+  spec.invoiceDate = mark == 1 ? Today() : QString(8, QChar(' '));
+  QEM_LSHD_Pack();
+  BTRSUBIO_Write(SpecKeyPrefix(), kSpecHeadChannel, 2, 1, result);
+  if (result == 0) status = 0;
+}
+
+void MASTER::VEK00601_MarkProductionOrder(short& status) {
+  status = 1;
+  const QString key = CompanyKey() + "P" + Fit(work_.orderNumber, 6);
+  short result = 1;
+  BTRSUBIO_Read(key, kProductionOrderChannel, 1, 1, result);
+  if (result != 0) return;
+  WUT_POHD_Unpack();
+  WutPohd().invoiceNumber = TxtNmmr->text();
+  WutPohd().invoiceDate = Today();
+  WUT_POHD_Pack();
+  BTRSUBIO_Write(key, kProductionOrderChannel, 2, 1, result);
+  if (result == 0) status = 0;
+}
+
+void MASTER::VEK00601_SaveInvoice(const QString& dueDate, short& status) {
+  VEK00601_WriteInvoiceHead(dueDate, status);
+  if (status != 0) return;
+  short ignored = 0;
+  YAFSNMMR_StoreNumber(kNumberSeriesChannel, "F", TxtNmmr->text(), "3", "N", ignored);
+  VEK00601_MarkSpecHead(1, status);
+  if (status != 0) return;
+  if (QemLshd().productionOrderDelivery == "J") {
+    VEK00601_MarkProductionOrder(status);
+    if (status != 0) return;
+  }
+  QEMXFTKI_WriteEntry(kCustomerInvoiceIndexChannel, status);
+  if (status != 0) return;
+
+  const QString customerCode = YafKund().paymentTermsCode;
+  const QString invoiceCode = work_.termsCode;
+  if (invoiceCode != customerCode && invoiceCode > QLatin1String("00")) {
+    const FrameState& f = Frame();
+    QUESTION_Ask(U("Kundens BETALNINGS-kod '") + customerCode + U("' är ÄNDRAD via BETALNINGS-villkoret!") +
+                     f.paragraphBreak + U("Skall NYA angivna BETALNINGS-koden '") + invoiceCode + "' sparas?",
+                 0, 2);
+    if (Question().answer == kYes) {
+      const DeliverySpecHeadRecord& spec = QemLshd();
+      const QString key = CompanyKey() + spec.customerCountry + spec.customerGroup + spec.customerIdentity;
+      short result = 1;
+      BTRSUBIO_Read(key, kCustomerChannel, 1, 1, result);
+      if (result == 0) {
+        YAF_KUND_Unpack();
+        YafKund().paymentTermsCode = invoiceCode;
+        YAF_KUND_Pack();
+        BTRSUBIO_Write(key, kCustomerChannel, 2, 1, result);
+      }
+    }
+  }
+  status = 0;
+}
+
+// ---- [TaBort]: the invoice with everything under it ------------------------------------
+
+namespace {
+
+// Deletes every record of the invoice on the channel, first key on: 0 all gone, 1 a read or
+// delete failed (reported by the frame).
+void DeleteAllOf(const QString& prefix, int keyLength, short channel, short& status) {
+  status = 0;
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(Fit(prefix, keyLength), channel, 1, result);
+    if (result != 0) {
+      if (CallBlock().operation != rm::status::kEndOfFile && CallBlock().operation != rm::status::kKeyNotFound)
+        status = 1;
+      return;
+    }
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) return;
+    BTRSUBIO_Delete(found, channel, 1, result);
+    if (result != 0) {
+      status = 1;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void MASTER::VEK00601_DeleteInvoicePositions(short& status) {
+  DeleteAllOf(CompanyKey() + "F" + TxtNmmr->text(), kInvoicePositionKeyLength, kInvoicePositionChannel, status);
+}
+
+void MASTER::VEK00601_DeleteInvoiceSpecSums(short& status) {
+  DeleteAllOf(CompanyKey() + "F" + TxtNmmr->text(), kInvoiceSpecSumKeyLength, kInvoiceSpecSumChannel, status);
+}
+
+void MASTER::VEK00601_DeleteInvoiceArticleLines(short& status) {
+  status = 0;
+  const QString prefix = CompanyKey() + "F" + TxtNmmr->text();
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(Fit(prefix, kInvoiceArticleLineKeyLength), kInvoiceArticleLineChannel, 1, result);
+    if (result != 0) {
+      if (CallBlock().operation != rm::status::kEndOfFile && CallBlock().operation != rm::status::kKeyNotFound)
+        status = 1;
+      return;
+    }
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) return;
+    status = 1;
+    BTRSUBIO_Read(found, kInvoiceArticleLineChannel, 1, 1, result);
+    if (result != 0) return;
+    QEM_FTAP_Unpack();
+    const InvoiceArticleLineRecord line = QemFtap();
+    // The stock first: a line is only gone once its quantity is back on the shelf, and a
+    // line that cannot be deleted takes it off again.
+    auto moveStock = [&](const char* direction) {
+      QString quantity = line.quantity;
+      QString group = line.articleGroup;
+      QString article = line.articleCode;
+      QString identity = line.articleIdentity;
+      QString sign = direction;
+      short quantityType = 1;
+      short articleChannel = kArticleChannel;
+      short identityChannel = kArticleIdentityChannel;
+      short moved = 1;
+      DUQDLALS_UpdateStock(quantity, group, article, identity, sign, quantityType, articleChannel, identityChannel,
+                           moved);
+      return moved == 0;
+    };
+    if (!moveStock("+")) {
+      BTRSUBIO_Unlock(found, kInvoiceArticleLineChannel, result);
+      return;
+    }
+    BTRSUBIO_Delete(found, kInvoiceArticleLineChannel, 1, result);
+    if (result != 0) {
+      moveStock("-");
+      return;
+    }
+    const QString indexKey = CompanyKey() + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20) +
+                             Fit(line.articleIdentity, 5) + "F" + line.invoiceNumber + Fit(line.noteNumber, 2) +
+                             Fit(line.lineNumber, 3) + Fit(line.subLineNumber, 3);
+    BTRSUBIO_Read(indexKey, kInvoiceArticleIndexChannel, 0, 0, result);
+    if (result == 0) {
+      BTRSUBIO_Delete(indexKey, kInvoiceArticleIndexChannel, 1, result);
+      if (result != 0) return;
+    }
+    status = 0;
+  }
+}
+
+void MASTER::VEK00601_DeleteInvoice(short& status) {
+  // Nothing that points at the lines goes before the lines themselves: a line left behind
+  // keeps its head, so the deletion can be tried again.
+  VEK00601_DeleteInvoicePositions(status);
+  if (status == 0) VEK00601_DeleteInvoiceSpecSums(status);
+  if (status == 0) VEK00601_DeleteInvoiceArticleLines(status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  const QString invoiceKey = CompanyKey() + "F" + TxtNmmr->text();
+  short result = 1;
+  BTRSUBIO_Read(invoiceKey, kInvoiceHeadChannel, 1, 1, result);
+  if (result == 0) {
+    QEM_FTHD_Unpack();
+    BTRSUBIO_Delete(invoiceKey, kInvoiceHeadChannel, 1, result);
+    if (result != 0) {
+      status = 1;
+      return;
+    }
+  }
+  const QString linkKey = CompanyKey() + "P" + Fit(work_.orderNumber, 6) + TxtNmmr->text();
+  BTRSUBIO_Read(linkKey, kInvoiceLinkChannel, 1, 0, result);
+  if (result == 0) BTRSUBIO_Delete(linkKey, kInvoiceLinkChannel, 0, result);
+  for (short channel : {kInvoiceFreeTextChannel, kNumberSeriesChannel, kNoteChannel}) {
+    BTRSUBIO_Read(invoiceKey, channel, 1, 0, result);
+    if (result == 0) BTRSUBIO_Delete(invoiceKey, channel, 0, result);
+  }
+  QEMXFTKI_DeleteEntry(kCustomerInvoiceIndexChannel, status);
+  if (status == 1) status = 0;
+  if (status != 0) return;
+  VEK00601_MarkSpecHead(0, status);
 }
 
 }  // namespace vek::VEK00601

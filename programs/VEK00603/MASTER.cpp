@@ -1,6 +1,9 @@
 #include "programs/VEK00603/MASTER.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
+#include <QRegularExpression>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -10,15 +13,18 @@
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
+#include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
 #include "frame/MESSAGES.h"
 #include "frame/PROGLOAD.h"
 #include "frame/READFRTG.h"
 #include "frame/SPARHTDM.h"
+#include "frame/SPARTBLT.h"
 #include "frame/SYS_FRTG.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/DUQ/DUQDLALS.h"
+#include "records/DUQ/DUQKIFPA.h"
 #include "records/DUQ/DUQLKNPP.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
@@ -34,6 +40,7 @@
 #include "records/QEM/QEM_FTPD.h"
 #include "records/QEM/QEM_FTSP.h"
 #include "records/QEM/QEM_LSHD.h"
+#include "records/SYS/SYSOREVP.h"
 #include "records/WUT/WUTLFTAB.h"
 #include "records/WUT/WUT_LFID.h"
 #include "records/WUT/WUT_PSFL.h"
@@ -43,8 +50,12 @@
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/QEMAPBPB.h"
 #include "shared/QEMBVVBP.h"
 #include "shared/QEMSHTFT.h"
+#include "shared/QEMSPTKF.h"
+#include "shared/QTFORM.h"
+#include "shared/QUESTION.h"
 #include "shared/WUTLPSXL.h"
 
 namespace vek::VEK00603 {
@@ -59,6 +70,10 @@ constexpr quint32 kField = 0xFFFFFF;
 constexpr quint32 kTypeButton = 0x00FFFF;  // yellow
 constexpr quint32 kDone = 0xC0FFC0;        // light green
 constexpr quint32 kClear = 0xC0C0FF;       // light red
+constexpr quint32 kKeying = 0x00FFFF;      // yellow: the field being keyed
+constexpr quint32 kLightYellow = 0xC0FFFF;
+constexpr quint32 kDelete = 0x8080FF;      // red
+constexpr quint32 kChosenList = 0xEBEDCD;
 
 constexpr short kChCompany = 1, kChCodes = 2, kChHead = 3, kChSpecHead = 4, kChCustomer = 5, kChExtra = 6,
                 kChSpecSums = 7, kChPositions = 8, kChLines = 9, kChLengths = 10, kChExecutions = 11,
@@ -94,9 +109,21 @@ QLineEdit* MakeField(QWidget* parent, const char* name, int length, int left, in
   return t;
 }
 
+// A control disabled while it has the focus gives it up first, so that the focus does not run
+// on to the next control's focus handler.
 void Enable(QWidget* w, bool on, quint32 colour) {
+  if (!on && w->hasFocus()) w->clearFocus();
   w->setEnabled(on);
   SetBackColor(w, colour);
+}
+
+// The formatter leaves a value it cannot format as it came (after its message): the result
+// must be a number of exactly the format's width.
+bool FormattedAs(QString& text, short integerDigits, int decimals, short signCode) {
+  const int width = integerDigits + (decimals > 0 ? 1 + decimals : 0) + (signCode == 2 || signCode == 3 ? 1 : 0);
+  SPARHTDM_FormatNumber(text, integerDigits, decimals, signCode);
+  static const QRegularExpression number("^ *-?[0-9]*(\\.[0-9]+)?$");
+  return text.size() == width && number.match(text).hasMatch();
 }
 
 QString Format(double value, short integerDigits, int decimals, short signCode) {
@@ -201,6 +228,25 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
   LblIndex = MakeLabel(this, "LblIndex", QString(), 9850, 7000, 800);
   LblAntal = MakeLabel(this, "LblAntal", QString(), 10700, 7000, 800);
   connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
+  connect(CmdAval, &QPushButton::clicked, this, [this] { CmdAval_Click(); });
+  connect(CmdEval, &QPushButton::clicked, this, [this] { CmdEval_Click(); });
+  connect(CmdFval, &QPushButton::clicked, this, [this] { CmdFval_Click(); });
+  connect(Cmd1pris, &QPushButton::clicked, this, [this] { Cmd1pris_Click(); });
+  connect(Cmd2pris, &QPushButton::clicked, this, [this] { Cmd2pris_Click(); });
+  connect(Cmd3pris, &QPushButton::clicked, this, [this] { Cmd3pris_Click(); });
+  connect(CmdUpp, &QPushButton::clicked, this, [this] { CmdUpp_Click(); });
+  connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
+  for (int i = 0; i < 10; ++i) connect(CmdNmr[i], &QPushButton::clicked, this, [this, i] { CmdNmr_Click(i); });
+  connect(CmdDot, &QPushButton::clicked, this, [this] { CmdDot_Click(); });
+  connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
+  connect(CmdSpara, &QPushButton::clicked, this, [this] { CmdSpara_Click(); });
+  connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
+  connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
+  connect(CmdBort, &QPushButton::clicked, this, [this] { CmdBort_Click(); });
+  for (QWidget* w : std::initializer_list<QWidget*>{TxtNmmr, TxtEgap, TxtEhat, TxtRbtt, TxtBlpp, Cmd1pris, Cmd2pris,
+                                                    Cmd3pris, CmdAval, CmdEval, CmdFval, CmdBryt, CmdKlar, CmdBort,
+                                                    CmdProg, CmdExit})
+    w->installEventFilter(this);
   for (int i = 0; i < kListCapacity; ++i) LineKeys.append(QString());
 }
 
@@ -211,6 +257,7 @@ QString MASTER::InvoicePrefix() const { return Company() + "F" + Fit(invoiceNumb
 
 void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");
+  QTFORM_SetBuild(QtformBuild::Article);
   VEK00603_LockForm();
   status = 0;
   DISKUNIT_Read(status);
@@ -242,9 +289,9 @@ void MASTER::Form_Load() {
   VEK00603_SumPositionVolumes(positionCount);
   VEK00603_FillLineList(ListIndex, status);
   if (status == 1) {
-    Enable(CmdExit, true, kPadKey);
+    Enable(CmdExit, true, kLightYellow);
     Frame().focusTextLock = 0;
-    CmdExit->setFocus();
+    FocusTo(CmdExit);
     return;
   }
   short channel = kChButtons;
@@ -258,11 +305,7 @@ void MASTER::Form_Load() {
   }
   Enable(TxtNmmr, true, kField);
   Frame().focusTextLock = 0;
-  TxtNmmr->setFocus();
-  // Until the line entry is in place, the ways out stay open.
-  Enable(CmdProg, true, kPadKey);
-  Enable(CmdExit, true, kPadKey);
-  VEK00603_EnableArticleTypeButtons();
+  FocusTo(TxtNmmr);
 }
 
 void MASTER::VEK00603_OpenFiles(short& st) {
@@ -443,7 +486,7 @@ void MASTER::RecalculateLockedHead(const QString& headKey, short& st) {
   BTRSUBIO_Write(headKey, kChHead, 2, 1, st);
   if (st > 0) return;
   QEM_FTHD_Unpack();
-  articleVolume_ = Format(volume, 6, 1, 0);
+  articleVolume_ = Format(volume, 6, 1, 0);  // volume 2
   LblVolym[1]->setText(articleVolume_);
   LblVkod->setText(QemFthd().currencyName);
   VEK00603_ShowHeadAmounts();
@@ -520,10 +563,12 @@ void MASTER::VEK00603_FillLineList(int& listIndex, short& st) {
   if (next > 999) {
     AUTOMORE_ShowMessage(U("För FAKTURA-nummer '") + invoiceNumber + U("' kan EJ fler POSITIONER registreras!"), 2);
     PositionNumber.clear();
+    NextPosition.clear();
     st = 1;
     return;
   }
   PositionNumber = QString("%1").arg(next, 3, 10, QChar('0'));
+  NextPosition = PositionNumber;
   st = 0;
 }
 
@@ -635,6 +680,744 @@ void MASTER::VEK00603_EnableArticleTypeButtons() {
   if (!k.freightCode.trimmed().isEmpty()) Enable(CmdFval, true, kTypeButton);
 }
 
+// ---- Choosing a line and keying its values ----
+
+QString MASTER::LineKey() const { return InvoicePrefix() + "  " + Fit(PositionNumber, 3) + "000"; }
+
+void MASTER::FocusTo(QWidget* widget) {
+  // The focus moves quietly and the handler runs here, once, whether or not the window is
+  // active at this moment (a closing message form may not have given it back yet).
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  widget->setFocus();
+  f.focusTextLock = lock;
+  if (widget == TxtNmmr) TxtNmmr_GotFocus();
+  else if (widget == TxtEgap) TxtEgap_GotFocus();
+  else if (widget == TxtEhat) TxtEhat_GotFocus();
+  else if (widget == TxtRbtt) TxtRbtt_GotFocus();
+  else if (widget == TxtBlpp) TxtBlpp_GotFocus();
+  else if (widget == CmdKlar) CmdKlar_GotFocus();
+  else if (widget == CmdExit) CmdExit_GotFocus();
+}
+
+void MASTER::SetText(QLineEdit* field, const QString& text) {
+  const short lock = Frame().focusTextLock;
+  Frame().focusTextLock = 1;
+  field->setText(text);
+  Frame().focusTextLock = lock;
+}
+
+bool MASTER::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return MainForm::eventFilter(watched, event);
+  // The window coming back to the front is no entry into its focused control.
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+  const bool in = type == QEvent::FocusIn;
+  if (watched == TxtNmmr) in ? TxtNmmr_GotFocus() : TxtNmmr_LostFocus();
+  else if (watched == TxtEgap) in ? TxtEgap_GotFocus() : TxtEgap_LostFocus();
+  else if (watched == TxtEhat) in ? TxtEhat_GotFocus() : TxtEhat_LostFocus();
+  else if (watched == TxtRbtt) in ? TxtRbtt_GotFocus() : TxtRbtt_LostFocus();
+  else if (watched == TxtBlpp) in ? TxtBlpp_GotFocus() : TxtBlpp_LostFocus();
+  else if (!in) return false;
+  else if (watched == Cmd1pris) Cmd1pris_GotFocus();
+  else if (watched == Cmd2pris) Cmd2pris_GotFocus();
+  else if (watched == Cmd3pris) Cmd3pris_GotFocus();
+  else if (watched == CmdAval) CmdAval_GotFocus();
+  else if (watched == CmdEval) CmdEval_GotFocus();
+  else if (watched == CmdFval) CmdFval_GotFocus();
+  else if (watched == CmdBryt) CmdBryt_GotFocus();
+  else if (watched == CmdKlar) CmdKlar_GotFocus();
+  else if (watched == CmdBort) CmdBort_GotFocus();
+  else if (watched == CmdProg) CmdProg_GotFocus();
+  else if (watched == CmdExit) CmdExit_GotFocus();
+  return false;
+}
+
+void MASTER::TxtNmmr_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock) return;
+  // A line given up with [AvBryt] left the abort mark on; the next line needs its reads.
+  f.abortFlag = 0;
+  f.savedStatusText = U("Tryck AVGIFT eller EXTRA eller FRAKT-knappen!");
+  GOTFOCUS_ApplyHint();
+  f.focusTextLock = 1;
+  LblGnamn->clear();
+  LblAnamn->clear();
+  SetBackColor(LblGnamn, kDisabledField);
+  SetBackColor(LblAnamn, kDisabledField);
+  VEK00603_DisableEntryFields();
+  VEK00603_ClearEntryFields();
+  VEK00603_EnableArticleTypeButtons();
+  for (QPushButton* b : {CmdBryt, CmdKlar, CmdBort}) Enable(b, false, kDisabledButton);
+  Enable(CmdProg, true, kDone);
+  Enable(CmdExit, true, kLightYellow);
+  subLineCode = "000";
+  LineType = "N";
+  LineState = 0;
+  EntryMode = 0;
+  ListChosen = 0;
+  storedQuantity.clear();
+  vatRate.clear();
+  if (ListFilled == 1) {
+    // The list is offered again after a line given up with [AvBryt], not only after a save.
+    Enable(CboNmmr, true, kKeying);
+    Enable(CmdUpp, true, kPadKey);
+    Enable(CmdNer, true, kPadKey);
+  }
+  SetBackColor(TxtNmmr, kField);
+  f.focusTextLock = 0;
+}
+
+void MASTER::TxtNmmr_LostFocus() {
+  if (Frame().focusTextLock) return;
+  if (TxtNmmr->isEnabled()) SetBackColor(TxtNmmr, kField);
+}
+
+void MASTER::StartLine(const QString& type, const QString& group, const QString& code) {
+  LineType = type;
+  SetText(TxtAgrp, Fit(group, 5).left(std::max<short>(vek::Company().articleGroupLength, 0)));
+  SetText(TxtAtkl, Fit(code, 20).left(std::max<short>(vek::Company().articleIdentityLength, 0)));
+  short st = 0;
+  VEK00603_LookUpArticle(st);
+  if (st == 1) return;
+  VEK00603_BeginArticleLine();
+}
+
+void MASTER::CmdAval_Click() { StartLine("A", DuqKnpp().feeGroup, DuqKnpp().feeCode); }
+void MASTER::CmdEval_Click() { StartLine("E", DuqKnpp().extraGroup, DuqKnpp().extraCode); }
+void MASTER::CmdFval_Click() { StartLine("F", DuqKnpp().freightGroup, DuqKnpp().freightCode); }
+
+void MASTER::CmdAval_GotFocus() {
+  if (Frame().focusTextLock) return;
+  Frame().savedStatusText = U("Tryck [AVGIFT] för TILLDELA angiven ARTIKEL för POSITIONS-registreringen!");
+  GOTFOCUS_ApplyHint();
+}
+void MASTER::CmdEval_GotFocus() {
+  if (Frame().focusTextLock) return;
+  Frame().savedStatusText = U("Tryck [EXTRA] för TILLDELA angiven ARTIKEL för POSITIONS-registreringen!");
+  GOTFOCUS_ApplyHint();
+}
+void MASTER::CmdFval_GotFocus() {
+  if (Frame().focusTextLock) return;
+  Frame().savedStatusText = U("Tryck [FRAKT] för TILLDELA angiven ARTIKEL för POSITIONS-registreringen!");
+  GOTFOCUS_ApplyHint();
+}
+
+void MASTER::VEK00603_BeginArticleLine() {
+  for (QPushButton* b : {CmdProg, CmdAval, CmdEval, CmdFval}) Enable(b, false, kDisabledButton);
+  // The next free position, also after a listed line was opened and given up.
+  PositionNumber = NextPosition;
+  SetText(TxtNmmr, PositionNumber);
+  CboNmmr->setCurrentIndex(-1);
+  VEK00603_AcceptPositionNumber();
+}
+
+void MASTER::CmdUpp_Click() {
+  Enable(CmdSudda, false, kDisabledButton);
+  if (ListNavigated == 0) ListNavigated = 1;
+  else ListIndex = std::min(ListIndex + 1, ListLast);
+  VEK00603_SelectListEntry(ListIndex);
+}
+
+void MASTER::CmdNer_Click() {
+  Enable(CmdSudda, false, kDisabledButton);
+  if (ListNavigated == 0) ListNavigated = 1;
+  else ListIndex = std::max(ListIndex - 1, ListFirst);
+  VEK00603_SelectListEntry(ListIndex);
+}
+
+void MASTER::VEK00603_SelectListEntry(int index) {
+  if (index < 0 || index >= CboNmmr->count()) return;
+  const short lock = Frame().focusTextLock;
+  Frame().focusTextLock = 1;
+  CboNmmr->setCurrentIndex(index);
+  CboNmmr->setItemText(index, CboNmmr->itemText(index).toUpper());
+  TxtNmmr->setText(CboNmmr->itemText(index).left(3));
+  Frame().focusTextLock = lock;
+  Enable(CmdSpara, true, kDone);
+  FocusTo(CmdSpara);
+}
+
+void MASTER::VEK00603_AcceptPositionNumber() {
+  if (ListChosen == 0) Enable(CboNmmr, false, kDisabledField);
+  Enable(TxtNmmr, false, kDisabledField);
+  for (QPushButton* b : {CmdExit, CmdAval, CmdEval, CmdFval}) Enable(b, false, kDisabledButton);
+  QString position = TxtNmmr->text().trimmed();
+  SPARTBLT_PadLeftZeros(position, 3);
+  if (position == "000") position = "001";
+  PositionNumber = position;
+  SetText(TxtNmmr, position);
+  short st = 0;
+  BTRSUBIO_Read(LineKey(), kChLines, 2, 0, st);
+  if (st == 2 || (st == 1 && CallBlock().operation != 4)) {
+    // Given up while another program held the line, or not readable: back to the choice.
+    Enable(TxtNmmr, true, kField);
+    FocusTo(TxtNmmr);
+    return;
+  }
+  if (st == 1) {
+    SetBackColor(TxtNmmr, kClear);
+    LineState = 1;
+    QEM_FTAP_Clear();
+    // A new line starts without an identity, whatever line was deleted before.
+    articleIdentity = QString(5, ' ');
+    storedNet_ = 0;
+    storedGoodsFlag_.clear();
+    Enable(TxtEgap, true, kField);
+    FocusTo(TxtEgap);
+    return;
+  }
+  SetBackColor(TxtNmmr, kDone);
+  LineState = 2;
+  VEK00603_DisableButtons();
+  QEM_FTAP_Unpack();
+  VEK00603_ShowArticleLine();
+  const InvoiceArticleLineRecord line = QemFtap();
+  articleIdentity = Fit(line.articleIdentity, 5);
+  short ignored = 0;
+  VEK00603_LookUpArticle(ignored);
+  priceSource = line.priceSource;
+  storedQuantity = line.quantity;
+  storedNet_ = Val(line.netOwn);
+  storedGoodsFlag_ = line.goodsFlag;
+  Enable(CmdBryt, true, kClear);
+  Enable(CmdBort, true, kDelete);
+  Enable(CmdKlar, true, kDone);
+  FocusTo(CmdKlar);
+}
+
+void MASTER::TxtEgap_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock) return;
+  f.savedStatusText = U("Tryck [ENTER] eller PRISET per '") + Fit(DuqAtkl().unitCode, 2) + "' som " +
+                      vek::Company().currencyText;
+  GOTFOCUS_ApplyHint();
+  EntryMode = 1;
+  VEK00603_EnableNumberPad();
+  if (LineType == "F") VEK00603_ShowFreightPriceButtons();
+  Enable(TxtEhat, false, kDisabledField);
+  PreviousValue = TxtEgap->text();
+  SetText(TxtEgap, QString());
+  if (Val(PreviousValue) == 0) PreviousValue = storedOwnPrice;
+  SetBackColor(TxtEgap, kKeying);
+}
+
+void MASTER::RefuseEntry(QLineEdit* field) {
+  // Back into the field: its entry starts again.
+  SetText(field, QString());
+  Enable(field, true, kField);
+  FocusTo(field);
+}
+
+void MASTER::VEK00603_AcceptUnitPrice() {
+  if (TxtEgap->isEnabled()) SetBackColor(TxtEgap, kField);
+  QString value = TxtEgap->text().isEmpty() ? PreviousValue : TxtEgap->text();
+  const bool zero = Val(value) == 0;
+  if (!FormattedAs(value, 5, 2, 3)) {
+    RefuseEntry(TxtEgap);
+    return;
+  }
+  priceSource = zero ? "N" : "E";
+  SetText(TxtEgap, value);
+  QString currency;
+  if (!SYSOREVP_ToCurrencyPrice(currency, value, QemFthd().exchangeRate)) currency.clear();
+  VEK00603_ShowCurrencyUnitPrice(currency);
+  Enable(TxtEhat, true, kField);
+  FocusTo(TxtEhat);
+}
+
+void MASTER::VEK00603_ShowCurrencyUnitPrice(QString& priceText) {
+  if (priceText.isEmpty()) {
+    SetText(TxtUlap, QString());
+    return;
+  }
+  QString text = priceText;
+  short digits = 5, sign = 3;
+  SPARHTDM_FormatNumber(text, digits, 2, sign);
+  SetText(TxtUlap, text);
+}
+
+void MASTER::TakeFreightPrice(const QString& price) {
+  Enable(CmdKlar, false, kDisabledButton);
+  SetText(TxtEgap, QString(price).remove(' '));
+  VEK00603_AcceptUnitPrice();
+}
+
+void MASTER::Cmd1pris_Click() { TakeFreightPrice(YafXtra().freightPrice1); }
+void MASTER::Cmd2pris_Click() { TakeFreightPrice(YafXtra().freightPrice2); }
+void MASTER::Cmd3pris_Click() { TakeFreightPrice(YafXtra().freightPrice3); }
+
+void MASTER::Cmd1pris_GotFocus() {
+  if (Frame().focusTextLock) return;
+  Frame().savedStatusText = U("Tryck [FRAKT-pris 1] för ARTIKEL-positionen!");
+  GOTFOCUS_ApplyHint();
+}
+void MASTER::Cmd2pris_GotFocus() {
+  if (Frame().focusTextLock) return;
+  Frame().savedStatusText = U("Tryck [FRAKT-pris 2] för ARTIKEL-positionen!");
+  GOTFOCUS_ApplyHint();
+}
+void MASTER::Cmd3pris_GotFocus() {
+  if (Frame().focusTextLock) return;
+  Frame().savedStatusText = U("Tryck [FRAKT-pris 3] för ARTIKEL-positionen!");
+  GOTFOCUS_ApplyHint();
+}
+
+void MASTER::TxtEhat_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock) return;
+  if (Val(TxtEgap->text()) == 0 || DuqAtkl().quantityFlag == "N") {
+    SetText(TxtEhat, QString());
+    PreviousValue.clear();
+    VEK00603_AcceptQuantity();
+    return;
+  }
+  f.savedStatusText = U("Ange ANTAL för  och '") + Fit(DuqAtkl().unitCode, 2) + U("' som ENHETS-kod!");
+  GOTFOCUS_ApplyHint();
+  EntryMode = 2;
+  VEK00603_EnableNumberPad();
+  PreviousValue = TxtEhat->text();
+  SetText(TxtEhat, QString());
+  Enable(TxtRbtt, false, kDisabledField);
+  const int decimals = int(Val(unitDecimals));
+  quantityIntegerDigits = short(8 - (decimals > 0 ? 1 : 0) - decimals);
+  if (Val(PreviousValue) == 0)
+    PreviousValue = Format(NumericValue(packageVolume_) + NumericValue(articleVolume_), 6, 1, 0);
+  SetBackColor(TxtEhat, kKeying);
+}
+
+void MASTER::VEK00603_AcceptQuantity() {
+  if (TxtEhat->isEnabled()) SetBackColor(TxtEhat, kField);
+  QString value = TxtEhat->text().isEmpty() ? PreviousValue : TxtEhat->text();
+  const int decimals = int(Val(unitDecimals));
+  quantityIntegerDigits = short(8 - (decimals > 0 ? 1 : 0) - decimals);
+  if (!FormattedAs(value, quantityIntegerDigits, decimals, 3)) {
+    RefuseEntry(TxtEhat);
+    return;
+  }
+  const bool zero = Val(value) == 0;
+  SetText(TxtEhat, zero ? QString() : value);
+  // An article without a quantity goes on with quantity 0.
+  if (zero && Val(TxtEgap->text()) != 0 && DuqAtkl().quantityFlag != "N") {
+    Enable(TxtEhat, true, kField);
+    FocusTo(TxtEhat);
+    return;
+  }
+  Enable(TxtRbtt, true, kField);
+  FocusTo(TxtRbtt);
+}
+
+void MASTER::TxtRbtt_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock) return;
+  if (Val(TxtEhat->text()) == 0 || Val(TxtEgap->text()) == 0) {
+    SetText(TxtRbtt, QString());
+    PreviousValue.clear();
+    Enable(TxtBlpp, true, kField);
+    FocusTo(TxtBlpp);
+    return;
+  }
+  f.savedStatusText = U("Ange RABATT för BERÄKNING av REDUCERAT gällande NETTO-beloppet!");
+  GOTFOCUS_ApplyHint();
+  EntryMode = 3;
+  VEK00603_EnableNumberPad();
+  PreviousValue = TxtRbtt->text();
+  SetText(TxtRbtt, QString());
+  if (LineState == 1) PreviousValue = YafKund().discount;
+  SetBackColor(TxtRbtt, kKeying);
+}
+
+void MASTER::VEK00603_AcceptDiscount() {
+  if (TxtRbtt->isEnabled()) SetBackColor(TxtRbtt, kField);
+  QString value = TxtRbtt->text().isEmpty() ? PreviousValue : TxtRbtt->text();
+  // 100 per cent or more does not fit the format: the amount would turn negative.
+  if (!FormattedAs(value, 2, 4, 0)) {
+    RefuseEntry(TxtRbtt);
+    return;
+  }
+  SetText(TxtRbtt, value);
+  Enable(TxtBlpp, true, kField);
+  FocusTo(TxtBlpp);
+}
+
+void MASTER::TxtBlpp_GotFocus() {
+  FrameState& f = Frame();
+  if (f.focusTextLock) return;
+  if (amountFlag != "J") {
+    PreviousValue.clear();
+    VEK00603_AcceptAmount();
+    return;
+  }
+  if (Val(TxtEhat->text()) == 0 || Val(TxtEgap->text()) == 0) {
+    f.savedStatusText = U("Ange BELOPPET som '") + QemFthd().currencyName + U("' gällande VALUTA-kurs!");
+    GOTFOCUS_ApplyHint();
+    EntryMode = 4;
+    VEK00603_EnableNumberPad();
+    SetText(TxtBlpp, QString());
+    PreviousValue.clear();
+    SetBackColor(TxtBlpp, kKeying);
+    return;
+  }
+  QString amount;
+  short st = 0;
+  QEMAPBPB_CalcLineAmount(amount, QemFthd().currencyCode, amountFlag, st);
+  if (st != 0) {
+    Enable(TxtEhat, true, kField);
+    FocusTo(TxtEhat);
+    return;
+  }
+  SetText(TxtBlpp, amount);
+  VEK00603_AcceptAmount();
+}
+
+void MASTER::VEK00603_AcceptAmount() {
+  if (Frame().focusTextLock) return;
+  QString value = TxtBlpp->text().isEmpty() ? QString("0") : TxtBlpp->text();
+  if (!FormattedAs(value, 10, 2, 3)) {
+    RefuseEntry(TxtBlpp);
+    return;
+  }
+  SetText(TxtBlpp, value);
+  Enable(CmdKlar, true, kDone);
+  FocusTo(CmdKlar);
+}
+
+void MASTER::TxtEgap_LostFocus() {
+  if (!Frame().focusTextLock && TxtEgap->isEnabled()) SetBackColor(TxtEgap, kField);
+}
+void MASTER::TxtEhat_LostFocus() {
+  if (!Frame().focusTextLock && TxtEhat->isEnabled()) SetBackColor(TxtEhat, kField);
+}
+void MASTER::TxtRbtt_LostFocus() {
+  if (!Frame().focusTextLock && TxtRbtt->isEnabled()) SetBackColor(TxtRbtt, kField);
+}
+void MASTER::TxtBlpp_LostFocus() {
+  if (!Frame().focusTextLock && TxtBlpp->isEnabled()) SetBackColor(TxtBlpp, kField);
+}
+
+QLineEdit* MASTER::ModeField() const {
+  switch (EntryMode) {
+    case 1: return TxtEgap;
+    case 2: return TxtEhat;
+    case 3: return TxtRbtt;
+    case 4: return TxtBlpp;
+    default: return nullptr;
+  }
+}
+
+void MASTER::CmdNmr_Click(int digit) {
+  QLineEdit* field = ModeField();
+  if (!field) return;
+  SetBackColor(field, kKeying);
+  QString text = field->text();
+  if ((EntryMode == 1 || EntryMode == 4) && text.isEmpty()) {
+    const ArticleButtonRecord& k = DuqKnpp();
+    text = LineType == "A" ? k.feePrefix : LineType == "E" ? k.extraPrefix : k.freightPrefix;
+  }
+  text.remove(' ');
+  if (text.size() < field->maxLength()) text += QString::number(digit);
+  SetText(field, text);
+  if (text.size() >= field->maxLength()) CmdSpara_Click();
+}
+
+void MASTER::CmdDot_Click() {
+  QLineEdit* field = ModeField();
+  if (!field) return;
+  if (field->text().size() < field->maxLength()) SetText(field, field->text() + ".");
+}
+
+void MASTER::CmdSpara_Click() {
+  VEK00603_DisableNumberPad();
+  switch (EntryMode) {
+    case 0:
+      ListChosen = 1;
+      SetBackColor(CboNmmr, kChosenList);
+      VEK00603_AcceptPositionNumber();
+      break;
+    case 1: VEK00603_AcceptUnitPrice(); break;
+    case 2: VEK00603_AcceptQuantity(); break;
+    case 3: VEK00603_AcceptDiscount(); break;
+    case 4: VEK00603_AcceptAmount(); break;
+    default: break;
+  }
+}
+
+void MASTER::CmdSudda_Click() {
+  VEK00603_DisableNumberPad();
+  QLineEdit* field = ModeField();
+  if (!field) return;
+  RefuseEntry(field);
+}
+
+void MASTER::ReleaseLine() {
+  if (LineState != 2) return;
+  short ignored = 0;
+  BTRSUBIO_Unlock(LineKey(), kChLines, ignored);
+}
+
+void MASTER::CmdBryt_Click() {
+  // The line was read with its lock: it goes back to the other workstations.
+  ReleaseLine();
+  LineState = 0;
+  AUTOMORE_AbortFunction();
+  Enable(TxtNmmr, true, kField);
+  FocusTo(TxtNmmr);
+}
+
+void MASTER::CmdBryt_GotFocus() {
+  if (Frame().focusTextLock) return;
+  GOTFOCUS_ShowAbortHint("POSITION");
+}
+
+// ---- Saving and deleting ----
+
+void MASTER::CmdKlar_GotFocus() {
+  if (Frame().focusTextLock) return;
+  Frame().savedStatusText = U("Tryck [OK] för SPARA angiven FAKTURA-position!");
+  GOTFOCUS_ApplyHint();
+  VEK00603_EnableAmountFields();
+}
+
+void MASTER::CmdKlar_Click() {
+  Frame().abortFlag = 0;
+  AUTOLOAD_BeginBusy();
+  VEK00603_DisableButtons();
+  VEK00603_DisableEntryFields();
+  short st = 0;
+  VEK00603_ReadVatRate(vatRate, st);
+  QString taken;  // the stored quantity taken off the stock for the save
+  if (st == 0 && LineState == 2) {
+    QString quantity = storedQuantity, group = articleGroup, code = articleCode, identity = articleIdentity,
+            sign = "-";
+    short type = 1, articleChannel = kChArticles, identityChannel = kChIdentities;
+    DUQDLALS_UpdateStock(quantity, group, code, identity, sign, type, articleChannel, identityChannel, st);
+    if (st == 0) {
+      taken = storedQuantity;
+      storedQuantity.clear();
+    }
+  }
+  if (st == 0) {
+    VEK00603_SaveArticleLine(st);
+    if (st != 0 && !taken.isEmpty()) {
+      // Not saved: the line keeps its quantity, so the stock gets it back.
+      QString quantity = taken, group = articleGroup, code = articleCode, identity = articleIdentity, sign = "+";
+      short type = 1, articleChannel = kChArticles, identityChannel = kChIdentities, ignored = 0;
+      DUQDLALS_UpdateStock(quantity, group, code, identity, sign, type, articleChannel, identityChannel, ignored);
+      storedQuantity = taken;
+    }
+  }
+  if (st == 0) {
+    LineState = 0;
+    VEK00603_RecalculateInvoiceTotals(st);
+    if (st == 0) {
+      VEK00603_FillLineList(ListIndex, st);
+      if (st == 1) {
+        Frame().focusTextLock = 0;
+        Enable(CmdExit, true, kLightYellow);
+        FocusTo(CmdExit);
+        return;
+      }
+    }
+  } else {
+    // Nothing written: the line read for the change goes back to the other workstations.
+    ReleaseLine();
+    LineState = 0;
+  }
+  Enable(TxtNmmr, true, kField);
+  Frame().focusTextLock = 0;
+  FocusTo(TxtNmmr);
+}
+
+void MASTER::VEK00603_SaveArticleLine(short& st) {
+  VEK00603_FillArticleLine();
+  // A refused conversion (a zero rate) leaves the line as it came: nothing is written.
+  QEMSPTKF_CalcArticleAmounts(st);
+  if (st != 0) {
+    st = 1;
+    return;
+  }
+  InvoiceArticleLineRecord& l = QemFtap();
+  l.companyCode = Company();
+  l.recordKind = "F";
+  l.invoiceNumber = Fit(invoiceNumber, 6);
+  l.noteNumber = "  ";
+  l.lineNumber = Fit(PositionNumber, 3);
+  l.subLineNumber = "000";
+  QEM_FTAP_Pack();
+  BTRSUBIO_Write(LineKey(), kChLines, LineState, 1, st);
+  if (st == 1) return;
+  QEM_FTAP_Unpack();
+  // The goods value takes the line's new net less the net it had, once the line is written.
+  const double now = QemFtap().goodsFlag == "J" ? Val(QemFtap().netOwn) : 0;
+  const double before = LineState == 2 && storedGoodsFlag_ == "J" ? storedNet_ : 0;
+  if (now != before) {
+    goodsValueAmount = NumText(now - before);
+    short ignored = 0;
+    VEK00603_AddToGoodsValue(ignored);
+  }
+  storedNet_ = Val(QemFtap().netOwn);
+  storedGoodsFlag_ = QemFtap().goodsFlag;
+  QString quantity = TxtEhat->text(), group = articleGroup, code = articleCode, identity = articleIdentity,
+          sign = "+";
+  short type = 1, articleChannel = kChArticles, identityChannel = kChIdentities, ignored = 0;
+  DUQDLALS_UpdateStock(quantity, group, code, identity, sign, type, articleChannel, identityChannel, ignored);
+  QEMXFTAI_WriteIndex(kChIndex, ignored);
+  st = 0;
+}
+
+void MASTER::CmdBort_GotFocus() {
+  if (Frame().focusTextLock) return;
+  GOTFOCUS_ShowDeleteHint("POSITIONS");
+}
+
+void MASTER::CmdBort_Click() {
+  Frame().focusTextLock = 1;
+  Enable(CmdBort, false, kDisabledButton);
+  QUESTION_AskDelete(TxtNmmr->text(), "POSITIONS");
+  short st = 1;
+  if (Question().answer != 7) {
+    VEK00603_DisableEntryFields();
+    VEK00603_DeleteArticleLine(st);
+    if (st == 0) VEK00603_RecalculateInvoiceTotals(st);
+    if (st == 0) {
+      LineState = 0;
+      short full = 0;
+      VEK00603_FillLineList(ListIndex, full);
+      Frame().focusTextLock = 0;
+      if (full == 1) {
+        Enable(CmdExit, true, kLightYellow);
+        FocusTo(CmdExit);
+        return;
+      }
+      Enable(TxtNmmr, true, kField);
+      FocusTo(TxtNmmr);
+      return;
+    }
+  }
+  Enable(CmdBort, true, kDelete);
+  Enable(CmdKlar, true, kDone);
+  Frame().focusTextLock = 0;
+  FocusTo(CmdKlar);
+}
+
+// ---- Article lookup and the line record ----
+
+void MASTER::VEK00603_LookUpArticle(short& st) {
+  st = 0;
+  if (vek::Company().articleGroupLength < 1) {
+    articleGroup = QString(5, ' ');
+  } else {
+    VEK00603_GetArticleGroup(st);
+    if (st == 1) return;
+  }
+  if (vek::Company().articleIdentityLength <= 0) return;
+  VEK00603_GetArticle(st);
+  if (st != 1) VEK00603_GetArticlePrice(st);
+}
+
+void MASTER::VEK00603_GetArticleGroup(short& st) {
+  articleGroup = Fit(TxtAgrp->text().left(vek::Company().articleGroupLength), 5);
+  // Read only to be shown: no lock, so another workstation choosing the same button goes on.
+  BTRSUBIO_Read(Company() + articleGroup, kChGroups, 0, 1, st);
+  if (st > 0) return;
+  DUQ_GRPP_Unpack();
+  LblGnamn->setText(Fit(DuqGrpp().name, 15).left(10));
+  SetBackColor(LblGnamn, kLightYellow);
+}
+
+void MASTER::VEK00603_GetArticle(short& st) {
+  articleCode = Fit(TxtAtkl->text().left(vek::Company().articleIdentityLength), 20);
+  BTRSUBIO_Read(Company() + articleGroup + articleCode, kChArticles, 0, 1, st);
+  if (st > 0) return;
+  DUQ_ATKL_Unpack();
+  const ArticleRecord& a = DuqAtkl();
+  LblAnamn->setText(Fit(a.name, 30).left(24));
+  SetBackColor(LblAnamn, kLightYellow);
+  LblDmkod->setText(a.decimalCode);
+  LblEhkod->setText(a.unitCode);
+  LblTpkod->setText(a.articleType);
+  unitDecimals = a.decimalCode;
+}
+
+void MASTER::VEK00603_GetArticlePrice(short& st) {
+  short found = 0;
+  BTRSUBIO_Read(Company() + articleGroup + articleCode, kChPrices, 0, 0, found);
+  if (found == 0) {
+    DUQ_PRIS_Unpack();
+    amountFlag = DuqPris().calculatedAmount;
+  } else {
+    DUQ_PRIS_Clear();
+    amountFlag = "N";
+  }
+  QString perQuantity, source = "F";
+  DUQKIFPA_PricePerQuantity(perQuantity, source);
+  SetText(TxtPpat, perQuantity);
+  st = 0;
+}
+
+void MASTER::VEK00603_FillArticleLine() {
+  InvoiceArticleLineRecord& l = QemFtap();
+  const ArticleRecord& a = DuqAtkl();
+  const InvoiceHeadRecord& h = QemFthd();
+  if (l.digit348.isEmpty() || l.digit348[0] < QChar('0')) l.digit348 = "0";
+  l.articleGroup = articleGroup;
+  l.articleCode = articleCode;
+  l.articleIdentity = articleIdentity;
+  l.articleName = a.name;
+  l.articleType = a.articleType;
+  l.vatCode = a.vatCode;
+  l.decimalCode = a.decimalCode;
+  l.unitCode = a.unitCode;
+  l.value281 = a.value281;
+  l.value439 = a.value439;
+  l.value440 = a.value440;
+  l.productNumberV = a.productNumberV;
+  l.itemReference = a.itemReference;
+  l.itemReferenceExtra = a.itemReferenceExtra;
+  l.value395 = a.value395;
+  l.goodsFlag = a.yesNo092;
+  l.calculatedAmount = amountFlag;
+  l.priceSource = priceSource;
+  l.vatPercent = Fit(vatRate, 5);
+  l.storeCode = Fit(storeCode, 1);
+  l.currencyPrice = Fit("     " + TxtUlap->text(), 14);
+  l.ownPrice = Fit("     " + TxtEgap->text(), 14);
+  l.perQuantity = Fit(TxtPpat->text(), 6);
+  l.discountPercent = Fit(TxtRbtt->text(), 5);
+  l.netOwn = Fit(TxtBlpp->text(), 14);
+  l.quantity = TxtEhat->text().trimmed().rightJustified(9);
+  l.field451 = QString(4, ' ');
+  l.netCurrency = QString(14, ' ');
+  if (LineState == 1) {
+    l.lineKind = LineType;
+    for (QString* flag : {&l.flag349, &l.flag350, &l.flag351, &l.flag364, &l.kindMark, &l.flag387, &l.flag388,
+                          &l.flag389, &l.flag424, &l.fromSpecification, &l.flag469, &l.flag470})
+      *flag = "N";
+  }
+  // The booking values of the line's own article, or of its identity when the article keeps them.
+  l.booking1 = a.value183;
+  l.booking2 = a.value188;
+  l.booking3 = a.value193;
+  if (Val(a.identityLength) != 0 && !articleIdentity.trimmed().isEmpty()) {
+    short found = 0;
+    BTRSUBIO_Read(Company() + articleGroup + articleCode + articleIdentity, kChIdentities, 0, 0, found);
+    if (found == 0) {
+      DUQ_AVID_Unpack();
+      l.booking1 = DuqAvid().value183;
+      l.booking2 = DuqAvid().value188;
+      l.booking3 = DuqAvid().value193;
+    }
+  }
+  l.kindMark = a.articleType == "U" || a.articleType == "F" ? "N" : "*";
+  l.currencyCode = h.currencyCode;
+  l.exchangeRate = h.exchangeRate;
+  l.currencyName = h.currencyName;
+  l.userSignature = LinkArea().userSignature;
+  l.changeDate = Frame().dateDigits;
+}
+
 void MASTER::HandOver(const QString& program, const QString* returnTo) {
   LinkAreaRecord& r = LinkArea();
   r.parameter = Fit(invoiceNumber, 60);
@@ -652,6 +1435,17 @@ void MASTER::CmdProg_Click() {
   VEK00603_DisableButtons();
   Frame().focusTextLock = 1;
   HandOver(names_.printProgram, &names_.returnProgram);
+}
+
+void MASTER::CmdProg_GotFocus() {
+  if (Frame().focusTextLock) return;
+  Frame().savedStatusText = U("Tryck [UTSKRIFT] för UTSKRIFT av FAKTURA-uppgifter!");
+  GOTFOCUS_ApplyHint();
+}
+
+void MASTER::CmdExit_GotFocus() {
+  if (Frame().focusTextLock) return;
+  GOTFOCUS_ShowReturnHint("SELEKTERA");
 }
 
 void MASTER::CmdExit_Click() {

@@ -89,6 +89,60 @@ class MASTER : public MainForm {
   void Form_Load() override;
   void CmdExit_Click() override;
   void CmdProg_Click();
+  void CmdProg_GotFocus();
+  void CmdExit_GotFocus();
+
+  // Choosing a line and keying its values.
+  void TxtNmmr_GotFocus();
+  void TxtNmmr_LostFocus();
+  void CmdAval_Click();
+  void CmdEval_Click();
+  void CmdFval_Click();
+  void CmdAval_GotFocus();
+  void CmdEval_GotFocus();
+  void CmdFval_GotFocus();
+  void VEK00603_BeginArticleLine();
+  void CmdUpp_Click();
+  void CmdNer_Click();
+  void VEK00603_SelectListEntry(int listIndex);
+  void VEK00603_AcceptPositionNumber();
+  void TxtEgap_GotFocus();
+  void VEK00603_AcceptUnitPrice();
+  void VEK00603_ShowCurrencyUnitPrice(QString& priceText);
+  void Cmd1pris_Click();
+  void Cmd2pris_Click();
+  void Cmd3pris_Click();
+  void Cmd1pris_GotFocus();
+  void Cmd2pris_GotFocus();
+  void Cmd3pris_GotFocus();
+  void TxtEhat_GotFocus();
+  void VEK00603_AcceptQuantity();
+  void TxtRbtt_GotFocus();
+  void VEK00603_AcceptDiscount();
+  void TxtBlpp_GotFocus();
+  void VEK00603_AcceptAmount();
+  void TxtEgap_LostFocus();
+  void TxtEhat_LostFocus();
+  void TxtRbtt_LostFocus();
+  void TxtBlpp_LostFocus();
+  void CmdNmr_Click(int digit);
+  void CmdDot_Click();
+  void CmdSudda_Click();
+  void CmdSpara_Click();
+  void CmdBryt_Click();
+  void CmdBryt_GotFocus();
+  // Saving and deleting.
+  void CmdKlar_GotFocus();
+  void CmdKlar_Click();
+  void VEK00603_SaveArticleLine(short& status);
+  void CmdBort_GotFocus();
+  void CmdBort_Click();
+  // Article lookup and the line record.
+  void VEK00603_LookUpArticle(short& status);
+  void VEK00603_GetArticleGroup(short& status);
+  void VEK00603_GetArticle(short& status);
+  void VEK00603_GetArticlePrice(short& status);
+  void VEK00603_FillArticleLine();
 
   // Files, head and invoiced packages.
   void VEK00603_OpenFiles(short& status);
@@ -121,6 +175,7 @@ class MASTER : public MainForm {
   QString invoiceNumber;
   QString specNumber;
   QString PositionNumber;
+  QString NextPosition;  // the next free position, as the list left it
   QString subLineCode;
   short EntryMode = 0;
   QString unitDecimals = "0";
@@ -134,12 +189,36 @@ class MASTER : public MainForm {
   short ListFilled = 0;
   QStringList LineKeys;  // kListCapacity entries
   short status = 0;
+  QString LineType = "N";   // N none, A fee, E extra, F freight
+  short LineState = 0;      // 1 new line, 2 existing line
+  QString PreviousValue;
+  short ListChosen = 0;
+  short ListNavigated = 0;
+  QString articleGroup = QString(5, ' ');
+  QString articleCode = QString(20, ' ');
+  QString articleIdentity = QString(5, ' ');
+  QString amountFlag = "N";
+  QString priceSource = "N";
+  QString vatRate;
+  QString storedQuantity;
+  short quantityIntegerDigits = 8;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QString Company() const;
   QString InvoicePrefix() const;
   void HandOver(const QString& program, const QString* returnTo);
   void RecalculateLockedHead(const QString& headKey, short& st);
+  QString LineKey() const;
+  void FocusTo(QWidget* widget);
+  void SetText(QLineEdit* field, const QString& text);
+  void StartLine(const QString& type, const QString& group, const QString& code);
+  void TakeFreightPrice(const QString& price);
+  QLineEdit* ModeField() const;
+  void RefuseEntry(QLineEdit* field);
+  void ReleaseLine();
 
   Build names_;
   QString packageVolume_;
@@ -147,6 +226,9 @@ class MASTER : public MainForm {
   double packageVolumeSum_ = 0;
   QString previousSpeciesExecution_;
   int transCount_ = 0;
+  // The line as read, for the goods value at its next save.
+  double storedNet_ = 0;
+  QString storedGoodsFlag_;
 };
 
 }  // namespace vek::VEK00603

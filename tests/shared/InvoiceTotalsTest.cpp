@@ -138,6 +138,21 @@ TEST_F(InvoiceTotalsTest, SumsOfSpecSumAndArticleLines) {
   EXPECT_EQ(h.netCurrency, A("177.00"));
 }
 
+// Beyond 999 lines the counters show "***", without a message per line.
+TEST_F(InvoiceTotalsTest, CountersBeyondTheirThreeDigits) {
+  InvoiceHeadRecord& h = QemFthd();
+  h.articleLineCount = "998";
+  h.specSumCount = "999";
+  short status = 9;
+  for (int i = 0; i < 3; ++i) {
+    QEMSHTFT_AddArticleLine(status);
+    QEMSHTFT_AddSpecSum(status);
+  }
+  EXPECT_EQ(h.articleLineCount, "***");
+  EXPECT_EQ(h.specSumCount, "***");
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
 TEST_F(InvoiceTotalsTest, RoundingToWholeUnits) {
   struct Case {
     const char* what;

@@ -64,11 +64,13 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
     EXPECT_EQ(info.keyLength, file.keyLength);
     EXPECT_TRUE(rm::CheckDataFile(QString("D:\\VEKDATA") + file.tail, &error)) << error.toStdString();
   }
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 5);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 5);
+  // Five customers of the selections and three of the invoice registration.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 8);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 8);
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-GRPP.BTR").size(), 3);
-  // Five currency codes, two tax codes, fourteen codes of the delivery-note details, the
-  // invoice print's code "F" of type "OTK" and the delivery print's two document titles.
+  // Five currency codes, two tax codes (the invoice articles' too), fourteen codes of the
+  // delivery-note details, the invoice print's code "F" of type "OTK" and the delivery print's
+  // two document titles.
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\MOF\\MOF-DATA.BTR").size(), 24);
   // The load-out collection's contract 004401 with its call-off for its delivery notes, beside
   // the specification programs' contracts 004500 (with a call-off) and 004600, and the contract

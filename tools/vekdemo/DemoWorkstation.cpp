@@ -21,6 +21,9 @@
 #include "platform/Clock.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
+#include "records/DUQ/DUQ_GRPP.h"
+#include "records/DUQ/DUQ_KNPP.h"
+#include "records/DUQ/DUQ_PRIS.h"
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_ARPI.h"
@@ -89,6 +92,7 @@
 #include "records/WUT/WUT_TSKD.h"
 #include "records/WUT/WUT_UFKD.h"
 #include "records/WUT/WUT_VAKD.h"
+#include "records/YAF/YAF_ADRS.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 
@@ -175,6 +179,10 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\ZIL\\ZIL-SFSH.BTR", kSellerContactRecordLength, kSellerContactKeyLength},
       {"\\YAF\\YAF-PRIS.BTR", kCustomerPriceRecordLength, kCustomerPriceKeyLength},
       {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
+      // The invoice article programs' article buttons, groups and prices.
+      {"\\DUQ\\DUQ-KNPP.BTR", kArticleButtonRecordLength, kArticleButtonKeyLength},
+      {"\\DUQ\\DUQ-GRPP.BTR", kArticleGroupRecordLength, kArticleGroupKeyLength},
+      {"\\DUQ\\DUQ-PRIS.BTR", kArticlePriceRecordLength, kArticlePriceKeyLength},
       // The contract selection's index files.
       {"\\QEM\\QEM-KTKI.BTR", kContractCustomerIndexRecordLength, kContractCustomerIndexKeyLength},
       {"\\QEM\\QEM-KTPI.BTR", kContractPositionIndexRecordLength, kContractPositionIndexKeyLength},
@@ -195,6 +203,8 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\SYS\\SYS-EDIH.BTR", kEdiSettingsRecordLength, kEdiSettingsKeyLength},
       {"\\SYS\\SYS-SORT.BTR", kPrintSortRecordLength, kPrintSortKeyLength},
       {"\\NOX\\NOX-HAMN.BTR", kHarbourRecordLength, kHarbourRecordKeyLength},
+      // The delivery address program's registered addresses.
+      {"\\YAF\\YAF-ADRS.BTR", kDeliveryAddressRecordLength, kDeliveryAddressKeyLength},
   };
   return files;
 }
@@ -259,9 +269,12 @@ bool WriteCompany(QString* error) {
   r.countryCodeSwitch = "J";    // 416: customers keyed by country code
   r.groupLengthDigit = "3";     // 247: customer groups of three characters
   r.identityLengthDigits = "06";
+  r.articleGroupLengthDigit = "5";        // 303: article groups of five characters
+  r.articleIdentityLengthDigits = "20";   // 304: article codes of twenty
   r.lastInvoiceNumber = "000000";
   r.lastSpecNumber = "000000";
   r.currencyCountry = "SE";
+  r.associatedCustomers = "J";  // 216: customers represented by an associated customer
   r.switch346 = "J";            // shown as "m2:" by the package stock query
   r.yesNo347 = "J";             // 347: the package list shows the area column
   RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
@@ -371,7 +384,8 @@ bool WriteCustomers(QString* error) {
     k.status = c.status;
     if (k.status == "S") k.blockDate = "20220901";
     k.workNameRequired = c.workName;
-    k.deliveryAddresses = "0";
+    // Registered delivery addresses (the delivery address program lists them) for 000101.
+    k.deliveryAddresses = QString(c.identity) == "000101" ? "2" : "0";
     k.ownNamePrinting = "N";
     // The customer of the delivery print's packing-specification file.
     k.packingExport = QString(c.identity) == "000103" ? "J" : "N";
@@ -385,6 +399,10 @@ bool WriteCustomers(QString* error) {
     x.countryCode = c.country;
     x.customerGroup = c.group;
     x.customerIdentity = c.identity;
+    // The freight prices the invoice articles offer on their [Frakt] lines.
+    x.freightPrice1 = QString(c.identity) == "000101" ? "0045" : QString(c.identity) == "000201" ? "0040" : "0000";
+    x.freightPrice2 = QString(c.identity) == "000101" ? "0055" : "0000";
+    x.freightPrice3 = "0000";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_XTRA_Pack();
     extras << Packed(kCustomerExtraRecordLength);
@@ -1013,8 +1031,10 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteSpecifications(error) && WriteSpecificationCodes(error) && WriteDeliveryNotes(error) &&
          WriteContractSelection(error) && WritePackageCodes(error) && WritePackageStores(error) &&
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
+         WriteInvoiceArticles(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
          WriteInvoicePrint(error) && WriteDeliveryPrint(error) && WriteLoadOrders(error) &&
+         WriteDeliveryAddresses(error) && WriteInvoiceRegistration(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

@@ -65,6 +65,16 @@ bool WritePackageChangePackages(QString* error);
 // (without call-offs) of customer 000101, and the customer's specifications open, printed, not
 // truck-loaded, invoiced, of a production order and of both contracts, with notes 00, 01, 02.
 bool WriteSpecifications(QString* error);
+// For the invoice article programs: the article buttons ([Avgift], [Extra], [Frakt]) with
+// their groups, articles and prices, the VAT codes ("MVS"), and invoices 000631 (own currency)
+// and 000632 (NOK), each with its specification, a specification sum, packages invoiced from
+// the stores and article lines.
+bool WriteInvoiceArticles(QString* error);
+// For the customer invoice registration: specifications 000611 (own currency, a customer
+// priced by its associated customer's own list, battens by the running metre), 000612 (a
+// foreign currency, the wood price list) and 000613 (production order 004712), with their
+// customers, payment terms, packages, positions, product sums and prices.
+bool WriteInvoiceRegistration(QString* error);
 // For the contract selection and the first position step: contracts 004701-004708 of every
 // type, current and ended; 004701 with positions 001, 002 and 005 (pine with a variant, spruce),
 // 004702 through call-offs 001-003 (002 closed) with call-off positions in 001 only; no index
@@ -100,6 +110,8 @@ bool WriteDeliveryPrint(QString* error);
 // For the load orders VEK00403/VEK00404: contract specification 004030 and customer
 // specification 004040, notes 01 and 02 of six packages each (DemoVEK00403.cpp).
 bool WriteLoadOrders(QString* error);
+// For the delivery address program: two registered delivery addresses of customer 000101.
+bool WriteDeliveryAddresses(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
 // to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
 bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);

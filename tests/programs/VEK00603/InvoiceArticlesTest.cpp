@@ -77,6 +77,15 @@ QString LineText(const Line& l) {
                      {493, l.kind}});
 }
 
+// A specification sum of the invoice: nets and VAT in both currencies.
+QString SumText(double ownNet, double currencyNet, double ownVat = 0, double currencyVat = 0) {
+  return RecordText(kInvoiceSpecSumRecordLength, {{1, "001F" + kInvoice + "1F"},
+                                                  {113, A(currencyNet)},
+                                                  {127, A(ownNet)},
+                                                  {155, A(currencyVat)},
+                                                  {169, A(ownVat)}});
+}
+
 class InvoiceArticlesTest : public FrameTest {
  protected:
   void SetUp() override {
@@ -92,7 +101,7 @@ class InvoiceArticlesTest : public FrameTest {
 
   // The files of the invoice, opened on the program's channels, and the form on them.
   void Build(const QList<Line>& lines, const QString& goodsValue = A(0), const QStringList& sums = {},
-             const QString& currency = "SE") {
+             const QString& currency = "SE", const QString& rate = " 1.0000") {
     // A table case builds its invoice afresh.
     master.reset();
     BTRWRARD_CloseAll();
@@ -100,7 +109,7 @@ class InvoiceArticlesTest : public FrameTest {
       QFile::remove(ws->Host(path));
     ws->CreateDataFile(kHeadPath, kInvoiceHeadRecordLength, kInvoiceHeadKeyLength,
                        {RecordText(kInvoiceHeadRecordLength,
-                                   {{1, "001F" + kInvoice}, {619, currency}, {621, " 1.0000"}, {889, goodsValue}})});
+                                   {{1, "001F" + kInvoice}, {619, currency}, {621, rate}, {889, goodsValue}})});
     ws->CreateDataFile(kSumPath, kInvoiceSpecSumRecordLength, kInvoiceSpecSumKeyLength, sums);
     QStringList lineTexts;
     for (const Line& l : lines) lineTexts << LineText(l);
@@ -111,7 +120,8 @@ class InvoiceArticlesTest : public FrameTest {
                        {RecordText(kArticleRecordLength, {{1, kArticleKey}, {181, "ST"}, {202, "0"}, {317, "       100"}})});
     ws->CreateDataFile(kIdentityPath, kArticleIdentityRecordLength, kArticleIdentityRecordKeyLength);
     ws->CreateDataFile(kCodePath, kShippingCodeRecordLength, kShippingCodeKeyLength,
-                       {RecordText(kShippingCodeRecordLength, {{1, "VKSE"}, {12, "SEK"}, {37, "S"}})});
+                       {RecordText(kShippingCodeRecordLength, {{1, "VKNO"}, {12, "NOK"}, {37, "N"}}),
+                        RecordText(kShippingCodeRecordLength, {{1, "VKSE"}, {12, "SEK"}, {37, "S"}})});
     OpenFiles();
     master = std::make_unique<MASTER>(NamesOf("VEK00603"));
     master->invoiceNumber = kInvoice;
@@ -144,21 +154,31 @@ TEST_F(InvoiceArticlesTest, TotalsRecalculated) {
   struct Case {
     const char* what;
     QList<Line> lines;
+    QStringList sums;
     QString goodsValue;
     QString switch217;
     QString netOwn, goods, volume, lineCount;
+    QString currency = "SE", rate = " 1.0000";
+    QString roundingCurrency = {}, totalCurrency = {}, roundingOwn = {}, totalOwn = {};
   };
   const QList<Case> cases = {
-      {"no lines", {}, A(0), "J", A(0), A(0), "0.0", "   "},
+      {"no lines", {}, {}, A(0), "J", A(0), A(0), "0.0", "   "},
       {"an M3 line adds its quantity",
        {Line{.position = "001", .ownNet = A(100), .quantity = "      2.5", .unit = "M3"},
         Line{.position = "002", .ownNet = A(50)}},
-       A(0), "J", A(150), A(0), "2.5", "002"},
+       {}, A(0), "J", A(150), A(0), "2.5", "002"},
+      {"217 N: the goods total", {}, {SumText(1000, 1000)}, A(300), "N", A(1000), A(1000), "0.0", "   "},
+      {"a goods value up to the total stays", {}, {SumText(1000, 1000)}, A(300), "J", A(1000), A(300), "0.0", "   "},
+      {"one above it is cut", {}, {SumText(1000, 1000)}, A(1500), "J", A(1000), A(1000), "0.0", "   "},
+      {"rounded in own currency", {}, {SumText(100.30, 100.30, 25.10, 25.10)}, A(0), "J", A(100.30), A(100.30),
+       "0.0", "   ", "SE", " 1.0000", " -0.40", A(125), " -0.40", A(125)},
+      {"rounded in the invoice currency", {}, {SumText(125.40, 50.20, 25.10, 12.50)}, A(0), "J", A(125.40),
+       A(50.20), "0.0", "   ", "NO", " 2.5000", "  0.30", A(63)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SysFrtg().goodsValueSwitch = c.switch217;
-    Build(c.lines, c.goodsValue);
+    Build(c.lines, c.goodsValue, c.sums, c.currency, c.rate);
     short status = 9;
     master->VEK00603_RecalculateInvoiceTotals(status);
     EXPECT_EQ(status, 0);
@@ -166,8 +186,17 @@ TEST_F(InvoiceArticlesTest, TotalsRecalculated) {
     EXPECT_EQ(h.netOwn, c.netOwn);
     EXPECT_EQ(h.computedAmount, c.goods);
     EXPECT_EQ(h.articleLineCount, c.lineCount);
-    EXPECT_EQ(h.currencyName, "SEK");
+    EXPECT_EQ(h.currencyName, c.currency == "SE" ? "SEK" : "NOK");
     EXPECT_EQ(master->LblVolym[1]->text().trimmed(), c.volume);
+    EXPECT_EQ(master->LblBlpp[0]->text(), c.goods);
+    if (!c.roundingCurrency.isEmpty()) {
+      EXPECT_EQ(h.roundingCurrency, c.roundingCurrency);
+      EXPECT_EQ(h.totalCurrency, c.totalCurrency);
+    }
+    if (!c.roundingOwn.isEmpty()) {
+      EXPECT_EQ(h.roundingOwn, c.roundingOwn);
+      EXPECT_EQ(h.totalOwn, c.totalOwn);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
@@ -51,6 +52,9 @@ struct CompanySetup {
   QString articleLength = "20";   // 304:2
   bool buttons = true;
   QString freightCode = "FRAKT";
+  QString headKey = "001F000456";   // the invoice head on file
+  QString specKey = "001S000777";   // its specification head
+  QString customer = "000101";
 };
 
 class StartTest : public FrameTest {
@@ -75,7 +79,7 @@ class StartTest : public FrameTest {
     ws->CreateDataFile(D("\\MOF\\MOF-DATA.BTR"), kShippingCodeRecordLength, kShippingCodeKeyLength,
                        {RecordText(kShippingCodeRecordLength, {{1, "VKSE"}, {12, "SEK"}, {37, "S"}})});
     ws->CreateDataFile(D("\\QEM\\QEM-FTHD.BTR"), kInvoiceHeadRecordLength, kInvoiceHeadKeyLength,
-                       {RecordText(kInvoiceHeadRecordLength, {{1, "001F000456"},
+                       {RecordText(kInvoiceHeadRecordLength, {{1, s.headKey},
                                                               {11, "000777"},
                                                               {26, "  "},
                                                               {31, Fit("000101", 15)},
@@ -85,9 +89,9 @@ class StartTest : public FrameTest {
                                                               {619, "SE"},
                                                               {621, " 1.0000"}})});
     ws->CreateDataFile(D("\\QEM\\QEM-LSHD.BTR"), kDeliverySpecHeadLength, kDeliverySpecHeadKeyLength,
-                       {RecordText(kDeliverySpecHeadLength, {{1, "001S000777"}})});
+                       {RecordText(kDeliverySpecHeadLength, {{1, s.specKey}})});
     ws->CreateDataFile(D("\\YAF\\YAF-KUND.BTR"), kCustomerRecordLength, kCustomerRecordKeyLength,
-                       {RecordText(kCustomerRecordLength, {{1, "001"}, {9, Fit("000101", 15)}, {24, U("Trä AB")}})});
+                       {RecordText(kCustomerRecordLength, {{1, "001"}, {9, Fit(s.customer, 15)}, {24, U("Trä AB")}})});
     ws->CreateDataFile(D("\\YAF\\YAF-XTRA.BTR"), kCustomerExtraRecordLength, kCustomerExtraRecordKeyLength,
                        {RecordText(kCustomerExtraRecordLength, {{1, "001"}, {9, Fit("000101", 15)}, {254, "0000"},
                                                                  {258, "0120"}, {262, "    "}})});
@@ -167,8 +171,15 @@ TEST_F(StartTest, InvoiceShown) {
   EXPECT_EQ(f.LblVolym[0]->text().trimmed(), "0.0");
   EXPECT_EQ(f.LblVolym[1]->text().trimmed(), "0.0");
   EXPECT_EQ(f.PositionNumber, "001");
-  EXPECT_TRUE(f.TxtNmmr->isEnabled());
-  EXPECT_TRUE(f.CmdFval->isEnabled());
+  // Goods value, the rest of the net, the net: all zero without sums or lines.
+  EXPECT_EQ(f.LblBlpp[0]->text(), "          0.00");
+  EXPECT_EQ(f.LblBlpp[1]->text().trimmed(), "0.00");
+  EXPECT_EQ(f.LblBlpp[2]->text(), "          0.00");
+  // The position field only shows the position: a type button or the list gives it.
+  EXPECT_FALSE(f.TxtNmmr->isEnabled());
+  EXPECT_EQ(StatusText(), QString::fromUtf8("Tryck AVGIFT eller EXTRA eller FRAKT-knappen!"));
+  EXPECT_TRUE(f.CmdFval->isEnabled() && f.CmdAval->isEnabled() && f.CmdProg->isEnabled() && f.CmdExit->isEnabled());
+  EXPECT_FALSE(f.CmdEval->isEnabled());
   f.VEK00603_ShowFreightPriceButtons();
   EXPECT_FALSE(f.Cmd1pris->isEnabled());
   EXPECT_TRUE(f.Cmd2pris->isEnabled());
@@ -188,6 +199,9 @@ TEST_F(StartTest, RefusedStartsGoBack) {
       {"no identity length", {.identityLength = "00"},
        U("Angivet FÖRETAG har EJ tillåten BEHÖRIGHET för VEK00603-programmet!")},
       {"no buttons", {.buttons = false}, U("Inga ARTIKLAR är REGISTRERADE för KNAPP-valen!")},
+      {"no invoice head", {.headKey = "001F000457"}, U("Angiven DATA-nyckel SAKNAS som DATABAS-nyckel!")},
+      {"no specification head", {.specKey = "001S000778"}, U("Angiven DATA-nyckel SAKNAS som DATABAS-nyckel!")},
+      {"no customer", {.customer = "000102"}, U("Angiven DATA-nyckel SAKNAS som DATABAS-nyckel!")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,674 @@
+#include "programs/VEK00602/MASTER.h"
+
+#include <QEvent>
+#include <QFont>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
+#include "frame/BTRWRARD.h"
+#include "frame/Colors.h"
+#include "frame/DISKUNIT.h"
+#include "frame/FrameState.h"
+#include "frame/GOTFOCUS.h"
+#include "frame/LINKAREA.h"
+#include "frame/PROGLOAD.h"
+#include "frame/READFRTG.h"
+#include "frame/SPARHTDM.h"
+#include "frame/SYS_FRTG.h"
+#include "frame/TESTCKOD.h"
+#include "platform/FixedText.h"
+#include "platform/Numbers.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/DUQ/DUQ_AVID.h"
+#include "records/MOF/MOF_DATA.h"
+#include "records/MOF/READMOFS.h"
+#include "records/QEM/QEM_BFPD.h"
+#include "records/QEM/QEM_FKFT.h"
+#include "records/QEM/QEM_FTAI.h"
+#include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTHD.h"
+#include "records/QEM/QEM_FTPD.h"
+#include "records/QEM/QEM_FTSP.h"
+#include "records/QEM/QEM_KIPN.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSHD.h"
+#include "records/QEM/QEM_LSPD.h"
+#include "records/QEM/QEM_LSSP.h"
+#include "records/WUT/PackageStores.h"
+#include "records/WUT/WUTLFTAB.h"
+#include "records/WUT/WUT_LFID.h"
+#include "records/WUT/WUT_PSFL.h"
+#include "records/WUT/WUT_PSHL.h"
+#include "records/WUT/WUT_PSML.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAF_BTVK.h"
+#include "records/YAF/YAF_KUND.h"
+#include "records/YAF/YAF_XTRA.h"
+#include "shared/PROCENTS.h"
+#include "shared/QEMBVVBP.h"
+#include "shared/QEMSHTFT.h"
+#include "shared/YAFFPRIS.h"
+#include "shared/YAFPREHK.h"
+
+namespace vek::VEK00602 {
+
+namespace {
+
+constexpr quint32 kGreen = 0xC0FFC0;
+constexpr quint32 kLightRed = 0xC0C0FF;
+constexpr quint32 kCyan = 0xEBEDCD;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
+  auto* l = new QLabel(text, parent);
+  if (name) l->setObjectName(name);
+  l->setFont(QFont("Arial", 10, QFont::Bold));
+  SetTwipsGeometry(l, left, top, width, 330);
+  return l;
+}
+
+QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
+  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAutoFillBackground(true);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFont(QFont("Calibri", 14, QFont::Bold));
+  SetTwipsGeometry(b, left, top, 1700, 660);
+  return b;
+}
+
+void SetButton(QPushButton* b, bool enabled, quint32 colour) {
+  b->setEnabled(enabled);
+  SetBackColor(b, colour);
+}
+
+void SetStatus(const QString& text) {
+  Frame().savedStatusText = text;
+  GOTFOCUS_ApplyHint();
+}
+
+QString Format(double value, short integerDigits, int decimals) {
+  QString text = NumText(value);
+  short digits = integerDigits;
+  short signCode = 0;
+  SPARHTDM_FormatNumber(text, digits, decimals, signCode);
+  return text;
+}
+
+QString Amount(double value) { return Format(value, 11, 2); }
+
+short PackageChannel(const QString& store) {
+  if (store == "F") return kPackageStoreFChannel;
+  if (store == "H") return kPackageStoreHChannel;
+  return kPackageStoreMChannel;
+}
+
+PackageStore StoreOf(const QString& store) {
+  if (store == "F") return kStoreF;
+  if (store == "H") return kStoreH;
+  return kStoreM;
+}
+
+}  // namespace
+
+Side SideOf(const QString& programName) {
+  Side s;
+  s.contract = programName == "VEK00702";
+  s.programName = s.contract ? "VEK00702" : "VEK00602";
+  s.backProgram = s.contract ? "VEK00701" : "VEK00601";
+  s.articlesProgram = s.contract ? "VEK00703" : "VEK00603";
+  s.printProgram = s.contract ? "VEK00704" : "VEK00604";
+  s.printReturnTo = s.contract ? "VEK00700" : "VEK00600";
+  return s;
+}
+
+Side BuildSide() { return SideOf(VEK_PROGRAM); }
+
+MASTER::MASTER(const Side& side) : MainForm(side.programName, 11865, 8400), side_(side) {
+  RubText = MakeLabel(this, "RubText", U(" Registrera KundFaktura!"), 120, 60, 7000);
+  RubText->setFont(QFont("Arial", 18, QFont::Bold));
+  SetTwipsGeometry(RubText, 120, 60, 7000, 450);
+  CmdInfo = new QPushButton("!", this);
+  CmdInfo->setObjectName("CmdInfo");
+  SetTwipsGeometry(CmdInfo, 11000, 60, 600, 450);
+
+  MakeLabel(this, nullptr, U("Företag:"), 120, 600, 1000);
+  LblFtgid = MakeField(this, "LblFtgid", 1150, 600, 600);
+  LblFnamn = MakeField(this, "LblFnamn", 1800, 600, 4000);
+  MakeLabel(this, nullptr, "Landskod:", 6000, 600, 1100);
+  LblKoden = MakeField(this, "LblKoden", 7100, 600, 500);
+  MakeLabel(this, nullptr, "Kundgrupp:", 7800, 600, 1300);
+  LblGrupp = MakeField(this, "LblGrupp", 9100, 600, 600);
+  MakeLabel(this, nullptr, "Kund:", 120, 1000, 1000);
+  LblIdent = MakeField(this, "LblIdent", 1150, 1000, 2400);
+  MakeLabel(this, nullptr, "Namn:", 3700, 1000, 800);
+  LblKnamn = MakeField(this, "LblKnamn", 4500, 1000, 4500);
+
+  MakeLabel(this, nullptr, "Faktura:", 120, 1400, 1000);
+  LblFtnmr = MakeField(this, "LblFtnmr", 1150, 1400, 900);
+  LblDatum = MakeField(this, "LblDatum", 2100, 1400, 1200);
+  MakeLabel(this, nullptr, "Specifikation:", 3500, 1400, 1500);
+  LblLsnmr = MakeField(this, "LblLsnmr", 5000, 1400, 900);
+  MakeLabel(this, nullptr, "Order:", 6100, 1400, 800);
+  LblPonmr = MakeField(this, "LblPonmr", 6900, 1400, 900);
+  MakeLabel(this, nullptr, U("Språk:"), 8000, 1400, 800);
+  LblSpkod = MakeField(this, "LblSpkod", 8800, 1400, 400);
+
+  MakeLabel(this, nullptr, "Valutakurs:", 120, 1800, 1300);
+  LblKurs = MakeField(this, "LblKurs", 1450, 1800, 1100);
+  LblVkod = MakeField(this, "LblVkod", 2600, 1800, 600);
+  MakeLabel(this, nullptr, "Skatt:", 3400, 1800, 700);
+  LblSkod = MakeField(this, "LblSkod", 4100, 1800, 350);
+  LblSats = MakeField(this, "LblSats", 4500, 1800, 700);
+  MakeLabel(this, nullptr, "%", 5250, 1800, 200);
+  MakeLabel(this, nullptr, "Fraktpris  :", 5600, 1800, 1300);
+  for (int i = 1; i <= 3; ++i) {
+    MakeLabel(this, nullptr, QString::number(i), 6900 + (i - 1) * 1000, 1800, 200);
+    LblFpris[i] = MakeField(this, QString("LblFpris_%1").arg(i).toLatin1().constData(), 7100 + (i - 1) * 1000, 1800,
+                            700);
+  }
+
+  MakeLabel(this, nullptr, "Varubelopp:", 120, 2300, 1500);
+  for (int i = 1; i <= 3; ++i)
+    LblBlpp[i] = MakeField(this, QString("LblBlpp_%1").arg(i).toLatin1().constData(), 1650 + (i - 1) * 1900, 2300,
+                           1800);
+  MakeLabel(this, nullptr, "FAS-belopp:", 120, 2700, 1500);
+  LblBlpp[4] = MakeField(this, "LblBlpp_4", 1650, 2700, 1800);
+  MakeLabel(this, nullptr, "Stuageavdrag:", 3600, 2700, 1500);
+  LblNetto = MakeField(this, "LblNetto", 5150, 2700, 1800);
+  MakeLabel(this, nullptr, "Detaljrader:", 7100, 2700, 1400);
+  LblRader = MakeField(this, "LblRader", 8500, 2700, 400);
+  MakeLabel(this, nullptr, "Totalt nettobelopp:", 120, 3100, 2100);
+  LblTotal = MakeField(this, "LblTotal", 2250, 3100, 1800);
+  MakeLabel(this, nullptr, "Skattebelopp:", 4200, 3100, 1500);
+  LblSkatt = MakeField(this, "LblSkatt", 5750, 3100, 1800);
+  MakeLabel(this, nullptr, "Volym:", 120, 3500, 800);
+  LblVolym[1] = MakeField(this, "LblVolym_1", 1150, 3500, 1100);
+  LblVolym[2] = MakeField(this, "LblVolym_2", 2300, 3500, 1100);
+  MakeLabel(this, nullptr, "m3", 3450, 3500, 400);
+
+  MakeLabel(this, nullptr, "Enhetskod:", 120, 3900, 1200);
+  LblEhkod = MakeField(this, "LblEhkod", 1350, 3900, 400);
+  LblAtenh = MakeField(this, "LblAtenh", 1800, 3900, 700);
+  MakeLabel(this, nullptr, U("Försäljningspris:"), 2700, 3900, 1900);
+  LblFpkod = MakeField(this, "LblFpkod", 4600, 3900, 400);
+  MakeLabel(this, nullptr, "Priskod:", 5200, 3900, 1000);
+  LblPskod = MakeField(this, "LblPskod", 6200, 3900, 400);
+  LblPsenh = MakeField(this, "LblPsenh", 6650, 3900, 700);
+  MakeLabel(this, nullptr, "Villkor:", 7500, 3900, 900);
+  LblBvkod = MakeField(this, "LblBvkod", 8400, 3900, 500);
+  MakeLabel(this, nullptr, "PEFC/FSC-kod:", 9000, 3900, 1500);
+  LblPfkod = MakeField(this, "LblPfkod", 10500, 3900, 400);
+
+  LblIndex = MakeField(this, "LblIndex", 9300, 3100, 700);
+  LblAntal = MakeField(this, "LblAntal", 10050, 3100, 700);
+  LblTrans = MakeField(this, "LblTrans", 10800, 3100, 700);
+  LblBokat = MakeField(this, "LblBokat", 9300, 3500, 700);
+  LblBokat->hide();
+
+  Frame1 = new QGroupBox("Notera", this);
+  Frame1->setObjectName("Frame1");
+  SetTwipsGeometry(Frame1, 120, 4400, 11500, 1300);
+  MakeLabel(Frame1, nullptr,
+            U("Kontrollera om FraktPris gäller och om registrering skall utföras så tryck på ArtiklarKnappen!"),
+            120, 350, 11200);
+  MakeLabel(Frame1, nullptr,
+            U("Tryck på KontrollKnappen om FakturaUppgifter önskas visas annars tryck UtskriftKnappen!"), 120, 750,
+            11200);
+
+  CmdKlar = MakeButton(this, "CmdKlar", "OK", 120, 6000);
+  CmdKoll = MakeButton(this, "CmdKoll", "Kontroll", 1950, 6000);
+  CmdProg = MakeButton(this, "CmdProg", "Artiklar", 3780, 6000);
+  CmdNext = MakeButton(this, "CmdNext", "Utskrift", 5610, 6000);
+  CmdExit->setText(U("ÅTER"));
+  SetTwipsGeometry(CmdExit, 7440, 6000, 1700, 660);
+
+  connect(CmdKoll, &QPushButton::clicked, this, [this] { CmdKoll_Click(); });
+  connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
+  connect(CmdNext, &QPushButton::clicked, this, [this] { CmdNext_Click(); });
+  for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdKoll),
+                     static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdNext)})
+    w->installEventFilter(this);
+}
+
+bool MASTER::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == CmdExit) CmdExit_GotFocus();
+    else if (watched == CmdKlar) CmdKlar_GotFocus();
+    else if (watched == CmdKoll) CmdKoll_GotFocus();
+    else if (watched == CmdProg) CmdProg_GotFocus();
+    else if (watched == CmdNext) CmdNext_GotFocus();
+  }
+  return MainForm::eventFilter(watched, event);
+}
+
+QString MASTER::InvoiceKey() const { return Fit(LinkArea().companyCode, 3) + "F" + invoiceNumber_; }
+QString MASTER::SpecPrefix() const { return Fit(LinkArea().companyCode, 3) + "S" + specNumber_; }
+
+void MASTER::Form_Load() {
+  BTRWRARD_InitProgram("2022-10-19");
+  VEK00602_DisableButtons();
+  short status = 0;
+  DISKUNIT_Read(status);
+  if (status == 0) LINKAREA_Read(status);
+  if (status == 0) VEK00602_OpenFiles(status);
+  if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
+  if (status != 0) return CmdExit_Click();
+  receivedParameter_ = Fit(LinkArea().parameter, 60);
+  invoiceNumber_ = Cut(receivedParameter_, 1, 6);
+  LblFtnmr->setText(invoiceNumber_);
+  QString tableIdentity;
+  WUTLFTAB_ReadLengthTable(kLengthTableChannel, tableIdentity, status);
+  if (status == 0) VEK00602_ReadInvoiceHead(status);
+  if (status == 0) VEK00602_ReadSpecHead(status);
+  // The totals are brought up to date at every start, before anything is pressed.
+  if (status == 0) VEK00602_TotalInvoiceHead(status);
+  if (status != 0) return CmdExit_Click();
+
+  int count = 0;
+  VEK00602_PreviewPackages(count);
+  VEK00602_PreviewSpecSums(count);
+  VEK00602_PreviewArticleLines(count);
+
+  SetButton(CmdKlar, true, kGreen);
+  Frame().focusTextLock = 0;
+  activateWindow();
+  AUTOMORE_DoEvents();
+  CmdKlar->setFocus();
+}
+
+void MASTER::VEK00602_OpenFiles(short& status) {
+  using Open = void (*)(short, short&);
+  const std::pair<short, Open> files[] = {
+      {kCompanyChannel, SYS_FRTG_Open},
+      {kLengthTableChannel, WUT_LFID_Open},
+      {kShippingCodeChannel, MOF_DATA_Open},
+      {kInvoiceHeadChannel, QEM_FTHD_Open},
+      {kCustomerChannel, YAF_KUND_Open},
+      {kSpecHeadChannel, QEM_LSHD_Open},
+      {kCustomerExtraChannel, YAF_XTRA_Open},
+      {kInvoicePositionChannel, QEM_FTPD_Open},
+      {kInvoiceSpecSumChannel, QEM_FTSP_Open},
+      {kInvoiceArticleLineChannel, QEM_FTAP_Open},
+      {kInvoiceArticleIndexChannel, QEM_FTAI_Open},
+      {kPaymentTermsChannel, YAF_BTVK_Open},
+      {kSpecPositionChannel, QEM_LSPD_Open},
+      {kSpecArticleChannel, QEM_LSAP_Open},
+      {kSpecSumChannel, QEM_LSSP_Open},
+      {kCustomerPackageChannel, QEM_KIPN_Open},
+      {kPackageStoreMChannel, WUT_PSML_Open},
+      {kPackageStoreFChannel, WUT_PSFL_Open},
+      {kPackageStoreHChannel, WUT_PSHL_Open},
+      {kArticleChannel, DUQ_ATKL_Open},
+      {kArticleIdentityChannel, DUQ_AVID_Open},
+      {kContractBookingChannel, QEM_BFPD_Open},
+      {kInvoiceFreeTextChannel, QEM_FKFT_Open},
+      {kExecutionCodeChannel, WUT_UFKD_Open},
+  };
+  status = 0;
+  for (const auto& [channel, open] : files) {
+    open(channel, status);
+    if (status != 0) return;
+  }
+}
+
+void MASTER::VEK00602_DisableButtons() {
+  for (QPushButton* b : {CmdKlar, CmdKoll, CmdProg, CmdNext, CmdExit}) SetButton(b, false, color::kGrey);
+}
+
+void MASTER::VEK00602_ReadInvoiceHead(short& status) {
+  status = 1;
+  short result = 1;
+  BTRSUBIO_Read(InvoiceKey(), kInvoiceHeadChannel, 0, 1, result);
+  if (result != 0) return;
+  QEM_FTHD_Unpack();
+  specNumber_ = QemFthd().specNumber;
+  orderNumber_ = QemFthd().orderNumber;
+  VEK00602_ShowHeadCodes();
+  const InvoiceHeadRecord& h = QemFthd();
+  QString date;
+  AUTOMORE_FormatDate(h.invoiceDate, date);
+  LblDatum->setText(date);
+  LblLsnmr->setText(specNumber_);
+  LblPonmr->setText(orderNumber_);
+  LblSkod->setText(h.taxCode);
+  LblSats->setText(h.taxRate);
+  VEK00602_ReadCurrencyRate(h.currencyCode, result);
+  if (result != 0) return;
+  LblKurs->setText(QemFthd().exchangeRate);
+  LblVkod->setText(QemFthd().currencyName);
+
+  QString country = QemFthd().countryCode;
+  QString group = QemFthd().customerGroup;
+  QString identity = QemFthd().customerIdentity;
+  LblKoden->setText(country);
+  LblGrupp->setText(group);
+  LblIdent->setText(identity);
+  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kCustomerExtraChannel, country, group, identity, result);
+  if (result != 0) return;
+  const CustomerRecord& customer = YafKund();
+  LblRader->setText(customer.specByLength);
+  SetBackColor(LblRader, customer.specByLength == "J" ? kGreen : kLightRed);
+  LblKnamn->setText(customer.name);
+  QString unitText, priceUnitText, unitCode, priceUnitCode;
+  YAFPREHK_UnitCodes(unitText, priceUnitText, unitCode, priceUnitCode);
+  YAFPREHK_ShowUnitCodes(unitText, priceUnitText, unitCode, priceUnitCode);
+  priceUnitText_ = priceUnitText;
+  languageCode_ = customer.languageCode;
+  LblSpkod->setText(languageCode_);
+
+  BTRSUBIO_Read(SpecPrefix(), kSpecHeadChannel, 0, 1, result);
+  if (result != 0) return;
+  QEM_LSHD_Unpack();
+  YAFFPRIS_ShowFreightPrices();
+  VEK00602_ShowHeadAmounts();
+  status = 0;
+}
+
+void MASTER::VEK00602_ShowHeadCodes() {
+  const InvoiceHeadRecord& h = QemFthd();
+  QString code = h.certificationCode;
+  // A head stored without its code shows the specification's; nothing is written from it.
+  if (IsBlank(Cut(h.image, 986, 1))) {
+    short result = 1;
+    BTRSUBIO_Read(SpecPrefix(), kSpecHeadChannel, 0, 0, result);
+    if (result == 0) {
+      QEM_LSHD_Unpack();
+      code = QemLshd().certification;
+    }
+  }
+  LblPfkod->setText(code);
+  short status = 0;
+  TESTCKOD_CheckCode(code, status);
+  SetForeColor(LblPfkod, Frame().answerForeColor);
+  SetBackColor(LblPfkod, Frame().answerBackColor);
+  LblSpkod->setText(h.languageCode);
+  LblBvkod->setText(h.paymentTermsCode);
+}
+
+void MASTER::VEK00602_ReadCurrencyRate(const QString& currencyCode, short& status) {
+  READMOFS_ReadCode(kShippingCodeChannel, "VK", currencyCode, status);
+  if (status != 0) {
+    QString shown = Fit(currencyCode, 2);
+    shown.replace(QChar(' '), QChar(0xB7));
+    const FrameState& f = Frame();
+    AUTOMORE_ShowMessage(U("Ändra FAKTURA-nummer '") + invoiceNumber_ + U("' med ANNAN gällande VALUTA-kod!") +
+                             f.paragraphBreak + U("Eller REGISTRERA visad KOD via MOF-V01 programmet!") +
+                             f.paragraphBreak + "VALUTA-kod: " + shown,
+                         2);
+    status = 1;
+    return;
+  }
+  LblVkod->setText(MofData().currencyCode);
+  workingRate_ = Fit(MofData().value, 7);
+  LblKurs->setText(workingRate_);
+}
+
+void MASTER::VEK00602_ReadSpecHead(short& status) {
+  BTRSUBIO_Read(SpecPrefix(), kSpecHeadChannel, 0, 1, status);
+  if (status == 0) QEM_LSHD_Unpack();
+}
+
+void MASTER::VEK00602_TotalInvoiceHead(short& status) {
+  const QString headKey = InvoiceKey();
+  BTRSUBIO_Read(headKey, kInvoiceHeadChannel, 2, 1, status);
+  if (status != 0) return;
+  QEM_FTHD_Unpack();
+  auto fail = [&] {
+    // Nothing written: the head is released for the next try.
+    short released = 0;
+    BTRSUBIO_Unlock(headKey, kInvoiceHeadChannel, released);
+    status = 1;
+  };
+  QEMSHTFT_ClearTotals(status);
+  if (status != 0) return fail();
+  int lines = 0;
+  QString key = headKey + QString(28, QChar(' '));
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kInvoiceSpecSumChannel, 1, result);
+    if (result != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(headKey)) break;
+    QEM_FTSP_Unpack();
+    QEMSHTFT_AddSpecSum(status);
+    if (status != 0) return fail();
+    LblTrans->setText(QString::number(++lines));
+  }
+  QEMBVVBP_LimitGoodsValue();
+  key = headKey + QString(8, QChar(' '));
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kInvoiceArticleLineChannel, 1, result);
+    if (result != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(headKey)) break;
+    QEM_FTAP_Unpack();
+    QEMSHTFT_AddArticleLine(status);
+    if (status != 0) return fail();
+  }
+  READMOFS_ReadCode(kShippingCodeChannel, "VK", QemFthd().currencyCode, status);
+  if (status != 0) return fail();
+  QemFthd().currencyFlag = MofData().invoiceCode;
+  QemFthd().currencyName = MofData().currencyCode;
+  QEMSHTFT_RoundTotals(status);
+  if (status != 0) return fail();
+  QEM_FTHD_Pack();
+  BTRSUBIO_Write(headKey, kInvoiceHeadChannel, 2, 1, status);
+  if (status != 0) return;
+  QEM_FTHD_Unpack();
+  VEK00602_ShowHeadAmounts();
+}
+
+void MASTER::VEK00602_ShowHeadAmounts() {
+  const InvoiceHeadRecord& h = QemFthd();
+  const double net = Val(h.netCurrency);
+  LblBlpp[1]->setText(h.computedAmount);
+  LblTotal->setText(Amount(net));
+  LblSkatt->setText(Amount(Val(h.taxCurrency)));
+  LblBlpp[2]->setText(net != 0 ? Amount(net - Val(h.computedAmount)) : h.computedAmount);
+  LblBlpp[3]->setText(Amount(net));
+  LblBlpp[4]->setText(h.fasAmount);
+}
+
+void MASTER::VEK00602_CheckArticleLines(short& status) {
+  status = 0;
+  const QString headKey = InvoiceKey();
+  QString key = headKey + QString(8, QChar(' '));
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kInvoiceArticleLineChannel, 1, result);
+    if (result != 0) return;
+    key = CallBlock().key;
+    if (!key.startsWith(headKey)) return;
+    QEM_FTAP_Unpack();
+    const InvoiceArticleLineRecord& line = QemFtap();
+    if (line.unitCode != "M " && line.unitCode != "LM") continue;
+    const QString articleKey = Fit(LinkArea().companyCode, 3) + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20);
+    BTRSUBIO_Read(articleKey, kArticleChannel, 0, 1, result);
+    if (result != 0) {
+      status = 1;
+      return;
+    }
+    DUQ_ATKL_Unpack();
+    if (DuqAtkl().identityLength > QLatin1String("0")) {
+      BTRSUBIO_Read(articleKey + Fit(line.articleIdentity, 5), kArticleIdentityChannel, 0, 1, result);
+      if (result != 0) {
+        status = 1;
+        return;
+      }
+    }
+  }
+}
+
+void MASTER::VEK00602_PreviewPackages(int& count) {
+  packageVolume_ = 0;
+  count = 0;
+  const QString prefix = SpecPrefix();
+  QString key = Fit(prefix, kSpecPositionKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecPositionChannel, 1, result);
+    if (result != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(prefix)) break;
+    QEM_LSPD_Unpack();
+    const DeliverySpecPositionRecord& p = QemLspd();
+    QString packageCompany = p.packageCompany;
+    if (IsBlank(packageCompany)) packageCompany = Fit(LinkArea().companyCode, 3);
+    BTRSUBIO_Read(Fit(packageCompany, 3) + Fit(p.packageNumber, 6) + Fit(p.packageSuffix, 4),
+                  PackageChannel(p.storeCode), 0, 1, result);
+    // A package gone from its store ends the preview; nothing of it is shown.
+    if (result != 0) return;
+    const PackageStoreOps& ops = StoreOps(StoreOf(p.storeCode));
+    ops.unpack();
+    packageVolume_ += Val(ops.record().nominalVolume);
+    LblIndex->setText(QString::number(++count));
+  }
+  LblVolym[1]->setText(Format(packageVolume_, 6, 1));
+  LblBlpp[2]->setText(Amount(0));
+  LblNetto->setText(Amount(0));
+}
+
+void MASTER::VEK00602_PreviewSpecSums(int& count) {
+  count = 0;
+  double amount = 0;
+  const QString prefix = SpecPrefix();
+  QString key = Fit(prefix, kSpecSumKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecSumChannel, 1, result);
+    if (result != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(prefix)) break;
+    QEM_LSSP_Unpack();
+    LblAntal->setText(QString::number(++count));
+    QString discounted;
+    short status = 0;
+    PROCENTS_DeductPercent(discounted, NumText(Val(QemLssp().quantity) * Val(QemLssp().unitPrice)),
+                           QemLssp().value120, status);
+    amount += Val(discounted);
+  }
+  LblVolym[1]->setText(Format(packageVolume_, 6, 1));
+  LblBlpp[1]->setText(Amount(0));
+  LblBlpp[2]->setText(Amount(amount));
+}
+
+void MASTER::VEK00602_PreviewArticleLines(int& count) {
+  count = 0;
+  articleVolume_ = 0;
+  double amount = 0;
+  const QString prefix = SpecPrefix();
+  QString key = Fit(prefix, kDeliverySpecArticleKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecArticleChannel, 1, result);
+    if (result != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(prefix)) break;
+    QEM_LSAP_Unpack();
+    amount += Val(QemLsap().netAmountOwn);
+    LblTrans->setText(QString::number(++count));
+    if (QemLsap().quantityUnit == "M " || QemLsap().quantityUnit == "LM") {
+      short status = 0;
+      VEK00602_AddArticleVolume(status);
+      if (status != 0) return;
+    }
+  }
+  LblVolym[2]->setText(Format(articleVolume_, 5, 1));
+  LblBlpp[2]->setText(Amount(amount));
+}
+
+void MASTER::VEK00602_AddArticleVolume(short& status) {
+  status = 1;
+  const DeliverySpecArticleRecord& line = QemLsap();
+  const QString articleKey = Fit(LinkArea().companyCode, 3) + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20);
+  short result = 1;
+  BTRSUBIO_Read(articleKey, kArticleChannel, 0, 1, result);
+  if (result != 0) return;
+  DUQ_ATKL_Unpack();
+  double section = Val(DuqAtkl().volumeFactor2) * Val(DuqAtkl().volumeFactor1);
+  if (DuqAtkl().identityLength > QLatin1String("0")) {
+    BTRSUBIO_Read(articleKey + Fit(line.articleIdentity, 5), kArticleIdentityChannel, 0, 1, result);
+    if (result != 0) return;
+    DUQ_AVID_Unpack();
+    section = Val(DuqAvid().volumeFactor2) * Val(DuqAvid().volumeFactor1);
+  }
+  articleVolume_ += section * Val(line.quantity) / 1000000.0;
+  status = 0;
+}
+
+void MASTER::CmdKlar_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [OK] för SPARA angivna UPPGIFTER till FAKTURA-huvudet!"));
+  SetButton(CmdExit, true, color::kLightYellow);
+}
+
+void MASTER::CmdKoll_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [KONTROLL] för KONTROLL av FAKTURA-positioner!"));
+}
+
+void MASTER::CmdProg_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [ARTIKLAR] för REGISTRERING av ARTIKEL-uppgifter!"));
+}
+
+void MASTER::CmdNext_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [UTSKRIFT] för UTSKRIFT av REGISTRERADE uppgifter!"));
+  SetButton(CmdExit, true, color::kLightYellow);
+  SetButton(CmdKoll, true, kCyan);
+  if (Company().articleIdentityLength > 0) SetButton(CmdProg, true, kGreen);
+}
+
+void MASTER::CmdExit_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  GOTFOCUS_ShowReturnHint("SELEKTERA");
+}
+
+void MASTER::StartProgram(const QString& program, bool returnToSelection) {
+  VEK00602_DisableButtons();
+  Frame().focusTextLock = 1;
+  BTRWRARD_CloseAll();
+  LinkAreaRecord& r = LinkArea();
+  r.programToStart = program;
+  r.systemCode = "VEK";
+  r.parameter = Fit(invoiceNumber_, 60);
+  r.extraParameter = receivedParameter_;
+  if (returnToSelection) r.returnToProgram = side_.printReturnTo;
+  short status = 0;
+  PROGLOAD_StartProgram(status);
+  AUTOLOAD_EndAfterStart(status);
+}
+
+void MASTER::CmdKoll_Click() { StartProgram("VEK000FP", false); }
+void MASTER::CmdProg_Click() { StartProgram(side_.articlesProgram, false); }
+void MASTER::CmdNext_Click() { StartProgram(side_.printProgram, true); }
+
+// Back to the invoice registration with the invoice's specification, also after a failed start.
+void MASTER::CmdExit_Click() {
+  SetButton(CmdExit, false, color::kGrey);
+  Frame().focusTextLock = 1;
+  BTRWRARD_CloseAll();
+  LinkAreaRecord& r = LinkArea();
+  r.programToStart = side_.backProgram;
+  r.systemCode = "VEK";
+  r.parameter = Fit(specNumber_, 60);
+  r.extraParameter = QString();
+  short status = 0;
+  PROGLOAD_StartProgram(status);
+  AUTOLOAD_EndAfterStart(status);
+}
+
+}  // namespace vek::VEK00602

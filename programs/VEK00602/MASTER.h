@@ -1,0 +1,152 @@
+#pragma once
+// Customer invoice positions and totals: the invoice saved by the invoice registration is
+// shown with its customer, currency and codes, its head totals are worked out anew from its
+// lines, and the specification behind it is previewed; from here the user goes on to the
+// invoice's positions, its article lines or its print, or back to the registration.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <array>
+
+#include "frame/MainForm.h"
+
+namespace vek::VEK00602 {
+
+// The programs a build hands over to: the customer side (VEK00602); the contract side's
+// build comes with the contract invoicing and names its own.
+struct Side {
+  bool contract = false;
+  QString programName;      // "VEK00602"
+  QString backProgram;      // [ÅTER]: the registration
+  QString articlesProgram;  // [Artiklar]
+  QString printProgram;     // [Utskrift]
+  QString printReturnTo;    // where the print goes back to
+};
+Side SideOf(const QString& programName);
+// The side this build was compiled as.
+Side BuildSide();
+
+// Channels opened at start, in this order; 8, 9 and 19 stay unused.
+constexpr short kCompanyChannel = 1;
+constexpr short kLengthTableChannel = 2;
+constexpr short kShippingCodeChannel = 3;
+constexpr short kInvoiceHeadChannel = 4;
+constexpr short kCustomerChannel = 5;
+constexpr short kSpecHeadChannel = 6;
+constexpr short kCustomerExtraChannel = 7;
+constexpr short kInvoicePositionChannel = 10;
+constexpr short kInvoiceSpecSumChannel = 11;
+constexpr short kInvoiceArticleLineChannel = 12;
+constexpr short kInvoiceArticleIndexChannel = 13;
+constexpr short kPaymentTermsChannel = 14;
+constexpr short kSpecPositionChannel = 15;
+constexpr short kSpecArticleChannel = 16;
+constexpr short kSpecSumChannel = 17;
+constexpr short kCustomerPackageChannel = 18;
+constexpr short kPackageStoreMChannel = 20;
+constexpr short kPackageStoreFChannel = 21;
+constexpr short kPackageStoreHChannel = 22;
+constexpr short kArticleChannel = 23;
+constexpr short kArticleIdentityChannel = 24;
+constexpr short kContractBookingChannel = 25;
+constexpr short kInvoiceFreeTextChannel = 26;
+constexpr short kExecutionCodeChannel = 27;
+
+class MASTER : public MainForm {
+  Q_OBJECT
+ public:
+  explicit MASTER(const Side& side = BuildSide());
+
+  QLabel* RubText = nullptr;
+  QPushButton* CmdInfo = nullptr;
+  QLabel* LblFtgid = nullptr;
+  QLabel* LblFnamn = nullptr;
+  QLabel* LblKoden = nullptr;
+  QLabel* LblGrupp = nullptr;
+  QLabel* LblIdent = nullptr;
+  QLabel* LblKnamn = nullptr;
+  QLabel* LblFtnmr = nullptr;
+  QLabel* LblDatum = nullptr;
+  QLabel* LblLsnmr = nullptr;
+  QLabel* LblPonmr = nullptr;
+  QLabel* LblSpkod = nullptr;
+  QLabel* LblKurs = nullptr;
+  QLabel* LblVkod = nullptr;
+  QLabel* LblSkod = nullptr;
+  QLabel* LblSats = nullptr;
+  std::array<QLabel*, 4> LblFpris{};  // 1 to 3
+  std::array<QLabel*, 5> LblBlpp{};   // 1 to 4
+  QLabel* LblNetto = nullptr;
+  QLabel* LblRader = nullptr;
+  QLabel* LblTotal = nullptr;
+  QLabel* LblSkatt = nullptr;
+  std::array<QLabel*, 3> LblVolym{};  // 1 and 2
+  QLabel* LblEhkod = nullptr;
+  QLabel* LblAtenh = nullptr;
+  QLabel* LblFpkod = nullptr;
+  QLabel* LblPskod = nullptr;
+  QLabel* LblPsenh = nullptr;
+  QLabel* LblBvkod = nullptr;
+  QLabel* LblPfkod = nullptr;
+  QLabel* LblIndex = nullptr;
+  QLabel* LblAntal = nullptr;
+  QLabel* LblTrans = nullptr;
+  QLabel* LblBokat = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QPushButton* CmdKlar = nullptr;  // [OK]
+  QPushButton* CmdKoll = nullptr;  // [Kontroll]
+  QPushButton* CmdProg = nullptr;  // [Artiklar]
+  QPushButton* CmdNext = nullptr;  // [Utskrift]
+
+  const QString& InvoiceNumber() const { return invoiceNumber_; }
+  const QString& WorkingRate() const { return workingRate_; }
+
+  void Form_Load() override;
+  void CmdExit_Click() override;
+  void CmdExit_GotFocus();
+  void CmdKlar_GotFocus();
+  void CmdKoll_GotFocus();
+  void CmdProg_GotFocus();
+  void CmdNext_GotFocus();
+  void CmdKoll_Click();
+  void CmdProg_Click();
+  void CmdNext_Click();
+
+  void VEK00602_OpenFiles(short& status);
+  void VEK00602_DisableButtons();
+  void VEK00602_ReadInvoiceHead(short& status);
+  void VEK00602_ReadCurrencyRate(const QString& currencyCode, short& status);
+  void VEK00602_ShowHeadCodes();
+  void VEK00602_ReadSpecHead(short& status);
+  // The head's totals worked out anew from its spec-sum and article lines and written back.
+  void VEK00602_TotalInvoiceHead(short& status);
+  void VEK00602_ShowHeadAmounts();
+  // The articles of the invoice's article lines sold by length: status 1 when one is missing.
+  void VEK00602_CheckArticleLines(short& status);
+  void VEK00602_PreviewPackages(int& count);
+  void VEK00602_PreviewSpecSums(int& count);
+  void VEK00602_PreviewArticleLines(int& count);
+  void VEK00602_AddArticleVolume(short& status);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void StartProgram(const QString& program, bool returnToSelection);
+  QString InvoiceKey() const;
+  QString SpecPrefix() const;
+
+  Side side_;
+  QString receivedParameter_;
+  QString invoiceNumber_;
+  QString specNumber_;
+  QString orderNumber_;
+  QString workingRate_;
+  QString priceUnitText_;
+  QString languageCode_;
+  double packageVolume_ = 0;
+  double articleVolume_ = 0;
+};
+
+}  // namespace vek::VEK00602
