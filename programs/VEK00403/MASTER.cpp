@@ -251,7 +251,6 @@ void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");
   MSFORM_SetBuild(MsformBuild::Icons);
   VEK00404_SetInitialState();
-  show();
   auto leave = [this] { CmdExit_Click(); };
   short result = 1;
   DISKUNIT_Read(result);

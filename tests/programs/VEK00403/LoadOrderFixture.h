@@ -45,7 +45,8 @@ struct LoadPackage {
   QString thickness = " 22.0";
   QString width = "100.0";
   QString quality = "A1";
-  bool inStore = true;  // false: the position without its package
+  bool inStore = true;      // false: the position without its package
+  bool hasPosition = true;  // false: the index record without its position
 };
 
 class LoadOrderTest : public SelectionTest {
@@ -138,7 +139,7 @@ class LoadOrderTest : public SelectionTest {
       add("\\QEM\\QEM-LSPI.BTR", RecordBuffer().left(kSpecIndexRecordLength));
       Position(t);
       QEM_LSPD_Pack();
-      add("\\QEM\\QEM-LSPD.BTR", RecordBuffer().left(kSpecPositionRecordLength));
+      if (t.hasPosition) add("\\QEM\\QEM-LSPD.BTR", RecordBuffer().left(kSpecPositionRecordLength));
     }
     struct File {
       const char* tail;

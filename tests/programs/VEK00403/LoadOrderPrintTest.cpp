@@ -135,6 +135,23 @@ TEST_F(LoadOrderPrintTest, MissingQualityIsReportedAndThePrintEndsStopped) {
   EXPECT_EQ(m.focusWidget(), m.CmdExit);
 }
 
+TEST_F(LoadOrderPrintTest, MissingPositionEndsThePrintStoppedWithItsPages) {
+  packages[4].hasPosition = false;
+  auto& m = Start(Side::Contract);
+  // The pre-scan stops at the missing position with what it found.
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_TRUE(Shown()[0].text.contains("001S0001240305F100305")) << Shown()[0].text.toStdString();
+  EXPECT_EQ(m.preScanCount, 4);
+  dialogs::Clear();
+  QTest::mouseClick(m.CmdKlar, Qt::LeftButton);
+  ASSERT_EQ(Shown().size(), 2) << Texts().join(" | ").toStdString();
+  EXPECT_EQ(Shown()[1].text, QString::fromUtf8("Önskad UTSKRIFT av 'LASTORDER' är AVBRUTEN efter 1 sida!") + kPb +
+                                 "Skrivare: " + PdfPrinterName().toUpper());
+  EXPECT_EQ(m.LblAntal->text(), "4");
+  EXPECT_FALSE(FindWord(PdfWords(PdfFiles().value(0)), "100304").text.isEmpty());
+  EXPECT_EQ(Printing().pageCounter, 0);
+}
+
 TEST_F(LoadOrderPrintTest, AbortAnsweredYesStopsAndNoGoesOn) {
   for (int i = 7; i <= 20; ++i) packages.append({"F", QString("1003%1").arg(i, 2, 10, QChar('0')), "03",
                                                    QString("%1").arg(i, 2, 10, QChar('0'))});
