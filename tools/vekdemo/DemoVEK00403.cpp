@@ -2,6 +2,7 @@
 // work name "Bygget Norr") and specification 004040 of customer SE 100 000101, each with
 // delivery notes 01 and 02 of six packages in the finished store, their positions and index
 // records.
+#include "platform/Clock.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_LSHD.h"
@@ -20,8 +21,12 @@ bool WriteLoadOrders(QString* error) {
   QString k(kContractHeadRecordLength, QChar(' '));
   Put(k, 1, 10, c + "K004030");
   Put(k, 15, 20, "SE100000101");
+  // Dated and running a year on, as the contract selection lists its contracts.
+  Put(k, 35, 8, Now().date().addDays(-60).toString("yyyyMMdd"));
   Put(k, 43, 15, "Bygget Norr");
+  Put(k, 600, 8, Now().date().addDays(365).toString("yyyyMMdd"));
   Put(k, 928, 1, "N");
+  Put(k, 986, 2, "01");
   contracts << ToCp1252(k);
 
   const struct {

@@ -72,6 +72,15 @@ TEST_F(LoadOrderTest, CustomerSideHasNoContractAndGoesBackToItsCaller) {
   EXPECT_EQ(BackColor(m.TxtFom1), 0xD3D3D3u);
 }
 
+TEST_F(LoadOrderTest, EscapeDoesWhatReturnDoes) {
+  auto& m = Start(Side::Contract);
+  QTest::keyClick(m.CmdKlar, Qt::Key_Escape);
+  ASSERT_TRUE(Ran("VEK00402"));
+  EXPECT_EQ(WrittenParameter(), Fit("0001240303", 60));
+  EXPECT_FALSE(m.CmdKlar->isEnabled());
+  EXPECT_EQ(BackColor(m.TxtTom1), 0xD3D3D3u);
+}
+
 TEST_F(LoadOrderTest, FieldsStartEmptyTakeTheFoundNotesAndPadWithZeros) {
   notes = {"01", "03", "05", "07"};
   packages.append({"F", "100501", "05", "01"});
