@@ -33,6 +33,7 @@
 #include "records/WUT/WUTLFTAB.h"
 #include "records/WUT/WUT_LFID.h"
 #include "shared/LANDSFIL.h"
+#include "shared/PrinterChoice.h"
 #include "shared/TouchForm.h"
 
 namespace vek {
@@ -566,16 +567,11 @@ void DeliveryPrintForm::ShowDocumentTitle(const QString& code) {
 }
 
 void DeliveryPrintForm::AssignChosenPrinter() {
-  short result = 1;
-  PRINTSET_AssignPrinter(result);
-  if (result != 0) {
-    Enable(CboPrnt, color::kWhite);
-    FocusOn(CboPrnt);
-    return;
-  }
-  Enable(CmdKlar, kReady);
-  Lock(false);
-  FocusOn(CmdKlar);
+  AssignPrinterAndEnableOk(CmdKlar, CboPrnt, [this](QWidget* next) {
+    if (next == CboPrnt) Enable(CboPrnt, color::kWhite);
+    else Lock(false);
+    FocusOn(next);
+  });
 }
 
 void DeliveryPrintForm::CmdSval_Click() {

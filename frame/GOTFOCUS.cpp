@@ -13,6 +13,10 @@ void ShowHint(const QString& hint) {
 
 }  // namespace
 
+void GOTFOCUS_ShowFromHint(const QString& word) {
+  ShowHint("Ange " + word + QString::fromUtf8(" som FRÅN och MED för INTER-vallet!"));
+}
+
 void GOTFOCUS_ShowToHint(const QString& word) {
   ShowHint("Ange " + word + QString::fromUtf8(" som TILL och MED för INTER-vallet!"));
 }

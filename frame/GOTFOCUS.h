@@ -6,6 +6,8 @@
 
 namespace vek {
 
+// "Ange " + word + " som FRÅN och MED för INTER-vallet!"
+void GOTFOCUS_ShowFromHint(const QString& word);
 // "Ange " + word + " som TILL och MED för INTER-vallet!"
 void GOTFOCUS_ShowToHint(const QString& word);
 // "Tryck [" + buttonWord + "] för START av INITIERAD utskrift!"

@@ -2,6 +2,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
@@ -11,48 +14,154 @@
 
 namespace vek {
 
-MSFORM::MSFORM() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                                        Qt::WindowTitleHint) {
+namespace {
+
+struct MsformSettings {
+  MsformBuild build = MsformBuild::Usual;
+};
+
+MsformSettings& Settings() {
+  static MsformSettings settings;
+  static const bool registered = (OnFrameReset([] { Settings() = MsformSettings(); }), true);
+  (void)registered;
+  return settings;
+}
+
+// The sizes of one build (twips, points).
+struct Design {
+  int width, height;
+  double messagePoints;
+  bool messageBold;
+  int messageLeft, messageWidth, messageHeight;
+  int bandHeight, programWidth, programHeight;
+  double programPoints;
+  int buttonWidth, buttonHeight;
+  double buttonPoints;
+};
+const Design kUsual = {14700, 8205, 12, true, 165, 14505, 8025, 870, 1140, 240, 12, 2220, 780, 18};
+const Design kIcons = {22035, 7785, 9.75, false, 660, 21330, 7620, 480, 1005, 195, 9.75, 1185, 375, 9};
+
+constexpr int kPictureTwips = 465;
+
+// The level pictures: the information i in a white bubble, the exclamation mark on a yellow
+// triangle, the white cross on a red disc.
+QPixmap LevelPicture(int kind) {
+  const int size = Px(kPictureTwips);
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box(1, 1, size - 2, size - 2);
+  QFont font("Times New Roman");
+  font.setBold(true);
+  font.setPixelSize(size * 2 / 3);
+  p.setFont(font);
+  if (kind == 1) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(box.adjusted(0, 0, 0, -size / 6.0));
+    p.setPen(Qt::blue);
+    p.drawText(box.adjusted(0, 0, 0, -size / 6.0), Qt::AlignCenter, "i");
+  } else if (kind == 2) {
+    QPainterPath triangle;
+    triangle.moveTo(size / 2.0, 1);
+    triangle.lineTo(size - 1, size - 2);
+    triangle.lineTo(1, size - 2);
+    triangle.closeSubpath();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 255, 0));
+    p.drawPath(triangle);
+    p.setPen(Qt::black);
+    p.drawText(box.adjusted(0, size / 6.0, 0, 0), Qt::AlignCenter, "!");
+  } else {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 0, 0));
+    p.drawEllipse(box);
+    p.setPen(QPen(Qt::white, size / 8.0));
+    const double a = size * 0.3, b = size * 0.7;
+    p.drawLine(QPointF(a, a), QPointF(b, b));
+    p.drawLine(QPointF(b, a), QPointF(a, b));
+  }
+  return pixmap;
+}
+
+}  // namespace
+
+void MSFORM_SetBuild(MsformBuild build) { Settings().build = build; }
+MsformBuild MSFORM_Build() { return Settings().build; }
+
+MSFORM::MSFORM(MsformBuild build)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      build_(build) {
+  const bool icons = build == MsformBuild::Icons;
+  const Design& d = icons ? kIcons : kUsual;
   setObjectName("MSFORM");
   setWindowTitle(" ProgramMeddelande");
   SetBackColor(this, 0xE7F8F8);
-  SetOuterGeometryTwips(this, 0, 0, 14700, 8205);
+  SetOuterGeometryTwips(this, icons ? 45 : 0, icons ? 390 : 0, d.width, d.height);
+  widthTwips_ = d.width;
+  heightTwips_ = d.height;
+  if (icons) {
+    QFont formFont("Courier New");
+    formFont.setPointSizeF(9.75);
+    formFont.setBold(true);
+    setFont(formFont);
+  }
 
   LblMssg = new QLabel(this);
   LblMssg->setObjectName("LblMssg");
-  LblMssg->setFont(QFont("Courier", 12, QFont::Bold));
+  QFont messageFont("Courier");
+  messageFont.setPointSizeF(d.messagePoints);
+  messageFont.setBold(d.messageBold);
+  LblMssg->setFont(messageFont);
   LblMssg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LblMssg->setTextFormat(Qt::PlainText);  // texts and keys are shown as they are
   SetBackColor(LblMssg, 0xE7F8F8);
   SetForeColor(LblMssg, color::kBlack);
-  SetTwipsGeometry(LblMssg, 165, 90, 14505, 8025);
+  SetTwipsGeometry(LblMssg, d.messageLeft, 90, d.messageWidth, d.messageHeight);
 
   LblExit = new QLabel(this);
   LblExit->setObjectName("LblExit");
   SetBackColor(LblExit, color::kSilver);
-  SetTwipsGeometry(LblExit, 0, 7290, 14715, 870);
+  SetTwipsGeometry(LblExit, 0, 7290, icons ? d.width : 14715, d.bandHeight);
 
   LblProg = new QLabel(this);
   LblProg->setObjectName("LblProg");
-  LblProg->setFont(QFont("Courier", 12));
+  QFont programFont("Courier");
+  programFont.setPointSizeF(d.programPoints);
+  LblProg->setFont(programFont);
   LblProg->setTextFormat(Qt::PlainText);
   SetForeColor(LblProg, color::kBlack);
-  SetTwipsGeometry(LblProg, 90, 7425, 1140, 240);
+  SetTwipsGeometry(LblProg, 90, 7425, d.programWidth, d.programHeight);
 
-  const QFont buttonFont("Calibri", 18, QFont::Bold);
+  QFont buttonFont("Calibri");
+  buttonFont.setPointSizeF(d.buttonPoints);
+  buttonFont.setBold(true);
   CmdBryt = new QPushButton(QString::fromUtf8("Av&Bryt"), this);
   CmdBryt->setObjectName("CmdBryt");
   CmdBryt->setFont(buttonFont);
   SetBackColor(CmdBryt, 0xC0C0FF);
-  SetTwipsGeometry(CmdBryt, 0, 0, 2220, 780);
+  SetTwipsGeometry(CmdBryt, icons ? 19605 : 0, icons ? 7345 : 0, d.buttonWidth, d.buttonHeight);
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
 
   CmdExit = new QPushButton(QString::fromUtf8("ST&ÄNG"), this);
   CmdExit->setObjectName("CmdExit");
   CmdExit->setFont(buttonFont);
   SetBackColor(CmdExit, color::kLightYellow);
-  SetTwipsGeometry(CmdExit, 0, 0, 2220, 780);
+  SetTwipsGeometry(CmdExit, icons ? 20820 : 0, icons ? 7345 : 0, d.buttonWidth, d.buttonHeight);
   connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
+
+  if (icons) {
+    QLabel** images[3] = {&Image1, &Image2, &Image3};
+    for (int i = 0; i < 3; ++i) {
+      auto* image = new QLabel(this);
+      image->setObjectName(QString("Image%1").arg(i + 1));
+      image->setPixmap(LevelPicture(i + 1));
+      image->setScaledContents(true);
+      SetTwipsGeometry(image, 90, 45, kPictureTwips, kPictureTwips);
+      *images[i] = image;
+    }
+  }
 }
 
 void MSFORM::Layout() {
@@ -109,7 +218,73 @@ void MSFORM::Layout() {
 }
 
 void MSFORM::Form_Load() {
+  if (build_ == MsformBuild::Icons) return MSFORM_LoadWithIcons();
   Layout();
+  Wait();
+}
+
+void MSFORM::MSFORM_LoadWithIcons() {
+  LayoutWithIcons();
+  Wait();
+}
+
+void MSFORM::LayoutWithIcons() {
+  FrameState& f = Frame();
+  MainForm* master = f.master;
+  if (master) f.savedStatusText = master->Mf->text();
+  if (master && master->isEnabled()) {
+    master->setEnabled(false);
+    disabledMaster_ = true;
+  }
+  if (f.focusTextLock == 0) {
+    f.focusTextLock = 1;
+    raisedLock_ = true;
+  }
+  for (QLabel* image : {Image1, Image2, Image3}) image->hide();
+
+  int lines = int(f.lastMessageText.count(QChar('\n')));
+  if (lines < 1) lines = 1;
+  int longest = 0;
+  AUTOMORE_LongestMessageLine(longest);
+  int width = 120 * longest + 800;
+  if (width < 3720) width = 3720;
+  if (width > 22125) {
+    width = 22125;
+    lines += 1;
+  }
+  int height = 200 * lines + 1300;
+  LblExit->move(Px(0), Px(height - 885));
+  LblProg->setText(f.programName);
+  LblProg->move(Px(90), Px(height - 755));
+  CmdExit->move(Px(width - 1310), Px(height - 835));
+  CmdBryt->move(Px(width - 2525), Px(height - 835));
+  PlaceFormTwips(this, width, height);
+  widthTwips_ = width;
+  heightTwips_ = height;
+
+  static const quint32 statusBack[5] = {0, 0xC0FFC0, 0xC0FFFF, 0xC0C0FF, 0x0000C0};
+  static const quint32 bandBack[5] = {0, 0x008000, 0x00FFFF, 0x0000C0, 0x800000};
+  QLabel* const pictures[5] = {nullptr, Image1, Image2, Image3, Image2};
+  const int level = f.messageLevel;
+  if (level >= 1 && level <= 4) {
+    if (master) SetBackColor(master->Mb, statusBack[level]);
+    SetBackColor(LblExit, bandBack[level]);
+    pictures[level]->show();
+  }
+  if (master) {
+    if (level == 4) {
+      master->Mf->setText(QString::fromUtf8("Tryck [AVBRYT] eller [STÄNG] efter LÄST meddelande!"));
+      SetForeColor(master->Mf, color::kWhite);
+    } else {
+      master->Mf->setText(QString::fromUtf8("Tryck [STÄNG] efter LÄST meddelande!"));
+      SetForeColor(master->Mf, color::kBlack);
+    }
+  }
+  if (level != 4) CmdBryt->hide();
+  LblMssg->setText(f.lastMessageText);
+}
+
+void MSFORM::Wait() {
   show();  // a new window with the stays-on-top hint is shown above all others
   AUTOMORE_DoEvents();
   if (dialogs::Scripted()) {
@@ -152,6 +327,8 @@ void MSFORM::CmdExit_Click() {
 }
 
 void MSFORM::CmdBryt_Click() {
+  // The icon build's [AvBryt] also stops the function that showed the message.
+  if (build_ == MsformBuild::Icons) AUTOMORE_AbortFunction();
   Frame().messageAnswer = 1;
   MSFORM_Close();
 }

@@ -1048,8 +1048,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteInvoiceArticles(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
          WriteLinkingData(error) && WriteInvoicePrint(error) && WriteEInvoice(error) && WriteDeliveryPrint(error) &&
-         WriteDeliveryAddresses(error) && WriteCompletion(error) && WriteInvoiceRegistration(error) &&
-         WriteProductSteps(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteLoadOrders(error) && WriteDeliveryAddresses(error) && WriteCompletion(error) &&
+         WriteInvoiceRegistration(error) && WriteProductSteps(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

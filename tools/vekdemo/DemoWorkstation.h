@@ -130,6 +130,9 @@ bool WriteDeliveryPrint(QString* error);
 // thicknesses and widths for F 02 00100, F 02 PAN12 and G 04 00100; package types, package
 // packaging and bundle packaging in languages 0 and 2.
 bool WriteProductSteps(QString* error);
+// For the load orders VEK00403/VEK00404: contract specification 004030 and customer
+// specification 004040, notes 01 and 02 of six packages each (DemoVEK00403.cpp).
+bool WriteLoadOrders(QString* error);
 // For the delivery address program: two registered delivery addresses of customer 000101.
 bool WriteDeliveryAddresses(QString* error);
 // Copies every program executable (an 8-character name of letters and digits) of programDir
