@@ -16,14 +16,22 @@
 #include "frame/PROGLOAD.h"
 #include "frame/READFRTG.h"
 #include "frame/SPARHTDM.h"
+#include "frame/SPARTBLT.h"
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTCKOD.h"
+#include "platform/Clock.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
+#include "platform/recordmanager/Status.h"
+#include "records/DUQ/DUQDLALS.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/MOF/READMOFS.h"
+#include "records/QEM/QEMKFBPB.h"
+#include "records/QEM/QEMNFTSP.h"
+#include "records/QEM/QEMNLSSP.h"
+#include "records/QEM/QEMXFTAI.h"
 #include "records/QEM/QEM_BFPD.h"
 #include "records/QEM/QEM_FKFT.h"
 #include "records/QEM/QEM_FTAI.h"
@@ -36,6 +44,7 @@
 #include "records/QEM/QEM_LSHD.h"
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSSP.h"
+#include "records/SYS/SYSOREVP.h"
 #include "records/WUT/PackageStores.h"
 #include "records/WUT/WUTLFTAB.h"
 #include "records/WUT/WUT_LFID.h"
@@ -50,6 +59,8 @@
 #include "shared/PROCENTS.h"
 #include "shared/QEMBVVBP.h"
 #include "shared/QEMSHTFT.h"
+#include "shared/WUTLPSXL.h"
+#include "shared/WUTTEHAT.h"
 #include "shared/YAFFPRIS.h"
 #include "shared/YAFPREHK.h"
 
@@ -106,6 +117,16 @@ QString Format(double value, short integerDigits, int decimals) {
 }
 
 QString Amount(double value) { return Format(value, 11, 2); }
+
+QString Formatted(const QString& value, short integerDigits, short signCode) {
+  QString text = value;
+  SPARHTDM_FormatNumber(text, integerDigits, 2, signCode);
+  return text;
+}
+
+QString Today() { return Now().toString("yyyyMMdd"); }
+
+QString Dotted(QString key) { return key.replace(QChar(' '), QChar(0xB7)); }
 
 short PackageChannel(const QString& store) {
   if (store == "F") return kPackageStoreFChannel;
@@ -236,6 +257,7 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 11865, 8400), side
   connect(CmdKoll, &QPushButton::clicked, this, [this] { CmdKoll_Click(); });
   connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
   connect(CmdNext, &QPushButton::clicked, this, [this] { CmdNext_Click(); });
+  connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdKoll),
                      static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdNext)})
     w->installEventFilter(this);
@@ -254,6 +276,15 @@ bool MASTER::eventFilter(QObject* watched, QEvent* event) {
 
 QString MASTER::InvoiceKey() const { return Fit(LinkArea().companyCode, 3) + "F" + invoiceNumber_; }
 QString MASTER::SpecPrefix() const { return Fit(LinkArea().companyCode, 3) + "S" + specNumber_; }
+
+// The package of the current specification position; a position without a package company
+// names a package of the running company.
+QString MASTER::PackageKeyOf() const {
+  const DeliverySpecPositionRecord& p = QemLspd();
+  QString packageCompany = p.packageCompany;
+  if (IsBlank(packageCompany)) packageCompany = Fit(LinkArea().companyCode, 3);
+  return Fit(packageCompany, 3) + Fit(p.packageNumber, 6) + Fit(p.packageSuffix, 4);
+}
 
 void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");
@@ -524,10 +555,7 @@ void MASTER::VEK00602_PreviewPackages(int& count) {
     if (!key.startsWith(prefix)) break;
     QEM_LSPD_Unpack();
     const DeliverySpecPositionRecord& p = QemLspd();
-    QString packageCompany = p.packageCompany;
-    if (IsBlank(packageCompany)) packageCompany = Fit(LinkArea().companyCode, 3);
-    BTRSUBIO_Read(Fit(packageCompany, 3) + Fit(p.packageNumber, 6) + Fit(p.packageSuffix, 4),
-                  PackageChannel(p.storeCode), 0, 1, result);
+    BTRSUBIO_Read(PackageKeyOf(), PackageChannel(p.storeCode), 0, 1, result);
     // A package gone from its store ends the preview; nothing of it is shown.
     if (result != 0) return;
     const PackageStoreOps& ops = StoreOps(StoreOf(p.storeCode));
@@ -605,6 +633,430 @@ void MASTER::VEK00602_AddArticleVolume(short& status) {
     section = Val(DuqAvid().volumeFactor2) * Val(DuqAvid().volumeFactor1);
   }
   articleVolume_ += section * Val(line.quantity) / 1000000.0;
+  status = 0;
+}
+
+// ---- [OK]: the invoice body built again ----
+
+void MASTER::CmdKlar_Click() {
+  AUTOLOAD_BeginBusy();
+  VEK00602_DisableButtons();
+  // Nothing is built over what could not be deleted: a spec-sum line left behind would
+  // take the packages a second time.
+  short deleted = 0;
+  short status = 0;
+  VEK00602_DeleteInvoicePositions(deleted);
+  status |= deleted;
+  VEK00602_DeleteInvoiceSpecSums(deleted);
+  status |= deleted;
+  VEK00602_DeleteInvoiceArticleLines(deleted);
+  status |= deleted;
+  if (status == 0) VEK00602_RebuildInvoicePositions(status);
+  if (status == 0) VEK00602_TotalInvoiceHead(status);
+  if (status == 0) VEK00602_CheckArticleLines(status);
+  if (status != 0) {
+    AUTOLOAD_EndBusy();
+    return;
+  }
+  SetButton(CmdNext, true, kGreen);
+  Frame().focusTextLock = 0;
+  Frame().functionRunning = 0;
+  CmdNext->setFocus();
+  // A form without the focus (headless, behind another window) still shows the built state.
+  if (focusWidget() != CmdNext) CmdNext_GotFocus();
+}
+
+void MASTER::DeleteInvoiceRecords(short channel, int keyLength, short& status) {
+  status = 0;
+  const QString prefix = InvoiceKey();
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(Fit(prefix, keyLength), channel, 1, result);
+    if (result != 0) {
+      // Only the end of the file means the invoice has nothing left.
+      const short engine = CallBlock().operation;
+      if (engine != rm::status::kEndOfFile && engine != rm::status::kKeyNotFound) status = 1;
+      return;
+    }
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) return;
+    if (channel == kInvoiceArticleLineChannel) {
+      BTRSUBIO_Read(found, channel, 1, 1, result);
+      if (result != 0) {
+        status = 1;
+        return;
+      }
+      QEM_FTAP_Unpack();
+    }
+    BTRSUBIO_Delete(found, channel, 1, result);
+    if (result != 0) {
+      status = 1;
+      return;
+    }
+    if (channel == kInvoiceArticleLineChannel) {
+      // The line's withdrawal goes back to the stock with it, so a rebuilt line is taken
+      // off once; its index entry goes too.
+      const InvoiceArticleLineRecord line = QemFtap();
+      QString quantity = line.quantity, group = line.articleGroup, article = line.articleCode,
+              identity = line.articleIdentity, sign = "+";
+      short quantityType = 1, articleChannel = kArticleChannel, identityChannel = kArticleIdentityChannel;
+      short ignored = 0;
+      DUQDLALS_UpdateStock(quantity, group, article, identity, sign, quantityType, articleChannel, identityChannel,
+                           ignored);
+      QemFtap() = line;
+      QEMXFTAI_DeleteIndex(kInvoiceArticleIndexChannel, ignored);
+    }
+  }
+}
+
+void MASTER::VEK00602_DeleteInvoicePositions(short& status) {
+  DeleteInvoiceRecords(kInvoicePositionChannel, kInvoicePositionKeyLength, status);
+}
+
+void MASTER::VEK00602_DeleteInvoiceSpecSums(short& status) {
+  DeleteInvoiceRecords(kInvoiceSpecSumChannel, kInvoiceSpecSumKeyLength, status);
+}
+
+void MASTER::VEK00602_DeleteInvoiceArticleLines(short& status) {
+  DeleteInvoiceRecords(kInvoiceArticleLineChannel, kInvoiceArticleLineKeyLength, status);
+}
+
+void MASTER::VEK00602_RebuildInvoicePositions(short& status) {
+  status = 1;
+  packageCounter_ = 0;
+  packageVolume_ = 0;
+  LblTrans->setText("0");
+  const QString prefix = SpecPrefix();
+  const bool byOrder = QemLshd().productionOrderDelivery == "J";
+  QString key = Fit(prefix, kSpecPositionKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecPositionChannel, 1, result);
+    if (result != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(prefix)) break;
+    QEM_LSPD_Unpack();
+    const DeliverySpecPositionRecord& p = QemLspd();
+    pass_ = PackagePass();
+    pass_.store = p.storeCode;
+    pass_.packageKey = PackageKeyOf();
+    QString description;
+    QString packageKey = pass_.packageKey;
+    VEK00602_ReadPackage(packageKey, description, pass_.store, result);
+    if (result != 0) return;
+
+    pass_.kind = "N";
+    if (byOrder) {
+      const InvoiceHeadRecord& h = QemFthd();
+      const QString customerPackage = Fit(pass_.packageKey.left(3), 3) + Fit(h.countryCode, 2) +
+                                      Fit(h.customerGroup, 3) + Fit(h.customerIdentity, 15) + pass_.store +
+                                      Fit(p.packageSuffix, 4) + Fit(p.packageNumber, 6);
+      BTRSUBIO_Read(customerPackage, kCustomerPackageChannel, 0, 1, result);
+      if (result != 0) continue;  // not invoiced: the package has no customer number
+      QEM_KIPN_Unpack();
+      pass_.kind = Fit(QemKipn().packageKind, 1);
+    }
+
+    QString sortPart;
+    QEMNLSSP_BuildSortKey(sortPart);
+    BTRSUBIO_Read(prefix + pass_.kind + sortPart + Fit(p.priceNumber, 1), kSpecSumChannel, 0, 1, result);
+    if (result != 0) continue;  // a package outside the specification's sums is not invoiced
+    QEM_LSSP_Unpack();
+
+    QString unitCheck;
+    WUTTEHAT_PackageQuantity(pass_.store, p.code82, unitCheck);
+    WUTTEHAT_PackageQuantity(pass_.store, priceUnitText_, pass_.quantity);
+    WUTTEHAT_PackageSecondQuantity(pass_.store, priceUnitText_, pass_.secondQuantity);
+
+    VEK00602_WriteInvoicePosition(result);
+    if (result != 0) return;
+    VEK00602_UpdateInvoiceSpecSum(result);
+    if (result != 0) return;
+  }
+
+  key = Fit(prefix, kDeliverySpecArticleKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecArticleChannel, 1, result);
+    if (result != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(prefix)) break;
+    BTRSUBIO_Read(key, kSpecArticleChannel, 1, 1, result);
+    if (result != 0) return;
+    QEM_LSAP_Unpack();
+    VEK00602_WriteInvoiceArticleLine(result);
+    // The specification's line is only read: its lock goes once its invoice line is made.
+    short released = 0;
+    BTRSUBIO_Unlock(key, kSpecArticleChannel, released);
+    if (result != 0) return;
+  }
+  status = 0;
+}
+
+void MASTER::VEK00602_ReadPackage(QString& packageKey, QString& description, const QString& store, short& status) {
+  status = 1;
+  if (store != "M" && store != "F" && store != "H") {
+    // No store file to read it from: ended like a package that is missing.
+    AUTOMORE_ShowMessage("Angiven PAKET-nyckel '" + packageKey + "' saknas!" + Frame().paragraphBreak +
+                             "Lagerkod: '" + store + "'",
+                         2);
+    return;
+  }
+  const short channel = PackageChannel(store);
+  if (store == "M") WUTLPSXL_ReadIntermediatePackage(channel, packageKey, description, 0, status);
+  else if (store == "F") WUTLPSXL_ReadFinishedPackage(channel, packageKey, description, 0, status);
+  else WUTLPSXL_ReadPlaningPackage(channel, packageKey, description, 0, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  const PackageRecord& package = StoreOps(StoreOf(store)).record();
+  packageVolume_ += Val(package.nominalVolume);
+  // The reader keeps its last percent when it computes none: a package without a nominal
+  // volume has no share.
+  pass_.share = Val(package.nominalVolume) > 0 ? WUTLPSXL_State().percent : 0;
+}
+
+void MASTER::VEK00602_WriteInvoicePosition(short& status) {
+  status = 1;
+  const DeliverySpecPositionRecord& p = QemLspd();
+  const QString company = Fit(LinkArea().companyCode, 3);
+  const QString key = InvoiceKey() + Cut(Fit(p.image, kSpecPositionKeyLength), 5, 21);
+  short result = 1;
+  BTRSUBIO_Read(key, kInvoicePositionChannel, 1, 0, result);
+  if (result == 0) {
+    short released = 0;
+    BTRSUBIO_Unlock(key, kInvoicePositionChannel, released);
+    AUTOMORE_ShowMessage("Angiven " + key + "-nyckel FINNS redan SKAPAD som DATABAS-nyckel!" +
+                             Frame().paragraphBreak + "Nyckel: " + Dotted(key),
+                         2);
+    return;
+  }
+  QEM_FTPD_Clear();
+  BTRSUBIO_Read(company + Fit(p.species, 1) + Fit(p.execution, 5), kExecutionCodeChannel, 0, 1, result);
+  if (result != 0) return;
+  WUT_UFKD_Unpack();
+  pass_.limit = WutUfkd().stuageHeading == "N" ? 100 : NumericValue(YafXtra().sharePercent);
+
+  InvoicePositionRecord& f = QemFtpd();
+  const DeliverySpecSumRecord& sum = QemLssp();
+  f.discountPercent = sum.value120;
+  f.ownPrice = Formatted(sum.unitPrice, 7, 0);
+  QString currency;
+  // A refused conversion (a zero rate) writes nothing: a zero currency price is no price.
+  if (!SYSOREVP_ToCurrencyPrice(currency, f.ownPrice, QemLshd().exchangeRate)) return;
+  f.currencyPrice = Formatted(currency, 7, 0);
+  QEMKFBPB_SetExcessPrices(pass_.share, pass_.limit, result);
+  if (result != 0) return;
+  VEK00602_FillInvoicePosition();
+  QEM_FTPD_Pack();
+  BTRSUBIO_Write(key, kInvoicePositionChannel, 1, 1, result);
+  if (result != 0) return;
+  QEM_FTPD_Unpack();
+  status = 0;
+}
+
+void MASTER::VEK00602_FillInvoicePosition() {
+  const DeliverySpecPositionRecord& p = QemLspd();
+  const InvoiceHeadRecord& h = QemFthd();
+  InvoicePositionRecord& f = QemFtpd();
+  f.positionKind = p.contractKind;
+  f.contractNumber = p.contractNumber;
+  f.contractPosition = p.contractPosition;
+  f.calloffNumber = p.calloffNumber;
+  f.calloffPosition = p.calloffPosition;
+  f.code48 = p.sizeKind;
+  f.species = p.species;
+  f.quality = p.quality;
+  f.nominalThickness = p.nominalThickness;
+  f.nominalWidth = p.nominalWidth;
+  f.execution = p.execution;
+  f.moisture = p.moisture;
+  f.digit69 = "0";
+  f.unitNumber = p.unitNumber;
+  f.priceUnit = p.unit;
+  f.currencyFlag = "N";
+  f.currencyCode = h.currencyCode;
+  f.exchangeRate = workingRate_;
+  f.currencyName = h.currencyName;
+  f.length = p.length;
+  f.quantity = " " + Fit(p.quantity, 8);
+  f.code148 = p.code82;
+  f.packageCompany = p.packageCompany;
+  f.constantN = "N";
+  f.constantP = "P";
+  f.priceKind = pass_.kind;
+  f.lengthSlot = p.lengthSlot;
+  f.calloffValue158 = QString();
+  f.calloffValue164 = QString();
+  f.pieces = p.pieces;
+  f.runningMetres = p.runningMetres;
+  f.volume = p.volume;
+  f.userSignature = LinkArea().userSignature;
+  f.changeDate = Today();
+}
+
+void MASTER::VEK00602_UpdateInvoiceSpecSum(short& status) {
+  status = 1;
+  QString productPart;
+  QEMNFTSP_BuildSpecSumKey(productPart);
+  const QString key = InvoiceKey() + pass_.kind + productPart + Fit(QemLspd().priceNumber, 1);
+  short result = 1;
+  BTRSUBIO_Read(key, kInvoiceSpecSumChannel, 1, 0, result);
+  const short writeType = result == 0 ? 2 : 1;
+  if (writeType == 2) QEM_FTSP_Unpack();
+  else QEM_FTSP_Clear();
+  auto release = [&] {
+    short released = 0;
+    if (writeType == 2) BTRSUBIO_Unlock(key, kInvoiceSpecSumChannel, released);
+  };
+
+  LblTrans->setText(QString::number(++packageCounter_));
+  InvoiceSpecSumRecord& line = QemFtsp();
+  const InvoicePositionRecord& position = QemFtpd();
+  QString quantity = NumText(Val(pass_.quantity) + NumericValue(line.quantity));
+  WUTTEHAT_FormatQuantity(priceUnitText_, quantity);
+  line.quantity = quantity;
+  QString second = NumText(Val(pass_.secondQuantity) + NumericValue(line.secondQuantity));
+  WUTTEHAT_FormatQuantity(priceUnitText_, second);
+  line.secondQuantity = second;
+  QString count = QString::number(int(NumericValue(line.positionCount)) + 1);
+  SPARTBLT_PadLeftBlanks(count, 3);
+  line.positionCount = count;
+  line.ownPrice = position.ownPrice;
+  line.currencyPrice = position.currencyPrice;
+  line.currencyFlag = position.currencyFlag;
+  line.discountPercent = position.discountPercent;
+
+  double share = 0;
+  QEMKFBPB_CalcSpecSumAmounts(workingRate_, share, pass_.limit, NumericValue(line.discountPercent), result);
+  if (result != 0) return release();
+  VEK00602_FillInvoiceSpecSum();
+  QEM_FTSP_Pack();
+  BTRSUBIO_Write(key, kInvoiceSpecSumChannel, writeType, 1, result);
+  if (result != 0) return release();
+  QEM_FTSP_Unpack();
+  status = 0;
+}
+
+void MASTER::VEK00602_FillInvoiceSpecSum() {
+  const InvoicePositionRecord& position = QemFtpd();
+  const InvoiceHeadRecord& h = QemFthd();
+  InvoiceSpecSumRecord& line = QemFtsp();
+  line.storeCode = pass_.store;
+  line.limitPercent = position.limitPercent;
+  line.unitNumber = QemLspd().unitNumber;
+  line.currencyCode = h.currencyCode;
+  line.currencyName = h.currencyName;
+  line.exchangeRate = workingRate_;
+  if (line.digit211 < QLatin1String("0")) line.digit211 = "0";
+  line.unitCode = QemLspd().unit;
+  for (QString* flag : {&line.flag232, &line.flag233, &line.flag234, &line.flag235, &line.flag236}) *flag = "N";
+  line.priceEntryCode = "E";
+  line.lengthSlot = position.lengthSlot;
+  line.userSignature = LinkArea().userSignature;
+  line.changeDate = Today();
+}
+
+void MASTER::VEK00602_WriteInvoiceArticleLine(short& status) {
+  status = 1;
+  const DeliverySpecArticleRecord& source = QemLsap();
+  const QString key = InvoiceKey() + Fit(source.noteNumber, 2) + Fit(source.lineNumber1, 3) +
+                      Fit(source.lineNumber2, 3);
+  short result = 1;
+  BTRSUBIO_Read(key, kInvoiceArticleLineChannel, 0, 0, result);
+  short ignored = 0;
+  if (result == 0) {
+    // Left over from a deletion that failed: kept, and its stock is not moved again.
+    QEM_FTAP_Unpack();
+    QEMXFTAI_WriteIndex(kInvoiceArticleIndexChannel, ignored);
+    status = 0;
+    return;
+  }
+  QEM_FTAP_Clear();
+  VEK00602_FillInvoiceArticleLine();
+  VEK00602_RecalcArticleRateDifference(workingRate_, result);
+  if (result != 0) return;
+  QEM_FTAP_Pack();
+  BTRSUBIO_Write(key, kInvoiceArticleLineChannel, 1, 1, result);
+  if (result != 0) return;
+  QEM_FTAP_Unpack();
+  const InvoiceArticleLineRecord line = QemFtap();
+  QString quantity = line.quantity, group = line.articleGroup, article = line.articleCode,
+          identity = line.articleIdentity, sign = "-";
+  short quantityType = 1, articleChannel = kArticleChannel, identityChannel = kArticleIdentityChannel;
+  DUQDLALS_UpdateStock(quantity, group, article, identity, sign, quantityType, articleChannel, identityChannel,
+                       result);
+  QemFtap() = line;
+  if (result != 0) {
+    // A line is only kept with its withdrawal, so that giving it back later is right.
+    short deleted = 0;
+    BTRSUBIO_Delete(key, kInvoiceArticleLineChannel, 1, deleted);
+    return;
+  }
+  QEMXFTAI_WriteIndex(kInvoiceArticleIndexChannel, ignored);
+  status = 0;
+}
+
+void MASTER::VEK00602_FillInvoiceArticleLine() {
+  using A = InvoiceArticleLineRecord;
+  using S = DeliverySpecArticleRecord;
+  // Fields taken over from the specification's line at the same places.
+  static const std::pair<QString A::*, QString S::*> kCopied[] = {
+      {&A::articleGroup, &S::articleGroup},     {&A::articleCode, &S::articleCode},
+      {&A::articleIdentity, &S::articleIdentity}, {&A::articleName, &S::articleName},
+      {&A::textLine1, &S::text1},               {&A::textLine2, &S::text2},
+      {&A::articleType, &S::carried179},        {&A::storeCode, &S::carried180},
+      {&A::vatCode, &S::carried181},            {&A::vatPercent, &S::percentage},
+      {&A::decimalCode, &S::carried187},        {&A::quantity, &S::quantity},
+      {&A::unitCode, &S::quantityUnit},         {&A::perQuantity, &S::priceQuantity},
+      {&A::currencyPrice, &S::unitPrice},       {&A::ownPrice, &S::unitPriceOwn},
+      {&A::discountPercent, &S::discount},      {&A::netCurrency, &S::netAmount},
+      {&A::netOwn, &S::netAmountOwn},           {&A::vatCurrency, &S::amount292},
+      {&A::vatOwn, &S::amount306},              {&A::discountCurrency, &S::amount320},
+      {&A::discountOwn, &S::amount334},         {&A::specField356, &S::carried356},
+      {&A::value281, &S::carried365},           {&A::kindMark, &S::carried367},
+      {&A::specField368, &S::carried368},       {&A::specField376, &S::carried376},
+      {&A::value439, &S::carried385},           {&A::value440, &S::carried386},
+      {&A::flag388, &S::carried388},            {&A::flag389, &S::carried389},
+      {&A::specField403, &S::carried403},       {&A::specField404, &S::carried404},
+      {&A::specField412, &S::carried412},       {&A::specField415, &S::carried415},
+      {&A::flag424, &S::carried424},            {&A::specField425, &S::carried425},
+      {&A::flag469, &S::carried469},            {&A::flag470, &S::carried470},
+      {&A::specField471, &S::carried471},       {&A::value395, &S::carried476},
+      {&A::calculatedAmount, &S::carried477},   {&A::priceSource, &S::priceEntryCode},
+      {&A::booking1, &S::carried479},           {&A::booking2, &S::carried484},
+      {&A::booking3, &S::carried489},           {&A::lineKind, &S::priceCode},
+  };
+  const DeliverySpecArticleRecord& source = QemLsap();
+  const InvoiceHeadRecord& h = QemFthd();
+  A& line = QemFtap();
+  for (const auto& [to, from] : kCopied) line.*to = source.*from;
+  line.currencyCode = h.currencyCode;
+  line.exchangeRate = workingRate_;
+  line.currencyName = h.currencyName;
+  if (line.digit348 < QLatin1String("0")) line.digit348 = "0";
+  for (QString* flag : {&line.flag349, &line.flag350, &line.flag351, &line.flag364, &line.flag387}) *flag = "N";
+  line.fromSpecification = "J";
+  line.specQuantity = source.quantity;
+  line.fromSpecificationDate = Today();
+  line.changeDate = Today();
+  line.userSignature = LinkArea().userSignature;
+}
+
+void MASTER::VEK00602_RecalcArticleRateDifference(const QString& rate, short& status) {
+  InvoiceArticleLineRecord& line = QemFtap();
+  const double headRate = NumericValue(QemFthd().exchangeRate);
+  if (headRate == 0) {
+    FrameState& f = Frame();
+    f.pendingError = {11, f.programName.trimmed(), "Division by zero"};
+    AUTOMORE_ReportRuntimeError(U("Funktionen BERÄKNA gällande VALUTA kan EJ utföras!") + f.paragraphBreak +
+                                "Belopp: POSITION");
+    status = 1;
+    return;
+  }
+  const double own = NumericValue(line.netOwn);
+  line.rateDifference = Formatted(NumText(NumericValue(rate) * own / headRate - own), 10, 3);
   status = 0;
 }
 

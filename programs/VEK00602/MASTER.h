@@ -104,6 +104,8 @@ class MASTER : public MainForm {
 
   void Form_Load() override;
   void CmdExit_Click() override;
+  // [OK]: the invoice body deleted and built again from the specification, then totalled.
+  void CmdKlar_Click();
   void CmdExit_GotFocus();
   void CmdKlar_GotFocus();
   void CmdKoll_GotFocus();
@@ -129,6 +131,45 @@ class MASTER : public MainForm {
   void VEK00602_PreviewArticleLines(int& count);
   void VEK00602_AddArticleVolume(short& status);
 
+  // The invoice's positions, spec-sum lines and article lines removed, each file walked from
+  // the invoice's first key again after every deletion. Status 1 when one could not be
+  // deleted (reported). An article line gives its quantity back to the stock and loses its
+  // index entry with it.
+  void VEK00602_DeleteInvoicePositions(short& status);
+  void VEK00602_DeleteInvoiceSpecSums(short& status);
+  void VEK00602_DeleteInvoiceArticleLines(short& status);
+
+  // One invoice position per package of the specification, added into its spec-sum line,
+  // and one invoice article line per article line of the specification. Status 1 ends at
+  // the first failing step (reported); what was written up to there stays.
+  void VEK00602_RebuildInvoicePositions(short& status);
+  // The package of the key (package company, number, suffix) in the store: its volume into
+  // the package-volume sum and its share percent kept for the pass. Status 1 when missing.
+  void VEK00602_ReadPackage(QString& packageKey, QString& description, const QString& store, short& status);
+  void VEK00602_WriteInvoicePosition(short& status);
+  void VEK00602_UpdateInvoiceSpecSum(short& status);
+  // A line already there is kept as it is (its stock was moved when it was written); a new
+  // one is kept only with its quantity taken off the stock.
+  void VEK00602_WriteInvoiceArticleLine(short& status);
+  void VEK00602_FillInvoicePosition();
+  void VEK00602_FillInvoiceSpecSum();
+  void VEK00602_FillInvoiceArticleLine();
+  // 278:14 of the current article line from the rate given; status 1 (reported) when the
+  // invoice head's rate is zero.
+  void VEK00602_RecalcArticleRateDifference(const QString& rate, short& status);
+
+  // Read by tests: what the last package pass held.
+  struct PackagePass {
+    QString store;
+    QString packageKey;
+    QString kind;
+    double share = 0;
+    double limit = 0;
+    QString quantity;
+    QString secondQuantity;
+  };
+  const PackagePass& Pass() const { return pass_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -136,6 +177,8 @@ class MASTER : public MainForm {
   void StartProgram(const QString& program, bool returnToSelection);
   QString InvoiceKey() const;
   QString SpecPrefix() const;
+  QString PackageKeyOf() const;
+  void DeleteInvoiceRecords(short channel, int keyLength, short& status);
 
   Side side_;
   QString receivedParameter_;
@@ -147,6 +190,8 @@ class MASTER : public MainForm {
   QString languageCode_;
   double packageVolume_ = 0;
   double articleVolume_ = 0;
+  int packageCounter_ = 0;
+  PackagePass pass_;
 };
 
 }  // namespace vek::VEK00602
