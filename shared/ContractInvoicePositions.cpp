@@ -6,12 +6,17 @@
 #include "frame/BTRCHANL.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
+#include "frame/SPARHTDM.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/DUQ/DUQ_AVID.h"
 #include "records/ProgramRecord.h"
 #include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_FTPD.h"
 #include "records/QEM/QEM_KTPD.h"
+#include "records/QEM/QEM_LSAP.h"
 #include "records/QEM/QEM_LSPD.h"
 #include "records/WUT/PackageStores.h"
+#include "shared/QEMSBFVV.h"
 
 namespace vek {
 
@@ -51,7 +56,73 @@ short PackageChannel(const QString& store) {
   return s.packageStoreMChannel;
 }
 
+void Show(const QString& control, const QString& text) {
+  const ContractInvoiceState& s = ContractInvoice();
+  if (s.show) s.show(control, text);
+}
+
+QString Format(double value, short integerDigits, int decimals) {
+  QString text = NumText(value);
+  short signCode = 0;
+  SPARHTDM_FormatNumber(text, integerDigits, decimals, signCode);
+  return text;
+}
+
+// The goods value after a complete start-up pass, with the package volume and the deduction.
+void ShowGoodsValue() {
+  ContractInvoiceState& s = ContractInvoice();
+  short status = 1;
+  QEMSBFVV_ComputeGoodsValue(s.specSumChannel, s.accountChannel, s.contractPositionChannel,
+                             s.callOffPositionChannel, s.executionCodeChannel, s.goodsValue, s.fullValue,
+                             s.reducedValue, status);
+  if (status != 0) return;
+  Show("LblVolym_1", Format(s.specVolume, 6, 1));
+  Show("LblNetto", Format(Val(s.fullValue) - Val(s.reducedValue), 11, 2));
+  int articleLines = 0;
+  VEK00702_PreviewArticleLines(articleLines);
+}
+
 }  // namespace
+
+void VEK00702_PreviewArticleLines(int& count) {
+  ContractInvoiceState& s = ContractInvoice();
+  count = 0;
+  s.articleVolume = 0;
+  const QString prefix = Fit(s.companyCode, 3) + "S" + Fit(s.specNumber, 6);
+  QString key = Fit(prefix, kDeliverySpecArticleKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, s.specArticleChannel, 1, result);
+    if (result != 0 || !CallBlock().key.startsWith(prefix)) break;
+    key = CallBlock().key;
+    QEM_LSAP_Unpack();
+    Show("LblTrans", QString::number(++count));
+    short status = 1;
+    VEK00702_AddArticleVolume(status);
+    if (status != 0) return;
+  }
+  Show("LblVolym_2", Format(s.articleVolume, 5, 1));
+}
+
+void VEK00702_AddArticleVolume(short& status) {
+  ContractInvoiceState& s = ContractInvoice();
+  status = 1;
+  const DeliverySpecArticleRecord& line = QemLsap();
+  const QString articleKey = Fit(s.companyCode, 3) + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20);
+  short result = 1;
+  BTRSUBIO_Read(articleKey, s.articleChannel, 0, 1, result);
+  if (result != 0) return;
+  DUQ_ATKL_Unpack();
+  double section = Val(DuqAtkl().volumeFactor2) * Val(DuqAtkl().volumeFactor1);
+  if (DuqAtkl().identityLength > QLatin1String("0")) {
+    BTRSUBIO_Read(articleKey + Fit(line.articleIdentity, 5), s.articleIdentityChannel, 0, 1, result);
+    if (result != 0) return;
+    DUQ_AVID_Unpack();
+    section = Val(DuqAvid().volumeFactor2) * Val(DuqAvid().volumeFactor1);
+  }
+  s.articleVolume += section * Val(line.quantity) / 1000000.0;
+  status = 0;
+}
 
 void VEK00702_ReadContractPosition(short& status) {
   ContractInvoiceState& s = ContractInvoice();
@@ -140,10 +211,10 @@ void VEK00702_UpdateSpecPositions(int& count) {
     QEM_LSPD_Pack();
     BTRSUBIO_Write(key, s.specPositionChannel, 2, 1, result);
     if (result != 0) return;
-    ++count;
-    if (s.showCount) s.showCount(count);
+    Show("LblIndex", QString::number(++count));
   }
   s.startPassComplete = true;
+  ShowGoodsValue();
 }
 
 void VEK00702_MarkContractPositions(const QString& action, short& status) {

@@ -22,7 +22,15 @@ struct ContractInvoiceState {
   short packageStoreMChannel = 0;
   short packageStoreFChannel = 0;
   short packageStoreHChannel = 0;
-  std::function<void(int)> showCount;  // the position count, for LblIndex
+  short specSumChannel = 0;
+  short accountChannel = 0;
+  short executionCodeChannel = 0;
+  short specArticleChannel = 0;
+  short articleChannel = 0;
+  short articleIdentityChannel = 0;
+  // Puts a text into the program's named label: LblIndex, LblVolym_1, LblNetto, LblTrans,
+  // LblVolym_2.
+  std::function<void(const QString& control, const QString& text)> show;
 
   // Working values of the specification position in memory.
   double positionDiscount = 0;
@@ -39,6 +47,12 @@ struct ContractInvoiceState {
   QString volume;
   double specVolume = 0;
   bool startPassComplete = false;  // the start-up pass walked every position
+
+  // The goods value of the start-up pass and the article volume of the preview.
+  QString goodsValue;
+  QString fullValue;
+  QString reducedValue;
+  double articleVolume = 0;
 };
 
 ContractInvoiceState& ContractInvoice();
@@ -50,8 +64,15 @@ void VEK00702_ReadContractPosition(short& status);
 // The package of the specification position in memory, without lock; status 1 when missing.
 void VEK00702_ReadPackage(short& status);
 // The start-up pass: pieces, running metres, cubic metres and price number into every
-// position of the specification. Stops at the first position that fails.
+// position of the specification. Stops at the first position that fails; after a complete
+// walk the goods value is worked out and, unless it failed, shown with the package volume
+// and the article lines' preview.
 void VEK00702_UpdateSpecPositions(int& count);
+// Counts the specification's article lines into LblTrans and shows their volume in
+// LblVolym_2; a missing article or identity ends the walk without the volume.
+void VEK00702_PreviewArticleLines(int& count);
+// Adds the volume of the article line in memory; status 1 when its article is missing.
+void VEK00702_AddArticleVolume(short& status);
 // "S" marks the contract position of the invoice position in memory (and its call-off
 // position for kind "A") invoiced, "B" clears the mark. Status 1 when one is missing.
 void VEK00702_MarkContractPositions(const QString& action, short& status);

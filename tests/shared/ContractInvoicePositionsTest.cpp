@@ -2,11 +2,22 @@
 // specification, the invoiced marks of contract and call-off positions, and the deletion of
 // an invoice's old positions.
 #include <QFile>
+#include <QMap>
 #include <gtest/gtest.h>
 
 #include "frame/BTRWRARD.h"
+#include "frame/LINKAREA.h"
+#include "frame/SYS_FRTG.h"
 #include "platform/FixedText.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/DUQ/DUQ_AVID.h"
 #include "records/QEM/QEM_ARPD.h"
+#include "records/QEM/QEM_BFPD.h"
+#include "records/QEM/QEM_KTHD.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSHD.h"
+#include "records/QEM/QEM_LSSP.h"
+#include "records/WUT/WUT_UFKD.h"
 #include "records/QEM/QEM_FTPD.h"
 #include "records/QEM/QEM_KTPD.h"
 #include "records/QEM/QEM_LSPD.h"
@@ -29,6 +40,12 @@ const QString kCallOffPositions = Workstation::DataPath("\\QEM\\QEM-ARPD.BTR");
 const QString kSpecPositions = Workstation::DataPath("\\QEM\\QEM-LSPD.BTR");
 const QString kInvoicePositions = Workstation::DataPath("\\QEM\\QEM-FTPD.BTR");
 const QString kPackages = Workstation::DataPath("\\WUT\\WUT-PSML.BTR");
+const QString kSpecSums = Workstation::DataPath("\\QEM\\QEM-LSSP.BTR");
+const QString kAccounts = Workstation::DataPath("\\QEM\\QEM-BFPD.BTR");
+const QString kExecutionCodes = Workstation::DataPath("\\WUT\\WUT-UFKD.BTR");
+const QString kSpecArticles = Workstation::DataPath("\\QEM\\QEM-LSAP.BTR");
+const QString kArticles = Workstation::DataPath("\\DUQ\\DUQ-ATKL.BTR");
+const QString kArticleIdentities = Workstation::DataPath("\\DUQ\\DUQ-AVID.BTR");
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
@@ -85,10 +102,25 @@ class ContractInvoicePositionsTest : public FrameTest {
     s.packageStoreMChannel = 20;
     s.packageStoreFChannel = 21;
     s.packageStoreHChannel = 22;
-    s.showCount = [this](int n) { shownCount = n; };
+    s.specSumChannel = 19;
+    s.accountChannel = 25;
+    s.executionCodeChannel = 27;
+    s.specArticleChannel = 16;
+    s.articleChannel = 23;
+    s.articleIdentityChannel = 24;
+    s.show = [this](const QString& control, const QString& text) { shown[control] = text; };
+    LinkArea().companyCode = "001";
+    QemLshd().recordKind = "S";
+    QemLshd().specNumber = "000777";
+    QemKthd().recordKind = "K";
+    QemKthd().contractNumber = "004500";
+    SysFrtg().goodsValueAccounts = "N";
   }
   void Files(const QStringList& contract, const QStringList& callOff, const QStringList& spec,
-             const QStringList& packages, const QStringList& invoice = {}) {
+             const QStringList& packages, const QStringList& invoice = {}, const QStringList& specSums = {},
+             const QStringList& accounts = {}, const QStringList& specArticles = {},
+             const QStringList& articles = {}, const QStringList& identities = {}) {
+    const QStringList executionCodes = {RecordText(kExecutionCodeRecordLength, {{1, "001F     "}, {356, "J"}})};
     const struct {
       QString path;
       int length, keyLength;
@@ -97,8 +129,14 @@ class ContractInvoicePositionsTest : public FrameTest {
                  {kCallOffPositions, kCallOffPositionRecordLength, kCallOffPositionKeyLength, callOff},
                  {kSpecPositions, kSpecPositionRecordLength, kSpecPositionKeyLength, spec},
                  {kPackages, kPackageRecordLength, kPackageKeyLength, packages},
-                 {kInvoicePositions, kInvoicePositionRecordLength, kInvoicePositionKeyLength, invoice}};
-    for (short channel : {10, 15, 17, 18, 20}) BTRWRARD_CloseChannel(channel);
+                 {kInvoicePositions, kInvoicePositionRecordLength, kInvoicePositionKeyLength, invoice},
+                 {kSpecSums, kSpecSumRecordLength, kSpecSumKeyLength, specSums},
+                 {kAccounts, kContractBookingRecordLength, kContractBookingKeyLength, accounts},
+                 {kExecutionCodes, kExecutionCodeRecordLength, kExecutionCodeKeyLength, executionCodes},
+                 {kSpecArticles, kDeliverySpecArticleLength, kDeliverySpecArticleKeyLength, specArticles},
+                 {kArticles, kArticleRecordLength, kArticleRecordKeyLength, articles},
+                 {kArticleIdentities, kArticleIdentityRecordLength, kArticleIdentityRecordKeyLength, identities}};
+    for (short channel : {10, 15, 16, 17, 18, 19, 20, 23, 24, 25, 27}) BTRWRARD_CloseChannel(channel);
     for (const auto& f : files) {
       QFile::remove(ws->Host(f.path));
       ws->CreateDataFile(f.path, f.length, f.keyLength, f.records);
@@ -114,6 +152,15 @@ class ContractInvoicePositionsTest : public FrameTest {
     ASSERT_EQ(status, 0);
     QEM_FTPD_Open(10, status);
     ASSERT_EQ(status, 0);
+    const struct {
+      short channel;
+      void (*open)(short, short&);
+    } more[] = {{19, QEM_LSSP_Open}, {25, QEM_BFPD_Open}, {27, WUT_UFKD_Open},
+                {16, QEM_LSAP_Open}, {23, DUQ_ATKL_Open}, {24, DUQ_AVID_Open}};
+    for (const auto& m : more) {
+      m.open(m.channel, status);
+      ASSERT_EQ(status, 0);
+    }
   }
   // pieces, metres, volume and price number of each stored specification position
   static QStringList WrittenBack() {
@@ -122,7 +169,7 @@ class ContractInvoicePositionsTest : public FrameTest {
       out << Cut(r, 112, 6) + "|" + Cut(r, 118, 8) + "|" + Cut(r, 126, 6) + "|" + Cut(r, 99, 1);
     return out;
   }
-  int shownCount = -1;
+  QMap<QString, QString> shown;
 };
 
 TEST_F(ContractInvoicePositionsTest, StartPassWritesPackageQuantitiesAndPriceNumber) {
@@ -132,7 +179,7 @@ TEST_F(ContractInvoicePositionsTest, StartPassWritesPackageQuantitiesAndPriceNum
   int count = 0;
   VEK00702_UpdateSpecPositions(count);
   EXPECT_EQ(count, 2);
-  EXPECT_EQ(shownCount, 2);
+  EXPECT_EQ(shown.value("LblIndex"), "2");
   EXPECT_TRUE(ContractInvoice().startPassComplete);
   EXPECT_DOUBLE_EQ(ContractInvoice().specVolume, 1.75);
   // A call-off delivery takes the call-off position's price number; the units stay the contract's.
@@ -162,12 +209,60 @@ TEST_F(ContractInvoicePositionsTest, MissingContractPositionStopsThePass) {
                                         "      |        |      |0"}));
 }
 
+// The preview after the pass: package volume, stowage deduction, article lines and volume.
+TEST_F(ContractInvoicePositionsTest, PreviewShowsVolumesDeductionAndArticleLines) {
+  const QString line = RecordText(kSpecSumRecordLength, {{1, "001S000777N"},
+                                                         {12, "FA 45   95   HYV  18M3"},
+                                                         {38, "3"},
+                                                         {60, "   10.00"},
+                                                         {69, "    4.00"},
+                                                         {79, "    100.00"}});
+  const QString account = RecordText(kContractBookingRecordLength,
+                                     {{1, "001K004500FA " + QString(10, ' ') + "HYV    M3    1"},
+                                      {53, "    100.00"},
+                                      {71, "     60.00"},
+                                      {87, "J"}});
+  auto article = [](const QString& n, const QString& group, const QString& code) {
+    return RecordText(kDeliverySpecArticleLength,
+                      {{1, "001S000777" "01" + n}, {19, group}, {24, code}, {44, "ID001"}, {188, "  100.000"}});
+  };
+  const QStringList articles = {
+      RecordText(kArticleRecordLength, {{1, "001GRP01" + Fit("PLAIN", 20)}, {59, "0"}, {211, "  50"}, {215, " 100"}}),
+      RecordText(kArticleRecordLength, {{1, "001GRP01" + Fit("SIZED", 20)}, {59, "5"}, {211, "  10"}, {215, "  10"}})};
+  const QStringList identities = {RecordText(kArticleIdentityRecordLength,
+                                             {{1, "001GRP01" + Fit("SIZED", 20) + "ID001"}, {134, " 200"}, {138, " 100"}})};
+  QString limited = ContractPosition("001");
+  Put(limited, 371, 3, " 30");
+  Put(limited, 14, 1, "F");
+  Files({limited}, {}, {SpecPosition("01", "100001", "001")}, {Package("100001", "    12", "   36.00", "01.250")},
+        {}, {line}, {account}, {article("01", "GRP01", "PLAIN"), article("02", "GRP01", "SIZED")}, articles,
+        identities);
+  int count = 0;
+  VEK00702_UpdateSpecPositions(count);
+  EXPECT_EQ(shown.value("LblVolym_1"), "     1.3");
+  // full 600, reduced 400 (share 40 above limit 30)
+  EXPECT_EQ(shown.value("LblNetto"), "        200.00");
+  EXPECT_EQ(shown.value("LblTrans"), "2");
+  // 100 x 50 x 100 / 1e6 + 200 x 100 x 100 / 1e6
+  EXPECT_EQ(shown.value("LblVolym_2"), "    2.5");
+
+  // A missing article ends the walk: counted, but no volume shown.
+  shown.clear();
+  Files({limited}, {}, {SpecPosition("01", "100001", "001")}, {Package("100001", "    12", "   36.00", "01.250")},
+        {}, {line}, {account}, {article("01", "GRP01", "GONE"), article("02", "GRP01", "PLAIN")}, articles,
+        identities);
+  VEK00702_UpdateSpecPositions(count);
+  EXPECT_EQ(shown.value("LblTrans"), "1");
+  EXPECT_FALSE(shown.contains("LblVolym_2"));
+  EXPECT_TRUE(shown.contains("LblNetto"));
+}
+
 TEST_F(ContractInvoicePositionsTest, EmptySpecificationWritesNothing) {
   Files({ContractPosition("001")}, {}, {}, {});
   int count = 5;
   VEK00702_UpdateSpecPositions(count);
   EXPECT_EQ(count, 0);
-  EXPECT_EQ(shownCount, -1);
+  EXPECT_FALSE(shown.contains("LblIndex"));
   EXPECT_TRUE(ContractInvoice().startPassComplete);
 }
 
