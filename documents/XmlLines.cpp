@@ -1,5 +1,6 @@
 #include "documents/XmlLines.h"
 
+#include "frame/KONVERTA.h"
 #include "frame/OPENFILE.h"
 
 namespace vek {
@@ -15,22 +16,33 @@ int& FailAfter() {
 
 void XmlLines::SetFailAfterLines(int lines) { FailAfter() = lines; }
 
-QString XmlLines::Escape(const QString& text) {
+QString XmlLines::Escape(const QString& text) { return Escape(text, XmlStyle()); }
+
+QString XmlLines::Escape(const QString& text, const XmlStyle& style) {
   QString out;
   out.reserve(text.size());
   for (const char32_t c : text.toUcs4()) {
     switch (c) {
-      case '&': out += "&amp;"; continue;
+      case '&':
+        if (style.ampersand.isNull()) out += "&amp;";
+        else out += style.ampersand;
+        continue;
       case '<': out += "&lt;"; continue;
       case '>': out += "&gt;"; continue;
-      case '"': out += "&quot;"; continue;
-      case '\'': out += "&apos;"; continue;
+      case '"':
+        out += style.quotes ? "&quot;" : "\"";
+        continue;
+      case '\'':
+        out += style.quotes ? "&apos;" : "'";
+        continue;
       default: break;
     }
     if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
       out += ' ';
     else if (c == 0xFFFE || c == 0xFFFF || (c >= 0xD800 && c <= 0xDFFF))
       out += ' ';
+    else if (style.utf8)
+      out += QString::fromUcs4(&c, 1);
     else if (c >= 0x80 && (c <= 0x9F || c > 0xFF))
       out += "&#" + QString::number(uint(c)) + ";";
     else
@@ -50,7 +62,10 @@ bool XmlLines::Write(int indent, const QString& text) {
   int& fail = FailAfter();
   if (fail == 0) return false;
   if (fail > 0) --fail;
-  return OPENFILE_WriteLine(fileNumber_, QString(indent, QChar(' ')) + text);
+  QString line = QString(indent, QChar(' ')) + text;
+  // The frame writes one code-page byte a character: the UTF-8 bytes go out as such characters.
+  if (style_.utf8) KONVERTA_ToUtf8Pairs(line);
+  return OPENFILE_WriteLine(fileNumber_, line);
 }
 
 bool XmlLines::Raw(const QString& line) { return Write(0, line); }
@@ -72,7 +87,7 @@ bool XmlLines::End(int indent, const QString& name) {
 }
 
 bool XmlLines::Element(int indent, const QString& name, const QString& content, const XmlAttributes& attributes) {
-  return Write(indent, "<" + Tag(name, attributes) + ">" + Escape(content) + "</" + name + ">");
+  return Write(indent, "<" + Tag(name, attributes) + ">" + Escape(content, style_) + "</" + name + ">");
 }
 
 bool XmlLines::Pair(int indent, const QString& name, const XmlAttributes& attributes) {

@@ -230,8 +230,10 @@ MASTER::MASTER() : NumberEntryForm("VEK00604", 12000, 9600, false) {
   connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
+  connect(CmdSand, &QPushButton::clicked, this, [this] { CmdSand_Click(); });
   connect(CboPrnt->lineEdit(), &QLineEdit::textEdited, this, [this] { CboPrnt_Change(); });
   for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdBryt),
+                     static_cast<QWidget*>(CmdSand),
                      static_cast<QWidget*>(CboPrnt), static_cast<QWidget*>(CboPrnt->lineEdit())})
     w->installEventFilter(this);
 }
@@ -242,6 +244,7 @@ bool MASTER::eventFilter(QObject* watched, QEvent* event) {
     if (watched == CmdExit) CmdExit_GotFocus();
     else if (watched == CmdKlar) CmdKlar_GotFocus();
     else if (watched == CmdBryt) CmdBryt_GotFocus();
+    else if (watched == CmdSand) CmdSand_GotFocus();
     else if (watched == CboPrnt) CboPrnt_GotFocus();
   } else if (event->type() == QEvent::FocusOut && watched == CboPrnt) {
     CboPrnt_LostFocus();
@@ -673,6 +676,15 @@ void MASTER::CmdKlar_Click() {
   FillListAndResetPaging();
   VEK00604_UnlockAfterPrint();
   SetButton(CmdExit, true, color::kLightYellow);
+  if (eInvoiceWritten_) {
+    // The run enabled [Skicka]: the file waits to be sent.
+    SetButton(CmdSand, true, kLightGreen);
+    activateWindow();
+    AUTOMORE_DoEvents();
+    Frame().focusTextLock = 0;
+    CmdSand->setFocus();
+    return;
+  }
   Frame().focusTextLock = 0;
   activateWindow();
   AUTOMORE_DoEvents();
@@ -692,6 +704,12 @@ void MASTER::CmdBryt_Click() {
   }
   AUTOMORE_AbortFunction();
   BackToNumberEntry();
+}
+
+void MASTER::CmdSand_GotFocus() {
+  if (Frame().focusTextLock == 1) return;
+  SetStatus(U("Tryck [SKICKA] för ÖVERFÖRING av FAKTURA-uppgifterna!"));
+  Frame().functionRunning = 0;
 }
 
 void MASTER::CmdExit_GotFocus() {

@@ -122,6 +122,8 @@ class MASTER : public NumberEntryForm {
   void CmdBryt_GotFocus();
   void CmdBryt_Click();
   void CmdExit_GotFocus();
+  void CmdSand_GotFocus();
+  void CmdSand_Click() { VEK00604_UploadInvoiceFile(); }
 
   void VEK00604_PrepareForm();
   void VEK00604_OpenFiles(short& status);
@@ -136,11 +138,17 @@ class MASTER : public NumberEntryForm {
   // Prints the invoice of TxtNmmr with its copies and writes the head back as printed.
   // Status 0, or above 0 when a step failed; the head is never left locked.
   void VEK00604_PrintInvoice(short& status);
+  // [Skicka]: sends the e-invoice file of the last print run by the upload script and marks
+  // the invoice head as sent once the server has stored it.
+  void VEK00604_UploadInvoiceFile();
 
   // 1 the invoice list, 2 the printer list: what paging and [Klart] act on.
   int PagingTarget() const { return pagingTarget_; }
   int PrintedCount() const { return printedCount_; }
   int UnprintedCount() const { return unprintedCount_; }
+  // The last print run wrote and finished an e-invoice file, named so (company-invoice).
+  bool EInvoiceWritten() const { return eInvoiceWritten_; }
+  QString EInvoiceStem() const { return eInvoiceStem_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,6 +164,8 @@ class MASTER : public NumberEntryForm {
   int printedCount_ = 0;
   int unprintedCount_ = 0;
   QString rowAddition_;  // handed to every spec-sum row; always empty here
+  bool eInvoiceWritten_ = false;
+  QString eInvoiceStem_;
 };
 
 }  // namespace vek::VEK00604

@@ -1,12 +1,15 @@
 // The print run of [OK]: the invoice of TxtNmmr loaded with everything its pages need, then
 // printed once and as many times more as print code "FT" asks for copies, with the head
 // written back as printed from the invoice itself (copy 0).
+#include "documents/EFTKNFIL.h"
 #include "documents/QEMUSFTD.h"
 #include "documents/QEMUSFTU.h"
 #include "documents/VEK00604Lookups.h"
 #include "frame/AUTOMORE.h"
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
+#include "frame/Colors.h"
+#include "frame/OPENFILE.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "frame/PRINTSET.h"
@@ -15,6 +18,7 @@
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "programs/VEK00604/MASTER.h"
+#include "programs/VEK00604/XmlRows.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/MOF/READMOFS.h"
 #include "records/QEM/QEMLDATA.h"
@@ -26,7 +30,9 @@
 #include "records/QEM/QEM_FTSP.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "records/QEM/QEM_TEXT.h"
+#include "records/SYS/READEDIH.h"
 #include "records/SYS/READIBAN.h"
+#include "records/SYS/SYS_EDIH.h"
 #include "records/SYS/SYSOREVP.h"
 #include "records/WUT/WUT_POHD.h"
 #include "records/YAF/YAFEXTRA.h"
@@ -87,6 +93,11 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
   LblLasta->clear();
   Printing().documentPage = 0;
   int linesRead = 0;
+  eInvoiceWritten_ = false;
+  // The e-invoice file is begun for an e-invoice customer; it is finished and offered only
+  // when its head and every row of the invoice itself were written and the head written back.
+  bool fileOpen = false;
+  bool headWrittenBack = false;
   short languageNumber = 0;
   short copyNumber = 0;
   // Whether the head's lock is still ours: every end that does not write it back lets it go,
@@ -126,6 +137,7 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
   if (status != 0) return loadingFailed();
   VEK00604_ShowCustomerCodes(languageNumber, copyNumber);
   const CustomerRecord& c = YafKund();
+  const bool eInvoice = c.eInvoice == "J";
   if (c.status != "R") {
     h.invoiceName = c.name;
     h.invoiceAddress1 = c.address1;
@@ -133,6 +145,12 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
     h.invoiceStreet = c.streetAddress;
     h.invoicePostTown = c.postalTown;
     h.invoiceCountry = c.countryName;
+  }
+  if (eInvoice) {
+    READEDIH_ReadEdiSettings(kEdiSettingsChannel, status);
+    if (status != 0) return loadingFailed();
+    LblLkgln->setText(Fit(SysEdih().gs1Prefix1, 2).replace(QChar(' '), QChar(0xB7)));
+    LblFtgln->setText(Fit(SysEdih().gs1Prefix2, 5).replace(QChar(' '), QChar(0xB7)));
   }
   if (languageNumber < 0 || languageNumber > Languages().highestCode) {
     LANDSFIL_ReportBadLanguageCode(NoBlanks(Fit(c.countryCode, 2) + Fit(c.customerGroup, 3) +
@@ -170,10 +188,23 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
                              "FAS-beloppet: " + NoBlanks(h.fasAmount),
                          2);
 
+  bool stopped = false;  // a step inside a copy failed: the document ends as far as it got
+  bool printing = true;
+  if (eInvoice) {
+    eInvoiceStem_ = Fit(h.companyCode, 3) + "-" + Fit(h.invoiceNumber, 6);
+    EFTKNFIL_OpenFile(1, "F", eInvoiceStem_, status);
+    if (status != 0) {
+      EFTKNFIL_Discard(1);
+      return loadingFailed();
+    }
+    fileOpen = true;
+    VEK00604_FillXmlHead(status);
+    if (status != 0) printing = false;
+  }
+
   // Copy 0 is the invoice itself; the copies follow in the same document.
   const short copies = short(NumericValue(SysData().copies));
-  bool stopped = false;  // a step inside a copy failed: the document ends as far as it got
-  for (copyNumber = 0;; ++copyNumber) {
+  for (copyNumber = 0; printing; ++copyNumber) {
     Printing().documentPage = 0;
     QEMSHTFT_ClearTotals(status);
     if (status != 0) break;
@@ -200,6 +231,11 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
       if (status == 0) VEK00604_ReadMoistureCode(status);
       if (status == 0) QEMUSFTU_PrintSpecSumRow(rowAddition_, copyNumber, languageNumber, status);
       if (status == 0) QEMSHTFT_AddSpecSum(status);
+      if (status == 0 && copyNumber == 0) {
+        short dimension = 0;
+        VEK00604_ReadDimension(dimension);  // a missing dimension leaves its numbers blank
+        if (fileOpen) VEK00604_FillXmlSpecRow(status);
+      }
       if (status != 0) break;
     }
     if (status != 0) break;
@@ -235,6 +271,11 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
       QEM_FTAP_Unpack();
       QEMUSFTU_PrintArticleLine(copyNumber, languageNumber, status);
       if (status == 0) QEMSHTFT_AddArticleLine(status);
+      if (status == 0 && copyNumber == 0 && fileOpen) {
+        VEK00604_FetchArticleIdentity();
+        VEK00604_FetchArticle();
+        VEK00604_FillXmlArticleRow(status);
+      }
       if (status != 0) break;
     }
     if (status != 0) break;
@@ -273,6 +314,7 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
         break;
       }
       headLocked = false;
+      headWrittenBack = true;
     }
     QEMUSFTU_PrintTotals(languageNumber, status);
     if (status != 0 || copyNumber >= copies) break;
@@ -280,8 +322,23 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
   if (stopped) status = 0;
 
   short endStatus = 0;
-  PRINTSET_EndDocument("FAKTURA", endStatus);
+  if (printing) PRINTSET_EndDocument("FAKTURA", endStatus);
   releaseHead();
+  if (!fileOpen) return;
+  short fileStatus = 1;
+  if (headWrittenBack) EFTKNFIL_WriteEnd(1, "F", fileStatus);
+  if (fileStatus != 0) {
+    EFTKNFIL_Discard(1);
+    return;
+  }
+  OPENFILE_Close(1);
+  eInvoiceWritten_ = true;
+  AUTOMORE_ShowMessage(U("För FAKTURA-nummer '") + TxtNmmr->text() + U("' har DATA som XML skapats!") +
+                           f.paragraphBreak + U("Tryck KONTROLL för VISA dess INNEHÅLL i XML-filen!") +
+                           f.paragraphBreak + U("Tryck SKICKA för ÖVERFÖRING till FTP-servern!") + f.paragraphBreak +
+                           "Fil " + EInvoiceFile().path,
+                       1);
+  SetButton(CmdSand, true, entrycolor::kLightGreen);
 }
 
 }  // namespace vek::VEK00604

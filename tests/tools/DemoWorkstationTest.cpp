@@ -64,9 +64,14 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
     EXPECT_EQ(info.keyLength, file.keyLength);
     EXPECT_TRUE(rm::CheckDataFile(QString("D:\\VEKDATA") + file.tail, &error)) << error.toStdString();
   }
-  // Five customers of the selections and three of the invoice registration.
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 8);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 8);
+  // Five customers of the selections, three of the invoice registration and the e-invoice
+  // customer, each with its extra record.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 9);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 9);
+  // The e-invoice: the company's settings, the folder and the upload script.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\SYS\\SYS-EDIH.BTR").size(), 1);
+  EXPECT_TRUE(QFileInfo(ws->Host("D:\\VEKDATA\\FAKTUROR")).isDir());
+  EXPECT_TRUE(QFileInfo(ws->Host("C:\\WINNOLT\\PYCODES\\UPLOAD\\FTP-UL-GOMEX.PY")).isExecutable());
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-GRPP.BTR").size(), 3);
   // Five currency codes, two tax codes (the invoice articles' too), fourteen codes of the
   // delivery-note details and the delivery details' two VALFRITT codes, the invoice print's code

@@ -18,6 +18,10 @@
 #include "records/WUT/WUT_KTKD.h"
 #include "records/WUT/WUT_UFKD.h"
 #include "records/MOF/MOF_DATA.h"
+#include "records/SYS/SYS_EDIH.h"
+#include "records/WUT/WUT_DSNA.h"
+#include "records/YAF/YAF_KUND.h"
+#include "records/YAF/YAF_XTRA.h"
 #include "tools/vekdemo/DemoSupport.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
@@ -113,11 +117,88 @@ bool WriteInvoicePrint(QString* error) {
   return WritePrintableInvoice("000601", 6, 1, error);
 }
 
-bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error) {
+bool WriteEInvoice(QString* error) {
+  const QString c = kDemoCompany;
+  // The customer takes e-invoices: file type H, article numbers by the dimension ("A"), the
+  // buyer named by its organisation number.
+  CustomerRecord& k = YafKund();
+  k = CustomerRecord();
+  k.companyCode = c;
+  k.countryCode = "SE";
+  k.customerGroup = "100";
+  k.customerIdentity = Fit(kEInvoiceCustomer, 15);
+  k.name = U("Trä & Bygg E-handel AB");
+  k.streetAddress = U("Box 17");
+  k.postalTown = U("931 21 SKELLEFTEÅ");
+  k.countryName = "SVERIGE";
+  k.vatPrefix = "SE";
+  k.orgNumber1 = "556012";
+  k.orgNumber2 = "3456";
+  k.vatSuffix = "01";
+  k.telephone = "0910-123 45";
+  k.contactName = "Eva Ek";
+  k.currencyCountry = "SE";
+  k.taxCode = "1";
+  k.languageCode = "0";
+  k.priceClass = "0";
+  k.status = "N";
+  k.workNameRequired = "N";
+  k.deliveryAddresses = "0";
+  k.ownNamePrinting = "N";
+  k.packingExport = "N";
+  k.eInvoice = "J";
+  k.eInvoiceFileType = "H";
+  k.eInvoiceCode = "A";
+  k.eInvoiceIdKind = "O";
+  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+  YAF_KUND_Pack();
+  const QByteArray customer = Packed(kCustomerRecordLength);
+  YAF_XTRA_Clear();
+  CustomerExtraRecord& x = YafXtra();
+  x.companyCode = c;
+  x.countryCode = "SE";
+  x.customerGroup = "100";
+  x.customerIdentity = Fit(kEInvoiceCustomer, 15);
+  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+  YAF_XTRA_Pack();
+  const QByteArray extra = Packed(kCustomerExtraRecordLength);
+
+  // The company's e-invoice settings: its GS1 prefix and the receiver's FTP server. The
+  // password is the demo server's, kept here like any company's.
+  SYS_EDIH_Clear();
+  EdiSettingsRecord& e = SysEdih();
+  e.companyCode = c;
+  e.gs1Prefix1 = "73";
+  e.gs1Prefix2 = "51234";
+  e.lengthInArticleNumber = "N";
+  e.ftpServer = "127.0.0.1";
+  e.ftpPort = "2121";
+  e.ftpUser = "demo";
+  e.ftpPassword = "demo";
+  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+  SYS_EDIH_Pack();
+  const QByteArray settings = Packed(kEdiSettingsRecordLength);
+
+  QDir().mkpath(HostPath(kDataFolder + "\\FAKTUROR"));
+  const QString script = HostPath("C:\\WINNOLT\\PYCODES\\UPLOAD\\FTP-UL-GOMEX.PY");
+  QDir().mkpath(QFileInfo(script).path());
+  QFile::remove(script);
+  if (!QFile::copy(":/pycodes/UPLOAD/FTP-UL-GOMEX.PY", script) ||
+      !QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    return Fail(error, script + ": cannot be written");
+  return LoadMissing("\\YAF\\YAF-KUND.BTR", kCustomerRecordKeyLength, {customer}, error) &&
+         LoadMissing("\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordKeyLength, {extra}, error) &&
+         LoadMissing("\\SYS\\SYS-EDIH.BTR", kEdiSettingsKeyLength, {settings}, error) &&
+         WritePrintableInvoice(kEInvoiceNumber, 2, 1, error, kEInvoiceCustomer);
+}
+
+bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error,
+                           const QString& customerIdentity) {
   const QString c = kDemoCompany;
   const QString spec = "000105";
   QList<QByteArray> sums;
   QList<QByteArray> deliverySums;
+  QList<QByteArray> dimensions;  // the dimension of each delivery sum, read for the e-invoice rows
   double net = 0;
   for (int i = 0; i < rows; ++i) {
     const QString thickness = QString("%1.0").arg(16 + i / 40, 3, 10, QChar('0'));
@@ -198,6 +279,9 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     QEM_LSSP_Pack();
     deliverySums << Packed(kSpecSumRecordLength);
+    const QByteArray dimension = CodeRecord(
+        kDimensionRecordLength, {{1, c + "F0200100" + thickness + width}, {42, thickness}, {47, width}});
+    if (!dimensions.contains(dimension)) dimensions << dimension;
   }
 
   QList<QByteArray> articles;
@@ -258,7 +342,7 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
   h.orderNumber = "      ";
   h.countryCode = "SE";
   h.customerGroup = "100";
-  h.customerIdentity = Fit("000101", 15);
+  h.customerIdentity = Fit(customerIdentity, 15);
   h.invoiceDate = invoiceDate;
   h.buyerReference = "Anna Andersson";
   h.customerName = U("Bygg & Trä i Umeå AB");
@@ -297,7 +381,8 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
   std::sort(sums.begin(), sums.end());
   std::sort(deliverySums.begin(), deliverySums.end());
   return Load("\\QEM\\QEM-FTHD.BTR", {invoice}, error) && Load("\\QEM\\QEM-FTSP.BTR", sums, error) &&
-         LoadMissing("\\QEM\\QEM-LSSP.BTR", kSpecSumKeyLength, deliverySums, error) && Load("\\QEM\\QEM-FTAP.BTR", articles, error) &&
+         LoadMissing("\\QEM\\QEM-LSSP.BTR", kSpecSumKeyLength, deliverySums, error) &&
+         LoadMissing("\\WUT\\WUT-DSNA.BTR", kDimensionKeyLength, dimensions, error) && Load("\\QEM\\QEM-FTAP.BTR", articles, error) &&
          Load("\\QEM\\QEM-FKFT.BTR", {freeText}, error);
 }
 

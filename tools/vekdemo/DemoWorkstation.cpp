@@ -1034,8 +1034,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WritePackageSortIndexes(error) && WritePackageChangeCodes(error) && WritePackageChangePackages(error) &&
          WriteInvoiceArticles(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
-         WriteInvoicePrint(error) && WriteDeliveryPrint(error) && WriteDeliveryAddresses(error) &&
-         WriteCompletion(error) &&
+         WriteInvoicePrint(error) && WriteEInvoice(error) && WriteDeliveryPrint(error) &&
+         WriteDeliveryAddresses(error) && WriteCompletion(error) &&
          WriteInvoiceRegistration(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

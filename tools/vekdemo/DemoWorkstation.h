@@ -110,7 +110,13 @@ bool WriteLengthCountPackages(QString* error);
 bool WriteInvoicePrint(QString* error);
 // An unprinted invoice of customer 000101 with the rows (spec-sum lines and their delivery
 // sums of specification 000105) and article lines given, and a free text.
-bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error);
+bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error,
+                           const QString& customerIdentity = "000101");
+// The e-invoice: customer SE 100 000105 takes e-invoices, its invoice 000610 ready to print,
+// the company's e-invoice settings, the folder FAKTUROR and the upload script.
+inline const char* const kEInvoiceCustomer = "000105";
+inline const char* const kEInvoiceNumber = "000610";
+bool WriteEInvoice(QString* error);
 // For the customer-delivery print VEK00401: specification 004010 with delivery note 00, two
 // products, an article line, the print codes, titles, captions and printer slots; the Qarex
 // customer's specification 004020 with harbours and note 01, and the folder SPECAR.

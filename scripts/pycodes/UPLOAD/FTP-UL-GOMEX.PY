@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Uploads one e-invoice file by FTP.
 
-Arguments: server, port, user, password (left empty: the password comes from the
-environment, VEK_FTP_PASSWORD), folder, file name, window switch (J/N, unused here).
+Arguments: server, port, user, password, folder, file name, window switch (J/N, unused
+here). User and password left empty come from the environment (VEK_FTP_USER,
+VEK_FTP_PASSWORD), so that neither shows on a command line.
 Exit codes: 0 the server stored the file, 2 wrong arguments, 3 the file is not there,
 11 the server refused the login or the file, or could not be reached.
 """
@@ -16,6 +17,7 @@ def main(argv):
         print("usage: FTP-UL-GOMEX.PY server port user password folder file window", file=sys.stderr)
         return 2
     server, port, user, password, folder, name = argv[1:7]
+    user = user or os.environ.get("VEK_FTP_USER", "")
     password = password or os.environ.get("VEK_FTP_PASSWORD", "")
     if os.path.basename(name) != name:
         print("the file name must not hold a folder", file=sys.stderr)
