@@ -395,7 +395,9 @@ void MASTER::VEK00701_ReadContractHead(short& status) {
   LblBvkod->setText(work_.termsCode);
   work_.termsText = contract.paymentTermsText;
   work_.creditDays = contract.paymentTermsDays;
+  // The flag beside the code, so that both labels the check colours hold a value.
   LblPfkod->setText(contract.certificationCode);
+  LblCfkod->setText(contract.certificationClaim);
   VEK00701_ColourCertificationCodes();
   LblSkod->setText(contract.taxCode);
   LblSats->setText(contract.taxRate);
@@ -437,6 +439,7 @@ void MASTER::VEK00701_ReadCallOffHead(short& status) {
   work_.termsText = callOff.paymentTermsText;
   work_.creditDays = callOff.paymentTermsDays;
   LblPfkod->setText(callOff.certificationCode);
+  LblCfkod->setText(callOff.certificationClaim);
   VEK00701_ColourCertificationCodes();
 
   TakeHeadCurrency(callOff.code479, result);
@@ -587,6 +590,7 @@ void MASTER::VEK00701_ShowInvoiceCodes() {
   work_.termsCode = h.paymentTermsCode;
   work_.language = h.languageCode;
   LblPfkod->setText(h.certificationCode);
+  LblCfkod->setText(h.certificationClaim);
   LblSpkod->setText(work_.language);
   LblBvkod->setText(work_.termsCode);
   VEK00701_ColourCertificationCodes();
