@@ -51,6 +51,7 @@
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSPI.h"
 #include "records/QEM/QEM_LSSP.h"
+#include "records/QEM/QEM_BFPD.h"
 #include "records/QEM/QEM_NOTE.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/WUT_LFID.h"
@@ -179,6 +180,10 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\ZIL\\ZIL-SFSH.BTR", kSellerContactRecordLength, kSellerContactKeyLength},
       {"\\YAF\\YAF-PRIS.BTR", kCustomerPriceRecordLength, kCustomerPriceKeyLength},
       {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
+      // Opened by the contract invoice registration, never read there: any layout will do.
+      {"\\YAF\\YAF-SORT.BTR", 100, 10},
+      {"\\QEM\\QEM-BFPD.BTR", kContractBookingRecordLength, kContractBookingKeyLength},
+      {"\\QEM\\QEM-FTCF.BTR", 100, 10},
       // The invoice article programs' article buttons, groups and prices.
       {"\\DUQ\\DUQ-KNPP.BTR", kArticleButtonRecordLength, kArticleButtonKeyLength},
       {"\\DUQ\\DUQ-GRPP.BTR", kArticleGroupRecordLength, kArticleGroupKeyLength},
@@ -1035,7 +1040,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
          WriteInvoicePrint(error) && WriteDeliveryPrint(error) && WriteDeliveryAddresses(error) &&
          WriteCompletion(error) &&
-         WriteInvoiceRegistration(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteInvoiceRegistration(error) && WriteContractInvoiceRegistration(error) && InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 
