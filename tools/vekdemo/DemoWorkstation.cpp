@@ -57,6 +57,7 @@
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSPI.h"
 #include "records/QEM/QEM_LSSP.h"
+#include "records/QEM/QEM_BFPD.h"
 #include "records/QEM/QEM_NOTE.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/WUT_LFID.h"
@@ -185,6 +186,10 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       {"\\ZIL\\ZIL-SFSH.BTR", kSellerContactRecordLength, kSellerContactKeyLength},
       {"\\YAF\\YAF-PRIS.BTR", kCustomerPriceRecordLength, kCustomerPriceKeyLength},
       {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
+      // Opened by the contract invoice registration, never read there: any layout will do.
+      {"\\YAF\\YAF-SORT.BTR", 100, 10},
+      {"\\QEM\\QEM-BFPD.BTR", kContractBookingRecordLength, kContractBookingKeyLength},
+      {"\\QEM\\QEM-FTCF.BTR", 100, 10},
       // The invoice article programs' article buttons, groups and prices.
       {"\\DUQ\\DUQ-KNPP.BTR", kArticleButtonRecordLength, kArticleButtonKeyLength},
       {"\\DUQ\\DUQ-GRPP.BTR", kArticleGroupRecordLength, kArticleGroupKeyLength},
@@ -1049,7 +1054,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
          WriteLinkingData(error) && WriteInvoicePrint(error) && WriteEInvoice(error) && WriteDeliveryPrint(error) &&
          WriteLoadOrders(error) && WriteDeliveryAddresses(error) && WriteCompletion(error) &&
-         WriteInvoiceRegistration(error) && WriteProductSteps(error) && InstallPrograms(programDir, &installed, error) &&
+         WriteInvoiceRegistration(error) && WriteProductSteps(error) && WriteContractInvoiceRegistration(error) &&
+         InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
 

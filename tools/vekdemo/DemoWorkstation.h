@@ -75,6 +75,9 @@ bool WriteInvoiceArticles(QString* error);
 // foreign currency, the wood price list) and 000613 (production order 004712), with their
 // customers, payment terms, packages, positions, product sums and prices.
 bool WriteInvoiceRegistration(QString* error);
+// For the contract invoice registration: specification 000711 of contract 000710, call-off
+// 001 (customer 000603 of the customer invoice registration's set), with one package position.
+bool WriteContractInvoiceRegistration(QString* error);
 // For the contract selection and the first position step: contracts 004701-004708 of every
 // type, current and ended; 004701 with positions 001, 002 and 005 (pine with a variant, spruce),
 // 004702 through call-offs 001-003 (002 closed) with call-off positions in 001 only; no index

@@ -1,0 +1,702 @@
+#include "programs/VEK00701/MASTER.h"
+
+#include <QFont>
+
+#include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
+#include "frame/BTRWRARD.h"
+#include "frame/Colors.h"
+#include "frame/DISKUNIT.h"
+#include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
+#include "frame/READFRTG.h"
+#include "frame/SYS_FRTG.h"
+#include "frame/TESTCKOD.h"
+#include "platform/Clock.h"
+#include "platform/FixedText.h"
+#include "platform/Numbers.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/DUQ/DUQ_AVID.h"
+#include "records/MOF/MOF_DATA.h"
+#include "records/MOF/READMOFS.h"
+#include "records/QEM/QEM_ARHD.h"
+#include "records/QEM/QEM_ARPD.h"
+#include "records/QEM/QEM_BFPD.h"
+#include "records/QEM/QEM_FKFT.h"
+#include "records/QEM/QEM_FTAI.h"
+#include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTCF.h"
+#include "records/QEM/QEM_FTHD.h"
+#include "records/QEM/QEM_FTKI.h"
+#include "records/QEM/QEM_FTKP.h"
+#include "records/QEM/QEM_FTPD.h"
+#include "records/QEM/QEM_FTSP.h"
+#include "records/QEM/QEM_KTHD.h"
+#include "records/QEM/QEM_KTPD.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSHD.h"
+#include "records/QEM/QEM_LSPD.h"
+#include "records/QEM/QEM_LSSP.h"
+#include "records/QEM/QEM_NOTE.h"
+#include "records/SYS/SYSOREVP.h"
+#include "records/WUT/WUTLFTAB.h"
+#include "records/WUT/WUT_LFID.h"
+#include "records/WUT/WUT_PSFL.h"
+#include "records/WUT/WUT_PSHL.h"
+#include "records/WUT/WUT_PSML.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAF_BTVK.h"
+#include "records/YAF/YAF_FKHD.h"
+#include "records/YAF/YAF_GRPP.h"
+#include "records/YAF/YAF_KUND.h"
+#include "records/YAF/YAF_NMMR.h"
+#include "records/YAF/YAF_SORT.h"
+#include "records/YAF/YAF_XTRA.h"
+#include "shared/LANDSFIL.h"
+#include "shared/QEMFTNMR.h"
+#include "shared/TouchForm.h"
+#include "shared/YAFPREHK.h"
+
+namespace vek::VEK00701 {
+
+using namespace entrycolor;
+using touch::MakeField;
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+void MakeCaption(QWidget* parent, const QString& text, int left, int top, int width) {
+  auto* l = new QLabel(text, parent);
+  l->setFont(QFont("Arial", 10, QFont::Bold));
+  SetTwipsGeometry(l, left, top, width, 330);
+}
+
+QString WithoutBlanks(QString text) {
+  text.remove(QChar(' '));
+  return text;
+}
+
+QString BlanksAsDots(QString text) { return text.replace(QChar(' '), QChar(0x00B7)); }
+
+}  // namespace
+
+MASTER::MASTER()
+    : InvoiceRegistrationForm({"VEK00701", U(" Registrera KontraktFaktura!"), U("K/A avser Kontrakt/Avrop!"),
+                               "VEK00702", "VEK00700", kInvoiceHeadChannel}) {
+  MakeCaption(this, "K/A:", 120, 4300, 1000);
+  LblKtnmr = MakeField(this, "LblKtnmr", 1150, 4300, 1000);
+  LblArnmr = MakeField(this, "LblArnmr", 2200, 4300, 600);
+  MakeCaption(this, "L/P-kod:", 120, 2050, 1000);
+  LblLkod = MakeField(this, "LblLkod", 1150, 2050, 400);
+  LblBokat = MakeField(this, "LblBokat", 9000, 4300, 600);
+  LblBokat->setVisible(false);
+}
+
+QString MASTER::CompanyKey() const { return Fit(LinkArea().companyCode, 3); }
+QString MASTER::OwnCurrencyCode() const { return SysFrtg().currencyCountry; }
+
+void MASTER::Form_Load() {
+  BTRWRARD_InitProgram("2022-10-19");
+  PrepareForm();
+  // The idle count runs from the start here.
+  if (TidVisa) TidVisa->start();
+  short status = 0;
+  DISKUNIT_Read(status);
+  if (status == 0) LINKAREA_Read(status);
+  if (status == 0) VEK00701_OpenFiles(status);
+  if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
+  if (status != 0) return CmdExit_Click();
+  LblVisas->setText(SysFrtg().lastInvoiceNumber);
+  receivedParameter_ = Fit(LinkArea().parameter, 60);
+  specNumber_ = Cut(receivedParameter_, 1, 6);
+  LblLsnmr->setText(specNumber_);
+
+  LANDSFIL_ReadLanguages(status);
+  if (status == 1) return CmdExit_Click();
+  QString tableIdentity;
+  WUTLFTAB_ReadLengthTable(kLengthTableChannel, tableIdentity, status);
+  if (status != 0) return CmdExit_Click();
+
+  READMOFS_ReadCode(kShippingCodeChannel, "OTK", "F", status);
+  if (status != 0) return CmdExit_Click();
+
+  VEK00701_LoadSpecHead(status);
+  if (status != 0) return CmdExit_Click();
+
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  if (spec.invoiced == "J") {
+    const FrameState& f = Frame();
+    AUTOMORE_ShowMessage(U("Angivet SPECIFIKATIONS-nummer '") + specNumber_ + U("' tillhör FAKTURA redan!") +
+                             f.paragraphBreak +
+                             U("För UPPDATERING av PRISER skall FAKTURA-programmet QEM-R07 anropas!") +
+                             f.paragraphBreak + "FAKTURA-nummer: " + spec.invoiceNumber + U(" · ") + spec.invoiceDate,
+                         2);
+    work_.presetNumber = spec.invoiceNumber;
+  } else {
+    work_.presetNumber.clear();
+  }
+
+  READMOFS_ReadCode(kShippingCodeChannel, "VK", SysFrtg().currencyCountry, status);
+  if (status != 0) return CmdExit_Click();
+  work_.ownCurrencyText = MofData().currencyCode;
+
+  if (YafKund().shippingCodesSwitch == "J" && SysFrtg().customerDigitsSwitch == "J") {
+    const QString currency = YafKund().currencyCountry;
+    const QString ist = YafKund().istCode;
+    VEK00701_CheckIssCode(currency, YafKund().issCode, status);
+    if (status == 0) VEK00701_CheckIstCode(currency, ist, status);
+    if (status != 0) return CmdExit_Click();
+  }
+
+  int positions = 0;
+  int articleLines = 0;
+  VEK00701_CountPositions(positions, articleLines);
+  if (positions == 0 && articleLines == 0) {
+    AUTOMORE_ShowMessage(U("Angivet SPECIFIKATIONS-nummer '") + specNumber_ +
+                             U("' har EJ några SPECIFIKATIONS-positioner!"),
+                         2);
+    return CmdExit_Click();
+  }
+
+  FillListAndResetPaging();
+  if (!IsBlank(work_.presetNumber)) {
+    SetEntryTextLocked(work_.presetNumber);
+    VEK00701_AllocateInvoiceNumber();
+    return;
+  }
+  TxtNmmr->setEnabled(true);
+  SetBackColor(TxtNmmr, color::kWhite);
+  Frame().focusTextLock = 0;
+  Focus(TxtNmmr);
+}
+
+void MASTER::VEK00701_OpenFiles(short& status) {
+  using Open = void (*)(short, short&);
+  const std::pair<short, Open> files[] = {
+      {kCompanyChannel, SYS_FRTG_Open},
+      {kLengthTableChannel, WUT_LFID_Open},
+      {kShippingCodeChannel, MOF_DATA_Open},
+      {kSpecHeadChannel, QEM_LSHD_Open},
+      {kCustomerChannel, YAF_KUND_Open},
+      {kContractHeadChannel, QEM_KTHD_Open},
+      {kCallOffHeadChannel, QEM_ARHD_Open},
+      {kInvoiceHeadChannel, QEM_FTHD_Open},
+      {kInvoiceLinkChannel, QEM_FTKP_Open},
+      {kInvoicePositionChannel, QEM_FTPD_Open},
+      {kInvoiceSpecSumChannel, QEM_FTSP_Open},
+      {kInvoiceArticleLineChannel, QEM_FTAP_Open},
+      {kInvoiceArticleIndexChannel, QEM_FTAI_Open},
+      {kPaymentTermsChannel, YAF_BTVK_Open},
+      {kSpecPositionChannel, QEM_LSPD_Open},
+      {kSpecArticleChannel, QEM_LSAP_Open},
+      {kContractPositionChannel, QEM_KTPD_Open},
+      {kCallOffPositionChannel, QEM_ARPD_Open},
+      {kSpecSumChannel, QEM_LSSP_Open},
+      {kPackageStoreMChannel, WUT_PSML_Open},
+      {kPackageStoreFChannel, WUT_PSFL_Open},
+      {kPackageStoreHChannel, WUT_PSHL_Open},
+      {kArticleChannel, DUQ_ATKL_Open},
+      {kArticleIdentityChannel, DUQ_AVID_Open},
+      {kContractBookingChannel, QEM_BFPD_Open},
+      {kInvoiceFreeTextChannel, QEM_FKFT_Open},
+      {kExecutionCodeChannel, WUT_UFKD_Open},
+      {kLedgerInvoiceHeadChannel, YAF_FKHD_Open},
+      {kNumberSeriesChannel, YAF_NMMR_Open},
+      {kCustomerGroupChannel, YAF_GRPP_Open},
+      {kNoteChannel, QEM_NOTE_Open},
+      {kCustomerSortChannel, YAF_SORT_Open},
+      {kInvoiceCertificationChannel, QEM_FTCF_Open},
+      {kCustomerExtraChannel, YAF_XTRA_Open},
+      {kCustomerInvoiceIndexChannel, QEM_FTKI_Open},
+  };
+  status = 0;
+  for (const auto& [channel, open] : files) {
+    open(channel, status);
+    if (status != 0) return;
+  }
+}
+
+int MASTER::MASTER_FillNumberList() {
+  int count = 0;
+  VEK00701_FillInvoicePickList(count);
+  return count;
+}
+
+void MASTER::VEK00701_FillInvoicePickList(int& count) {
+  CboNmmr->setEnabled(false);
+  SetBackColor(CboNmmr, kLightGrey);
+  CboNmmr->clear();
+  count = 0;
+  const QString prefix = CompanyKey() + "F";
+  QString key = prefix + QString(6, QChar(0xFF));
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kInvoiceHeadChannel, 2, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_FTHD_Unpack();
+    const InvoiceHeadRecord& h = QemFthd();
+    if (h.postedFlag == "J" || h.specNumber != specNumber_) continue;
+    CboNmmr->addItem(h.invoiceNumber + " " + h.invoiceDate);
+    ++count;
+    LblIndex->setText(QString::number(count));
+  }
+  if (CboNmmr->count() > 0) CboNmmr->setCurrentIndex(0);
+}
+
+void MASTER::VEK00701_AllocateInvoiceNumber() {
+  Frame().focusTextLock = 1;
+  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr)}) {
+    w->setEnabled(false);
+    SetBackColor(w, kLightGrey);
+  }
+  for (QPushButton* b : {CmdExit, CmdUpp, CmdNer}) SetButton(b, false, color::kGrey);
+  SetPad(false);
+
+  QString number = TxtNmmr->text().trimmed();
+  if (IsBlank(number) || Val(number) <= 0) number.clear();
+  short status = 1;
+  QEMFTNMR_AllocateInvoiceNumber(kCompanyChannel, kInvoiceHeadChannel, kLedgerInvoiceHeadChannel,
+                                 kNumberSeriesChannel, number, status, [this](const QString& proposed) {
+                                   SetEntryTextLocked(proposed);
+                                   SetBackColor(TxtNmmr, kLightRed);
+                                 });
+  LblVisas->setText(SysFrtg().lastInvoiceNumber);
+  if (!IsBlank(number)) SetEntryTextLocked(number);
+  if (status == 2) return TakeExistingInvoice();
+  if (status != 0) return BackToNumberEntry();
+
+  QEM_FTHD_Clear();
+  InvoiceHeadRecord& head = QemFthd();
+  head.code945 = QemLshd().deliveryCountryCode;
+  head.currencyCode = QemLshd().currencyCountry;
+  VEK00701_ReadCurrencyRate(head.currencyCode, status);
+  if (status != 0) return BackToNumberEntry();
+  ShowAcceptedNew();
+}
+
+void MASTER::TakeExistingInvoice() {
+  const QString number = TxtNmmr->text();
+  short result = 1;
+  BTRSUBIO_Read(CompanyKey() + "F" + number, kInvoiceHeadChannel, 2, 0, result);
+  if (result != 0) {
+    if (result == 2) AUTOMORE_ClearAbort();
+    return BackToNumberEntry();
+  }
+  QEM_FTHD_Unpack();
+  VEK00701_ShowInvoiceCodes();
+  const InvoiceHeadRecord& h = QemFthd();
+
+  short status = 0;
+  VEK00701_ReadCurrencyRate(h.currencyCode, status);
+  if (status != 0) {
+    ReleaseHead();
+    return BackToNumberEntry();
+  }
+  ShowFasAmounts(NumText(Val(rate_) * Val(h.fasAmount)));
+  // A save without a new entry keeps the stored FAS per unit.
+  SetTextLocked(TxtEdfas, h.fasPerUnit);
+
+  QString reason, label;
+  if (h.orderFlag == "J") {
+    reason = U("' tillhör PRODUKTIONS-order!");
+    label = "REGISTRERINGS-datum: " + h.invoiceDate;
+  } else if (h.specFlag == "J") {
+    reason = U("' tillhör KUND-försäljning!");
+    label = "KUND-identitet: " + WithoutBlanks(h.countryCode + h.customerGroup + h.customerIdentity);
+  } else if (h.orderNumber != work_.contractNumber) {
+    reason = U("' tillhör EJ detta KONTRAKTS-nummer!");
+    label = "KONTRAKTS-nummer: " + h.orderNumber;
+  } else if (h.specNumber != specNumber_) {
+    reason = U("' tillhör EJ detta SPECIFIKATIONS-nummer!");
+    label = "SPECIFIKATONS-nummer: " + h.specNumber;
+  } else if (h.postedFlag == "J") {
+    reason = U("' är AJOURFÖRD redan!");
+    label = U("AJOURFÖRINGS-datum: ") + h.postingDate;
+  } else if (h.bookedFlag == "J") {
+    reason = U("' är BOKFÖRD redan!");
+    label = U("BOKFÖRINGS-datum: ") + h.bookingDate;
+  }
+  if (!reason.isEmpty()) {
+    AUTOMORE_ShowMessage(U("Angivet FAKTURA-nummer '") + number + reason + Frame().paragraphBreak + label, 2);
+    ReleaseHead();
+    return BackToNumberEntry();
+  }
+  if (h.printedFlag == "J") {
+    AUTOMORE_ShowMessage(U("Angivet FAKTURA-nummer '") + number + U("' är UTSKRIVET redan!"), 2);
+  }
+  ShowAcceptedExisting();
+}
+
+void MASTER::NormaliseCertification(QString& code, QString& flag) {
+  if (code != "N" && code != "B" && code != "F" && code != "P") {
+    code = "N";
+    flag = "N";
+  }
+  if (code == "N" && flag != "J" && flag != "N") flag = "N";
+}
+
+void MASTER::VEK00701_ColourCertificationCodes() {
+  for (QLabel* label : {LblPfkod, LblCfkod}) {
+    QString checked = label->text();
+    short status = 0;
+    TESTCKOD_CheckCode(checked, status);
+    SetForeColor(label, Frame().answerForeColor);
+    SetBackColor(label, Frame().answerBackColor);
+  }
+}
+
+void MASTER::VEK00701_ShowSpecCertification() {
+  DeliverySpecHeadRecord& spec = QemLshd();
+  if (spec.certificationActive != "J" && spec.certificationActive != "N") spec.certificationActive = "N";
+  if (spec.certification != "N" && spec.certification != "B" && spec.certification != "F" &&
+      spec.certification != "P") {
+    spec.certification = "N";
+    spec.certificationActive = "N";
+  }
+  if (spec.certification == "N") spec.certificationActive = "N";
+  LblPfkod->setText(spec.certification);
+  LblCfkod->setText(spec.certificationActive);
+  VEK00701_ColourCertificationCodes();
+}
+
+void MASTER::TakeHeadCurrency(const QString& currencyCode, short& status) {
+  READMOFS_ReadCode(kShippingCodeChannel, "VK", currencyCode, status);
+  if (status != 0) return;
+  const ShippingCodeRecord& code = MofData();
+  // Every amount of the invoice is divided by the rate: a currency without one is refused here.
+  QString probe;
+  if (!SYSOREVP_ToCurrencyPrice(probe, "1", code.value)) {
+    status = 2;
+    return;
+  }
+  rate_ = code.value;
+  work_.currencyFlag = code.invoiceCode;
+  LblVkod->setText(code.currencyCode);
+  LblKurs->setText(rate_);
+}
+
+void MASTER::VEK00701_ReadContractHead(short& status) {
+  status = 1;
+  short result = 1;
+  BTRSUBIO_Read(CompanyKey() + "K" + Fit(work_.contractNumber, 6), kContractHeadChannel, 0, 1, result);
+  if (result != 0) return;
+  QEM_KTHD_Unpack();
+  ContractHeadRecord& contract = QemKthd();
+  NormaliseCertification(contract.certificationCode, contract.certificationClaim);
+  if (contract.callOffFlag == "N") SetBackColor(LblArnmr, kLightGrey);
+  work_.language = contract.invoicingFlag;
+  work_.termsCode = contract.paymentTermsCode;
+  LblBvkod->setText(work_.termsCode);
+  work_.termsText = contract.paymentTermsText;
+  work_.creditDays = contract.paymentTermsDays;
+  // The flag beside the code, so that both labels the check colours hold a value.
+  LblPfkod->setText(contract.certificationCode);
+  LblCfkod->setText(contract.certificationClaim);
+  VEK00701_ColourCertificationCodes();
+  LblSkod->setText(contract.taxCode);
+  LblSats->setText(contract.taxRate);
+
+  TakeHeadCurrency(contract.customerCode, result);
+  if (result == 1) {
+    const FrameState& f = Frame();
+    AUTOMORE_ShowMessage(U("Ändra KONTRAKT-nummer '") + work_.contractNumber +
+                             U("' med ANNAN gällande VALUTA-kod!") + f.paragraphBreak +
+                             "Eller REGISTRERA visad KOD via MOF-V01 programmet!" + f.paragraphBreak +
+                             "VALUTA-kod: " + BlanksAsDots(Fit(contract.currencyCode, 2)),
+                         2);
+  }
+  if (result != 0) return;
+  status = 0;
+}
+
+void MASTER::VEK00701_ReadCallOffHead(short& status) {
+  status = 0;
+  const ContractHeadRecord& contract = QemKthd();
+  if (contract.callOffFlag == "N") return;
+  status = 1;
+  const FrameState& f = Frame();
+  const QString pair = work_.contractNumber + "'-'" + work_.callOffNumber;
+  short result = 1;
+  BTRSUBIO_Read(CompanyKey() + "A" + Fit(work_.contractNumber, 6) + Fit(work_.callOffNumber, 3),
+                kCallOffHeadChannel, 0, 0, result);
+  if (result != 0) {
+    AUTOMORE_ShowMessage(U("Aktuellt AVROPS-nummer '") + pair + U("' finns EJ för FAKTURA-underlaget!") +
+                             f.paragraphBreak + U("Kan KONTRAKTET vara ÄNDRAT vad GÄLLER dess AVROPS-kod?") +
+                             f.paragraphBreak + U("Ändra KODEN för AVROP via QEM-R01 programmet!") +
+                             f.paragraphBreak + "AVROPS-kod: " + contract.callOffFlag,
+                         2);
+    return;
+  }
+  QEM_ARHD_Unpack();
+  CallOffHeadRecord& callOff = QemArhd();
+  NormaliseCertification(callOff.certificationCode, callOff.certificationClaim);
+  work_.termsText = callOff.paymentTermsText;
+  work_.creditDays = callOff.paymentTermsDays;
+  LblPfkod->setText(callOff.certificationCode);
+  LblCfkod->setText(callOff.certificationClaim);
+  VEK00701_ColourCertificationCodes();
+
+  TakeHeadCurrency(callOff.code479, result);
+  if (result == 1) {
+    AUTOMORE_ShowMessage(U("Ändra AVROPS-nummer '") + pair + U("' med ANNAN gällande VALUTA-kod!") +
+                             f.paragraphBreak + "Eller REGISTRERA visad KOD via MOF-V01 programmet!" +
+                             f.paragraphBreak + "VALUTA-kod: " + BlanksAsDots(Fit(callOff.currencyCode, 2)),
+                         2);
+  }
+  if (result != 0) return;
+  status = 0;
+}
+
+void MASTER::VEK00701_LoadSpecHead(short& status) {
+  status = 1;
+  short result = 1;
+  BTRSUBIO_Read(CompanyKey() + "S" + specNumber_, kSpecHeadChannel, 0, 1, result);
+  if (result != 0) return;
+  QEM_LSHD_Unpack();
+  {
+    const DeliverySpecHeadRecord& spec = QemLshd();
+    QString date;
+    AUTOMORE_FormatDate(spec.registrationDate, date);
+    LblDatum->setText(date);
+    work_.contractNumber = spec.contractNumber;
+    work_.callOffNumber = spec.callOffNumber;
+    LblKtnmr->setText(work_.contractNumber);
+    LblArnmr->setText(work_.callOffNumber);
+    SetBackColor(LblArnmr, color::kWhite);
+    work_.contractPosition = QString(3, QChar(' '));
+    work_.callOffPosition = QString(3, QChar(' '));
+  }
+  VEK00701_ReadContractHead(result);
+  if (result != 0) return;
+  VEK00701_ReadCallOffHead(result);
+  if (result != 0) return;
+  VEK00701_ShowSpecCertification();
+
+  QString country = QemLshd().customerCountry;
+  QString group = QemLshd().customerGroup;
+  QString identity = QemLshd().customerIdentity;
+  LblKoden->setText(country);
+  LblGrupp->setText(group);
+  LblIdent->setText(identity);
+  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kCustomerExtraChannel, country, group, identity, result);
+  if (result != 0) return;
+
+  QString firstText, secondText, firstCode, secondCode;
+  YAFPREHK_UnitCodes(firstText, secondText, firstCode, secondCode);
+  const CustomerRecord& customer = YafKund();
+  LblKnamn->setText(customer.name);
+  work_.language = customer.languageCode;
+  LblSpkod->setText(work_.language);
+  work_.termsCode = customer.paymentTermsCode;
+  work_.lpCode = customer.priceSwitch;
+
+  if (customer.status == "R") {
+    YAFLKIXP_ReadAssociatedCustomer(kCustomerChannel, result);
+    if (result == 0) YAFLKIXP_RereadCustomer(kCustomerChannel, result);
+    if (result != 0) return;
+  }
+
+  LblLkod->setText(work_.lpCode);
+  SetForeColor(LblLkod, color::kWhite);
+  SetBackColor(LblLkod, work_.lpCode == "J" ? color::kGreen : color::kDarkRed);
+
+  if (work_.language > Languages().highestCodeText || work_.language < QLatin1String("0")) {
+    LANDSFIL_ReportBadLanguageCode(WithoutBlanks(YafKund().countryCode + YafKund().customerGroup +
+                                                 YafKund().customerIdentity),
+                                   "YAF", "KUND", work_.language);
+  }
+
+  const QString termsKey = CompanyKey() + Fit(work_.language, 1) + Fit(work_.termsCode, 2);
+  BTRSUBIO_Read(termsKey, kPaymentTermsChannel, 0, 1, result);
+  if (result != 0) return;
+  YAF_BTVK_Unpack();
+
+  if (YafKund().status == "S") {
+    AUTOMORE_ShowMessage(U("Angiven KUND-identitet '") + WithoutBlanks(YafKund().customerIdentity) +
+                             U("' spärrad!") + Frame().paragraphBreak + U("SPÄRR-datum: ") + YafKund().blockDate,
+                         2);
+  }
+
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  work_.presetNumber.clear();
+  if (spec.invoiced == "J") {
+    AUTOMORE_ShowMessage(U("Angivet SPECIFIKATIONS-nummer '") + specNumber_ + U("' tillhör FAKTURA redan!") +
+                             Frame().paragraphBreak + "FAKTURA-nummer: " + spec.invoiceNumber,
+                         2);
+    work_.presetNumber = spec.invoiceNumber;
+  }
+  status = 0;
+}
+
+void MASTER::CheckStatisticsCode(const QString& type, const QString& currencyCode, const QString& code,
+                                 short& status) {
+  READMOFS_ReadCode(kShippingCodeChannel, "VK", currencyCode, status);
+  if (status != 0) return;
+  const QString flags = Fit(MofData().flags, 2);
+  if (flags.at(1) == QChar('N')) {
+    // Said here, so the start does not end without a word.
+    AUTOMORE_ShowMessage(U("Angiven VALUTA-kod '") + currencyCode + U("' saknar ") + type +
+                             U("-kod för statistiken!"),
+                         2);
+    status = 1;
+    return;
+  }
+  READMOFS_ReadCode(kShippingCodeChannel, type, code, status);
+}
+
+void MASTER::VEK00701_CheckIssCode(const QString& currencyCode, const QString& statisticsCode, short& status) {
+  CheckStatisticsCode("ISS", currencyCode, statisticsCode, status);
+}
+
+void MASTER::VEK00701_CheckIstCode(const QString& currencyCode, const QString& statisticsCode, short& status) {
+  CheckStatisticsCode("IST", currencyCode, statisticsCode, status);
+}
+
+void MASTER::VEK00701_ReadCurrencyRate(const QString& currencyCode, short& status) {
+  READMOFS_ReadCode(kShippingCodeChannel, "VK", currencyCode, status);
+  if (status != 0) return;
+  const ShippingCodeRecord& code = MofData();
+  const QString headRate = QemFthd().exchangeRate;
+  const QString rate = Val(headRate) > 0 ? headRate : code.value;
+  QString probe;
+  if (!SYSOREVP_ToCurrencyPrice(probe, "1", rate)) {
+    status = 1;
+    return;
+  }
+  rate_ = rate;
+  LblVkod->setText(code.currencyCode);
+  LblKurs->setText(rate_);
+}
+
+void MASTER::VEK00701_ShowInvoiceCodes() {
+  InvoiceHeadRecord& h = QemFthd();
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  if (h.certificationClaim != "J" && h.certificationClaim != "N") h.certificationClaim = "N";
+  if (IsBlank(h.code945)) h.code945 = spec.deliveryCountryCode;
+  if (IsBlank(h.certificationCode)) h.certificationCode = spec.certification;
+  if (IsBlank(h.certificationClaim)) h.certificationClaim = spec.certificationActive;
+  if (h.certificationCode != "N" && h.certificationCode != "B" && h.certificationCode != "F" &&
+      h.certificationCode != "P") {
+    h.certificationCode = "N";
+    h.certificationClaim = "N";
+  }
+  if (h.certificationCode == "N") h.certificationClaim = "N";
+  work_.termsCode = h.paymentTermsCode;
+  work_.language = h.languageCode;
+  LblPfkod->setText(h.certificationCode);
+  LblCfkod->setText(h.certificationClaim);
+  LblSpkod->setText(work_.language);
+  LblBvkod->setText(work_.termsCode);
+  VEK00701_ColourCertificationCodes();
+}
+
+void MASTER::VEK00701_FillInvoiceHead(const QString& dueDate) {
+  InvoiceHeadRecord& h = QemFthd();
+  const DeliverySpecHeadRecord& spec = QemLshd();
+  const ContractHeadRecord& contract = QemKthd();
+  const bool isNew = invoiceState_ == 1;
+  h.companyCode = CompanyKey();
+  h.recordKind = "F";
+  h.invoiceNumber = TxtNmmr->text();
+  if (h.digit872 < QLatin1String("0")) h.digit872 = "0";
+  h.specNumber = specNumber_;
+  h.orderNumber = work_.contractNumber;
+  h.callOffNumber = work_.callOffNumber;
+  h.countryCode = spec.customerCountry;
+  h.customerGroup = spec.customerGroup;
+  h.customerIdentity = spec.customerIdentity;
+  h.customerName = contract.customerName;
+  h.customerContact = contract.customerContact;
+  h.sellerContactName = contract.sellerContact;
+  h.secondContactName = contract.secondContact;
+  h.buyerReference = contract.buyerReference;
+  h.associatedCustomer = contract.associatedCustomer;
+  h.customerCode = contract.customerCode;
+  h.contract189 = contract.contractField178;
+  h.contract193 = contract.contractField182;
+  h.contract218 = contract.contractField207;
+  h.contract223 = contract.contractField212;
+  h.contract227 = contract.contractField216;
+  h.contract252 = contract.contractField241;
+  h.sellerContactCode = contract.sellerContactCode;
+  h.currencyName = contract.currencyLetters;
+  h.taxCode = contract.taxCode;
+  h.taxRate = contract.taxRate;
+  h.deliveryName = spec.deliveryName;
+  h.deliveryAddress1 = spec.deliveryLine1;
+  h.deliveryAddress2 = spec.deliveryLine2;
+  h.deliveryGoodsAddress = spec.deliveryLine3;
+  h.deliveryPostTown = spec.deliveryLine4;
+  h.deliveryCountry = spec.deliveryCountry;
+  // The associated customer's name and address for kind "R", as the lookup left them.
+  const auto& address = YafLkixp().documentAddress;
+  h.invoiceName = address[0];
+  h.invoiceAddress1 = address[1];
+  h.invoiceAddress2 = address[2];
+  h.invoiceStreet = address[3];
+  h.invoicePostTown = address[4];
+  h.invoiceCountry = address[5];
+  h.contract873 = contract.contractType;
+  h.contract874 = contract.contractValue;
+  h.flag882 = contract.callOffFlag;
+  h.flag982 = contract.flag611;
+  h.contractFlag = spec.contractDelivery;
+  h.orderFlag = spec.productionOrderDelivery;
+  h.specFlag = spec.customerDelivery;
+  h.customerFlag797 = contract.customerFlag729;
+  h.customerFlag798 = contract.customerFlag730;
+  h.code945 = spec.deliveryCountryCode;
+  h.certificationCode = spec.certification;
+  h.certificationClaim = spec.certificationActive;
+  h.printCodeDigit = spec.logoCode;
+  if (isNew) {
+    h.exchangeRate = rate_;
+    for (QString* flag : {&h.changedAfterPrint, &h.flag880, &h.printedFlag, &h.flag947, &h.postedFlag,
+                          &h.bookedFlag, &h.sentFlag})
+      *flag = "N";
+    h.invoiceDate = Now().toString("yyyyMMdd");
+    h.lastChangeDate = h.invoiceDate;
+  }
+  h.fasPerUnit = TxtEdfas->text();
+  h.paymentTermsDays = work_.creditDays;
+  h.paymentTermsText = work_.termsText;
+  h.computedAmount = LblKblp[1]->text();
+  h.fasAmount = convertedFas_;
+  h.paymentTermsCode = work_.termsCode;
+  h.languageCode = work_.language;
+  h.currencyFlag = work_.currencyFlag;
+  h.dueDate = dueDate;
+  h.userSignature = LinkArea().userSignature;
+}
+
+void MASTER::VEK00701_CountPositions(int& positions, int& articleLines) {
+  // TODO(contract unit prices): the start-up walk over positions, spec sums and article lines
+  // with the contract's prices; until then the start only counts what the specification holds.
+  const QString prefix = CompanyKey() + "S" + specNumber_;
+  const std::pair<short, int> files[] = {{kSpecPositionChannel, kSpecPositionKeyLength},
+                                         {kSpecArticleChannel, kDeliverySpecArticleKeyLength}};
+  int counts[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    QString key = Fit(prefix, files[i].second);
+    for (;;) {
+      short result = 1;
+      BTRSUBIO_ReadNext(key, files[i].first, 1, result);
+      if (result != 0) break;
+      const QString found = CallBlock().key;
+      if (!found.startsWith(prefix)) break;
+      key = found;
+      ++counts[i];
+    }
+  }
+  positions = counts[0];
+  articleLines = counts[1];
+  LblAntal->setText(QString::number(positions));
+}
+
+}  // namespace vek::VEK00701
