@@ -3,6 +3,7 @@
 // and the article lines checked; the refusals that end it with only [ÅTER].
 #include "tests/programs/VEK00602/InvoicePositionsFixture.h"
 
+#include "frame/BTRWRARD.h"
 #include "platform/Clock.h"
 #include "platform/recordmanager/Status.h"
 
@@ -156,7 +157,7 @@ struct BuildCase {
   std::vector<QString> packages;                      // actual width of each (nominal 100.0)
   QString price;                                      // the sum's 79:10
   QString executionMode;                              // the execution code's 356:1
-  QString priceUnitCode;                              // the customer's 309:1
+  QString unitCodes;                                  // the customer's unit and price unit, 308:2
   std::vector<std::pair<int, QString>> line;
   std::vector<std::pair<int, QString>> position;
 };
@@ -167,7 +168,7 @@ TEST_P(RebuildCaseTest, BuildsTheGroup) {
   const BuildCase& c = GetParam();
   Put(sum, 79, 10, c.price);
   Put(execution, 356, 1, c.executionMode);
-  Put(extra, 309, 1, c.priceUnitCode);
+  Put(extra, 308, 2, c.unitCodes);
   for (size_t i = 0; i < c.packages.size(); ++i) {
     const QString number = QString("20000%1").arg(i + 1);
     records["\\QEM\\QEM-LSPD.BTR"] << Position(QString("0%1").arg(i + 1), number);
@@ -184,15 +185,21 @@ TEST_P(RebuildCaseTest, BuildsTheGroup) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RebuildCaseTest,
     ::testing::Values(
-        BuildCase{"TwoPackagesOneLine", {"100.0", "100.0"}, "    300.00", "J", "3",
+        BuildCase{"TwoPackagesOneLine", {"100.0", "100.0"}, "    300.00", "J", "33",
                   {{40, "  2"}, {213, "   0.800"}, {222, "   0.800"}, {127, "        240.00"}}, {}},
         // A full package under an execution without limit: its share is the limit itself.
-        BuildCase{"ShareEqualToTheLimit", {"100.0"}, "    300.00", "N", "3",
+        BuildCase{"ShareEqualToTheLimit", {"100.0"}, "    300.00", "N", "33",
                   {{85, "          0.00"}}, {{73, "100"}, {87, "      0.00"}, {97, "N"}, {120, "      0.00"}}},
-        BuildCase{"ShareAboveTheLimit", {" 25.0"}, "     30.00", "J", "3", {},
+        BuildCase{"ShareAboveTheLimit", {" 25.0"}, "     30.00", "J", "33", {},
                   {{87, "     10.00"}, {97, "J"}, {120, "     10.00"}}},
-        BuildCase{"ExecutionWithoutLimit", {" 25.0"}, "     30.00", "N", "3", {{85, "          0.00"}},
-                  {{73, "100"}, {97, "N"}, {120, "      0.00"}}}),
+        BuildCase{"ExecutionWithoutLimit", {" 25.0"}, "     30.00", "N", "33", {{85, "          0.00"}},
+                  {{73, "100"}, {97, "N"}, {120, "      0.00"}}},
+        // Priced by the package (a customer counting in packages): each counts 1 with no second
+        // quantity, so the line never has an excess; a whole-number zero is written as blanks.
+        BuildCase{"PriceUnitPackages", {"100.0", " 25.0"}, "    300.00", "J", "44",
+                  {{40, "  2"}, {85, "          0.00"}, {99, "          0.00"}, {127, "        600.00"},
+                   {213, "       2"}, {222, "        "}},
+                  {}}),
     [](const ::testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RebuildTest, DiscountTaxAndAnotherWorkingRate) {
@@ -374,6 +381,29 @@ TEST_F(RebuildTest, DeletesOnlyThisInvoicesRecords) {
     ASSERT_EQ(left.size(), 1) << tail;
     EXPECT_TRUE(left[0].startsWith("001F000125")) << tail;
   }
+}
+
+// Mended: a deletion that fails ends [OK] after its message. Nothing is built over it: the
+// spec-sum line left behind would otherwise take the package a second time.
+TEST_F(RebuildTest, AFailedDeletionBuildsNothing) {
+  records["\\QEM\\QEM-LSPD.BTR"] << Position("01", "200001");
+  records["\\WUT\\WUT-PSFL.BTR"] << Package("200001");
+  records["\\QEM\\QEM-FTPD.BTR"] << RecordText(kInvoicePositionRecordLength, {{1, "001F0001240001000101F200001    "}});
+  records["\\QEM\\QEM-FTSP.BTR"] << RecordText(kInvoiceSpecSumRecordLength,
+                                                {{1, kLineKey}, {40, "  1"}, {213, "   0.400"}, {222, "   0.400"}});
+  MASTER& m = Begin();
+  const QString headBefore = StoredHead();
+  // The spec-sum file is no longer open under the program when [OK] is pressed.
+  BTRWRARD_CloseChannel(vek::VEK00602::kInvoiceSpecSumChannel);
+  atOk_ = Shown().size();
+  m.CmdKlar_Click();
+  ASSERT_EQ(Later().size(), 1) << Texts().join("|").toStdString();
+  EXPECT_TRUE(Later()[0].startsWith(U("För KANALEN har EJ någon ÖPPNING utförts!\r\n\r\nKanal: 11")))
+      << Later()[0].toStdString();
+  ExpectOnlyBack(m);
+  EXPECT_TRUE(Stored("\\QEM\\QEM-FTPD.BTR").isEmpty());
+  ExpectFields(StoredOne("\\QEM\\QEM-FTSP.BTR", kLineKey), {{40, "  1"}, {213, "   0.400"}, {222, "   0.400"}});
+  EXPECT_EQ(StoredHead(), headBefore);
 }
 
 TEST_F(RebuildTest, AnEmptySpecificationBuildsAnEmptyBody) {
