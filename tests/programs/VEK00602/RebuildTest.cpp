@@ -202,6 +202,49 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const ::testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
 
+// One row a case: the company's length switch, the customer's detail rows, the position's length
+// and slot; the length part of both sum keys and the slot the position takes.
+struct LengthCase {
+  const char* name;
+  QString lengthSwitch;  // company 465:1
+  QString detailRows;    // customer 457:1
+  QString length;        // 78:4
+  QString slot;          // 97:2
+  QString lengthPart;
+  QString positionSlot;  // 156:2
+};
+
+class LengthPartTest : public RebuildTest, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(LengthPartTest, KeysTheLinesByLength) {
+  const LengthCase& c = GetParam();
+  Put(company, 465, 1, c.lengthSwitch);
+  QString& customer = records["\\YAF\\YAF-KUND.BTR"][0];
+  Put(customer, 457, 1, c.detailRows);
+  QString position = Position("01", "200001");
+  Put(position, 78, 4, c.length);
+  Put(position, 97, 2, c.slot);
+  records["\\QEM\\QEM-LSPD.BTR"] << position;
+  records["\\WUT\\WUT-PSFL.BTR"] << Package("200001");
+  Put(sum, 1, 38, "001S000100N" + kSortPart.left(22) + c.lengthPart + "0");
+  MASTER& m = Built();
+  EXPECT_TRUE(m.CmdNext->isEnabled()) << Texts().join("|").toStdString();
+  const QStringList lines = Stored("\\QEM\\QEM-FTSP.BTR");
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_EQ(Cut(lines[0], 1, 38), "001F000124N" + kProductPart.left(22) + c.lengthPart + "0");
+  ExpectFields(lines[0], {{239, c.positionSlot}});
+  ExpectFields(StoredOne("\\QEM\\QEM-FTPD.BTR", "001F000124"), {{135, c.length}, {156, c.positionSlot}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LengthPartTest,
+    ::testing::Values(LengthCase{"LengthSwitchOff", "N", "J", "4500", "  ", "    ", "  "},
+                      LengthCase{"CustomerWithoutDetailRows", "J", "N", "  12", "  ", "    ", "  "},
+                      LengthCase{"LengthAbove45", "J", "J", "4500", "  ", "4500", "  "},
+                      LengthCase{"LengthClassTakesItsSlot", "J", "J", "  12", "  ", "0012", "12"},
+                      LengthCase{"LengthClassKeepsAGivenSlot", "J", "J", "  12", "07", "0007", "07"}),
+    [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
+
 TEST_F(RebuildTest, DiscountTaxAndAnotherWorkingRate) {
   Put(head, 619, 9, "DE10.0000");
   Put(head, 628, 3, "EUR");
@@ -227,9 +270,11 @@ TEST_F(RebuildTest, AnOrderPackageWithoutCustomerNumberIsLeftOut) {
   records["\\QEM\\QEM-LSPD.BTR"] << Position("01", "200001") << Position("02", "200002");
   records["\\WUT\\WUT-PSFL.BTR"] << Package("200001") << Package("200002");
   QString customerPackage = RecordText(kCustomerPackageRecordLength, {{1, "001" + kCustomerKey.mid(3) + "F    200002"},
-                                                                      {98, "N"}});
+                                                                      {98, "K"}});
   Put(customerPackage, 1, 34, "001" + Cut(head, 26, 20) + "F    200002");
   records["\\QEM\\QEM-KIPN.BTR"] << customerPackage;
+  // The package's kind keys its sum.
+  Put(sum, 11, 1, "K");
   MASTER& m = Built();
   EXPECT_TRUE(m.CmdNext->isEnabled());
   ASSERT_EQ(Later().size(), 1);
@@ -237,7 +282,10 @@ TEST_F(RebuildTest, AnOrderPackageWithoutCustomerNumberIsLeftOut) {
   const QStringList positions = Stored("\\QEM\\QEM-FTPD.BTR");
   ASSERT_EQ(positions.size(), 1);
   EXPECT_EQ(Cut(positions[0], 22, 6), "200002");
-  ExpectFields(StoredOne("\\QEM\\QEM-FTSP.BTR", kLineKey), {{40, "  1"}, {213, "   0.400"}});
+  EXPECT_EQ(Cut(positions[0], 155, 1), "K");
+  QString lineKey = kLineKey;
+  Put(lineKey, 11, 1, "K");
+  ExpectFields(StoredOne("\\QEM\\QEM-FTSP.BTR", lineKey), {{40, "  1"}, {213, "   0.400"}});
 }
 
 TEST_F(RebuildTest, AMissingPackageEndsOkWithOnlyBack) {
@@ -300,6 +348,8 @@ TEST_F(RebuildTest, AStoreWithoutFileEndsTheRebuild) {
 
 TEST_F(RebuildTest, ArticleLinesAreWithdrawnOnceHoweverOftenOkRuns) {
   records["\\QEM\\QEM-LSAP.BTR"] << SpecArticle("001");
+  records["\\QEM\\QEM-LSPD.BTR"] << Position("01", "200001");
+  records["\\WUT\\WUT-PSFL.BTR"] << Package("200001");
   records["\\DUQ\\DUQ-ATKL.BTR"] << ArticleRecordText("   1000.00");
   MASTER& m = Built();
   ASSERT_TRUE(m.CmdNext->isEnabled()) << Texts().join("|").toStdString();
@@ -318,15 +368,32 @@ TEST_F(RebuildTest, ArticleLinesAreWithdrawnOnceHoweverOftenOkRuns) {
                       {387, "N"},
                       {433, "J" + today + "   120.00"},
                       {495, "AB  " + today}});
-  // The totals took the line.
-  EXPECT_EQ(Cut(StoredOne("\\QEM\\QEM-FTHD.BTR", "001F000124"), 673, 14), "        600.00");
+  // The totals took the line and the package's 120.00 less its excess of 40.00.
+  EXPECT_EQ(Cut(StoredOne("\\QEM\\QEM-FTHD.BTR", "001F000124"), 673, 14), "        680.00");
+  const QStringList positions = Stored("\\QEM\\QEM-FTPD.BTR");
+  const QStringList lines = Stored("\\QEM\\QEM-FTSP.BTR");
+  ASSERT_EQ(lines.size(), 1);
 
   m.CmdKlar_Click();  // once per start: nothing happens
   Launch().CmdKlar_Click();
   EXPECT_TRUE(form_->CmdNext->isEnabled()) << Texts().join("|").toStdString();
+  EXPECT_EQ(Stored("\\QEM\\QEM-FTPD.BTR"), positions);
+  EXPECT_EQ(Stored("\\QEM\\QEM-FTSP.BTR"), lines);
   EXPECT_EQ(Stored("\\QEM\\QEM-FTAP.BTR").size(), 1);
   EXPECT_EQ(Stored("\\QEM\\QEM-FTAI.BTR").size(), 1);
   EXPECT_EQ(Cut(StoredOne("\\DUQ\\DUQ-ATKL.BTR", "001LIST"), 317, 10), "    880.00");
+}
+
+// The line's own net at the working rate 10.5 against the head's 10.0: 600.00 x 10.5 / 10 - 600.00.
+TEST_F(RebuildTest, AnArticleLineTakesTheRateDifference) {
+  Put(head, 619, 9, "DE10.0000");
+  Put(head, 628, 3, "EUR");
+  records["\\QEM\\QEM-LSAP.BTR"] << SpecArticle("001");
+  records["\\DUQ\\DUQ-ATKL.BTR"] << ArticleRecordText("   1000.00");
+  MASTER& m = Built();
+  ASSERT_TRUE(m.CmdNext->isEnabled()) << Texts().join("|").toStdString();
+  ExpectFields(StoredOne("\\QEM\\QEM-FTAP.BTR", "001F00012401001"),
+               {{219, "DE10.5000EUR"}, {264, "        600.00         30.00"}});
 }
 
 TEST_F(RebuildTest, AZeroHeadRateStopsANewArticleLine) {
