@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -161,15 +162,83 @@ bool Ok(VEK00602::MASTER& form) {
   return form.CmdNext->isEnabled() && dialogs::Shown().size() == messages;
 }
 
-double okMs = 0;
-double writesMs = 0;
+// The same inserts, updates and deletes on records of the position file's shape, alone: each
+// record inserted, updated while it is the current record, and deleted, in a file that keeps
+// 5,000 other records.
+class DurableWrites {
+ public:
+  DurableWrites() {
+    const QString path = kData + "\\QEM\\QEM-WRIT.BTR";
+    QString error;
+    QFile::remove(HostPath(path));
+    QList<QByteArray> others;
+    for (int i = 0; i < kPackages; ++i) others << QByteArray("000") + QByteArray::number(100000 + i);
+    if (!rm::CreateDataFile(path, kInvoicePositionRecordLength, kInvoicePositionKeyLength, &error) ||
+        !rm::LoadRecords(path, others, &error))
+      Fail(error);
+    std::memset(block_, ' ', sizeof block_);
+    std::memset(key_, ' ', sizeof key_);
+    const QByteArray hostName = ToCp1252(path);
+    std::memcpy(key_, hostName.constData(), size_t(hostName.size()));
+    short none = 0;
+    if (BTRCALL(rm::kOpen, block_, nullptr, none, key_, 255, -32) != 0) Fail("the write file cannot be opened");
+  }
+  ~DurableWrites() {
+    short none = 0;
+    BTRCALL(rm::kClose, block_, nullptr, none, key_, 0, 0);
+  }
+  bool Run() {
+    bool done = true;
+    for (int i = 0; i < kInserts; ++i) {
+      std::memset(data_, ' ', sizeof data_);
+      const QByteArray recordKey = ToCp1252(Fit("001F" + kInvoice + QString::number(700000 + i), 31));
+      std::memcpy(data_, recordKey.constData(), size_t(recordKey.size()));
+      done = Call(rm::kInsert) == 0 && done;
+      if (i < kUpdates) {
+        data_[40] = 'U';
+        done = Call(rm::kUpdate) == 0 && done;
+      }
+      if (i < kDeletes) done = Call(rm::kDelete) == 0 && done;
+    }
+    return done;
+  }
 
-// The first [OK] builds the body, so that every timed one deletes it and builds it again.
-void BM_OkRebuild(benchmark::State& state) {
+ private:
+  short Call(short op) {
+    short length = kInvoicePositionRecordLength;
+    return BTRCALL(op, block_, data_, length, key_, kInvoicePositionKeyLength, 0);
+  }
+  char block_[128];
+  char data_[1024];
+  char key_[255];
+};
+
+double Seconds(const std::chrono::steady_clock::time_point& from) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// Each iteration times the writes alone and then [OK], one right after the other, so that both
+// meet the same load on the disk; the time shown is [OK]'s. The first [OK] builds the body, so
+// that every timed one deletes it and builds it again.
+void BM_OkRebuildBesideWrites(benchmark::State& state) {
   auto form = StartOnInvoice();
+  DurableWrites writes;
   if (!Ok(*form)) state.SkipWithError("the first [OK] failed");
-  for (auto _ : state)
+  double okTotal = 0;
+  double writesTotal = 0;
+  for (auto _ : state) {
+    auto from = std::chrono::steady_clock::now();
+    if (!writes.Run()) state.SkipWithError("a write failed");
+    writesTotal += Seconds(from);
+    from = std::chrono::steady_clock::now();
     if (!Ok(*form)) state.SkipWithError("[OK] failed");
+    const double ok = Seconds(from);
+    okTotal += ok;
+    state.SetIterationTime(ok);
+  }
+  state.counters["writes"] = kInserts + kUpdates + kDeletes;
+  state.counters["writes_alone_ms"] = writesTotal * 1000 / double(state.iterations());
+  state.counters["ok_per_writes"] = okTotal / writesTotal;
   Frame().master = nullptr;
   form.reset();
   QList<QByteArray> positions;
@@ -178,74 +247,13 @@ void BM_OkRebuild(benchmark::State& state) {
   int built = 0;
   for (const QByteArray& p : positions) built += p.startsWith(ToCp1252("001F" + kInvoice)) ? 1 : 0;
   if (built != kPackages) state.SkipWithError("positions missing");
+  std::printf("[OK] %.0f ms, the same writes alone %.0f ms: [OK] / writes %.2f (goal at most 1.50; under 1 s "
+              "where the writes allow)\n",
+              okTotal * 1000 / double(state.iterations()), writesTotal * 1000 / double(state.iterations()),
+              okTotal / writesTotal);
 }
 
-// The same inserts, updates and deletes on records of the position file's shape, alone: each
-// record inserted, updated while it is the current record, and deleted, in a file that keeps
-// 5,000 other records.
-void BM_DurableWritesAlone(benchmark::State& state) {
-  TheWorkstation();
-  const QString path = kData + "\\QEM\\QEM-WRIT.BTR";
-  QString error;
-  QFile::remove(HostPath(path));
-  QList<QByteArray> others;
-  for (int i = 0; i < kPackages; ++i) others << QByteArray("000") + QByteArray::number(100000 + i);
-  if (!rm::CreateDataFile(path, kInvoicePositionRecordLength, kInvoicePositionKeyLength, &error) ||
-      !rm::LoadRecords(path, others, &error))
-    Fail(error);
-  char block[128];
-  char data[1024];
-  char key[255];
-  std::memset(block, ' ', sizeof block);
-  std::memset(key, ' ', sizeof key);
-  const QByteArray hostName = ToCp1252(path);
-  std::memcpy(key, hostName.constData(), size_t(hostName.size()));
-  short none = 0;
-  if (BTRCALL(rm::kOpen, block, nullptr, none, key, 255, -32) != 0) Fail("the write file cannot be opened");
-  auto call = [&](short op) {
-    short length = kInvoicePositionRecordLength;
-    return BTRCALL(op, block, data, length, key, kInvoicePositionKeyLength, 0);
-  };
-  for (auto _ : state) {
-    for (int i = 0; i < kInserts; ++i) {
-      std::memset(data, ' ', sizeof data);
-      const QByteArray recordKey = ToCp1252(Fit("001F" + kInvoice + QString::number(700000 + i), 31));
-      std::memcpy(data, recordKey.constData(), size_t(recordKey.size()));
-      if (call(rm::kInsert) != 0) state.SkipWithError("insert");
-      if (i < kUpdates) {
-        data[40] = 'U';
-        if (call(rm::kUpdate) != 0) state.SkipWithError("update");
-      }
-      if (i < kDeletes && call(rm::kDelete) != 0) state.SkipWithError("delete");
-    }
-  }
-  BTRCALL(rm::kClose, block, nullptr, none, key, 0, 0);
-  state.counters["writes"] = kInserts + kUpdates + kDeletes;
-}
-
-// Prints [OK]'s time over the writes' from the two benchmarks' own means.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      const double ms = r.GetAdjustedRealTime();  // in the benchmarks' unit
-      if (r.benchmark_name().find("OkRebuild") != std::string::npos) okMs = ms;
-      if (r.benchmark_name().find("DurableWritesAlone") != std::string::npos) writesMs = ms;
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (okMs > 0 && writesMs > 0)
-      std::printf("[OK] %.0f ms, the same writes alone %.0f ms: [OK] / writes %.2f (goal at most 1.50; under "
-                  "1 s where the writes allow)\n",
-                  okMs, writesMs, okMs / writesMs);
-  }
-};
-
-BENCHMARK(BM_DurableWritesAlone)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_OkRebuild)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_OkRebuildBesideWrites)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 
@@ -255,8 +263,7 @@ int main(int argc, char** argv) {
   dialogs::SetScripted(true);
   AUTOLOAD_SetEndHook([] {});
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
 }
