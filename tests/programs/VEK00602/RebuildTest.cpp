@@ -297,6 +297,24 @@ TEST_F(RebuildTest, AMissingPackageEndsOkWithOnlyBack) {
   EXPECT_TRUE(Stored("\\QEM\\QEM-FTPD.BTR").isEmpty());
 }
 
+// The other two stores name their own store in the message.
+class MissingPackageStoreTest : public RebuildTest,
+                                public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(MissingPackageStoreTest, NamesTheStore) {
+  QString position = Position("01", "200001");
+  Put(position, 15, 1, GetParam().first);
+  records["\\QEM\\QEM-LSPD.BTR"] << position;
+  MASTER& m = Built();
+  ASSERT_EQ(Later().size(), 1);
+  EXPECT_EQ(Later()[0], U("Angiven PAKET-nyckel '001200001    ' saknas!\r\n\r\nAvser ") + U(GetParam().second));
+  ExpectOnlyBack(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, MissingPackageStoreTest,
+                         ::testing::Values(std::make_pair("M", "MELLAN-lagret!"), std::make_pair("H", "HYVEL-lagret!")),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 TEST_F(RebuildTest, ALimitOutsideTheRangeIsRefused) {
   Put(extra, 224, 3, "120");
   records["\\QEM\\QEM-LSPD.BTR"] << Position("01", "200001");
