@@ -12,6 +12,7 @@
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
+#include "frame/BTRWRARD.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "frame/SYS_FRTG.h"
@@ -26,6 +27,7 @@
 #include "records/QEM/QEM_FKFT.h"
 #include "records/QEM/QEM_FTAI.h"
 #include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTCF.h"
 #include "records/QEM/QEM_FTHD.h"
 #include "records/QEM/QEM_FTKI.h"
 #include "records/QEM/QEM_FTKP.h"
@@ -95,7 +97,7 @@ inline const ContractDataFile kContractFiles[] = {
     {"\\YAF\\YAF-GRPP.BTR", kCustomerGroupRecordLength, kCustomerGroupKeyLength},
     {"\\QEM\\QEM-NOTE.BTR", 100, kNoteKeyLength},
     {"\\YAF\\YAF-SORT.BTR", 100, 10},
-    {"\\QEM\\QEM-FTCF.BTR", 100, 10},
+    {"\\QEM\\QEM-FTCF.BTR", 100, kInvoiceCertificationKeyLength},
     {"\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordLength, kCustomerExtraRecordKeyLength},
     {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
 };
@@ -130,6 +132,51 @@ inline QString ContractInvoiceHead(const QString& number, std::vector<std::pair<
   return RecordText(kInvoiceHeadRecordLength, fields);
 }
 
+// A position of specification 000200 on note 01: a package of store M delivered against
+// contract position 001 through call-off 001, position 001, in m3.
+inline QString ContractSpecPosition(const QString& position, const QString& package,
+                                    std::vector<std::pair<int, QString>> changes = {}) {
+  std::vector<std::pair<int, QString>> fields = {{1, "001S00020001" + position + "M" + package + "    "},
+                                                 {26, "A"},
+                                                 {27, "000300"},
+                                                 {33, "001"},
+                                                 {36, "001"},
+                                                 {39, "001"},
+                                                 {43, "F"},
+                                                 {44, "A "},
+                                                 {46, "50   "},
+                                                 {51, "100  "},
+                                                 {66, "00100"},
+                                                 {71, "18"},
+                                                 {75, "3"},
+                                                 {76, "M3"},
+                                                 {82, "M3"},
+                                                 {86, "001"},
+                                                 {99, "1"}};
+  fields.insert(fields.end(), changes.begin(), changes.end());
+  return RecordText(kSpecPositionRecordLength, fields);
+}
+
+// A package of store M, 50 x 100, 400 pieces, 2,000 running metres: 10 m3; never recounted.
+inline QString ContractPackage(const QString& number) {
+  return RecordText(kPackageRecordLength, {{1, "001" + number + "    "},
+                                           {35, "F"},
+                                           {36, "A "},
+                                           {38, "50   "},
+                                           {43, "100  "},
+                                           {48, "50   "},
+                                           {53, "100  "},
+                                           {58, "00100"},
+                                           {63, "18"},
+                                           {369, "   400"},
+                                           {375, " 2000.00"},
+                                           {383, "10.000"},
+                                           {409, "10.000"},
+                                           {421, "0000"},
+                                           {464, "J"},
+                                           {487, "T"}});
+}
+
 class ContractFixture : public FrameTest {
  public:
   void SetUp() override {
@@ -141,6 +188,8 @@ class ContractFixture : public FrameTest {
                                                 {247, "0"},
                                                 {248, "06"},
                                                 {253, "000123"},
+                                                {303, "5"},
+                                                {304, "20"},
                                                 {372, "SE"},
                                                 {471, "N"}});
     spec = RecordText(kDeliverySpecHeadLength, {{1, "001S000200"},
@@ -206,8 +255,20 @@ class ContractFixture : public FrameTest {
                                    << RecordText(kShippingCodeRecordLength,
                                                  {{1, "VKSE"}, {5, " 1.0000"}, {12, "SEK"}, {37, "S"}});
     records["\\WUT\\WUT-LFID.BTR"] << RecordText(kLengthTableRecordLength, {{1, "0010"}});
-    records["\\QEM\\QEM-LSPD.BTR"] << RecordText(kSpecPositionRecordLength,
-                                                 {{1, "001S00020001" + QString("01") + "M100001    "}, {43, "F"}});
+    records["\\QEM\\QEM-LSPD.BTR"] << ContractSpecPosition("01", "100001");
+    records["\\WUT\\WUT-PSML.BTR"] << ContractPackage("100001");
+    records["\\QEM\\QEM-KTPD.BTR"] << RecordText(kContractPositionRecordLength, {{1, "001K000300001"},
+                                                                                 {14, "F"},
+                                                                                 {15, "A "},
+                                                                                 {27, "00100"},
+                                                                                 {240, "   1200.00"},
+                                                                                 {371, "100"}});
+    records["\\QEM\\QEM-ARPD.BTR"] << RecordText(kCallOffPositionRecordLength, {{1, "001A000300001001001"},
+                                                                                {246, "   1000.00"},
+                                                                                {339, "000010"},
+                                                                                {345, "000020"},
+                                                                                {377, "100"}});
+    records["\\WUT\\WUT-UFKD.BTR"] << RecordText(kExecutionCodeRecordLength, {{1, "001F00100"}, {356, "J"}});
     ws->WriteLines("C:\\WINNOLT\\SYSTEM\\LANGUAGE.DAT", {"SVENSKA", "ENGLISH"});
     for (const char* program : {"VEK00700", "VEK00702"}) {
       const QString standIn = kProgramFolder + program + ".EXE";
@@ -236,6 +297,16 @@ class ContractFixture : public FrameTest {
   // Started by the contract invoice selection with the specification in the parameter.
   VEK00701::MASTER& Start(const QString& parameter = "000200") {
     CreateFiles();
+    return Launch(parameter);
+  }
+
+  // Started again on the files as they are.
+  VEK00701::MASTER& Launch(const QString& parameter = "000200") {
+    if (form_) {
+      BTRWRARD_CloseAll();
+      Frame().master = nullptr;
+      form_.reset();
+    }
     AUTOLOAD_SetProgramName("VEK00701");
     AUTOLOAD_InitGlobals();
     LinkAreaRecord& r = LinkArea();
@@ -277,6 +348,13 @@ class ContractFixture : public FrameTest {
     QStringList texts;
     for (const auto& d : Shown()) texts << d.text;
     return texts;
+  }
+
+  // The stored record of the file whose key begins so; empty when there is none.
+  static QString Stored(const char* tail, const QString& keyStart) {
+    for (const QString& r : StoredRecords(Path(tail)))
+      if (r.startsWith(keyStart)) return r;
+    return QString();
   }
 
   // Types a number into the entry and presses Enter.
