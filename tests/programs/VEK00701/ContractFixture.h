@@ -4,19 +4,7 @@
 // one position and one product sum, the contract in EUR (DE) and the call-off in SE, the
 // customer's terms, and stand-ins for the programs it starts. A test changes the records
 // before Start().
-#include <QFile>
-#include <QFileInfo>
-#include <QTest>
-#include <map>
-#include <gtest/gtest.h>
-
-#include "frame/AUTOLOAD.h"
-#include "frame/AUTOMORE.h"
-#include "frame/BTRWRARD.h"
-#include "frame/FrameState.h"
-#include "frame/LINKAREA.h"
 #include "frame/SYS_FRTG.h"
-#include "platform/FixedText.h"
 #include "programs/VEK00701/MASTER.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
@@ -49,22 +37,12 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_NMMR.h"
 #include "records/YAF/YAF_XTRA.h"
-#include "tests/records/RecordText.h"
-#include "tests/support/FrameFixture.h"
-#include "tests/support/WaitFor.h"
+#include "tests/programs/InvoiceRegistrationFixture.h"
 
 namespace vek::test {
 
-inline QString U(const char* text) { return QString::fromUtf8(text); }
-
-struct ContractDataFile {
-  const char* tail;
-  int recordLength;
-  int keyLength;
-};
-
 // Every file the program opens, in its order.
-inline const ContractDataFile kContractFiles[] = {
+inline const RegistrationDataFile kContractFiles[] = {
     {"\\SYS\\SYS-FRTG.BTR", kCompanyRecordLength, 3},
     {"\\WUT\\WUT-LFID.BTR", kLengthTableRecordLength, kLengthTableKeyLength},
     {"\\MOF\\MOF-DATA.BTR", kShippingCodeRecordLength, kShippingCodeKeyLength},
@@ -177,7 +155,7 @@ inline QString ContractPackage(const QString& number) {
                                            {487, "T"}});
 }
 
-class ContractFixture : public FrameTest {
+class ContractFixture : public InvoiceRegistrationFixture<VEK00701::MASTER> {
  public:
   void SetUp() override {
     FrameTest::SetUp();
@@ -270,19 +248,8 @@ class ContractFixture : public FrameTest {
                                                                                 {377, "100"}});
     records["\\WUT\\WUT-UFKD.BTR"] << RecordText(kExecutionCodeRecordLength, {{1, "001F00100"}, {356, "J"}});
     ws->WriteLines("C:\\WINNOLT\\SYSTEM\\LANGUAGE.DAT", {"SVENSKA", "ENGLISH"});
-    for (const char* program : {"VEK00700", "VEK00702"}) {
-      const QString standIn = kProgramFolder + program + ".EXE";
-      ws->WriteBytes(standIn, "#!/bin/sh\ntouch \"$0.ran\"\n");
-      QFile::setPermissions(ws->Host(standIn), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    InstallStandIns({"VEK00700", "VEK00702"});
   }
-  void TearDown() override {
-    Frame().master = nullptr;
-    form_.reset();
-    FrameTest::TearDown();
-  }
-
-  static QString Path(const char* tail) { return Workstation::DataPath(tail); }
 
   void CreateFiles() {
     records["\\SYS\\SYS-FRTG.BTR"].prepend(company);
@@ -290,8 +257,7 @@ class ContractFixture : public FrameTest {
     records["\\YAF\\YAF-KUND.BTR"].prepend(customer);
     records["\\QEM\\QEM-KTHD.BTR"].prepend(contract);
     records["\\QEM\\QEM-ARHD.BTR"].prepend(callOff);
-    for (const ContractDataFile& f : kContractFiles)
-      if (!missing.contains(f.tail)) ws->CreateDataFile(Path(f.tail), f.recordLength, f.keyLength, records[f.tail]);
+    CreateDataFiles(kContractFiles);
   }
 
   // Started by the contract invoice selection with the specification in the parameter.
@@ -302,72 +268,10 @@ class ContractFixture : public FrameTest {
 
   // Started again on the files as they are.
   VEK00701::MASTER& Launch(const QString& parameter = "000200") {
-    if (form_) {
-      BTRWRARD_CloseAll();
-      Frame().master = nullptr;
-      form_.reset();
-    }
-    AUTOLOAD_SetProgramName("VEK00701");
-    AUTOLOAD_InitGlobals();
-    LinkAreaRecord& r = LinkArea();
-    r.callingProgram = "VEK00700";
-    r.programToStart = "VEK00701";
-    r.systemCode = "VEK";
-    r.userSignature = "AB  ";
-    r.companyCode = "001";
-    r.parameter = Fit(parameter, 60);
-    r.returnCode = " ";
-    r.homeProgram = "VEK00000";
-    r.returnToProgram = "VEK00000";
-    short status = 0;
-    LINKAREA_Write(status);
-    EXPECT_EQ(status, 0);
-    LinkArea() = LinkAreaRecord();
-    form_ = std::make_unique<VEK00701::MASTER>();
-    Frame().master = form_.get();
-    form_->Form_Load();
-    return *form_;
+    return InvoiceRegistrationFixture::Launch("VEK00701", "VEK00700", parameter);
   }
 
-  bool Ran(const char* program) const {
-    return WaitFor([&] { return QFileInfo::exists(ws->Host(kProgramFolder + program + ".EXE") + ".ran"); });
-  }
-
-  LinkAreaRecord HandedOver() const {
-    const LinkAreaRecord own = LinkArea();
-    LinkArea() = LinkAreaRecord();
-    short status = 0;
-    LINKAREA_Read(status);
-    EXPECT_EQ(status, 0);
-    const LinkAreaRecord read = LinkArea();
-    LinkArea() = own;
-    return read;
-  }
-
-  QStringList Texts() const {
-    QStringList texts;
-    for (const auto& d : Shown()) texts << d.text;
-    return texts;
-  }
-
-  // The stored record of the file whose key begins so; empty when there is none.
-  static QString Stored(const char* tail, const QString& keyStart) {
-    for (const QString& r : StoredRecords(Path(tail)))
-      if (r.startsWith(keyStart)) return r;
-    return QString();
-  }
-
-  // Types a number into the entry and presses Enter.
-  void Enter(VEK00701::MASTER& m, const QString& number) {
-    QTest::keyClicks(m.TxtNmmr, number);
-    if (m.TxtNmmr->isEnabled() && m.TxtNmmr->text() == number) QTest::keyClick(m.TxtNmmr, Qt::Key_Return);
-  }
-
-  const QString kProgramFolder = "C:\\VEKPROG\\VEK\\";
   QString company, spec, contract, callOff, customer;
-  std::map<QString, QStringList> records;  // by file tail, before Start
-  QStringList missing;                      // files not created
-  std::unique_ptr<VEK00701::MASTER> form_;
 };
 
 }  // namespace vek::test
