@@ -169,8 +169,8 @@ class InvoiceRegistrationForm : public NumberEntryForm {
   // The specification head marked invoiced by this invoice (1) or unmarked (0).
   void MarkSpecHead(short mark, short& status);
   // The question when the invoice's payment-terms code differs from the customer's and
-  // sorts above "00"; [Ja] stores it in the customer. Status 1 when that read or update
-  // failed; [Nej] and no question give 0.
+  // sorts above "00"; [Ja] stores it in the customer the start read (YafKund(), by its own
+  // key). Status 1 when that read or update failed; [Nej] and no question give 0.
   void AskToStorePaymentTermsCode(const QString& customerCode, const QString& invoiceCode, short& status);
   // Deletes every record under the prefix on the channel, first key on; beforeDelete runs on
   // each record read (unpacked by the caller's hook if it needs it). Status 1 when a read
