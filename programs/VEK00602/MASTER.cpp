@@ -65,6 +65,7 @@
 #include "shared/ContractPricing.h"
 #include "shared/PROCENTS.h"
 #include "shared/QEMBVVBP.h"
+#include "shared/QEMSBFVV.h"
 #include "shared/QEMSHTFT.h"
 #include "shared/WUTLPSXL.h"
 #include "shared/WUTTEHAT.h"
@@ -345,6 +346,7 @@ void MASTER::Form_Load() {
     // Written back at every start, also when the user leaves without [OK]; the goods value
     // and the article preview follow a complete pass.
     VEK00702_UpdateSpecPositions(count);
+    LblBokat->setText(QString::number(QEMSBFVV_AccountRecordCount()));
   } else {
     VEK00602_PreviewPackages(count);
     VEK00602_PreviewSpecSums(count);

@@ -111,6 +111,12 @@ class ContractPositionsFixture : public InvoicePositionsFixture {
   }
 
   MASTER& Start(const QString& parameter = "000124") {
+    CreateFiles();
+    return Launch(parameter);
+  }
+
+  // The data files with the records as the test left them.
+  void CreateFiles() {
     records["\\SYS\\SYS-FRTG.BTR"].prepend(company);
     if (!head.isEmpty()) records["\\QEM\\QEM-FTHD.BTR"].prepend(head);
     if (!contractHead.isEmpty()) records["\\QEM\\QEM-KTHD.BTR"].prepend(contractHead);
@@ -119,7 +125,6 @@ class ContractPositionsFixture : public InvoicePositionsFixture {
     for (const DataFile& f : kFiles) ws->CreateDataFile(Path(f.tail), f.recordLength, f.keyLength, records[f.tail]);
     for (const DataFile& f : kContractFiles)
       ws->CreateDataFile(Path(f.tail), f.recordLength, f.keyLength, records[f.tail]);
-    return Launch(parameter);
   }
 
   // The program started again on the files as they are, as VEK00701 starts it.

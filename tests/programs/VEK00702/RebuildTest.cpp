@@ -116,6 +116,18 @@ TEST_F(ContractRebuildTest, ACallOffDeliveryTakesTheCallOffsFieldsInTheContracts
   EXPECT_EQ(Cut(StoredOne("\\QEM\\QEM-ARPD.BTR", "001A004500001"), 422, 1), "J");
 }
 
+// An execution outside the excess rule: the limit 100 holds for this build only, the contract
+// position keeps its own.
+TEST_F(ContractRebuildTest, AnExecutionWithoutTheExcessRuleTakesTheLimit100InMemory) {
+  Put(execution, 356, 1, "N");
+  OnePackage();
+  MASTER& m = Built();
+  ASSERT_TRUE(m.CmdNext->isEnabled()) << Texts().join("|").toStdString();
+  ExpectFields(Position(), {{73, "100"}, {87, "      0.00"}, {97, "N"}});
+  EXPECT_EQ(Cut(Line(), 43, 3), "100");
+  EXPECT_EQ(Cut(StoredOne("\\QEM\\QEM-KTPD.BTR", "001K004500001"), 371, 3), " 30");
+}
+
 // Prices by delivery kind and price code, one case a row.
 struct PriceCase {
   const char* name;
