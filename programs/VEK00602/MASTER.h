@@ -1,8 +1,10 @@
 #pragma once
-// Customer invoice positions and totals: the invoice saved by the invoice registration is
-// shown with its customer, currency and codes, its head totals are worked out anew from its
-// lines, and the specification behind it is previewed; from here the user goes on to the
-// invoice's positions, its article lines or its print, or back to the registration.
+// Invoice positions and totals, for customer invoices (VEK00602) and contract invoices
+// (VEK00702): the invoice saved by the invoice registration is shown with its customer,
+// currency and codes, its head totals are worked out anew from its lines, and the specification
+// behind it is previewed (on the contract side also brought up to date from the packages);
+// from here the user goes on to the invoice's positions, its article lines or its print, or
+// back to the registration.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

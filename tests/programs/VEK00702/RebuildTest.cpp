@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Läst KONTRAKTS-position '004500-001' har EJ tillåten PRIS-enhet!\r\n\r\n"
                     "PRIS-enhet: KG · PRIS-kod: 1"},
         // Mended: a zero rate converts nothing, so nothing is written from it.
-        RefusalCase{"ZeroContractRate", [](ContractRebuildTest& t) { Put(t.contractHead, 719, 7, " 0.0000"); }, ""},
+        RefusalCase{"ZeroContractRate", [](ContractRebuildTest& t) { Put(t.contractHead, 719, 7, " 0.0000"); },
+                    "Modulen SYSOREVP för EGETPRIS får FELAKTIG parameter!"},
         RefusalCase{"MissingPackage", [](ContractRebuildTest& t) { t.records["\\WUT\\WUT-PSFL.BTR"].clear(); },
                     "Angiven PAKET-nyckel '001200001    ' saknas!"},
         RefusalCase{"MissingExecutionCode", [](ContractRebuildTest& t) { t.execution.clear(); },
