@@ -133,6 +133,10 @@ bool WriteDeliveryPrint(QString* error);
 // thicknesses and widths for F 02 00100, F 02 PAN12 and G 04 00100; package types, package
 // packaging and bundle packaging in languages 0 and 2.
 bool WriteProductSteps(QString* error);
+// For the quantity and price step (DemoVEK00209.cpp, after WriteProductSteps): class prices of
+// every dimension register product, and customer 000291 of kind "R" (represented by 000292)
+// with contract 004721 delivered through call-off 001.
+bool WriteQuantityPriceStep(QString* error);
 // For the load orders VEK00403/VEK00404: contract specification 004030 and customer
 // specification 004040, notes 01 and 02 of six packages each (DemoVEK00403.cpp).
 bool WriteLoadOrders(QString* error);
