@@ -301,6 +301,14 @@ TEST_F(QuantityPriceEntryTest, TypedTextIsCheckedWhileTyped) {
   EXPECT_EQ(Shown()[0].title, "Felmeddelande");
   EXPECT_EQ(m.TxtEhat->text(), "");
   EXPECT_TRUE(m.TxtEhat->hasFocus());
+  // [Rensa] empties the field and enters it again.
+  Pad(m, "34");
+  ASSERT_TRUE(m.CmdSudda->isEnabled());
+  Click(m.CmdSudda);
+  EXPECT_EQ(m.TxtEhat->text(), "");
+  EXPECT_TRUE(m.TxtEhat->hasFocus());
+  EXPECT_FALSE(m.CmdSudda->isEnabled());
+  EXPECT_FALSE(m.CmdSpara->isEnabled());
   // [ENTER] does not take the quantity; [Klart] does.
   Type(m.TxtEhat, "12");
   Enter(m.TxtEhat);
