@@ -123,8 +123,6 @@ class MASTER : public MainForm {
   QString EntryCurrency() const { return entryCurrency_; }
   QString CurrencyPrice() const { return currencyPrice_; }
   QString OwnTotal() const { return ownTotal_; }
-  QString ListPrice() const { return listPrice_; }
-  QString PriceClass() const { return priceClass_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
