@@ -1056,6 +1056,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteLoadOrders(error) && WriteDeliveryAddresses(error) && WriteCompletion(error) &&
          WriteInvoiceRegistration(error) && WriteProductSteps(error) && WriteContractInvoiceRegistration(error) &&
          WriteContractInvoicePositions(error) && WritePackagingLanguages(error) &&
+         WriteQuantityPriceStep(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

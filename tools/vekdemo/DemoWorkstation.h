@@ -142,6 +142,10 @@ bool WriteProductSteps(QString* error);
 inline const char* const kLanguageTwoCustomer = "000401";
 inline const char* const kLanguageTwoContract = "004720";
 bool WritePackagingLanguages(QString* error);
+// For the quantity and price step (DemoVEK00209.cpp, after WriteProductSteps): class prices of
+// every dimension register product, and customer 000291 of kind "R" (represented by 000292)
+// with contract 004721 delivered through call-off 001.
+bool WriteQuantityPriceStep(QString* error);
 // For the load orders VEK00403/VEK00404: contract specification 004030 and customer
 // specification 004040, notes 01 and 02 of six packages each (DemoVEK00403.cpp).
 bool WriteLoadOrders(QString* error);
