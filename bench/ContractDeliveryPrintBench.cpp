@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -306,7 +307,8 @@ void BM_WholeRun(benchmark::State& state) {
     form->CmdKlar_Click();
     const QString end = dialogs::Shown().isEmpty() ? QString() : dialogs::Shown().last().text;
     if (!end.contains(QString::fromUtf8("UTFÖRD"))) state.SkipWithError("run not done");
-    pages = Printing().pageCounter;
+    const QRegularExpressionMatch m = QRegularExpression("med (\\d+) sid").match(end);
+    if (m.hasMatch()) pages = m.captured(1).toInt();
     dialogs::Clear();
     // The next [OK] as after a new choice of the document.
     form->CmdFtyp_Click();

@@ -79,6 +79,7 @@ void MASTER::VEK00402_PrintDeliveryDocument(short& result) {
   run = PrintRunState();
   LblVisas->clear();
   LblPrint->clear();
+  Printing().pageCounter = 0;
   Printing().documentPage = 0;
   const QString company = Company();
   const bool note = documentType == "F";
@@ -482,8 +483,6 @@ void MASTER::VEK00402_MarkDocumentPrinted(const QString& type, short& result) {
     BTRSUBIO_Write(Channels()[2].lastReadKey, 2, 2, 1, result);
     if (result != 0) return void(result = 1);
     QEM_FSHD_Unpack();
-  }
-  if (type == "F") {
     if (SysFrtg().specificationPrint != "N") return;
     // Without a separate specification print the note marks its specification too: read
     // afresh under its lock, so what others changed in it meanwhile stays.

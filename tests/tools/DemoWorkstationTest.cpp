@@ -81,9 +81,10 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
   // The load-out collection's contract 004401 with its call-off for its delivery notes, beside
   // the specification programs' contracts 004500 (with a call-off) and 004600, and the contract
   // selection's 004701-004708 (004702 with three call-offs), the load order's 004030 and the
-  // contract invoice's 000710 with its call-off.
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR").size(), 13);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-ARHD.BTR").size(), 6);
+  // contract invoice's 000710 with its call-off and the contract-delivery print's 004050 with
+  // its call-off.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR").size(), 14);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-ARHD.BTR").size(), 7);
   EXPECT_TRUE(QFile::exists(root.path() + "/C/VEKPROG/VEK/VEK00000.EXE"));
   EXPECT_FALSE(QDir(root.path() + "/C/VEKPROG/VEK").entryList(QDir::Files).contains("readme.txt.EXE"));
 
