@@ -6,13 +6,12 @@
 #include <QString>
 
 #include "documents/DeliveryPrintForm.h"
+#include "documents/DeliveryPrintRun.h"
 
 namespace vek::VEK00401 {
 
 // The working fields of one print run.
-struct PrintRunState {
-  short xmlOpen = 0;
-  short copyNumber = 0;
+struct PrintRunState : DeliveryRunState {
   QString previousGroupKey;
   int sortRecordCounter = 0;
   int passPackageLines = 0;
@@ -24,16 +23,6 @@ struct PrintRunState {
   QString moisturePercentText;  // the moisture code's 16:5, for the packing file
   QString speciesText, qualityText, moistureText, executionText, variantText;
   QString customerCountry, customerGroup, customerIdentity;
-  // The head the run locked (channel and key), released on every end.
-  short lockedChannel = 0;
-  QString lockedKey;
-  short secondLockedChannel = 0;
-  QString secondLockedKey;
-  // [AvBryt] answered Yes: kept here, since the readers' channel checks clear the frame's flag.
-  bool aborted = false;
-  // The packing file got its header and every line item of the first pass.
-  bool xmlComplete = false;
-  QString xmlPath;
 };
 
 class MASTER : public DeliveryPrintForm {
@@ -81,14 +70,10 @@ class MASTER : public DeliveryPrintForm {
   void OnAbortConfirmed() override { run.aborted = true; }
 
  private:
-  void ReleaseRunLocks();
-  // An end before the passes: the head let go, a begun packing file deleted.
-  void EndEarly();
-  bool Aborted() const;
+  bool Aborted() const { return deliveryprint::Aborted(run); }
   void CloseRun(bool failed);
   void PrintPasses(bool& failed);
   bool PrintPackage(bool& failed);
-  bool PrintArticleLines();
 };
 
 }  // namespace vek::VEK00401

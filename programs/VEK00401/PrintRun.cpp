@@ -1,5 +1,6 @@
 // The print run of the customer-delivery print: the head locked, the sort file built, every
 // pass printed from it, quantities written back, the head stamped, everything released.
+#include "documents/DeliveryPrintRun.h"
 #include "documents/QAREXFIL.h"
 #include "documents/QEMQAREX.h"
 #include "documents/QEMUSFSH.h"
@@ -69,78 +70,14 @@ QString U8(const char* text) { return QString::fromUtf8(text); }
 
 QString WithoutBlanks(const QString& text) { return QString(text).remove(' '); }
 
-// The key of the position an index record stands for.
-QString PositionKey(const DeliverySpecIndexRecord& i) {
-  return Company() + Fit(i.recordKind, 1) + Fit(i.specNumber, 6) + Fit(i.noteNumber, 2) + Fit(i.positionNumber, 2) +
-         Fit(i.storeCode, 1) + Fit(i.packageNumber, 6) + Fit(i.packageSuffix, 4);
-}
-
-// The product of a position: species, thickness and width (actual in the planing store),
-// quality, execution, moisture.
-QString ProductKey(const DeliverySpecIndexRecord& i, const DeliverySpecPositionRecord& p) {
-  const bool planed = p.storeCode == "H";
-  return Fit(i.species, 1) + Fit(planed ? p.actualThickness : p.nominalThickness, 5) +
-         Fit(planed ? p.actualWidth : p.nominalWidth, 5) + Fit(i.quality, 2) + Fit(i.execution, 5) +
-         Fit(i.moisture, 2);
-}
-
 PackageStore StoreOf(const QString& letter) {
   return letter == "M" ? kStoreM : letter == "H" ? kStoreH : kStoreF;
 }
 
 }  // namespace
 
-void MASTER::ReleaseRunLocks() {
-  short result = 0;
-  if (run.lockedChannel > 0) BTRSUBIO_Unlock(run.lockedKey, run.lockedChannel, result);
-  if (run.secondLockedChannel > 0) BTRSUBIO_Unlock(run.secondLockedKey, run.secondLockedChannel, result);
-  run.lockedChannel = 0;
-  run.secondLockedChannel = 0;
-}
-
-bool MASTER::Aborted() const { return run.aborted || Frame().abortFlag == 1; }
-
-void MASTER::EndEarly() {
-  ReleaseRunLocks();
-  if (run.xmlOpen == 1) QAREXFIL_Discard(1);
-  run.xmlOpen = 0;
-}
-
 void MASTER::CloseRun(bool failed) {
-  // Every head the run locked is let go, whatever ended it.
-  const short aborted = Frame().abortFlag;
-  ReleaseRunLocks();
-  Frame().abortFlag = aborted;
-  // A run ended by a failed step or write is not done: its end says so.
-  if (failed || run.aborted) Printing().stopped = 1;
-  short result = 0;
-  PRINTSET_EndDocument(printName, result);
-  if (run.xmlOpen == 1) {
-    run.xmlOpen = 0;
-    // Only a file with its header and every package of the document is ended and announced;
-    // a partial one is not left for the platform.
-    if (run.xmlComplete && !run.aborted) QAREXFIL_WriteEnd(1, result);
-    if (run.xmlComplete && !run.aborted && result == 0) {
-      OPENFILE_Close(1);
-      const FrameState& f = Frame();
-      AUTOMORE_ShowMessage("För SPECIFIKATIONS-nummer '" + specNumber + "' har QAREX som XML skapats!" +
-                               f.paragraphBreak + "Tryck KONTROLL för VISA skapat DATA till XML-filen!" +
-                               f.paragraphBreak + "Fil " + QarexFile().path,
-                           1);
-      // The file goes on to the customer; without the mail set-up the run ends here and its
-      // sort records wait for the next run.
-      READMAIL_ReadMailSender(result);
-      if (result == 1) return;
-      const CustomerRecord& c = YafKund();
-      Mail().recipient = IsBlank(c.emailLocal) ? QString()
-                                                : WithoutBlanks(c.emailLocal) + "@" + WithoutBlanks(c.emailDomain) +
-                                                      "." + WithoutBlanks(c.emailTopDomain);
-      WEBMAILS_SendDocumentMail("L", QarexFile().path, QemLshd().deliveryDate, "0000");
-    } else {
-      QAREXFIL_Discard(1);
-    }
-  }
-  BORTSORT_DeleteSortRecords(kSortChannel, result);
+  deliveryprint::EndRun(run, failed, printName, specNumber, QemLshd().deliveryDate, kSortChannel);
 }
 
 void MASTER::VEK00401_PrintDeliveryDocument(short& result) {
@@ -164,12 +101,7 @@ void MASTER::VEK00401_PrintDeliveryDocument(short& result) {
   run.lockedKey = headKey;
   LblVisas->setText(headKey);
   // The packing file is named from the checked numbers only.
-  auto openPackingFile = [&](const QString& name) {
-    short opened = 1;
-    QAREXFIL_OpenFile(1, name, opened);
-    if (opened == 0) run.xmlOpen = 1;
-    return opened == 0;
-  };
+  auto openPackingFile = [&](const QString& name) { return deliveryprint::OpenPackingFile(run, name); };
   if (note) {
     QEM_FSHD_Unpack();
     const DeliveryNoteHeadRecord& h = QemFshd();
@@ -180,7 +112,7 @@ void MASTER::VEK00401_PrintDeliveryDocument(short& result) {
     }
     BTRSUBIO_Read(company + "S" + Fit(specNumber, 6), 3, 0, 1, read);
     if (read > 0) {
-      EndEarly();
+      deliveryprint::EndEarly(run);
       return;
     }
     QEM_LSHD_Unpack();
@@ -196,7 +128,7 @@ void MASTER::VEK00401_PrintDeliveryDocument(short& result) {
   VEK00401_BuildPrintSortFile(read);
   if (read == 0) QEMXLSKA_WriteSpecContractLink(29, read);
   if (read != 0) {
-    EndEarly();
+    deliveryprint::EndEarly(run);
     return;
   }
 
@@ -294,7 +226,16 @@ void MASTER::PrintPasses(bool& failed) {
     QEMUSFSP_ClearTotals(run.groupPackageCount);
     run.groupLineCount = 0;
 
-    if (!PrintArticleLines()) return void(failed = true);
+    // The price source of each article line follows its prices.
+    const bool articlesDone = deliveryprint::PrintArticleLines(
+        run, company + "S" + Fit(specNumber, 6) + Fit(noteNumber, 2), orientation, [] {
+          DeliverySpecArticleRecord& l = QemLsap();
+          const bool priced = NumericValue(l.unitPrice) != 0 || NumericValue(l.unitPriceOwn) != 0;
+          if (priced && l.priceEntryCode != "E" && l.priceEntryCode != "U") l.priceEntryCode = "E";
+          if (!priced) l.priceEntryCode = "N";
+          return true;
+        });
+    if (!articlesDone) return void(failed = true);
 
     if (run.copyNumber == 0) {
       QString week;
@@ -325,7 +266,7 @@ bool MASTER::PrintPackage(bool& failed) {
   QEM_LSPI_Unpack();
   DeliverySpecIndexRecord& index = QemLspi();
   index.positionNumber.replace(' ', '0');
-  const QString positionKey = PositionKey(index);
+  const QString positionKey = deliveryprint::PositionKeyOfIndex();
   BTRSUBIO_Read(positionKey, 5, 1, 0, st);
   if (st > 0) {
     BTRSUBIO_Read(indexKey, 4, 0, 0, st);
@@ -462,46 +403,6 @@ bool MASTER::PrintPackage(bool& failed) {
   return true;
 }
 
-bool MASTER::PrintArticleLines() {
-  const QString prefix = Company() + "S" + Fit(specNumber, 6) + Fit(noteNumber, 2);
-  QString key = prefix + QString(6, QChar(' '));
-  short st = 0;
-  for (;;) {
-    if (Aborted()) return false;
-    BTRSUBIO_ReadNext(key, 19, 1, st);
-    if (st != 0 || !CallBlock().key.startsWith(prefix)) return !Aborted();
-    key = CallBlock().key;
-    BTRSUBIO_Read(key, 19, 1, 1, st);
-    if (st != 0) return false;
-    QEM_LSAP_Unpack();
-    DeliverySpecArticleRecord& line = QemLsap();
-    PrintLines().articleText1 = line.text1;
-    PrintLines().articleText2 = line.text2;
-    const QString articleKey = Company() + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20);
-    BTRSUBIO_Read(articleKey, 20, 0, 1, st);
-    if (st != 0) return false;
-    DUQ_ATKL_Unpack();
-    QString unitWeight;
-    if (!(DuqAtkl().identityLength > "0")) {
-      unitWeight = NumText(NumericValue(DuqAtkl().weightKg) * 1000 + NumericValue(DuqAtkl().weightGrams));
-    } else {
-      BTRSUBIO_Read(articleKey + Fit(line.articleIdentity, 5), 21, 0, 1, st);
-      if (st != 0) return false;
-      DUQ_AVID_Unpack();
-      unitWeight = NumText(NumericValue(DuqAvid().weightKg) * 1000 + NumericValue(DuqAvid().weightGrams));
-    }
-    DeliverySpecArticleRecord& l = QemLsap();
-    const bool priced = NumericValue(l.unitPrice) != 0 || NumericValue(l.unitPriceOwn) != 0;
-    if (priced && l.priceEntryCode != "E" && l.priceEntryCode != "U") l.priceEntryCode = "E";
-    if (!priced) l.priceEntryCode = "N";
-    QEM_LSAP_Pack();
-    BTRSUBIO_Write(key, 19, 2, 1, st);
-    if (st != 0) return false;
-    QEMUSFSP_PrintArticleLine(orientation, unitWeight, st);
-    if (st == 1) return false;
-  }
-}
-
 void MASTER::VEK00401_BuildPrintSortFile(short& result) {
   BORTSORT_DeleteSortRecords(kSortChannel, result);
   if (result == 1) return;
@@ -522,15 +423,14 @@ void MASTER::VEK00401_BuildPrintSortFile(short& result) {
       return;
     }
     QEM_LSPI_Unpack();
-    const DeliverySpecIndexRecord index = QemLspi();
-    BTRSUBIO_Read(PositionKey(index), 5, 1, 0, st);
+    BTRSUBIO_Read(deliveryprint::PositionKeyOfIndex(), 5, 1, 0, st);
     if (st != 0) {
       // An index record without its position is an orphan.
       BTRSUBIO_Delete(key, 4, 1, st);
       continue;
     }
     QEM_LSPD_Unpack();
-    const QString product = ProductKey(index, QemLspd());
+    const QString product = deliveryprint::ProductOfIndex();
     ++run.sortRecordCounter;
     LblPrint->setText(QString::number(run.sortRecordCounter));
     const QString counter = QString::number(run.sortRecordCounter).rightJustified(5, '0');
@@ -554,29 +454,15 @@ void MASTER::VEK00401_BuildPrintSortFile(short& result) {
 }
 
 void MASTER::VEK00401_ReadQualityName(short& result) {
-  BTRSUBIO_Read(Company() + Fit(QemLspd().quality, 2), 9, 0, 1, result);
-  if (result != 0) return void(result = 1);
-  WUT_KTKD_Unpack();
-  run.qualityText = TrimRightBlanks(WUT_KTKD_Name(languageCode));
+  deliveryprint::ReadQualityName(9, languageCode, run.qualityText, result);
 }
 
 void MASTER::VEK00401_ReadMoistureText(short& result) {
-  BTRSUBIO_Read(Company() + Fit(QemLspd().moisture, 2), 12, 0, 1, result);
-  if (result != 0) return void(result = 1);
-  WUT_FTKD_Unpack();
-  const MoistureCodeRecord& m = WutFtkd();
-  QString text = m.lowerPercent != m.upperPercent ? m.lowerPercent + "-" + m.upperPercent : m.lowerPercent;
-  text = WithoutBlanks(text).remove(".00") + "%";
-  run.moistureText = text;
-  run.moisturePercentText = m.contentPercent;
+  deliveryprint::ReadMoistureText(12, run.moistureText, run.moisturePercentText, result);
 }
 
 void MASTER::VEK00401_ReadSpeciesName(short& result) {
-  BTRSUBIO_Read(Company() + Fit(QemLspd().species, 1), 24, 0, 1, result);
-  if (result != 0) return void(result = 1);
-  WUT_TSKD_Unpack();
-  WUTTTSKD_NormaliseSpeciesCode();
-  run.speciesText = TrimRightBlanks(WUT_TSKD_Name(languageCode));
+  deliveryprint::ReadSpeciesName(24, languageCode, run.speciesText, result);
 }
 
 void MASTER::VEK00401_ReadExecutionAndDimension() {
@@ -618,7 +504,7 @@ void MASTER::VEK00401_ClearPassTotals() {
 
 void MASTER::VEK00401_MarkDocumentPrinted(QString& type, short& result) {
   const int lines = run.passPackageLines;
-  const QString count = lines >= 1000 ? "***" : QString::number(lines).rightJustified(3, ' ');
+  const QString count = deliveryprint::PrintedCountText(lines);
   const QString week = WeekDays().yearWithWeek.right(2);
   const QString& date = DocumentHead().deliveryDate;
   const QString qarex = YafKund().packingExport;

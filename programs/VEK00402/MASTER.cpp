@@ -192,12 +192,4 @@ void MASTER::VEK00402_ReadCustomer(short& result) {
   ShowYesNo(LblWkod, YafKund().packingExport, result);
 }
 
-// ---- Print ----
-
-void MASTER::VEK00402_PrintDeliveryDocument(short& result) {
-  // Not built yet: the contract-delivery document run (sorting, heads, package and article
-  // lines, the printed mark, the packing file). Until it is, [OK] prints nothing.
-  result = 1;
-}
-
 }  // namespace vek::VEK00402

@@ -84,10 +84,10 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
   // the specification programs' contracts 004500 (with a call-off) and 004600, and the contract
   // selection's 004701-004708 (004702 with three call-offs), the load order's 004030 and the
   // contract invoice's 000710 with its call-off, the language-2 customer's 004720, and the
-  // contract invoice positions' 000720 and 000721 with its call-off, and the quantity and price
-  // step's 004721 with its call-off.
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR").size(), 17);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-ARHD.BTR").size(), 8);
+  // contract invoice positions' 000720 and 000721 with its call-off, the quantity and price
+  // step's 004721 with its call-off, and the contract-delivery print's 004050 with its call-off.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR").size(), 18);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-ARHD.BTR").size(), 9);
   EXPECT_TRUE(QFile::exists(root.path() + "/C/VEKPROG/VEK/VEK00000.EXE"));
   EXPECT_FALSE(QDir(root.path() + "/C/VEKPROG/VEK").entryList(QDir::Files).contains("readme.txt.EXE"));
 

@@ -1054,6 +1054,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteInvoiceArticles(error) &&
          WritePositionQueries(error) && WritePrintSelection(error) && WriteLengthCountPackages(error) &&
          WriteLinkingData(error) && WriteInvoicePrint(error) && WriteEInvoice(error) && WriteDeliveryPrint(error) &&
+         WriteContractDeliveryPrint(error) &&
          WriteLoadOrders(error) && WriteDeliveryAddresses(error) && WriteCompletion(error) &&
          WriteInvoiceRegistration(error) && WriteProductSteps(error) && WriteContractInvoiceRegistration(error) &&
          WriteContractInvoicePositions(error) && WritePackagingLanguages(error) &&

@@ -132,6 +132,11 @@ bool WriteEInvoice(QString* error);
 // products, an article line, the print codes, titles, captions and printer slots; the Qarex
 // customer's specification 004020 with harbours and note 01, and the folder SPECAR.
 bool WriteDeliveryPrint(QString* error);
+// For the contract-delivery print VEK00402 (DemoVEK00402.cpp): specification 004050 on call-off
+// 001 of contract 004050 of the Qarex customer, its note 01 of four packages on two call-off
+// sort parts, an article line, codes with weights and a moisture range with a deduction.
+inline const char* const kContractPrintSpec = "004050";
+bool WriteContractDeliveryPrint(QString* error);
 // For the product-code and dimension steps (DemoVEK00206.cpp): digit species 1 and 2 standing
 // for F and G, a second execution with a variant, moisture "00", and dimensions of several
 // thicknesses and widths for F 02 00100, F 02 PAN12 and G 04 00100; package types, package

@@ -1,0 +1,184 @@
+#include "documents/DeliveryPrintRun.h"
+
+#include "documents/QAREXFIL.h"
+#include "documents/QEMUSFSP.h"
+#include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
+#include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
+#include "frame/OPENFILE.h"
+#include "frame/PRINTSET.h"
+#include "platform/FixedText.h"
+#include "platform/Numbers.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/DUQ/DUQ_AVID.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSPD.h"
+#include "records/QEM/QEM_LSPI.h"
+#include "records/SYS/BORTSORT.h"
+#include "records/WUT/WUTTTSKD.h"
+#include "records/WUT/WUT_FTKD.h"
+#include "records/WUT/WUT_KTKD.h"
+#include "records/WUT/WUT_TSKD.h"
+#include "records/YAF/YAF_KUND.h"
+#include "shared/MAILSEND.h"
+#include "shared/READMAIL.h"
+#include "shared/WEBMAILS.h"
+
+namespace vek::deliveryprint {
+
+namespace {
+
+QString Company() { return Fit(LinkArea().companyCode, 3); }
+
+QString WithoutBlanks(const QString& text) { return QString(text).remove(' '); }
+
+}  // namespace
+
+bool Aborted(const DeliveryRunState& run) { return run.aborted || Frame().abortFlag == 1; }
+
+void ReleaseLocks(DeliveryRunState& run) {
+  short result = 0;
+  if (run.lockedChannel > 0) BTRSUBIO_Unlock(run.lockedKey, run.lockedChannel, result);
+  if (run.secondLockedChannel > 0) BTRSUBIO_Unlock(run.secondLockedKey, run.secondLockedChannel, result);
+  run.lockedChannel = 0;
+  run.secondLockedChannel = 0;
+}
+
+void EndEarly(DeliveryRunState& run) {
+  ReleaseLocks(run);
+  if (run.xmlOpen == 1) QAREXFIL_Discard(1);
+  run.xmlOpen = 0;
+}
+
+bool OpenPackingFile(DeliveryRunState& run, const QString& name) {
+  short opened = 1;
+  QAREXFIL_OpenFile(1, name, opened);
+  if (opened == 0) run.xmlOpen = 1;
+  return opened == 0;
+}
+
+void EndRun(DeliveryRunState& run, bool failed, const QString& printName, const QString& specNumber,
+            const QString& deliveryDate, short sortChannel) {
+  // Every head the run locked is let go, whatever ended it.
+  const short aborted = Frame().abortFlag;
+  ReleaseLocks(run);
+  Frame().abortFlag = aborted;
+  // A run ended by a failed step or write is not done: its end says so.
+  if (failed || run.aborted) Printing().stopped = 1;
+  short result = 0;
+  PRINTSET_EndDocument(printName, result);
+  if (run.xmlOpen == 1) {
+    run.xmlOpen = 0;
+    // Only a file with its header and every package of the document is ended and announced;
+    // a partial one is not left for the platform.
+    const bool complete = run.xmlComplete && !run.aborted && !failed;
+    if (complete) QAREXFIL_WriteEnd(1, result);
+    if (complete && result == 0) {
+      OPENFILE_Close(1);
+      const FrameState& f = Frame();
+      AUTOMORE_ShowMessage(QString::fromUtf8("För SPECIFIKATIONS-nummer '") + specNumber +
+                               "' har QAREX som XML skapats!" + f.paragraphBreak +
+                               QString::fromUtf8("Tryck KONTROLL för VISA skapat DATA till XML-filen!") +
+                               f.paragraphBreak + "Fil " + QarexFile().path,
+                           1);
+      // The file goes on to the customer; without the mail set-up the run ends here and its
+      // sort records wait for the next run.
+      READMAIL_ReadMailSender(result);
+      if (result == 1) return;
+      const CustomerRecord& c = YafKund();
+      Mail().recipient = IsBlank(c.emailLocal) ? QString()
+                                                : WithoutBlanks(c.emailLocal) + "@" + WithoutBlanks(c.emailDomain) +
+                                                      "." + WithoutBlanks(c.emailTopDomain);
+      WEBMAILS_SendDocumentMail("L", QarexFile().path, deliveryDate, "0000");
+    } else {
+      QAREXFIL_Discard(1);
+    }
+  }
+  BORTSORT_DeleteSortRecords(sortChannel, result);
+}
+
+QString PositionKeyOfIndex() {
+  const DeliverySpecIndexRecord& i = QemLspi();
+  return Company() + Fit(i.recordKind, 1) + Fit(i.specNumber, 6) + Fit(i.noteNumber, 2) + Fit(i.positionNumber, 2) +
+         Fit(i.storeCode, 1) + Fit(i.packageNumber, 6) + Fit(i.packageSuffix, 4);
+}
+
+QString ProductOfIndex() {
+  const DeliverySpecIndexRecord& i = QemLspi();
+  const DeliverySpecPositionRecord& p = QemLspd();
+  const bool planed = p.storeCode == "H";
+  return Fit(i.species, 1) + Fit(planed ? p.actualThickness : p.nominalThickness, 5) +
+         Fit(planed ? p.actualWidth : p.nominalWidth, 5) + Fit(i.quality, 2) + Fit(i.execution, 5) +
+         Fit(i.moisture, 2);
+}
+
+QString PrintedCountText(int count) {
+  return count >= 1000 ? QStringLiteral("***") : QString::number(count).rightJustified(3, ' ');
+}
+
+void ReadQualityName(short channel, short language, QString& name, short& status) {
+  BTRSUBIO_Read(Company() + Fit(QemLspd().quality, 2), channel, 0, 1, status);
+  if (status != 0) return void(status = 1);
+  WUT_KTKD_Unpack();
+  name = TrimRightBlanks(WUT_KTKD_Name(language));
+}
+
+void ReadMoistureText(short channel, QString& text, QString& percent, short& status) {
+  BTRSUBIO_Read(Company() + Fit(QemLspd().moisture, 2), channel, 0, 1, status);
+  if (status != 0) return void(status = 1);
+  WUT_FTKD_Unpack();
+  const MoistureCodeRecord& m = WutFtkd();
+  text = m.lowerPercent != m.upperPercent ? m.lowerPercent + "-" + m.upperPercent : m.lowerPercent;
+  text = WithoutBlanks(text).remove(".00") + "%";
+  percent = m.contentPercent;
+}
+
+void ReadSpeciesName(short channel, short language, QString& name, short& status) {
+  BTRSUBIO_Read(Company() + Fit(QemLspd().species, 1), channel, 0, 1, status);
+  if (status != 0) return void(status = 1);
+  WUT_TSKD_Unpack();
+  WUTTTSKD_NormaliseSpeciesCode();
+  name = TrimRightBlanks(WUT_TSKD_Name(language));
+}
+
+bool PrintArticleLines(DeliveryRunState& run, const QString& prefix, const QString& orientation,
+                       const std::function<bool()>& refresh) {
+  QString key = prefix + QString(6, QChar(' '));
+  short st = 0;
+  for (;;) {
+    if (Aborted(run)) return false;
+    BTRSUBIO_ReadNext(key, 19, 1, st);
+    if (st != 0 || !CallBlock().key.startsWith(prefix)) return !Aborted(run);
+    key = CallBlock().key;
+    BTRSUBIO_Read(key, 19, 1, 1, st);
+    if (st != 0) return false;
+    QEM_LSAP_Unpack();
+    const DeliverySpecArticleRecord& line = QemLsap();
+    PrintLines().articleText1 = line.text1;
+    PrintLines().articleText2 = line.text2;
+    const QString articleKey = Company() + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20);
+    BTRSUBIO_Read(articleKey, 20, 0, 1, st);
+    if (st != 0) return false;
+    DUQ_ATKL_Unpack();
+    // Grams per unit: the article's own weight unless it is kept by identity.
+    QString unitWeight;
+    if (!(DuqAtkl().identityLength > "0")) {
+      unitWeight = NumText(NumericValue(DuqAtkl().weightKg) * 1000 + NumericValue(DuqAtkl().weightGrams));
+    } else {
+      BTRSUBIO_Read(articleKey + Fit(line.articleIdentity, 5), 21, 0, 1, st);
+      if (st != 0) return false;
+      DUQ_AVID_Unpack();
+      unitWeight = NumText(NumericValue(DuqAvid().weightKg) * 1000 + NumericValue(DuqAvid().weightGrams));
+    }
+    if (!refresh()) return false;
+    QEM_LSAP_Pack();
+    BTRSUBIO_Write(key, 19, 2, 1, st);
+    if (st != 0) return false;
+    QEMUSFSP_PrintArticleLine(orientation, unitWeight, st);
+    if (st == 1) return false;
+  }
+}
+
+}  // namespace vek::deliveryprint

@@ -1,0 +1,67 @@
+#pragma once
+// What the print runs of the two delivery print programs (customer and contract deliveries)
+// do alike: the heads they hold, the packing-specification file, the end steps, the keys of
+// the sort file, the code texts of a product group, the printed-count text and the article
+// lines. Each program's run keeps a DeliveryRunState and calls these steps.
+#include <QString>
+#include <functional>
+
+namespace vek {
+
+struct DeliveryRunState {
+  // 1 while the packing-specification file is open.
+  short xmlOpen = 0;
+  short copyNumber = 0;
+  // The heads the run locked (channel and key), released on every end.
+  short lockedChannel = 0;
+  QString lockedKey;
+  short secondLockedChannel = 0;
+  QString secondLockedKey;
+  // [AvBryt] answered Yes: kept here, since the readers' channel checks clear the frame's flag.
+  bool aborted = false;
+  // The packing file got its header and every line item of the first print.
+  bool xmlComplete = false;
+};
+
+namespace deliveryprint {
+
+// [AvBryt] answered Yes during the run.
+bool Aborted(const DeliveryRunState& run);
+void ReleaseLocks(DeliveryRunState& run);
+// An end before the document: the heads let go, a begun packing file deleted.
+void EndEarly(DeliveryRunState& run);
+// The packing file (name from checked numbers only) created on file number 1.
+bool OpenPackingFile(DeliveryRunState& run, const QString& name);
+
+// The end steps: the heads let go; the document ended, as stopped when failed or aborted;
+// a complete packing file ended, announced and mailed to the customer in YafKund() (a file
+// that is not complete is deleted); the program's sort records deleted. Without the mail
+// set-up the steps end after the announcement and the sort records wait for the next run.
+void EndRun(DeliveryRunState& run, bool failed, const QString& printName, const QString& specNumber,
+            const QString& deliveryDate, short sortChannel);
+
+// The key of the position an index record in QemLspi() stands for, and the product of the
+// index record with the position's sizes (actual in the planing store): species, thickness,
+// width, quality, execution, moisture (20 characters).
+QString PositionKeyOfIndex();
+QString ProductOfIndex();
+
+// The printed-package count of a head: right-aligned in 3, "***" from 1,000.
+QString PrintedCountText(int count);
+
+// The code texts of a product group, by the position in QemLspd() and the language 0-9;
+// status 1 when the code record is missing (after the frame's message).
+void ReadQualityName(short channel, short language, QString& name, short& status);
+// "16-18%", "18%": the range without blanks and ".00"; percent: the code's 16:5.
+void ReadMoistureText(short channel, QString& text, QString& percent, short& status);
+void ReadSpeciesName(short channel, short language, QString& name, short& status);
+
+// The article lines of a note (prefix company + "S" + specification + note): each read with
+// lock, its texts handed on, its article (channel 20) and weight per unit (identity on 21)
+// read, refreshed by the program (false: the walk ends), written back and printed. False
+// when a step failed or the run was aborted.
+bool PrintArticleLines(DeliveryRunState& run, const QString& prefix, const QString& orientation,
+                       const std::function<bool()>& refresh);
+
+}  // namespace deliveryprint
+}  // namespace vek
