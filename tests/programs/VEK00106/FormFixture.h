@@ -15,6 +15,7 @@
 #include "frame/SYS_FRTG.h"
 #include "platform/FixedText.h"
 #include "programs/VEK00106/MASTER.h"
+#include "shared/Linking.h"
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_ARLF.h"
 #include "records/QEM/QEM_ARPD.h"
