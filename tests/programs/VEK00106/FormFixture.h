@@ -119,6 +119,7 @@ struct FormData {
   QString barcode = "J";       // 213
   QString packages = "J";      // 472
   QString identityLength = "05";
+  QString priceRequired = "N";  // 429
   QString split = "J";
   QString specContract = "004711", specCallOff = "   ";
   QString callOffs = "N";  // the contract head's 928
@@ -144,9 +145,9 @@ class FormTest : public FrameTest {
 
   static QString Data(const char* tail) { return Workstation::DataPath(tail); }
 
-  static QString SpecHead(const QString& number, const FormData& d) {
+  static QString SpecHead(const QString& number, const FormData& d, const QString& customer = "SE001KUND1") {
     return RecordText(kDeliverySpecHeadLength,
-                      {{1, "001S" + number}, {11, d.specContract}, {17, d.specCallOff}, {20, "SE001KUND1"},
+                      {{1, "001S" + number}, {11, d.specContract}, {17, d.specCallOff}, {20, customer},
                        {40, "20221001"}, {436, d.split}});
   }
 
@@ -164,7 +165,7 @@ class FormTest : public FrameTest {
                                                      {247, "3"},
                                                      {248, d.identityLength},
                                                      {416, "J"},
-                                                     {429, "N"},
+                                                     {429, d.priceRequired},
                                                      {472, d.packages}});
       } else if (tail.endsWith("WUT-LFID.BTR")) {
         records << RecordText(kLengthTableRecordLength, {{1, "0010"}, {5, "2000"}, {9, lengths}, {189, "1"}});
@@ -179,21 +180,28 @@ class FormTest : public FrameTest {
                                {928, d.callOffs}});
       } else if (tail.endsWith("QEM-ARHD.BTR")) {
         records << RecordText(kCallOffHeadRecordLength, {{1, "001A004711002"}});
+      } else if (tail.endsWith("QEM-ARPD.BTR")) {
+        records << RecordText(kCallOffPositionRecordLength,
+                              {{1, "001A004711001002001"}, {20, "F01 40.0100.0HYV0018"}, {339, "REF339"},
+                               {345, "REF345"}});
       } else if (tail.endsWith("QEM-KTPD.BTR")) {
         records << RecordText(kContractPositionRecordLength,
                               {{1, "001K004711001"}, {14, "F01"}, {17, "40   100  "}, {27, "HYV0018"},
                                {197, "3"}, {198, "3"}, {208, "M3"}, {214, "3"}, {215, "M3"}, {371, " 90"},
                                {493, "1"}});
       } else if (tail.endsWith("YAF-KUND.BTR")) {
-        records << RecordText(kCustomerRecordLength, {{1, "001SE001KUND1"}, {24, "Bygg AB"}, {297, "0"},
-                                                      {308, "0"}, {314, "N"}, {359, "01"}, {422, "J"}});
+        // KUND1, and 00000: the company's own identity.
+        for (const char* key : {"001SE00100000", "001SE001KUND1"})
+          records << RecordText(kCustomerRecordLength, {{1, key}, {24, "Bygg AB"}, {297, "0"}, {308, "0"},
+                                                        {314, "N"}, {359, "01"}, {422, "J"}});
       } else if (tail.endsWith("YAF-XTRA.BTR")) {
-        records << RecordText(kCustomerExtraRecordLength,
-                              {{1, "001SE001KUND1"}, {224, " 95"}, {308, "3"}, {309, "3"}});
+        for (const char* key : {"001SE00100000", "001SE001KUND1"})
+          records << RecordText(kCustomerExtraRecordLength, {{1, key}, {224, " 95"}, {308, "3"}, {309, "3"}});
       } else if (tail.endsWith("WUT-TSKD.BTR")) {
         records << RecordText(kSpeciesCodeRecordLength, {{1, "001F"}, {5, "FURU"}, {127, "J"}});
       } else if (tail.endsWith("WUT-KTKD.BTR")) {
-        records << RecordText(kQualityCodeRecordLength, {{1, "00101"}, {6, "KVINTA"}});
+        records << RecordText(kQualityCodeRecordLength, {{1, "00101"}, {6, "KVINTA"}})
+                << RecordText(kQualityCodeRecordLength, {{1, "00102"}, {6, "SEXTA"}});
       } else if (tail.endsWith("WUT-UFKD.BTR")) {
         records << RecordText(kExecutionCodeRecordLength, {{1, "001FHYV00"}, {85, "HYVLAT"}, {339, "M3"},
                                                            {341, "D"}, {346, "0"}, {356, "J"}, {450, "N"},
