@@ -1,7 +1,7 @@
-// The linking programs' demo data: packages 010601-0001 in the intermediate, finished and
-// planing store for customer 000101 with length counts, their code records and wood prices,
-// and contract 004701's position 009 for the same product with its length classes and the
-// contract-package records of the three packages.
+// The linking programs' demo data: packages 010601-0001 to 010603-0001 in the intermediate,
+// finished and planing store for customer 000101 with length counts, to scan onto a note of
+// specification 000351, their code records and wood prices, and contract 004701's position
+// 009 for the same product with its length classes and the contract-package records.
 #include "records/QEM/QEM_KTLF.h"
 #include "records/QEM/QEM_KTPD.h"
 #include "records/WUT/PackageRecord.h"
@@ -19,39 +19,41 @@ bool WriteLinkingData(QString* error) {
   const QString c = kDemoCompany;
   bool ok = true;
   for (PackageStore store : {kStoreM, kStoreF, kStoreH}) {
-    const PackageStoreOps& ops = StoreOps(store);
-    ops.clear();
-    PackageRecord& r = ops.record();
-    r.companyCode = c;
-    r.packageNumber = "010601";
-    r.packageSuffix = "0001";
-    r.speciesCode = "F";
-    r.qualityCode = "02";
-    r.executionCode = "00100";
-    r.moistureCode = "18";
-    r.nominalThickness = store == kStoreM ? " 38  " : " 38.0";
-    r.nominalWidth = store == kStoreM ? "125  " : "125.0";
-    r.actualThickness = " 38.0";
-    r.actualWidth = "125.0";
-    r.customerCountry = "SE";
-    r.customerGroup = "100";
-    r.customerIdentity = "000101";
-    r.bindingCode = "K";
-    r.packageStatus = "N";
-    r.splitCode = "N";
-    r.noRecount = "N";
-    r.writeMode = "T";
-    LengthCounts& counts = ops.counts();
-    for (QString& count : counts.count) count = "    ";
-    counts.count[0] = "  20";
-    counts.count[3] = "  30";
-    r.fixedLength = "0000";
-    r.userSignature = kDemoSignature;
-    r.changeDate = "20221001";
-    RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
-    ops.pack();
-    ok = ok && LoadMissing(QString("\\WUT\\") + ops.fileName, kPackageKeyLength,
-                           {Packed(kPackageRecordLength)}, error);
+    for (const char* number : {"010601", "010602", "010603"}) {
+      const PackageStoreOps& ops = StoreOps(store);
+      ops.clear();
+      PackageRecord& r = ops.record();
+      r.companyCode = c;
+      r.packageNumber = number;
+      r.packageSuffix = "0001";
+      r.speciesCode = "F";
+      r.qualityCode = "02";
+      r.executionCode = "00100";
+      r.moistureCode = "18";
+      r.nominalThickness = store == kStoreM ? " 38  " : " 38.0";
+      r.nominalWidth = store == kStoreM ? "125  " : "125.0";
+      r.actualThickness = " 38.0";
+      r.actualWidth = "125.0";
+      r.customerCountry = "SE";
+      r.customerGroup = "100";
+      r.customerIdentity = "000101";
+      r.bindingCode = "K";
+      r.packageStatus = "N";
+      r.splitCode = "N";
+      r.noRecount = "N";
+      r.writeMode = "T";
+      LengthCounts& counts = ops.counts();
+      for (QString& count : counts.count) count = "    ";
+      counts.count[0] = "  20";
+      counts.count[3] = "  30";
+      r.fixedLength = "0000";
+      r.userSignature = kDemoSignature;
+      r.changeDate = "20221001";
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      ops.pack();
+      ok = ok && LoadMissing(QString("\\WUT\\") + ops.fileName, kPackageKeyLength,
+                             {Packed(kPackageRecordLength)}, error);
+    }
   }
   const QList<QByteArray> qualities = {CodeRecord(kQualityCodeRecordLength, {{1, c + "02"}, {6, "KVINTA"}})};
   const QList<QByteArray> executions = {
@@ -99,9 +101,9 @@ bool WriteLinkingData(QString* error) {
       {{1, c + "K004701009"}, {14, "F02" "38   125  " "00100" "18"}, {34, "N"}, {35, "   30.000   30.000"}})};
 
   QList<QByteArray> packages;
-  for (const char* suffix : {"0001"}) {
+  for (const char* number : {"010601", "010602", "010603"}) {
     QString r(kContractPackageRecordLength, QChar(' '));
-    Put(r, 1, kContractPackageKeyLength, c + "004701009      010601" + suffix);
+    Put(r, 1, kContractPackageKeyLength, c + "004701009      " + number + "0001");
     packages << ToCp1252(r);
   }
   return ok && LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
