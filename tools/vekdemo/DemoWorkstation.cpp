@@ -1056,6 +1056,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteLinkingData(error) && WriteInvoicePrint(error) && WriteEInvoice(error) && WriteDeliveryPrint(error) &&
          WriteLoadOrders(error) && WriteDeliveryAddresses(error) && WriteCompletion(error) &&
          WriteInvoiceRegistration(error) && WriteProductSteps(error) && WriteContractInvoiceRegistration(error) &&
+         WriteContractInvoicePositions(error) && WritePackagingLanguages(error) &&
+         WriteQuantityPriceStep(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }
