@@ -165,6 +165,16 @@ TEST_F(EntryTest, OneAvailablePackageGoesStraightToTheCheckAndWaitsForOk) {
   EXPECT_EQ(m.CboSfix->currentText(), "0002");
   EXPECT_EQ(m.LblLangd[0]->text(), "2000");
   EXPECT_EQ(m.LblLoopa->text(), "01");
+  // The package shown with its codes' names; the species takes variants, the variant code is
+  // the execution's last two characters.
+  EXPECT_EQ(m.LblTskod->text() + m.LblKtkod->text() + m.LblUfkod->text() + m.LblFtkod->text(), "F01HYV0018");
+  EXPECT_EQ(m.LblXnamn->text().trimmed(), "KVINTA");
+  EXPECT_EQ(m.LblUnamn->text().trimmed(), "HYVLAT");
+  EXPECT_EQ(m.LblVnamn->text().trimmed(), "SLAT");
+  EXPECT_EQ(BackColor(m.LblVnamn), color::kWhite);
+  EXPECT_EQ(m.LblVolym->text().trimmed(), "0.400");
+  EXPECT_EQ(m.LblMeter->text().trimmed(), "100.0");
+  EXPECT_EQ(m.LblLangd[1]->text() + m.LblLangd[2]->text(), "20002000");
   EXPECT_EQ(m.EntryMode(), 1);
   EXPECT_EQ(m.focusWidget(), m.CmdKlar);
   EXPECT_TRUE(m.CmdKlar->isEnabled() && m.CmdBryt->isEnabled());
