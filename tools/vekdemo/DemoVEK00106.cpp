@@ -1,9 +1,12 @@
 // The linking programs' demo data: packages 010601-0001 to 010603-0001 in the intermediate,
 // finished and planing store for customer 000101 with length counts, to scan onto a note of
 // specification 000351, their code records and wood prices, and contract 004701's position
-// 009 for the same product with its length classes and the contract-package records.
+// 009 for the same product with its length classes and the contract-package records, and
+// specification 000353 of that contract with its note 01 to scan them onto.
+#include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTLF.h"
 #include "records/QEM/QEM_KTPD.h"
+#include "records/QEM/QEM_LSHD.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/PackageStores.h"
 #include "records/WUT/WUT_KAPS.h"
@@ -106,7 +109,44 @@ bool WriteLinkingData(QString* error) {
     Put(r, 1, kContractPackageKeyLength, c + "004701009      " + number + "0001");
     packages << ToCp1252(r);
   }
-  return ok && LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
+  QEM_LSHD_Clear();
+  DeliverySpecHeadRecord& h = QemLshd();
+  h.companyCode = c;
+  h.recordKind = "S";
+  h.specNumber = "000353";
+  h.contractNumber = "004701";
+  h.callOffNumber = "   ";
+  h.customerCountry = "SE";
+  h.customerGroup = "100";
+  h.customerIdentity = Fit("000101", 15);
+  h.registrationDate = "20221017";
+  h.deliveryDate = "20221017";
+  h.truckLoaded = "J";
+  h.severalNotes = "J";
+  h.contractDelivery = "J";
+  h.customerDelivery = "N";
+  h.productionOrderDelivery = "N";
+  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+  QEM_LSHD_Pack();
+  const QList<QByteArray> heads{Packed(kDeliverySpecHeadLength)};
+  QEM_FSHD_Clear();
+  DeliveryNoteHeadRecord& n = QemFshd();
+  n.companyCode = c;
+  n.recordKind = "S";
+  n.specNumber = "000353";
+  n.noteNumber = "01";
+  n.contractNumber = "004701";
+  n.truckLoaded = "J";
+  n.printed = "N";
+  n.productionOrderDelivery = "N";
+  n.registrationDate = "20221017";
+  RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+  QEM_FSHD_Pack();
+  const QList<QByteArray> notes{Packed(kDeliveryNoteHeadLength)};
+
+  return ok && LoadMissing("\\QEM\\QEM-LSHD.BTR", kDeliverySpecHeadKeyLength, heads, error) &&
+         LoadMissing("\\QEM\\QEM-FSHD.BTR", kDeliveryNoteHeadKeyLength, notes, error) &&
+         LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
          LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
          LoadMissing("\\WUT\\WUT-PRIS.BTR", kWoodPriceKeyLength, prices, error) &&
          LoadMissing("\\QEM\\QEM-KTPD.BTR", kContractPositionKeyLength, positions, error) &&

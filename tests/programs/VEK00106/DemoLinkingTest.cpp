@@ -1,5 +1,6 @@
 // The linking form on the demo workstation: barcode reading on, the finished store to start
-// with, and a package of every store scanned onto a note of demo specification 000351.
+// with, and a package of every store scanned onto a note of demo specification 000351 (customer
+// side) and 000353 (contract 004701).
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -27,6 +28,51 @@ class DemoLinkingTest : public FrameTest {
     form_.reset();
     FrameTest::TearDown();
   }
+  MASTER& Start(const QString& program, const QString& parameter, const QString& extra) {
+    Frame().master = nullptr;
+    form_.reset();
+    ResetFrameState();
+    AUTOLOAD_SetProgramName(program);
+    AUTOLOAD_InitGlobals();
+    dialogs::Clear();
+    LinkAreaRecord& r = LinkArea();
+    r.callingProgram = program == "VEK00204" ? "VEK00203" : "VEK00105";
+    r.programToStart = program;
+    r.systemCode = "VEK";
+    r.userSignature = demo::kDemoSignature;
+    r.companyCode = demo::kDemoCompany;
+    r.parameter = Fit(parameter, 60);
+    r.extraParameter = extra;
+    short status = 0;
+    LINKAREA_Write(status);
+    EXPECT_EQ(status, 0);
+    form_ = std::make_unique<MASTER>(VEK00106::SideOf(program));
+    Frame().master = form_.get();
+    form_->Form_Load();
+    if (!form_->isActiveWindow()) {
+      form_->activateWindow();
+      (void)QTest::qWaitForWindowActive(form_.get(), 2000);
+    }
+    return *form_;
+  }
+  // Scans the packages one after the other; each is linked without a message.
+  void ScanAll(MASTER& m, const QStringList& codes) {
+    int linked = 0;
+    for (const QString& code : codes) {
+      SCOPED_TRACE(code.toStdString());
+      dialogs::Clear();
+      QTest::keyClicks(m.TxtSkod, code);
+      for (const ShownDialog& d : dialogs::Shown()) ADD_FAILURE() << d.text.toStdString();
+      EXPECT_EQ(m.SelectedStore(), code.left(1));
+      EXPECT_EQ(m.LblAntal->text(), QString::number(++linked));
+    }
+  }
+  static int OnNote(const QString& note) {
+    int count = 0;
+    for (const QString& p : vek::test::StoredRecords(vek::test::Workstation::DataPath("\\QEM\\QEM-LSPD.BTR")))
+      if (p.startsWith(QString(demo::kDemoCompany) + "S" + note)) ++count;
+    return count;
+  }
   std::unique_ptr<MASTER> form_;
 };
 
@@ -35,45 +81,22 @@ TEST_F(DemoLinkingTest, APackageOfEachStoreIsScannedOntoTheDemoNote) {
   qputenv("VEK_ROOT", root.path().toLocal8Bit());
   QString error;
   ASSERT_TRUE(demo::BuildDemoWorkstation(root.path(), &error)) << error.toStdString();
-  ResetFrameState();
-  AUTOLOAD_SetProgramName("VEK00106");
-  AUTOLOAD_InitGlobals();
-  dialogs::Clear();
-  LinkAreaRecord& r = LinkArea();
-  r.callingProgram = "VEK00105";
-  r.programToStart = "VEK00106";
-  r.systemCode = "VEK";
-  r.userSignature = demo::kDemoSignature;
-  r.companyCode = demo::kDemoCompany;
-  r.parameter = Fit("00035101", 60);
-  short status = 0;
-  LINKAREA_Write(status);
-  ASSERT_EQ(status, 0);
-  form_ = std::make_unique<MASTER>(VEK00106::SideOf("VEK00106"));
-  Frame().master = form_.get();
-  form_->Form_Load();
-  if (!form_->isActiveWindow()) {
-    form_->activateWindow();
-    (void)QTest::qWaitForWindowActive(form_.get(), 2000);
+  for (bool contract : {false, true}) {
+    SCOPED_TRACE(contract ? "VEK00204" : "VEK00106");
+    MASTER& m = contract ? Start("VEK00204", "00035301", "004701   ") : Start("VEK00106", "00035101", QString());
+    ASSERT_EQ(ended, 0) << (dialogs::Shown().isEmpty() ? std::string() : dialogs::Shown()[0].text.toStdString());
+    EXPECT_EQ(m.SelectedStore(), "F");
+    EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+    if (contract) {
+      // The contract's position is for the finished and planing sizes; the customer side
+      // took 010602 and 010603 of these stores.
+      ScanAll(m, {"F0106010001", "H0106010001"});
+      EXPECT_EQ(OnNote("00035301"), 2);
+    } else {
+      ScanAll(m, {"M0106010001", "F0106020001", "H0106030001"});
+      EXPECT_EQ(OnNote("00035101"), 3);
+    }
   }
-  MASTER& m = *form_;
-  ASSERT_EQ(ended, 0);
-  EXPECT_EQ(m.SelectedStore(), "F");
-  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
-  int linked = 0;
-  for (const char* code : {"M0106010001", "F0106020001", "H0106030001"}) {
-    SCOPED_TRACE(code);
-    dialogs::Clear();
-    QTest::keyClicks(m.TxtSkod, code);
-    for (const ShownDialog& d : dialogs::Shown()) ADD_FAILURE() << d.text.toStdString();
-    EXPECT_EQ(m.SelectedStore(), QString(code).left(1));
-    EXPECT_EQ(m.LblAntal->text(), QString::number(++linked));
-  }
-  const QStringList positions = vek::test::StoredRecords(vek::test::Workstation::DataPath("\\QEM\\QEM-LSPD.BTR"));
-  int onNote = 0;
-  for (const QString& p : positions)
-    if (p.startsWith(QString(demo::kDemoCompany) + "S00035101")) ++onNote;
-  EXPECT_EQ(onNote, 3);
   qunsetenv("VEK_ROOT");
 }
 
