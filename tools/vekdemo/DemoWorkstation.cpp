@@ -281,7 +281,8 @@ bool WriteCompany(QString* error) {
   r.email = "info@norrsagen.example";
   r.telephone = "090-100 00";
   r.productCodeSwitch = "J";    // 472: the product-code functions are used
-  r.barcodeTruck = "J";         // 213
+  r.barcodeTruck = "J";         // 213: the linking programs read packages by barcode
+  r.linkingStore = "F";         // 177: ... starting in the finished store
   r.barcodeWork = "N";          // 214
   r.logoCode = "1";
   r.invoicingUsed = "J";        // 371: customer and contract invoicing offered

@@ -111,9 +111,9 @@ bool WritePrintSelection(QString* error);
 bool WriteCompletion(QString* error);
 // Packages of the length count VEK000LA (DemoVEK000LA.cpp).
 bool WriteLengthCountPackages(QString* error);
-// For the linking programs VEK00106/VEK00204 (DemoVEK00106.cpp): packages 010601-0001 in
-// the three stores with length counts, their codes and wood prices, and contract 004701's
-// position 009 with length classes and contract-package records.
+// For the linking programs VEK00106/VEK00204 (DemoVEK00106.cpp): packages 010601-0001 to
+// 010603-0001 in the three stores with length counts, their codes and wood prices, and
+// contract 004701's position 009 with length classes and contract-package records.
 bool WriteLinkingData(QString* error);
 // For the invoice print: print code "FT", the printed labels in language 0, the company logo,
 // marking and form texts, the printer of slot 5, and invoice 000601 of customer 000101 (six

@@ -64,9 +64,8 @@ inline bool OpenLinkFiles() {
   return true;
 }
 
-// Reads the package of the finished store with lock, prices and links it; 0 when linked
-// and counted.
-inline short LinkFinishedPackage(const QString& number) {
+// Reads the package of the finished store with lock, as the check does; 0 when read.
+inline short HoldFinishedPackage(const QString& number) {
   using namespace VEK00106;
   LinkState& s = State();
   s.store = "F";
@@ -76,7 +75,14 @@ inline short LinkFinishedPackage(const QString& number) {
   QString key = "001" + number + "0001", description;
   short status = 1;
   WUTLPSXL_ReadFinishedPackage(s.channels->storeF, key, description, 1, status);
-  if (status != 0) return 1;
+  return status == 0 ? 0 : 1;
+}
+
+// Prices and links the package held, as [OK] does; 0 when linked and counted.
+inline short LinkHeldPackage() {
+  using namespace VEK00106;
+  LinkState& s = State();
+  short status = 1;
   VEK00106_TakeFlPackageFields();
   const QString bind = WutPsfl().bindingCode;
   s.customerBound = bind == "K" || bind == "R";
@@ -85,6 +91,12 @@ inline short LinkFinishedPackage(const QString& number) {
   if (status != 0) return status;
   VEK00106_FinishLink(status);
   return status;
+}
+
+// Reads the package of the finished store with lock, prices and links it; 0 when linked
+// and counted.
+inline short LinkFinishedPackage(const QString& number) {
+  return HoldFinishedPackage(number) == 0 ? LinkHeldPackage() : 1;
 }
 
 }  // namespace vek::test

@@ -1,6 +1,8 @@
 // A program of the contract chain as a real process in a walk: its own library started as its
 // main starts it, messages answered by the script. Started by the program named in
-// VEK_<PROGRAM>_FROM (default the menu) it clicks the controls named in VEK_<PROGRAM>_CLICKS;
+// VEK_<PROGRAM>_FROM (default the menu) it first types the text of VEK_<PROGRAM>_TYPE
+// ("<control>=<text>", when set) into that control, then clicks the controls named in
+// VEK_<PROGRAM>_CLICKS;
 // started by any other it only starts and ends, so a walk that comes back stops there. Each
 // run adds a line to C:\CHAINLOG\<PROGRAM>.TXT: the calling program, the parameter received and
 // the messages shown. The name "Close" closes the window by its close box and answers the
@@ -57,6 +59,11 @@ int main(int argc, char** argv) {
   const QString caller = vek::LinkArea().callingProgram.trimmed();
   Line() = "from=" + caller + " parameter=[" + vek::LinkArea().keptParameter + "]";
   if (caller == Setting("FROM", "VEK00000")) {
+    const QString type = Setting("TYPE", QString());
+    if (type.contains('=')) {
+      auto* field = form.findChild<QWidget*>(type.section('=', 0, 0));
+      if (field) QTest::keyClicks(field, type.section('=', 1));
+    }
     for (const QString& name : Setting("CLICKS", QString()).split(',', Qt::SkipEmptyParts)) {
       if (name == "Close") {
         vek::dialogs::PushAnswer(vek::dialogs::kYes);
