@@ -9,6 +9,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -372,17 +373,9 @@ void MASTER::CmdExit_Click() {
 }
 
 void MASTER::VEK000LA_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const Open opens[] = {SYS_FRTG_Open, WUT_LFID_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open,
-                               WUT_TSKD_Open, WUT_KTKD_Open, WUT_UFKD_Open, WUT_FTKD_Open, WUT_VAKD_Open};
-  status = 0;
-  for (short channel = 1; channel <= 10; ++channel) {
-    opens[channel - 1](channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelOpenCall opens[] = {SYS_FRTG_Open, WUT_LFID_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open,
+                                          WUT_TSKD_Open, WUT_KTKD_Open, WUT_UFKD_Open, WUT_FTKD_Open, WUT_VAKD_Open};
+  OpenChannels(opens, status);
 }
 
 // ---- The package -------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -415,20 +416,15 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::OpenSpecificationFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const Open customerSide[] = {SYS_FRTG_Open, MOF_DATA_Open, YAF_KUND_Open, YAF_XTRA_Open, QEM_LSHD_Open,
-                                      QEM_LSPD_Open, QEM_LSPI_Open, QEM_FSHD_Open, QEM_LSSP_Open, QEM_LSKA_Open,
-                                      WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKI_Open};
-  static const Open contractSide[] = {SYS_FRTG_Open, MOF_DATA_Open, QEM_KTHD_Open, QEM_ARHD_Open, YAF_KUND_Open,
-                                      YAF_XTRA_Open, QEM_LSHD_Open, QEM_LSPD_Open, QEM_LSPI_Open, QEM_FSHD_Open,
-                                      WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKA_Open, QEM_LSSP_Open,
-                                      QEM_LSAP_Open, QEM_LSAI_Open, QEM_LSLF_Open, QEM_LSKI_Open, QEM_KTPD_Open,
-                                      QEM_ARPD_Open};
-  const Open* opens = side_.contract ? contractSide : customerSide;
-  const int n = side_.contract ? int(std::size(contractSide)) : int(std::size(customerSide));
-  status = 0;
-  for (int channel = 1; channel <= n && status == 0; ++channel) opens[channel - 1](short(channel), status);
-  if (status != 0) status = 1;
+  static const ChannelOpenCall customerSide[] = {
+      SYS_FRTG_Open, MOF_DATA_Open, YAF_KUND_Open, YAF_XTRA_Open, QEM_LSHD_Open, QEM_LSPD_Open, QEM_LSPI_Open,
+      QEM_FSHD_Open, QEM_LSSP_Open, QEM_LSKA_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKI_Open};
+  static const ChannelOpenCall contractSide[] = {
+      SYS_FRTG_Open, MOF_DATA_Open, QEM_KTHD_Open, QEM_ARHD_Open, YAF_KUND_Open, YAF_XTRA_Open, QEM_LSHD_Open,
+      QEM_LSPD_Open, QEM_LSPI_Open, QEM_FSHD_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKA_Open,
+      QEM_LSSP_Open, QEM_LSAP_Open, QEM_LSAI_Open, QEM_LSLF_Open, QEM_LSKI_Open, QEM_KTPD_Open, QEM_ARPD_Open};
+  if (side_.contract) OpenChannels(contractSide, status);
+  else OpenChannels(customerSide, status);
 }
 
 void MASTER::VEK00103_LoadCustomer(short& status) {

@@ -11,6 +11,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -358,29 +359,16 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00105_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  struct Step {
-    short channel;
-    Open open;
-  };
-  static const Step customerSide[] = {{1, SYS_FRTG_Open}, {2, MOF_DATA_Open},  {3, QEM_LSHD_Open},
-                                      {4, YAF_KUND_Open}, {5, YAF_XTRA_Open},  {6, QEM_FSHD_Open},
-                                      {7, QEM_LSPD_Open}, {8, QEM_LSPI_Open},  {11, WUT_PSML_Open},
-                                      {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
-  static const Step contractSide[] = {{1, SYS_FRTG_Open},  {2, MOF_DATA_Open},  {3, QEM_LSHD_Open},
-                                      {4, QEM_KTHD_Open},  {5, QEM_ARHD_Open},  {6, YAF_KUND_Open},
-                                      {7, YAF_XTRA_Open},  {8, QEM_FSHD_Open},  {9, QEM_LSPD_Open},
-                                      {10, QEM_LSPI_Open}, {11, WUT_PSML_Open}, {12, WUT_PSFL_Open},
-                                      {13, WUT_PSHL_Open}, {14, QEM_LSSP_Open}};
-  status = 0;
-  if (side_.contract) {
-    for (const Step& s : contractSide)
-      if (status == 0) s.open(s.channel, status);
-  } else {
-    for (const Step& s : customerSide)
-      if (status == 0) s.open(s.channel, status);
-  }
-  if (status != 0) status = 1;
+  static const ChannelFile customerSide[] = {{1, SYS_FRTG_Open},  {2, MOF_DATA_Open}, {3, QEM_LSHD_Open},
+                                             {4, YAF_KUND_Open},  {5, YAF_XTRA_Open}, {6, QEM_FSHD_Open},
+                                             {7, QEM_LSPD_Open},  {8, QEM_LSPI_Open}, {11, WUT_PSML_Open},
+                                             {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
+  static const ChannelFile contractSide[] = {
+      {1, SYS_FRTG_Open},  {2, MOF_DATA_Open},  {3, QEM_LSHD_Open},  {4, QEM_KTHD_Open}, {5, QEM_ARHD_Open},
+      {6, YAF_KUND_Open},  {7, YAF_XTRA_Open},  {8, QEM_FSHD_Open},  {9, QEM_LSPD_Open}, {10, QEM_LSPI_Open},
+      {11, WUT_PSML_Open}, {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}, {14, QEM_LSSP_Open}};
+  if (side_.contract) OpenChannels(contractSide, status);
+  else OpenChannels(customerSide, status);
 }
 
 void MASTER::VEK00105_LoadSpecification(short& status) {

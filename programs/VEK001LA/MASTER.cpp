@@ -11,6 +11,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -320,13 +321,10 @@ void MASTER::VEK001LA_DisableButtons() {
 }
 
 void MASTER::VEK001LA_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  const Open opens[] = {SYS_FRTG_Open, YAF_ADRS_Open, QEM_LSHD_Open, YAF_KUND_Open,
-                        YAF_XTRA_Open, QEM_FSHD_Open, QEM_KTHD_Open};
-  const int n = side_.contract ? 7 : 6;
-  status = 0;
-  for (int channel = 1; channel <= n && status == 0; ++channel) opens[channel - 1](short(channel), status);
-  if (status != 0) status = 1;
+  // The contract head, last, only on the contract side.
+  static const ChannelOpenCall opens[] = {SYS_FRTG_Open, YAF_ADRS_Open, QEM_LSHD_Open, YAF_KUND_Open,
+                                          YAF_XTRA_Open, QEM_FSHD_Open, QEM_KTHD_Open};
+  OpenChannels(std::span(opens).first(side_.contract ? 7 : 6), status);
 }
 
 void MASTER::VEK001LA_LoadSpecification(short& status) {

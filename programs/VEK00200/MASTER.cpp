@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -259,18 +260,9 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00200_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const Open opens[] = {SYS_FRTG_Open, QEM_KTHD_Open, QEM_KTKI_Open, QEM_ARHD_Open, QEM_KTPD_Open,
-                               QEM_KTPI_Open, QEM_ARPD_Open, QEM_ARPI_Open, QEM_ARSN_Open, YAF_KUND_Open};
-  status = 0;
-  short channel = 1;
-  for (Open open : opens) {
-    open(channel++, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelOpenCall opens[] = {SYS_FRTG_Open, QEM_KTHD_Open, QEM_KTKI_Open, QEM_ARHD_Open, QEM_KTPD_Open,
+                                          QEM_KTPI_Open, QEM_ARPD_Open, QEM_ARPI_Open, QEM_ARSN_Open, YAF_KUND_Open};
+  OpenChannels(opens, status);
 }
 
 void MASTER::VEK00200_ListContracts(short& count) {

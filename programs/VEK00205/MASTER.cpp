@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -288,27 +289,16 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00205_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const struct {
-    short channel;
-    Open open;
-  } files[] = {{kCompanyChannel, SYS_FRTG_Open},        {kContractChannel, QEM_KTHD_Open},
-               {kCallOffChannel, QEM_ARHD_Open},        {kCustomerChannel, YAF_KUND_Open},
-               {kExtraChannel, YAF_XTRA_Open},          {kPositionChannel, QEM_KTPD_Open},
-               {kPositionIndexChannel, QEM_KTPI_Open},  {kLengthChannel, QEM_KTLF_Open},
-               {kPriceChannel, QEM_KTVP_Open},          {kCallOffPositionChannel, QEM_ARPD_Open},
-               {kCallOffIndexChannel, QEM_ARPI_Open},   {kOrderIndexChannel, QEM_ARSN_Open},
-               {kCallOffLengthChannel, QEM_ARLF_Open},  {kSpeciesChannel, WUT_TSKD_Open},
-               {kQualityChannel, WUT_KTKD_Open},        {kExecutionChannel, WUT_UFKD_Open},
-               {kMoistureChannel, WUT_FTKD_Open},       {kVariantChannel, WUT_VAKD_Open}};
-  status = 0;
-  for (const auto& f : files) {
-    f.open(f.channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelFile files[] = {{kCompanyChannel, SYS_FRTG_Open},       {kContractChannel, QEM_KTHD_Open},
+                                      {kCallOffChannel, QEM_ARHD_Open},       {kCustomerChannel, YAF_KUND_Open},
+                                      {kExtraChannel, YAF_XTRA_Open},         {kPositionChannel, QEM_KTPD_Open},
+                                      {kPositionIndexChannel, QEM_KTPI_Open}, {kLengthChannel, QEM_KTLF_Open},
+                                      {kPriceChannel, QEM_KTVP_Open},         {kCallOffPositionChannel, QEM_ARPD_Open},
+                                      {kCallOffIndexChannel, QEM_ARPI_Open},  {kOrderIndexChannel, QEM_ARSN_Open},
+                                      {kCallOffLengthChannel, QEM_ARLF_Open}, {kSpeciesChannel, WUT_TSKD_Open},
+                                      {kQualityChannel, WUT_KTKD_Open},       {kExecutionChannel, WUT_UFKD_Open},
+                                      {kMoistureChannel, WUT_FTKD_Open},      {kVariantChannel, WUT_VAKD_Open}};
+  OpenChannels(files, status);
 }
 
 void MASTER::VEK00205_ShowContractHead(short& status) {

@@ -11,6 +11,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -329,8 +330,7 @@ void MASTER::VEK00604_PrepareForm() {
 }
 
 void MASTER::VEK00604_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  const std::pair<short, Open> files[] = {
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kInvoiceHeadChannel, QEM_FTHD_Open},
       {kCustomerChannel, YAF_KUND_Open},
@@ -360,11 +360,7 @@ void MASTER::VEK00604_OpenFiles(short& status) {
       {kMarkingTextChannel, QEM_DATA_Open},
       {kMultilingualTextChannel, MOF_TEXT_Open},
   };
-  status = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, status);
-    if (status != 0) return;
-  }
+  OpenChannels(files, status);
 }
 
 int MASTER::MASTER_FillNumberList() {
