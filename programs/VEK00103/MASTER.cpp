@@ -56,6 +56,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ADDANMMR.h"
+#include "shared/DeliveryDetails.h"
 #include "shared/LANDSFIL.h"
 #include "shared/PackageReturn.h"
 #include "shared/QUESTION.h"
@@ -438,12 +439,7 @@ void MASTER::VEK00103_LoadCustomer(short& status) {
   QString firstText, priceText, firstCode, priceCode;
   YAFPREHK_UnitCodes(firstText, priceText, firstCode, priceCode);
   YAFPREHK_ShowUnitCodes(firstText, priceText, firstCode, priceCode);
-  const LanguageState& languages = Languages();
-  if (languageCode_ > languages.highestCodeText.right(1) || languageCode_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", languageCode_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, languageCode_);
   const CustomerExtraRecord& x = YafXtra();
   customerCertification_ = x.certificationCode;
   SetLocked(TxtPfkod, x.certificationCode);
@@ -504,12 +500,7 @@ void MASTER::VEK00201_CheckContract(short& status) {
   SetLocked(TxtPfkod, c.certificationCode);
   SetLocked(TxtCfkod, c.certificationClaim);
   SetLocked(TxtLogga, YafXtra().logoCode);
-  const LanguageState& languages = Languages();
-  if (languageCode_ > languages.highestCodeText.right(1) || languageCode_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", languageCode_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, languageCode_);
   if (k.status == "R") {
     YAFLKIXP_ReadAssociatedCustomer(side_.customerChannel, status);
     if (status != 0) return;
@@ -1417,31 +1408,11 @@ void MASTER::VEK00103_FillNoteHead() {
   const DeliverySpecHeadRecord& h = QemLshd();
   DeliveryNoteHeadRecord& n = QemFshd();
   const QString& today = Frame().dateDigits;
-  n.contractNumber = h.contractNumber;
-  n.callOffNumber = h.callOffNumber;
-  n.deliveryName = h.deliveryName;
-  n.deliveryLine1 = h.deliveryLine1;
-  n.deliveryLine2 = h.deliveryLine2;
-  n.deliveryLine3 = h.deliveryLine3;
-  n.deliveryLine4 = h.deliveryLine4;
-  n.deliveryCountry = h.deliveryCountry;
-  n.deliveryDate = h.deliveryDate;
-  n.deliveryWeek = h.deliveryWeek;
+  TakeSpecHeadIntoNote(h, n);
   n.goodsRequirementCode = h.goodsRequirementCode;
   n.goodsRequirementText = h.goodsRequirementText;
-  n.documentText1 = h.documentText1;
-  n.documentText2 = h.documentText2;
-  n.printed = "N";
   n.deliveryIdentity = h.deliveryIdentity;
-  n.contractDelivery = h.contractDelivery;
-  n.productionOrderDelivery = h.productionOrderDelivery;
-  n.customerDelivery = h.customerDelivery;
-  n.certification = h.certification;
-  n.truckLoaded = "J";
   n.certificationActive = h.certificationActive;
-  n.reference12 = h.reference12;
-  n.reference10 = h.reference10;
-  n.reference15 = h.reference15;
   n.logoCode = h.logoCode;
   n.registrationDate = today;
   n.userSignature = LinkArea().userSignature;

@@ -31,6 +31,7 @@
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/DeliveryDetails.h"
 #include "shared/EXTRA1.h"
 #include "shared/FILDATAT.h"
 #include "shared/LANDSFIL.h"
@@ -405,32 +406,9 @@ void MASTER::VEK00104_LoadSpecification(short& status) {
   LblGrupp->setText(group_);
   LblIdent->setText(identity_);
   if (side_.contract) {
-    BTRSUBIO_Read(company + "K" + contractNumber_, kContractChannel, 0, 1, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-    QEM_KTHD_Unpack();
-    const ContractHeadRecord& c = QemKthd();
-    LblAnamn->setText(c.buyerReference);
-    LblAvrop->setText(c.callOffFlag);
-    QString callOff = c.callOffFlag;
-    short ignored = 0;
-    TESTNEJA_CheckYesNo(callOff, ignored);
-    SetForeColor(LblAvrop, Frame().answerForeColor);
-    SetBackColor(LblAvrop, Frame().answerBackColor);
-    if (c.callOffFlag != "J") {
-      SetBackColor(LblArnmr, kFieldGrey);
-      SetBackColor(LblVecka, kFieldGrey);
-    } else {
-      BTRSUBIO_Read(company + "A" + contractNumber_ + callOffNumber_, kCallOffChannel, 0, 1, status);
-      if (status != 0) {
-        status = 1;
-        return;
-      }
-      QEM_ARHD_Unpack();
-      LblVecka->setText(QemArhd().callOffValue);
-    }
+    ShowSpecContract(company, contractNumber_, callOffNumber_, kContractChannel, kCallOffChannel,
+                     {LblAnamn, LblAvrop, LblArnmr, LblVecka}, status);
+    if (status != 0) return;
   }
   YAFLKIXP_ReadCustomerAndExtra(side_.customerChannel, side_.extraChannel, country_, group_, identity_, status);
   if (status != 0) {
@@ -448,11 +426,7 @@ void MASTER::VEK00104_LoadSpecification(short& status) {
   loadMode_ = 1;
   VEK00104_ShowStoredDetails(loadMode_);
   loadMode_ = 0;
-  if (language_ > Languages().highestCodeText.right(1) || language_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", language_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, language_);
   lowestIndex_ = 0;
   status = 0;
 }
@@ -800,36 +774,16 @@ void MASTER::VEK00104_SaveDeliveryDetails(short& status) {
 void MASTER::VEK00104_FillNoteHead() {
   const DeliverySpecHeadRecord& h = QemLshd();
   DeliveryNoteHeadRecord& n = QemFshd();
-  n.contractNumber = h.contractNumber;
-  n.callOffNumber = h.callOffNumber;
-  n.deliveryName = h.deliveryName;
-  n.deliveryLine1 = h.deliveryLine1;
-  n.deliveryLine2 = h.deliveryLine2;
-  n.deliveryLine3 = h.deliveryLine3;
-  n.deliveryLine4 = h.deliveryLine4;
-  n.deliveryCountry = h.deliveryCountry;
-  n.deliveryDate = h.deliveryDate;
-  n.deliveryWeek = h.deliveryWeek;
+  TakeSpecHeadIntoNote(h, n);
   n.goodsRequirementCode = h.goodsRequirementCode;
   n.goodsRequirementText = h.goodsRequirementText;
-  n.documentText1 = h.documentText1;
-  n.documentText2 = h.documentText2;
-  n.printed = "N";
   n.deliveryIdentity = h.deliveryIdentity;
-  n.contractDelivery = h.contractDelivery;
-  n.productionOrderDelivery = h.productionOrderDelivery;
-  n.customerDelivery = h.customerDelivery;
-  n.certification = h.certification;
   n.deliveryTermsCode = h.deliveryTermsCode;
   n.deliveryTermsText = h.deliveryTermsText;
   n.deliveryModeCode = h.deliveryModeCode;
   n.deliveryModeText = h.deliveryModeText;
   n.incotermsCode = h.incotermsCode;
   n.incotermsTerm = h.incotermsTerm;
-  n.truckLoaded = "J";
-  n.reference12 = h.reference12;
-  n.reference10 = h.reference10;
-  n.reference15 = h.reference15;
   n.userSignature = Fit(LinkArea().userSignature, 4);
   n.changeDate = Frame().dateDigits;
 }

@@ -41,6 +41,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ADDANMMR.h"
+#include "shared/DeliveryDetails.h"
 #include "shared/FILDATAT.h"
 #include "shared/LANDSFIL.h"
 #include "shared/MOFITERM.h"
@@ -397,32 +398,9 @@ void MASTER::VEK00105_LoadSpecification(short& status) {
   LblGrupp->setText(group_);
   LblIdent->setText(identity_);
   if (side_.contract) {
-    BTRSUBIO_Read(company + "K" + contractNumber_, kContractChannel, 0, 1, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-    QEM_KTHD_Unpack();
-    const ContractHeadRecord& c = QemKthd();
-    LblAnamn->setText(c.buyerReference);
-    LblAvrop->setText(c.callOffFlag);
-    QString callOff = c.callOffFlag;
-    short ignored = 0;
-    TESTNEJA_CheckYesNo(callOff, ignored);
-    SetForeColor(LblAvrop, Frame().answerForeColor);
-    SetBackColor(LblAvrop, Frame().answerBackColor);
-    if (c.callOffFlag != "J") {
-      SetBackColor(LblArnmr, kFieldGrey);
-      SetBackColor(LblVecka, kFieldGrey);
-    } else {
-      BTRSUBIO_Read(company + "A" + contractNumber_ + callOffNumber_, kCallOffChannel, 0, 1, status);
-      if (status != 0) {
-        status = 1;
-        return;
-      }
-      QEM_ARHD_Unpack();
-      LblVecka->setText(QemArhd().callOffValue);
-    }
+    ShowSpecContract(company, contractNumber_, callOffNumber_, kContractChannel, kCallOffChannel,
+                     {LblAnamn, LblAvrop, LblArnmr, LblVecka}, status);
+    if (status != 0) return;
   }
   YAFLKIXP_ReadCustomerAndExtra(side_.customerChannel, side_.extraChannel, country_, group_, identity_, status);
   if (status != 0) {
@@ -437,11 +415,7 @@ void MASTER::VEK00105_LoadSpecification(short& status) {
     LblGnamn->setText(k.streetAddress);
     LblPnamn->setText(k.postalTown);
   }
-  if (language_ > Languages().highestCodeText.right(1) || language_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", language_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, language_);
   VEK00105_ShowSpecificationDetails();
 }
 
@@ -1035,26 +1009,10 @@ void MASTER::VEK00105_FillNoteHead() {
   const DeliverySpecHeadRecord& h = QemLshd();
   DeliveryNoteHeadRecord& n = QemFshd();
   const QString& today = Frame().dateDigits;
-  n.contractNumber = h.contractNumber;
-  n.callOffNumber = h.callOffNumber;
-  n.deliveryName = h.deliveryName;
-  n.deliveryLine1 = h.deliveryLine1;
-  n.deliveryLine2 = h.deliveryLine2;
-  n.deliveryLine3 = h.deliveryLine3;
-  n.deliveryLine4 = h.deliveryLine4;
-  n.deliveryCountry = h.deliveryCountry;
-  n.deliveryDate = h.deliveryDate;
-  n.deliveryWeek = h.deliveryWeek;
+  TakeSpecHeadIntoNote(h, n);
   n.goodsRequirementCode = TxtGkrav->text();
   n.goodsRequirementText = TxtGtext->text();
-  n.documentText1 = h.documentText1;
-  n.documentText2 = h.documentText2;
-  n.printed = "N";
   n.deliveryIdentity = TxtLevid->text();
-  n.contractDelivery = h.contractDelivery;
-  n.productionOrderDelivery = h.productionOrderDelivery;
-  n.customerDelivery = h.customerDelivery;
-  n.certification = h.certification;
   const QString term = CboVill->currentText();
   n.deliveryTermsCode = Fit(term.left(1), 1);
   if (!IsBlank(term)) n.deliveryTermsText = Cut(term, 3, 20);
@@ -1063,10 +1021,6 @@ void MASTER::VEK00105_FillNoteHead() {
   if (!IsBlank(mode)) n.deliveryModeText = Cut(mode, 3, 20);
   n.incotermsCode = keptIncoterm_;
   n.incotermsTerm = keptIncotermCode_;
-  n.truckLoaded = "J";
-  n.reference12 = h.reference12;
-  n.reference10 = h.reference10;
-  n.reference15 = h.reference15;
   n.packingExport = h.packingExport;
   if (side_.contract) n.logoCode = h.logoCode;
   n.registrationDate = today;

@@ -32,6 +32,7 @@
 #include "records/YAF/YAF_ADRS.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/DeliveryDetails.h"
 #include "shared/LANDSFIL.h"
 #include "shared/SPARNAMN.h"
 #include "shared/TouchForm.h"
@@ -359,11 +360,7 @@ void MASTER::VEK001LA_LoadSpecification(short& status) {
   // A blank country code of the head takes the customer's once the customer is known.
   DeliverySpecHeadRecord& head = QemLshd();
   if (IsBlank(head.deliveryCountryCode)) head.deliveryCountryCode = k.specCountryCode;
-  if (languageCode_ > Languages().highestCodeText.right(1) || languageCode_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", languageCode_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, languageCode_);
   if (side_.contract) {
     BTRSUBIO_Read(company + "K" + head.contractNumber, kContractChannel, 0, 1, status);
     if (status > 0) return;
