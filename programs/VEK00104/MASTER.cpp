@@ -37,8 +37,16 @@
 #include "shared/LANDSFIL.h"
 #include "shared/MOFITERM.h"
 #include "shared/MOFLEVER.h"
+#include "shared/TouchForm.h"
 
 namespace vek::VEK00104 {
+
+using touch::MakeButton;
+using touch::MakeField;
+using touch::MakeLabel;
+using touch::SetButton;
+using touch::SetField;
+using touch::SetStatus;
 
 namespace {
 
@@ -50,32 +58,6 @@ constexpr quint32 kFieldGrey = 0xD3D3D3;     // RGB 211,211,211: locked and empt
 constexpr quint32 kTeal = 0x808000;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  if (name) b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
-}
 
 QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width) {
   auto* c = new QComboBox(parent);
@@ -97,21 +79,6 @@ QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, 
   t->setFont(QFont("Courier New", 12, QFont::Bold));
   SetTwipsGeometry(t, left, top, width, 420);
   return t;
-}
-
-void SetButton(QPushButton* b, bool enabled, quint32 colour) {
-  b->setEnabled(enabled);
-  SetBackColor(b, colour);
-}
-
-void SetField(QWidget* w, bool enabled, quint32 colour) {
-  w->setEnabled(enabled);
-  SetBackColor(w, colour);
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
 }
 
 // Runs a change of the form's own texts without any handler taking it for the user's.

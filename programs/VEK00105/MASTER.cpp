@@ -49,8 +49,16 @@
 #include "shared/PackageReturn.h"
 #include "shared/QUESTION.h"
 #include "records/QEM/QEMBLSPI.h"
+#include "shared/TouchForm.h"
 
 namespace vek::VEK00105 {
+
+using touch::MakeButton;
+using touch::MakeField;
+using touch::MakeLabel;
+using touch::SetButton;
+using touch::SetField;
+using touch::SetStatus;
 
 namespace {
 
@@ -66,32 +74,6 @@ constexpr short kYes = 6;
 constexpr short kNo = 7;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
-}
 
 QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width) {
   auto* c = new QComboBox(parent);
@@ -111,21 +93,6 @@ QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, 
   t->setFont(QFont("Courier New", 12, QFont::Bold));
   SetTwipsGeometry(t, left, top, width, 420);
   return t;
-}
-
-void SetButton(QPushButton* b, bool enabled, quint32 colour) {
-  b->setEnabled(enabled);
-  SetBackColor(b, colour);
-}
-
-void SetField(QWidget* w, bool enabled, quint32 colour) {
-  w->setEnabled(enabled);
-  SetBackColor(w, colour);
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }

@@ -59,8 +59,14 @@
 #include "shared/GETSETUP.h"
 #include "shared/LANDSFIL.h"
 #include "shared/READMAIL.h"
+#include "shared/TouchForm.h"
 
 namespace vek::VEK00604 {
+
+using touch::MakeButton;
+using touch::MakeField;
+using touch::MakeLabel;
+using touch::SetStatus;
 
 using namespace entrycolor;
 
@@ -69,37 +75,6 @@ namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 constexpr quint32 kPrinterGrey = 0x808080;  // the printer list while a function runs
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
 
 QString Company() { return Fit(LinkArea().companyCode, 3); }
 
