@@ -1,7 +1,9 @@
 #pragma once
 // Handing the package of a specification position back to its store, as deleting a delivery
 // note or a whole specification does: only the package's specification number and link date
-// are made blank, everything else of the package stays.
+// are made blank, everything else of the package stays. A note deletion also takes each
+// returned package off what its link added: the specification sums and, on the contract side,
+// the contract head, contract and call-off positions, distribution and contract package.
 #include <QString>
 #include <functional>
 
@@ -15,5 +17,27 @@ namespace vek {
 // record layer). `unpacked` runs on the package as read, before it is changed.
 void ReturnPackageToStore(short channelM, short channelF, short channelH, short readType, bool& found,
                           short& status, const std::function<void(const QString& store)>& unpacked = {});
+
+// The deleting program's channels; 0 where it keeps the file closed: the postings open it on a
+// channel of their own until EndReturnedPackagePostings.
+struct NoteDeletionChannels {
+  short storeM = 0, storeF = 0, storeH = 0;
+  short positions = 0, positionIndex = 0, noteHeads = 0;
+  short sums = 0;
+  short contractHeads = 0;  // contract side
+};
+
+// Readies the postings of the note's returned packages with the linking removal's own
+// procedures (the linking state set for the side, company, specification and note). status 1
+// when a file cannot be opened (the frame has said which): nothing may be deleted then.
+void BeginReturnedPackagePostings(bool contract, const NoteDeletionChannels& channels, const QString& specNumber,
+                                  const QString& noteNumber, short& status);
+// The package of the position in QemLspd(), just returned to its store and its position
+// deleted, taken off as the linking removal takes it off: with the package's quantities as read
+// (packageFound) or, when it was not in its store, off the sums only with the position's own
+// quantity. Failures were reported by the record layer and do not stop the deletion.
+void PostReturnedPackage(bool packageFound);
+// Closes what BeginReturnedPackagePostings opened.
+void EndReturnedPackagePostings();
 
 }  // namespace vek

@@ -1047,7 +1047,21 @@ void MASTER::CmdBort_Click() {
 void MASTER::VEK00105_DeleteDeliveryNote(short& status) {
   const QString prefix = NoteKey(noteNumber_);
   const QString note = Fit(TxtNmmr->text(), 2);
-  status = 0;
+  // Each returned package also leaves what its link added to: the printed totals stay true.
+  NoteDeletionChannels channels;
+  channels.storeM = kPackageChannelM;
+  channels.storeF = kPackageChannelF;
+  channels.storeH = kPackageChannelH;
+  channels.positions = side_.positionChannel;
+  channels.positionIndex = side_.indexChannel;
+  channels.noteHeads = side_.noteChannel;
+  if (side_.contract) {
+    // The contract side keeps the contract heads and the sums open (channels 4 and 14).
+    channels.contractHeads = kContractChannel;
+    channels.sums = 14;
+  }
+  BeginReturnedPackagePostings(side_.contract, channels, specNumber_, noteNumber_, status);
+  if (status != 0) return;
   for (;;) {
     short result = 1;
     BTRSUBIO_ReadNext(prefix + QString(13, QChar(' ')), side_.positionChannel, 1, result);
@@ -1055,6 +1069,7 @@ void MASTER::VEK00105_DeleteDeliveryNote(short& status) {
     const QString positionKey = CallBlock().key;
     if (!positionKey.startsWith(prefix)) break;
     QEM_LSPD_Unpack();
+    const DeliverySpecPositionRecord position = QemLspd();
     bool found = false;
     short packageStatus = 0;
     ReturnPackageToStore(kPackageChannelM, kPackageChannelF, kPackageChannelH, 1, found, packageStatus);
@@ -1064,10 +1079,15 @@ void MASTER::VEK00105_DeleteDeliveryNote(short& status) {
     BTRSUBIO_Read(positionKey, side_.positionChannel, 1, 1, result);
     if (result == 0) BTRSUBIO_Delete(positionKey, side_.positionChannel, 1, result);
     if (result != 0) {
+      EndReturnedPackagePostings();
       status = 1;
       return;
     }
+    // Posted once the position is gone, so a deletion done again never takes a package off twice.
+    QemLspd() = position;
+    PostReturnedPackage(found);
   }
+  EndReturnedPackagePostings();
   short result = 1;
   BTRSUBIO_Read(prefix, side_.noteChannel, 1, 1, result);
   if (result == 0) BTRSUBIO_Delete(prefix, side_.noteChannel, 1, result);

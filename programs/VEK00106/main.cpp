@@ -1,3 +1,8 @@
-// The linking operations are this program's library; the form that drives them is built
-// on top of it.
-int main() { return 0; }
+// The linking operations live in the shared layer; the form that drives them is built on top
+// of them.
+#include "programs/VEK00106/BuildSide.h"
+
+int main() {
+  vek::VEK00106::TakeBuildSide();
+  return 0;
+}

@@ -64,15 +64,16 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
     EXPECT_EQ(info.keyLength, file.keyLength);
     EXPECT_TRUE(rm::CheckDataFile(QString("D:\\VEKDATA") + file.tail, &error)) << error.toStdString();
   }
-  // Five customers of the selections, three of the invoice registration and the e-invoice
-  // customer, each with its extra record.
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 9);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 9);
+  // Five customers of the selections, three of the invoice registration, the e-invoice
+  // customer and the packaging step's customer of language 2, each with its extra record.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 10);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 10);
   // The e-invoice: the company's settings, the folder and the upload script.
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\SYS\\SYS-EDIH.BTR").size(), 1);
   EXPECT_TRUE(QFileInfo(ws->Host("D:\\VEKDATA\\FAKTUROR")).isDir());
   EXPECT_TRUE(QFileInfo(ws->Host("C:\\WINNOLT\\PYCODES\\UPLOAD\\FTP-UL-GOMEX.PY")).isExecutable());
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-GRPP.BTR").size(), 3);
+  // Three customer groups and the Danish one of the language-2 customer.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-GRPP.BTR").size(), 4);
   // Five currency codes, two tax codes (the invoice articles' too), fourteen codes of the
   // delivery-note details and the delivery details' two VALFRITT codes, the invoice print's code
   // "F" of type "OTK", the delivery print's two document titles, and the packaging step's eleven
@@ -81,8 +82,8 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
   // The load-out collection's contract 004401 with its call-off for its delivery notes, beside
   // the specification programs' contracts 004500 (with a call-off) and 004600, and the contract
   // selection's 004701-004708 (004702 with three call-offs), the load order's 004030 and the
-  // contract invoice's 000710 with its call-off.
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR").size(), 13);
+  // contract invoice's 000710 with its call-off, and the language-2 customer's 004720.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR").size(), 14);
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-ARHD.BTR").size(), 6);
   EXPECT_TRUE(QFile::exists(root.path() + "/C/VEKPROG/VEK/VEK00000.EXE"));
   EXPECT_FALSE(QDir(root.path() + "/C/VEKPROG/VEK").entryList(QDir::Files).contains("readme.txt.EXE"));

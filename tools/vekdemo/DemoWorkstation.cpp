@@ -1055,6 +1055,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteLinkingData(error) && WriteInvoicePrint(error) && WriteEInvoice(error) && WriteDeliveryPrint(error) &&
          WriteLoadOrders(error) && WriteDeliveryAddresses(error) && WriteCompletion(error) &&
          WriteInvoiceRegistration(error) && WriteProductSteps(error) && WriteContractInvoiceRegistration(error) &&
+         WritePackagingLanguages(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

@@ -133,6 +133,11 @@ bool WriteDeliveryPrint(QString* error);
 // thicknesses and widths for F 02 00100, F 02 PAN12 and G 04 00100; package types, package
 // packaging and bundle packaging in languages 0 and 2.
 bool WriteProductSteps(QString* error);
+// For the packaging step (DemoVEK00208.cpp): Danish customer 000401 writing language 2, with
+// contract 004720 (no call-offs, no positions yet).
+inline const char* const kLanguageTwoCustomer = "000401";
+inline const char* const kLanguageTwoContract = "004720";
+bool WritePackagingLanguages(QString* error);
 // For the load orders VEK00403/VEK00404: contract specification 004030 and customer
 // specification 004040, notes 01 and 02 of six packages each (DemoVEK00403.cpp).
 bool WriteLoadOrders(QString* error);

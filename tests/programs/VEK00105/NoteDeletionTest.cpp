@@ -39,6 +39,7 @@ QString Position(const QString& note, const QString& pos, const QString& store, 
                                                 {51, "00100"},
                                                 {66, "HYVLA"},
                                                 {71, "18"},
+                                                {75, "3M3"},
                                                 {82, "M3"},
                                                 {86, "123"}});
 }

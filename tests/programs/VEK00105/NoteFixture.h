@@ -18,13 +18,20 @@
 #include "programs/VEK00105/MASTER.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/QEM/QEM_ARHD.h"
+#include "records/QEM/QEM_ARLF.h"
+#include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
+#include "records/QEM/QEM_KTLF.h"
+#include "records/QEM/QEM_KTPD.h"
+#include "records/QEM/QEM_KTVP.h"
 #include "records/QEM/QEM_LSHD.h"
+#include "records/QEM/QEM_LSLF.h"
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSPI.h"
 #include "records/QEM/QEM_LSSP.h"
 #include "records/WUT/PackageRecord.h"
+#include "records/WUT/WUT_KAPS.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "tests/records/RecordText.h"
@@ -149,6 +156,14 @@ class NoteTest : public FrameTest {
         {"\\WUT\\WUT-PSFL.BTR", kPackageRecordLength, kPackageKeyLength},
         {"\\WUT\\WUT-PSHL.BTR", kPackageRecordLength, kPackageKeyLength},
         {"\\QEM\\QEM-LSSP.BTR", kSpecSumRecordLength, kSpecSumKeyLength},
+        // What a deleted note's packages are taken off on the contract side.
+        {"\\QEM\\QEM-KTPD.BTR", kContractPositionRecordLength, kContractPositionKeyLength},
+        {"\\QEM\\QEM-KTLF.BTR", kContractLengthRecordLength, kContractLengthKeyLength},
+        {"\\QEM\\QEM-ARPD.BTR", kCallOffPositionRecordLength, kCallOffPositionKeyLength},
+        {"\\QEM\\QEM-ARLF.BTR", kCallOffLengthRecordLength, kCallOffLengthKeyLength},
+        {"\\QEM\\QEM-KTVP.BTR", kContractPriceRecordLength, kContractPriceKeyLength},
+        {"\\QEM\\QEM-LSLF.BTR", kSpecLengthRecordLength, kSpecLengthKeyLength},
+        {"\\WUT\\WUT-KAPS.BTR", kContractPackageRecordLength, kContractPackageKeyLength},
     };
     for (const File& f : files) {
       const QString tail = f.tail;

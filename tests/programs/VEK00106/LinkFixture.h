@@ -13,7 +13,7 @@
 #include "frame/LINKAREA.h"
 #include "frame/SYS_FRTG.h"
 #include "platform/FixedText.h"
-#include "programs/VEK00106/Linking.h"
+#include "shared/Linking.h"
 #include "records/QEM/QEM_ARLF.h"
 #include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_FSHD.h"

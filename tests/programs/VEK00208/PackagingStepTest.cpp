@@ -1,7 +1,9 @@
 // The packaging step driven headless through its named controls: the lists of the customer's
 // language, the choices and the bundle count, the contract position inserted on [Nästa] with its
 // hand-over to step 5, [ÅTER] to the dimension step, and a position that exists already.
+#include <QProcess>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "programs/VEK00208/MASTER.h"
@@ -19,7 +21,8 @@ const QString kPositionFile = QemPath("QEM-KTPD.BTR");
 class PackagingStepTest : public ProductStepTest<VEK00208::MASTER> {
  protected:
   QString ProgramName() const override { return "VEK00208"; }
-  void Packaging(const QString& language, const QStringList& positions = {}) {
+  void Packaging(const QString& language, const QStringList& positions = {},
+                 const std::function<void(ProductData&)>& change = {}) {
     ProductData d;
     d.moistures << MoistureText("AA", "TORR");
     d.executions = {RecordText(kExecutionCodeRecordLength,
@@ -29,6 +32,7 @@ class PackagingStepTest : public ProductStepTest<VEK00208::MASTER> {
                                                         {42, " 25.0100.0"},
                                                         {62, "04"},
                                                         {64, "KOD64"}})};
+    if (change) change(d);
     Data(d);
     Customer c;
     c.identity = "000101";
@@ -43,6 +47,27 @@ class PackagingStepTest : public ProductStepTest<VEK00208::MASTER> {
     Create("\\QEM\\QEM-KTPD.BTR", kContractPositionRecordLength, kContractPositionKeyLength, positions);
   }
   QString Stored() const { return StoredRecords(kPositionFile).value(0); }
+  // The hand-over the dimension step writes, as Start() writes it, for a second workstation;
+  // the running form's own values stay as they are.
+  void WriteHandOver(const QString& parameter, const QString& line4, const QString& freeText) {
+    const LinkAreaRecord kept = LinkArea();
+    LinkAreaRecord& r = LinkArea();
+    r = LinkAreaRecord();
+    r.callingProgram = "VEK00205";
+    r.programToStart = "VEK00208";
+    r.systemCode = "VEK";
+    r.userSignature = "PEER";
+    r.companyCode = "001";
+    r.parameter = Fit(parameter, 60);
+    r.returnCode = "U";
+    r.freeText = freeText;
+    r.homeProgram = "VEK00100";
+    r.extraParameter = line4;
+    short status = 1;
+    LINKAREA_Write(status);
+    EXPECT_EQ(status, 0);
+    LinkArea() = kept;
+  }
 };
 
 TEST_F(PackagingStepTest, TheInsertedPositionByLanguageCountAndBundlePackaging) {
@@ -177,6 +202,170 @@ TEST_F(PackagingStepTest, WhenStepFiveCannotStartThePositionGoesAgain) {
   ASSERT_FALSE(Shown().isEmpty()) << ended;
   EXPECT_EQ(Shown()[0].text, U8("Program 'C:\\VEKPROG\\VEK\\VEK00209.EXE' finns EJ på DISK-enheten!"));
   EXPECT_TRUE(StoredRecords(kPositionFile).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every record the start reads, missing in turn: its message, then [ÅTER] runs by itself and
+// hands the dimension step back what was received, without the sizes and the units.
+TEST_F(PackagingStepTest, AMissingRecordAtStartGoesBackToTheDimensionStep) {
+  struct Row {
+    const char* what;
+    std::function<void(ProductData&)> change;
+    QString parameter;
+    QString message;
+    QString column64;  // blank: the contract head was not read
+  };
+  const Row rows[] = {
+      {"contract head", [](ProductData& d) { d.withContract = false; }, "004500001003", "DATA-nyckel SAKNAS", " "},
+      {"call-off head", [](ProductData& d) { d.callOffCode = "J"; }, "004500009003", "DATA-nyckel SAKNAS", "J"},
+      {"customer", {}, "004500001003", "SAKNAS", "N"},
+      {"species", [](ProductData& d) { d.species = {SpeciesText("G", "GRAN")}; }, "004500001003", "DATA-nyckel SAKNAS",
+       "N"},
+      {"quality", [](ProductData& d) { d.qualities = {QualityText("05", "FEMMA")}; }, "004500001003",
+       "DATA-nyckel SAKNAS", "N"},
+      {"execution", [](ProductData& d) { d.executions = {ExecutionText("GHYV00", "GRAN HYVLAT")}; }, "004500001003",
+       "DATA-nyckel SAKNAS", "N"},
+      {"moisture", [](ProductData& d) { d.moistures = {MoistureText("00", "OTORKAT")}; }, "004500001003",
+       "DATA-nyckel SAKNAS", "N"},
+      {"dimension", [](ProductData& d) { d.dimensions = {DimensionText("00022", "00120", " 22.0120.0")}; },
+       "004500001003", "DIMENSIONEN-nyckel SAKNAS", "N"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    dialogs::Clear();
+    ended = 0;
+    Packaging("0", {}, row.change);
+    if (QString(row.what) == "customer") Create("\\YAF\\YAF-KUND.BTR", 506, 23, {});
+    Start(row.parameter, kProduct, "M3ST1");
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(Shown().size(), 1u) << Texts().join('|').toStdString();
+    EXPECT_TRUE(Shown()[0].text.contains(row.message)) << Shown()[0].text.toStdString();
+    EXPECT_EQ(Shown()[0].level, 2);
+    EXPECT_TRUE(StoredRecords(kPositionFile).isEmpty());
+    EXPECT_EQ(WrittenProgram(), "VEK00207");
+    EXPECT_EQ(WrittenParameter(), Fit(row.parameter, 60));
+    EXPECT_EQ(WrittenLine4Text(), "F0200100AA");
+    EXPECT_EQ(WrittenFreeText(), "");
+    EXPECT_EQ(Column64(), row.column64);
+    Close();
+  }
+}
+
+// The list ends hold the position; the optional package type, not registered for the
+// language, is reported and the emptied list is offered again without [Klart].
+TEST_F(PackagingStepTest, ListEndsAndAnUnregisteredChoiceOfferedAgain) {
+  Packaging("0");
+  VEK00208::MASTER& m = Start("004500001003", kProduct, "M3ST1");
+  Click(m.CmdNer);  // the first [NER]: the optional entry
+  EXPECT_EQ(m.ListPosition(), 0);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text.section("!", 0, 0) + "!",
+            U8("Angiven VERKSAMHETS-kod '0' för 'PT0' finns EJ och MÅSTE registreras!"));
+  EXPECT_EQ(m.CboPtyp->currentText(), "");
+  EXPECT_TRUE(m.CboPtyp->isEnabled());
+  EXPECT_TRUE(m.CboPtyp->hasFocus());
+  EXPECT_FALSE(m.CmdSpara->isEnabled());
+  EXPECT_EQ(m.CurrentField(), 1);
+  Click(m.CmdUpp);
+  Click(m.CmdUpp);  // at the last entry already
+  EXPECT_EQ(m.ListPosition(), 1);
+  EXPECT_EQ(m.CboPtyp->currentText(), "A " + Fit("PALL", 20));
+  EXPECT_TRUE(m.CmdSpara->hasFocus());
+  Click(m.CmdSpara);
+  Click(m.CmdUpp);
+  Click(m.CmdSpara);
+  ASSERT_EQ(m.CurrentField(), 3);
+  Click(m.CmdUpp);
+  EXPECT_EQ(m.CboBtyp->currentText(), "S " + Fit("STAALBAND", 20));
+  Click(m.CmdNer);
+  Click(m.CmdNer);  // at the optional entry already: no bundle packaging, no message
+  EXPECT_EQ(m.ListPosition(), 0);
+  EXPECT_EQ(m.CboBtyp->currentText(), "");
+  EXPECT_EQ(Shown().size(), 1u);
+  Click(m.CmdSpara);
+  EXPECT_TRUE(m.CmdKlar->hasFocus());
+}
+
+// [Rensa] starts the count again; [ÅTER] is not offered from the count or [Nästa]; [AvBryt]
+// from [Nästa] goes back to the bundle packaging, not to the count, and offers [ÅTER] again.
+TEST_F(PackagingStepTest, CountClearedAndAvbrytFromNastaBackToTheBundlePackaging) {
+  Packaging("0");
+  VEK00208::MASTER& m = Start("004500001003", kProduct, "M3ST1");
+  Click(m.CmdUpp);
+  Click(m.CmdSpara);
+  Click(m.CmdUpp);
+  Click(m.CmdSpara);
+  EXPECT_TRUE(m.CmdExit->isEnabled());
+  Click(m.CmdUpp);
+  Click(m.CmdSpara);
+  ASSERT_TRUE(m.TxtBant->hasFocus());
+  EXPECT_FALSE(m.CmdExit->isEnabled());
+  Click(m.CmdNmr[1]);
+  EXPECT_TRUE(m.CmdSudda->isEnabled());
+  Click(m.CmdSudda);
+  EXPECT_EQ(m.TxtBant->text(), "");
+  EXPECT_TRUE(m.TxtBant->hasFocus());
+  EXPECT_FALSE(m.CmdSpara->isEnabled());
+  Click(m.CmdNmr[4]);
+  Click(m.CmdSpara);
+  EXPECT_EQ(m.TxtBant->text(), "4");
+  ASSERT_TRUE(m.CmdKlar->hasFocus());
+  EXPECT_EQ(m.CurrentField(), 5);
+  EXPECT_FALSE(m.CmdExit->isEnabled());
+  Click(m.CmdBryt);
+  EXPECT_EQ(m.CurrentField(), 3);
+  EXPECT_TRUE(m.CboBtyp->hasFocus());
+  EXPECT_TRUE(m.CmdExit->isEnabled());
+  EXPECT_TRUE(StoredRecords(kPositionFile).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Two workstations on the same new position: the other one's [Nästa] inserts it while this
+// one still shows its choices; this one's insert is refused, only [ÅTER] is offered and no
+// hand-over is written.
+TEST_F(PackagingStepTest, TheSecondWorkstationInsertingThePositionIsRefused) {
+  Packaging("0");
+  VEK00208::MASTER& m = Start("004500001003", kProduct, "M3ST1");
+  Click(m.CmdUpp);
+  Click(m.CmdSpara);
+  Click(m.CmdUpp);
+  Click(m.CmdSpara);
+  Click(m.CmdSpara);
+  ASSERT_TRUE(m.CmdKlar->hasFocus());
+
+  WriteHandOver("004500001003", kProduct, "M3ST1");
+  QProcess peer;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VEK_VEK00208_FROM", "VEK00205");
+  env.insert("VEK_VEK00208_CLICKS", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdSpara,CmdKlar");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  peer.setProcessEnvironment(env);
+  peer.setProcessChannelMode(QProcess::ForwardedChannels);
+  peer.start(QString::fromLocal8Bit(VEK_PEER_VEK00208), {});
+  ASSERT_TRUE(peer.waitForStarted());
+  ASSERT_TRUE(peer.waitForFinished(60000));
+  ASSERT_TRUE(Ran("VEK00209"));
+  const QStringList inserted = StoredRecords(kPositionFile);
+  ASSERT_EQ(inserted.size(), 1);
+  EXPECT_EQ(Cut(inserted[0], 495, 4), "PEER");
+  ASSERT_TRUE(QFile::remove(ws->Host(kLinkAreaFile)));
+
+  Click(m.CmdKlar);
+  EXPECT_EQ(ended, 0);
+  ASSERT_EQ(Shown().size(), 1u) << Texts().join('|').toStdString();
+  EXPECT_TRUE(Shown()[0].text.startsWith("Angiven DATA-nyckel FINNS redan SKAPAD som DATABAS-nyckel!"));
+  EXPECT_TRUE(Shown()[0].text.contains("Nyckel: "));
+  EXPECT_TRUE(m.CmdExit->isEnabled());
+  for (QPushButton* b : {m.CmdUpp, m.CmdNer, m.CmdSpara, m.CmdSudda, m.CmdBryt, m.CmdKlar}) EXPECT_FALSE(b->isEnabled());
+  for (QPushButton* b : m.CmdNmr) EXPECT_FALSE(b->isEnabled());
+  EXPECT_FALSE(QFile::exists(ws->Host(kLinkAreaFile)));
+  EXPECT_EQ(StoredRecords(kPositionFile), inserted);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "frame/BTRSUBIO.h"
 #include "frame/LINKAREA.h"
-#include "programs/VEK00106/Linking.h"
+#include "shared/Linking.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KIPN.h"
 #include "records/QEM/QEM_KIPR.h"

@@ -1,4 +1,4 @@
-#include "programs/VEK00106/Linking.h"
+#include "shared/Linking.h"
 
 #include <cmath>
 
@@ -350,7 +350,13 @@ void ResetState(bool contract) {
   State().channels = contract ? &ContractChannels() : &CustomerChannels();
 }
 
-bool BuildIsContract() { return QLatin1String(VEK_PROGRAM) == QLatin1String("VEK00204"); }
+namespace {
+bool contractBuild = false;
+}
+
+bool BuildIsContract() { return contractBuild; }
+
+void SetBuildIsContract(bool contract) { contractBuild = contract; }
 
 // ---------------------------------------------------------------------------------------
 // Price

@@ -4,7 +4,8 @@
 // postings to the contract (contract deliveries). One source for both programs: VEK00106
 // links to customer deliveries, VEK00204 to contract deliveries. The form fills the state
 // (hand-over values, the package and its checks) and calls the procedures; they report
-// through their statuses and show the count and total through the state's hook.
+// through their statuses and show the count and total through the state's hook. The
+// delivery-note deletion calls the removal procedures too, so they live in the shared layer.
 #include <QString>
 #include <functional>
 
@@ -79,8 +80,9 @@ struct LinkState {
 LinkState& State();
 // A fresh state for the side (VEK00204 the contract side).
 void ResetState(bool contract);
-// The side of this build.
+// The side of the running program: false until the contract build sets it at start.
 bool BuildIsContract();
+void SetBuildIsContract(bool contract);
 
 
 // The price customer of the delivery customer: the associated customer (read at start) when
