@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "frame/Colors.h"
+#include "frame/FormControls.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 
@@ -48,6 +49,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   b->setFont(QFont("Calibri", 14, QFont::Bold));
   SetTwipsGeometry(b, left, top, width, height);
   return b;
+}
+
+QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
+  return NewLabel(parent, name, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
+}
+
+QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width) {
+  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAutoFillBackground(true);
+  return l;
 }
 
 void SetButton(QWidget* control, bool enabled, quint32 backColor) {

@@ -28,6 +28,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height);
+// The contract forms' captions (Calibri 12 bold) and value fields (Courier New 12 bold, a
+// sunken panel), 380 twips high.
+QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top, int width);
+QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width);
 // Enabled or not, with its colour; unlike Disable it leaves the focus where it is.
 void SetButton(QWidget* control, bool enabled, quint32 backColor);
 inline void SetField(QWidget* control, bool enabled, quint32 backColor) { SetButton(control, enabled, backColor); }
