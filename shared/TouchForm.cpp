@@ -11,6 +11,7 @@
 #include "frame/FormControls.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
+#include "frame/TESTNEJA.h"
 
 namespace vek::touch {
 
@@ -72,6 +73,14 @@ void SetButton(QWidget* control, bool enabled, quint32 backColor) {
 void SetStatus(const QString& text) {
   Frame().savedStatusText = text;
   GOTFOCUS_ApplyHint();
+}
+
+void ShowAnswerFlag(QString& flag, QLabel* label) {
+  short checked = 0;
+  TESTNEJA_CheckYesNo(flag, checked);
+  SetForeColor(label, Frame().answerForeColor);
+  SetBackColor(label, Frame().answerBackColor);
+  label->setText(flag);
 }
 
 void SetBoxText(QComboBox* box, const QString& text) { box->setEditText(text); }

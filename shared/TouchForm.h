@@ -37,6 +37,9 @@ void SetButton(QWidget* control, bool enabled, quint32 backColor);
 inline void SetField(QWidget* control, bool enabled, quint32 backColor) { SetButton(control, enabled, backColor); }
 // The status-line text a focus handler shows (kept as the text to put back).
 void SetStatus(const QString& text);
+// A J/N flag checked as an answer (upper-cased, "+" and "-" read as J and N, anything else
+// pointed out) and shown on its label in the answer's colours.
+void ShowAnswerFlag(QString& flag, QLabel* label);
 
 // The edit text of an editable combo box, set as a program sets it: the box's change handler
 // is the caller's to run.

@@ -39,6 +39,7 @@
 #include "shared/JEPBVPMT.h"
 #include "shared/TESTMAXV.h"
 #include "shared/TESTMINV.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTATLFA.h"
 #include "shared/WUTSXLPA.h"
 #include "shared/WUTTPSXL.h"
@@ -409,15 +410,8 @@ void MASTER::VEK000LA_ReadPackageCounts(const QString& key, const QString& store
     status = 1;
     return;
   }
-  FrameState& f = Frame();
-  const std::pair<QString*, QLabel*> flags[] = {{&FreeCutFlag, LblFkod}, {&LengthCutFlag, LblKkod}};
-  for (const auto& [flag, label] : flags) {
-    short checked = 0;
-    TESTNEJA_CheckYesNo(*flag, checked);
-    SetForeColor(label, f.answerForeColor);
-    SetBackColor(label, f.answerBackColor);
-    label->setText(*flag);
-  }
+  touch::ShowAnswerFlag(FreeCutFlag, LblFkod);
+  touch::ShowAnswerFlag(LengthCutFlag, LblKkod);
 }
 
 void MASTER::ShowPackage(PackageStore store) {

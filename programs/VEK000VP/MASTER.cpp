@@ -46,6 +46,7 @@
 #include "shared/CONVERTS.h"
 #include "shared/TESTAANR.h"
 #include "shared/TESTHTDM.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTATLFA.h"
 #include "shared/WUTLAFTK.h"
 #include "shared/WUTLAKTK.h"
@@ -1120,15 +1121,8 @@ void MASTER::VEK000VP_ReadPackage(const QString& packageKey, const QString& stor
   LblLangd[0]->setText(WUTATLFA_PackageFigures().shortestLength);
   LblLangd[1]->setText(WUTATLFA_PackageFigures().longestLength);
   // A flag outside J and N is only pointed out: the package stays available.
-  FrameState& f = Frame();
-  const std::pair<QString*, QLabel*> flags[] = {{&FreeCutFlag, LblFkod}, {&LengthCutFlag, LblKkod}};
-  for (const auto& [flag, label] : flags) {
-    short checked = 0;
-    TESTNEJA_CheckYesNo(*flag, checked);
-    SetForeColor(label, f.answerForeColor);
-    SetBackColor(label, f.answerBackColor);
-    label->setText(*flag);
-  }
+  touch::ShowAnswerFlag(FreeCutFlag, LblFkod);
+  touch::ShowAnswerFlag(LengthCutFlag, LblKkod);
 }
 
 void MASTER::TakePackageFields(PackageStore store) {
