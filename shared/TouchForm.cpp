@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -50,6 +51,26 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   b->setFont(QFont("Calibri", 14, QFont::Bold));
   SetTwipsGeometry(b, left, top, width, height);
   return b;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->setCompleter(nullptr);
+  c->setFont(QFont("Courier New", 12, QFont::Bold));
+  SetTwipsGeometry(c, left, top, width, 420);
+  return c;
+}
+
+QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
+  auto* t = new QLineEdit(parent);
+  t->setObjectName(name);
+  t->setMaxLength(maxLength);
+  t->setFont(QFont("Courier New", 12, QFont::Bold));
+  SetTwipsGeometry(t, left, top, width, 420);
+  return t;
 }
 
 QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {

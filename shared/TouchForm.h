@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -28,6 +29,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height);
+// The entry forms' code lists (editable, nothing typed added to the list) and text fields:
+// Courier New 12 bold, 420 twips high.
+QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width);
+QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, int top, int width);
 // The contract forms' captions (Calibri 12 bold) and value fields (Courier New 12 bold, a
 // sunken panel), 380 twips high.
 QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top, int width);

@@ -44,6 +44,7 @@ namespace vek::VEK00104 {
 using touch::MakeButton;
 using touch::MakeField;
 using touch::MakeLabel;
+using touch::MakeList;
 using touch::SetButton;
 using touch::SetField;
 using touch::SetStatus;
@@ -59,25 +60,10 @@ constexpr quint32 kTeal = 0x808000;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->setCompleter(nullptr);
-  c->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(c, left, top, width, 420);
-  return c;
-}
-
-QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
-  auto* t = new QLineEdit(parent);
-  t->setObjectName(name);
-  t->setMaxLength(maxLength);
-  // Touch entry: the pad and the identity form fill these fields, never the keyboard.
+// Touch entry: the pad and the identity form fill these fields, never the keyboard.
+QLineEdit* MakeReadOnlyText(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
+  QLineEdit* t = touch::MakeText(parent, name, maxLength, left, top, width);
   t->setReadOnly(true);
-  t->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(t, left, top, width, 420);
   return t;
 }
 
@@ -174,9 +160,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   MakeLabel(this, nullptr, "Incoterm:", 120, 3800, 1800);
   CboTerm = MakeList(this, "CboTerm", 2000, 3760, 3600);
   MakeLabel(this, nullptr, "Godskrav:", 120, 4300, 1800);
-  TxtGkrav = MakeText(this, "TxtGkrav", 1, 2000, 4260, 450);
-  TxtGtext = MakeText(this, "TxtGtext", 41, 2500, 4260, 6000);
-  TxtLevid = MakeText(this, "TxtLevid", 25, 2000, 4760, 3600);
+  TxtGkrav = MakeReadOnlyText(this, "TxtGkrav", 1, 2000, 4260, 450);
+  TxtGtext = MakeReadOnlyText(this, "TxtGtext", 41, 2500, 4260, 6000);
+  TxtLevid = MakeReadOnlyText(this, "TxtLevid", 25, 2000, 4760, 3600);
   // Only a caption: the identity is given through [Märkning].
   QPushButton* hint = MakeButton(this, nullptr, U("Tryck på Märk- ningsKnappen för LeveransIdentitet"), 5700, 4700,
                                  2800, 540);

@@ -56,6 +56,8 @@ namespace vek::VEK00105 {
 using touch::MakeButton;
 using touch::MakeField;
 using touch::MakeLabel;
+using touch::MakeList;
+using touch::MakeText;
 using touch::SetButton;
 using touch::SetField;
 using touch::SetStatus;
@@ -74,26 +76,6 @@ constexpr short kYes = 6;
 constexpr short kNo = 7;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->setCompleter(nullptr);
-  c->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(c, left, top, width, 420);
-  return c;
-}
-
-QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
-  auto* t = new QLineEdit(parent);
-  t->setObjectName(name);
-  t->setMaxLength(maxLength);
-  t->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(t, left, top, width, 420);
-  return t;
-}
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
