@@ -6,6 +6,7 @@
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
 #include "frame/Colors.h"
@@ -17,7 +18,17 @@
 #include "platform/Clock.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
+#include "platform/recordmanager/Status.h"
+#include "records/DUQ/DUQDLALS.h"
+#include "records/DUQ/DUQ_ATKL.h"
+#include "records/QEM/QEMSPTLS.h"
+#include "records/QEM/QEMXFTKI.h"
+#include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTHD.h"
+#include "records/QEM/QEM_LSAP.h"
+#include "records/QEM/QEM_LSHD.h"
 #include "records/SYS/SYSOREVP.h"
+#include "records/YAF/YAF_KUND.h"
 #include "shared/DIFFDATE.h"
 #include "shared/QUESTION.h"
 #include "shared/TESTHTDM.h"
@@ -278,7 +289,7 @@ void InvoiceRegistrationForm::ShowAcceptedExisting() {
 
 void InvoiceRegistrationForm::ReleaseHead() {
   short result = 0;
-  BTRSUBIO_Unlock(Fit(LinkArea().companyCode, 3) + "F" + TxtNmmr->text(), settings_.headChannel, result);
+  BTRSUBIO_Unlock(Fit(LinkArea().companyCode, 3) + "F" + TxtNmmr->text(), settings_.channels.head, result);
 }
 
 void InvoiceRegistrationForm::ShowFasAmounts(const QString& ownAmount) {
@@ -546,6 +557,214 @@ void InvoiceRegistrationForm::CmdSpara_Click() {
   if (inputMode_ == 2) AcceptFasPerUnit();
   else if (inputMode_ == 3) AcceptFasAmount();
   else NumberEntryForm::CmdSpara_Click();
+}
+
+// ---- The save and the deletion ---------------------------------------------------------
+
+QString InvoiceRegistrationForm::InvoiceKey() const { return Fit(LinkArea().companyCode, 3) + "F" + TxtNmmr->text(); }
+
+void InvoiceRegistrationForm::WriteHeadAndLink(const QString& linkKey, const std::function<void()>& fillLink,
+                                               short& status) {
+  const Channels& c = settings_.channels;
+  status = 1;
+  QEM_FTHD_Pack();
+  short result = 1;
+  BTRSUBIO_Write(InvoiceKey(), c.head, invoiceState_ == 1 ? 1 : 2, 1, result);
+  if (result != 0) return;
+  QEM_FTHD_Unpack();
+  BTRSUBIO_Read(linkKey, c.link, 0, 0, result);
+  if (result != 0) {
+    fillLink();
+    BTRSUBIO_Write(linkKey, c.link, 1, 1, result);
+    if (result != 0) return;
+  }
+  status = 0;
+}
+
+void InvoiceRegistrationForm::MarkSpecHead(short mark, short& status) {
+  const short channel = settings_.channels.specHead;
+  const QString key = Fit(LinkArea().companyCode, 3) + "S" + specNumber_;
+  status = 1;
+  short result = 1;
+  BTRSUBIO_Read(key, channel, 1, 1, result);
+  if (result != 0) return;
+  QEM_LSHD_Unpack();
+  DeliverySpecHeadRecord& spec = QemLshd();
+  spec.invoiced = mark == 1 ? "J" : "N";
+  spec.invoiceNumber = mark == 1 ? TxtNmmr->text() : QString(6, QChar(' '));
+  spec.invoiceDate = mark == 1 ? Now().toString("yyyyMMdd") : QString(8, QChar(' '));
+  QEM_LSHD_Pack();
+  BTRSUBIO_Write(key, channel, 2, 1, result);
+  if (result == 0) status = 0;
+}
+
+void InvoiceRegistrationForm::AskToStorePaymentTermsCode(const QString& customerCode, const QString& invoiceCode,
+                                                         short& status) {
+  status = 0;
+  if (invoiceCode == customerCode || invoiceCode <= QLatin1String("00")) return;
+  const FrameState& f = Frame();
+  QUESTION_Ask(U("Kundens BETALNINGS-kod '") + customerCode + U("' är ÄNDRAD via BETALNINGS-villkoret!") +
+                   f.paragraphBreak + U("Skall NYA angivna BETALNINGS-koden '") + invoiceCode + "' sparas?",
+               0, 2);
+  if (Question().answer != kYes) return;
+  // The customer the start read, by its own key.
+  const CustomerRecord& read = YafKund();
+  const QString key = Fit(LinkArea().companyCode, 3) + Fit(read.countryCode, 2) + Fit(read.customerGroup, 3) +
+                      Fit(read.customerIdentity, 15);
+  const short channel = settings_.channels.customer;
+  status = 1;
+  short result = 1;
+  BTRSUBIO_Read(key, channel, 1, 1, result);
+  if (result != 0) return;
+  YAF_KUND_Unpack();
+  YafKund().paymentTermsCode = invoiceCode;
+  YAF_KUND_Pack();
+  BTRSUBIO_Write(key, channel, 2, 1, result);
+  if (result == 0) status = 0;
+}
+
+void InvoiceRegistrationForm::DeleteRecordsUnder(const QString& prefix, int keyLength, short channel,
+                                                 const std::function<void()>& beforeDelete, short& status) {
+  status = 0;
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(Fit(prefix, keyLength), channel, 1, result);
+    if (result != 0) {
+      if (CallBlock().operation != rm::status::kEndOfFile && CallBlock().operation != rm::status::kKeyNotFound)
+        status = 1;
+      return;
+    }
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) return;
+    if (beforeDelete) beforeDelete();
+    BTRSUBIO_Delete(found, channel, 1, result);
+    if (result != 0) {
+      status = 1;
+      return;
+    }
+  }
+}
+
+void InvoiceRegistrationForm::DeleteInvoiceArticleLines(short& status) {
+  const Channels& c = settings_.channels;
+  status = 0;
+  const QString prefix = InvoiceKey();
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(Fit(prefix, kInvoiceArticleLineKeyLength), c.articleLines, 1, result);
+    if (result != 0) {
+      if (CallBlock().operation != rm::status::kEndOfFile && CallBlock().operation != rm::status::kKeyNotFound)
+        status = 1;
+      return;
+    }
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) return;
+    status = 1;
+    BTRSUBIO_Read(found, c.articleLines, 1, 1, result);
+    if (result != 0) return;
+    QEM_FTAP_Unpack();
+    const InvoiceArticleLineRecord line = QemFtap();
+    // The stock first: a line is only gone once its quantity is back on the shelf, and a
+    // line that cannot be deleted takes it off again.
+    auto moveStock = [&](const char* direction) {
+      QString quantity = line.quantity;
+      QString group = line.articleGroup;
+      QString article = line.articleCode;
+      QString identity = line.articleIdentity;
+      QString sign = direction;
+      short quantityType = 1;
+      short articleChannel = c.articles;
+      short identityChannel = c.articleIdentities;
+      short moved = 1;
+      DUQDLALS_UpdateStock(quantity, group, article, identity, sign, quantityType, articleChannel, identityChannel,
+                           moved);
+      return moved == 0;
+    };
+    if (!moveStock("+")) {
+      BTRSUBIO_Unlock(found, c.articleLines, result);
+      return;
+    }
+    BTRSUBIO_Delete(found, c.articleLines, 1, result);
+    if (result != 0) {
+      moveStock("-");
+      return;
+    }
+    const QString indexKey = Fit(LinkArea().companyCode, 3) + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20) +
+                             Fit(line.articleIdentity, 5) + "F" + line.invoiceNumber + Fit(line.noteNumber, 2) +
+                             Fit(line.lineNumber, 3) + Fit(line.subLineNumber, 3);
+    BTRSUBIO_Read(indexKey, c.articleIndex, 0, 0, result);
+    if (result == 0) {
+      BTRSUBIO_Delete(indexKey, c.articleIndex, 1, result);
+      if (result != 0) return;
+    }
+    status = 0;
+  }
+}
+
+void InvoiceRegistrationForm::DeleteHeadAndReferences(const QString& linkKey, short& status) {
+  const Channels& c = settings_.channels;
+  const QString invoiceKey = InvoiceKey();
+  status = 1;
+  short result = 1;
+  BTRSUBIO_Read(invoiceKey, c.head, 1, 1, result);
+  if (result == 0) {
+    QEM_FTHD_Unpack();
+    BTRSUBIO_Delete(invoiceKey, c.head, 1, result);
+    if (result != 0) return;
+  }
+  BTRSUBIO_Read(linkKey, c.link, 1, 0, result);
+  if (result == 0) BTRSUBIO_Delete(linkKey, c.link, 0, result);
+  for (short channel : {c.freeText, c.numberSeries, c.notes}) {
+    BTRSUBIO_Read(invoiceKey, channel, 1, 0, result);
+    if (result == 0) BTRSUBIO_Delete(invoiceKey, channel, 0, result);
+  }
+  // An index without the entry is no reason to keep the rest.
+  short ignored = 0;
+  QEMXFTKI_DeleteEntry(c.customerInvoiceIndex, ignored);
+  status = 0;
+}
+
+void InvoiceRegistrationForm::WalkSpecArticleLines(short relockType, const std::function<void(int)>& counted,
+                                                   const std::function<void()>& addVolume, int& count,
+                                                   double& amount) {
+  const Channels& c = settings_.channels;
+  amount = 0;
+  count = 0;
+  const QString company = Fit(LinkArea().companyCode, 3);
+  const QString prefix = company + "S" + specNumber_;
+  QString key = Fit(prefix, kDeliverySpecArticleKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, c.specArticles, 1, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_LSAP_Unpack();
+    amount += Val(QemLsap().netAmountOwn);
+    ++count;
+    if (counted) counted(count);
+    BTRSUBIO_Read(company + Fit(QemLsap().articleGroup, 5) + Fit(QemLsap().articleCode, 20), c.articles, 0, 1,
+                  result);
+    if (result != 0) break;
+    DUQ_ATKL_Unpack();
+    BTRSUBIO_Read(found, c.specArticles, relockType, 1, result);
+    if (result != 0) break;
+    QEM_LSAP_Unpack();
+    DeliverySpecArticleRecord& line = QemLsap();
+    line.articleCode354 = DuqAtkl().quantityFlag;
+    line.articleCode355 = DuqAtkl().runningMetreFlag;
+    short status = 0;
+    QEMSPTLS_ComputeArticleAmounts(status);
+    if (status != 0) {
+      BTRSUBIO_Unlock(found, c.specArticles, result);
+      break;
+    }
+    QEM_LSAP_Pack();
+    BTRSUBIO_Write(found, c.specArticles, 2, 1, result);
+    if (result != 0) break;
+    if (line.quantityUnit == "M " || line.quantityUnit == "LM") addVolume();
+  }
 }
 
 }  // namespace vek

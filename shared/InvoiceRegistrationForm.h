@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "shared/NumberEntry.h"
 
@@ -23,13 +24,31 @@ constexpr quint32 kPaleGrey = 0xE0E0E0;   // the order field without an order
 class InvoiceRegistrationForm : public NumberEntryForm {
   Q_OBJECT
  public:
+  // The files the shared save, deletion and article walk work on, as the program opened them.
+  struct Channels {
+    short head;                  // invoice heads; also the lock of a reopened head
+    short link;                  // the links of order or contract to invoice
+    short positions;             // invoice positions
+    short specSums;              // invoice spec-sum lines
+    short articleLines;          // invoice article lines
+    short articleIndex;          // their index
+    short freeText;              // invoice free texts
+    short numberSeries;          // number series
+    short notes;                 // notes
+    short customerInvoiceIndex;  // the customer's invoice index
+    short specHead;              // delivery specification heads
+    short customer;              // customers
+    short specArticles;          // the specification's article lines
+    short articles;              // articles
+    short articleIdentities;     // article identities
+  };
   struct Settings {
     QString designCaption;  // "VEK00601"
     QString title;          // " Registrera KundFaktura!"
     QString orderCaption;   // the fixed text beside the order fields
     QString nextProgram;    // started by [Nästa] with the invoice number
     QString returnProgram;  // started by [ÅTER]
-    short headChannel;      // the invoice heads, for the lock of a reopened head
+    Channels channels;
   };
   explicit InvoiceRegistrationForm(const Settings& settings);
 
@@ -140,6 +159,34 @@ class InvoiceRegistrationForm : public NumberEntryForm {
   // Writes a box's text without running its change handler.
   static void SetTextLocked(QLineEdit* box, const QString& text);
   void Focus(QWidget* w);
+
+  // ---- Steps of the save and the deletion both registrations take ----
+  QString InvoiceKey() const;  // company + "F" + the invoice number
+  // The head in memory (filled by the caller) inserted for a new invoice, updated for an
+  // existing one, and read back; then the link record under linkKey, written by fillLink
+  // when it is missing. Status 1 when a write failed (the frame's message).
+  void WriteHeadAndLink(const QString& linkKey, const std::function<void()>& fillLink, short& status);
+  // The specification head marked invoiced by this invoice (1) or unmarked (0).
+  void MarkSpecHead(short mark, short& status);
+  // The question when the invoice's payment-terms code differs from the customer's and
+  // sorts above "00"; [Ja] stores it in the customer the start read (YafKund(), by its own
+  // key). Status 1 when that read or update failed; [Nej] and no question give 0.
+  void AskToStorePaymentTermsCode(const QString& customerCode, const QString& invoiceCode, short& status);
+  // Deletes every record under the prefix on the channel, first key on; beforeDelete runs on
+  // each record read (unpacked by the caller's hook if it needs it). Status 1 when a read
+  // other than the end or a delete failed.
+  void DeleteRecordsUnder(const QString& prefix, int keyLength, short channel,
+                          const std::function<void()>& beforeDelete, short& status);
+  // The invoice's article lines, each with its stock given back and its index record gone.
+  void DeleteInvoiceArticleLines(short& status);
+  // The head, the link under linkKey, free text, number series, note and index entry: what
+  // names the invoice, once nothing under it is left.
+  void DeleteHeadAndReferences(const QString& linkKey, short& status);
+  // The specification's article lines recomputed and rewritten under a fresh lock (relockType
+  // as the read's type), counting them and summing their amounts as read; addVolume runs for
+  // the lines sold by length. Ends at the first failed step with what it has.
+  void WalkSpecArticleLines(short relockType, const std::function<void(int)>& counted,
+                            const std::function<void()>& addVolume, int& count, double& amount);
 
   Settings settings_;
   QString receivedParameter_;

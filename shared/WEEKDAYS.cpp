@@ -46,4 +46,38 @@ void WEEKDAYS_WeekOfDate(const QString& dateText, QString& week, short& status) 
   kept.yearWithWeek = year + week;
 }
 
+short& WEEKDAYS_DayOfYear() { return WeekDays().dayOfYear; }
+
+void WEEKDAYS_WeekdayOfDate(const QString& dateText, QString& weekdayName, short& weekdayNumber, short& status) {
+  FrameState& f = Frame();
+  weekdayName.clear();
+  if (QString(dateText).remove(QChar(' ')).isEmpty()) {
+    status = 0;
+    return;
+  }
+  if (dateText.contains(QChar(' ')) || (dateText.size() != 10 && dateText.size() != 8) ||
+      (dateText.size() == 10 && !dateText.contains(QChar('-')))) {
+    AUTOMORE_ShowMessage(QString::fromUtf8("Modulen WEEKDAYS för VECKODAGEN får FELAKTIG parameter!") +
+                             f.paragraphBreak + "IdString: " + dateText,
+                         3);
+    status = 1;
+    return;
+  }
+  QString isoDate = dateText;
+  if (dateText.size() == 8) AUTOMORE_FormatDate(dateText, isoDate);
+  const QDate date = QDate::fromString(isoDate, "yyyy-MM-dd");
+  if (!date.isValid()) {
+    f.pendingError = {13, f.programName.trimmed(), "Type mismatch"};
+    AUTOMORE_ReportRuntimeError(QString::fromUtf8("Modulen WEEKDAYS för '") + dateText +
+                                QString::fromUtf8("' via WEEKDAY kan EJ utföras!"));
+    status = 1;
+    return;
+  }
+  static const char* const kNames[] = {"MÅNDAG", "TISDAG", "ONSDAG", "TORSDAG", "FREDAG", "LÖRDAG", "SÖNDAG"};
+  weekdayNumber = short(date.dayOfWeek());
+  weekdayName = QString::fromUtf8(kNames[weekdayNumber - 1]);
+  WeekDays().dayOfYear = short(date.dayOfYear());
+  status = 0;
+}
+
 }  // namespace vek

@@ -19,13 +19,11 @@
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "platform/recordmanager/Status.h"
-#include "records/DUQ/DUQDLALS.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/MOF/READMOFS.h"
 #include "records/QEM/QEMBLSPI.h"
-#include "records/QEM/QEMSPTLS.h"
 #include "records/QEM/QEMTFTHD.h"
 #include "records/QEM/QEMTLSHD.h"
 #include "records/QEM/QEMXFTKI.h"
@@ -67,7 +65,6 @@
 #include "shared/LANDSFIL.h"
 #include "shared/PROCENTS.h"
 #include "shared/QEMFTNMR.h"
-#include "shared/QUESTION.h"
 #include "shared/TouchForm.h"
 #include "shared/WUTTEHAT.h"
 #include "shared/YAFLPRIS.h"
@@ -79,8 +76,6 @@ using namespace entrycolor;
 using touch::MakeField;
 
 namespace {
-
-constexpr short kYes = 6;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
@@ -127,8 +122,16 @@ PackageStore StoreOf(const QString& store) {
 }  // namespace
 
 MASTER::MASTER()
-    : InvoiceRegistrationForm({"VEK00601", U(" Registrera KundFaktura!"), U("Order avser ProduktionsOrder!"),
-                               "VEK00602", "VEK00600", kInvoiceHeadChannel}) {
+    : InvoiceRegistrationForm({"VEK00601",
+                               U(" Registrera KundFaktura!"),
+                               U("Order avser ProduktionsOrder!"),
+                               "VEK00602",
+                               "VEK00600",
+                               {kInvoiceHeadChannel, kInvoiceLinkChannel, kInvoicePositionChannel,
+                                kInvoiceSpecSumChannel, kInvoiceArticleLineChannel, kInvoiceArticleIndexChannel,
+                                kInvoiceFreeTextChannel, kNumberSeriesChannel, kNoteChannel,
+                                kCustomerInvoiceIndexChannel, kSpecHeadChannel, kCustomerChannel, kSpecArticleChannel,
+                                kArticleChannel, kArticleIdentityChannel}}) {
   MakeCaption(this, "L/P-kod:", 120, 2050, 1000);
   LblKod[1] = MakeField(this, "LblKod_1", 1150, 2050, 400);
   LblKod[2] = MakeField(this, "LblKod_2", 1150, 2500, 400);
@@ -689,41 +692,9 @@ void MASTER::VEK00601_AddArticleVolume() {
 void MASTER::VEK00601_SumArticleLines(int& count) {
   articleVolume_ = 0;
   double amount = 0;
-  count = 0;
-  const QString prefix = SpecKeyPrefix();
-  QString key = Fit(prefix, kDeliverySpecArticleKeyLength);
-  for (;;) {
-    short result = 1;
-    BTRSUBIO_ReadNext(key, kSpecArticleChannel, 1, result);
-    if (result != 0) break;
-    const QString found = CallBlock().key;
-    if (!found.startsWith(prefix)) break;
-    key = found;
-    QEM_LSAP_Unpack();
-    amount += Val(QemLsap().netAmountOwn);
-    ++count;
-    LblTrans->setText(QString::number(count));
-    BTRSUBIO_Read(CompanyKey() + Fit(QemLsap().articleGroup, 5) + Fit(QemLsap().articleCode, 20), kArticleChannel,
-                  0, 1, result);
-    if (result != 0) break;
-    DUQ_ATKL_Unpack();
-    BTRSUBIO_Read(found, kSpecArticleChannel, 1, 1, result);
-    if (result != 0) break;
-    QEM_LSAP_Unpack();
-    DeliverySpecArticleRecord& line = QemLsap();
-    line.articleCode354 = DuqAtkl().quantityFlag;
-    line.articleCode355 = DuqAtkl().runningMetreFlag;
-    short status = 0;
-    QEMSPTLS_ComputeArticleAmounts(status);
-    if (status != 0) {
-      BTRSUBIO_Unlock(found, kSpecArticleChannel, result);
-      break;
-    }
-    QEM_LSAP_Pack();
-    BTRSUBIO_Write(found, kSpecArticleChannel, 2, 1, result);
-    if (result != 0) break;
-    if (line.quantityUnit == "M " || line.quantityUnit == "LM") VEK00601_AddArticleVolume();
-  }
+  WalkSpecArticleLines(
+      1, [this](int n) { LblTrans->setText(QString::number(n)); }, [this] { VEK00601_AddArticleVolume(); }, count,
+      amount);
   LblVolym[2]->setText(Format(articleVolume_, 5, 1));
   work_.articleAmount = Format(amount, 11, 2);
   work_.convertedArticles = Converted(amount, rate_);
@@ -802,47 +773,25 @@ void MASTER::VEK00601_FillInvoiceHead(const QString& dueDate) {
 }
 
 void MASTER::VEK00601_WriteInvoiceHead(const QString& dueDate, short& status) {
-  status = 1;
   VEK00601_FillInvoiceHead(dueDate);
-  QEM_FTHD_Pack();
-  const QString headKey = CompanyKey() + "F" + TxtNmmr->text();
-  short result = 1;
-  BTRSUBIO_Write(headKey, kInvoiceHeadChannel, invoiceState_ == 1 ? 1 : 2, 1, result);
-  if (result != 0) return;
-  QEM_FTHD_Unpack();
-
   const QString linkKey = CompanyKey() + "P" + Fit(work_.orderNumber, 6) + TxtNmmr->text();
-  BTRSUBIO_Read(linkKey, kInvoiceLinkChannel, 0, 0, result);
-  if (result != 0) {
-    QEM_FTKP_Clear();
-    InvoiceLinkRecord& link = QemFtkp();
-    link.companyCode = CompanyKey();
-    link.kind = "P";
-    link.orderNumber = Fit(work_.orderNumber, 6);
-    link.invoiceNumber = TxtNmmr->text();
-    link.userSignature = LinkArea().userSignature;
-    link.dateWritten = Today();
-    QEM_FTKP_Pack();
-    BTRSUBIO_Write(linkKey, kInvoiceLinkChannel, 1, 1, result);
-    if (result != 0) return;
-  }
-  status = 0;
+  WriteHeadAndLink(
+      linkKey,
+      [&] {
+        QEM_FTKP_Clear();
+        InvoiceLinkRecord& link = QemFtkp();
+        link.companyCode = CompanyKey();
+        link.kind = "P";
+        link.orderNumber = Fit(work_.orderNumber, 6);
+        link.invoiceNumber = TxtNmmr->text();
+        link.userSignature = LinkArea().userSignature;
+        link.dateWritten = Today();
+        QEM_FTKP_Pack();
+      },
+      status);
 }
 
-void MASTER::VEK00601_MarkSpecHead(short mark, short& status) {
-  status = 1;
-  short result = 1;
-  BTRSUBIO_Read(SpecKeyPrefix(), kSpecHeadChannel, 1, 1, result);
-  if (result != 0) return;
-  QEM_LSHD_Unpack();
-  DeliverySpecHeadRecord& spec = QemLshd();
-  spec.invoiced = mark == 1 ? "J" : "N";
-  spec.invoiceNumber = mark == 1 ? TxtNmmr->text() : QString(6, QChar(' '));
-  spec.invoiceDate = mark == 1 ? Today() : QString(8, QChar(' '));
-  QEM_LSHD_Pack();
-  BTRSUBIO_Write(SpecKeyPrefix(), kSpecHeadChannel, 2, 1, result);
-  if (result == 0) status = 0;
-}
+void MASTER::VEK00601_MarkSpecHead(short mark, short& status) { MarkSpecHead(mark, status); }
 
 void MASTER::VEK00601_MarkProductionOrder(short& status) {
   status = 1;
@@ -872,119 +821,22 @@ void MASTER::VEK00601_SaveInvoice(const QString& dueDate, short& status) {
   QEMXFTKI_WriteEntry(kCustomerInvoiceIndexChannel, status);
   if (status != 0) return;
 
-  const QString customerCode = YafKund().paymentTermsCode;
-  const QString invoiceCode = work_.termsCode;
-  if (invoiceCode != customerCode && invoiceCode > QLatin1String("00")) {
-    const FrameState& f = Frame();
-    QUESTION_Ask(U("Kundens BETALNINGS-kod '") + customerCode + U("' är ÄNDRAD via BETALNINGS-villkoret!") +
-                     f.paragraphBreak + U("Skall NYA angivna BETALNINGS-koden '") + invoiceCode + "' sparas?",
-                 0, 2);
-    if (Question().answer == kYes) {
-      const DeliverySpecHeadRecord& spec = QemLshd();
-      const QString key = CompanyKey() + spec.customerCountry + spec.customerGroup + spec.customerIdentity;
-      short result = 1;
-      BTRSUBIO_Read(key, kCustomerChannel, 1, 1, result);
-      if (result == 0) {
-        YAF_KUND_Unpack();
-        YafKund().paymentTermsCode = invoiceCode;
-        YAF_KUND_Pack();
-        BTRSUBIO_Write(key, kCustomerChannel, 2, 1, result);
-      }
-    }
-  }
+  // A customer left unchanged does not undo the invoice: the save counts as done.
+  AskToStorePaymentTermsCode(YafKund().paymentTermsCode, work_.termsCode, ignored);
   status = 0;
 }
 
 // ---- [TaBort]: the invoice with everything under it ------------------------------------
 
-namespace {
-
-// Deletes every record of the invoice on the channel, first key on: 0 all gone, 1 a read or
-// delete failed (reported by the frame).
-void DeleteAllOf(const QString& prefix, int keyLength, short channel, short& status) {
-  status = 0;
-  for (;;) {
-    short result = 1;
-    BTRSUBIO_ReadNext(Fit(prefix, keyLength), channel, 1, result);
-    if (result != 0) {
-      if (CallBlock().operation != rm::status::kEndOfFile && CallBlock().operation != rm::status::kKeyNotFound)
-        status = 1;
-      return;
-    }
-    const QString found = CallBlock().key;
-    if (!found.startsWith(prefix)) return;
-    BTRSUBIO_Delete(found, channel, 1, result);
-    if (result != 0) {
-      status = 1;
-      return;
-    }
-  }
-}
-
-}  // namespace
-
 void MASTER::VEK00601_DeleteInvoicePositions(short& status) {
-  DeleteAllOf(CompanyKey() + "F" + TxtNmmr->text(), kInvoicePositionKeyLength, kInvoicePositionChannel, status);
+  DeleteRecordsUnder(InvoiceKey(), kInvoicePositionKeyLength, kInvoicePositionChannel, nullptr, status);
 }
 
 void MASTER::VEK00601_DeleteInvoiceSpecSums(short& status) {
-  DeleteAllOf(CompanyKey() + "F" + TxtNmmr->text(), kInvoiceSpecSumKeyLength, kInvoiceSpecSumChannel, status);
+  DeleteRecordsUnder(InvoiceKey(), kInvoiceSpecSumKeyLength, kInvoiceSpecSumChannel, nullptr, status);
 }
 
-void MASTER::VEK00601_DeleteInvoiceArticleLines(short& status) {
-  status = 0;
-  const QString prefix = CompanyKey() + "F" + TxtNmmr->text();
-  for (;;) {
-    short result = 1;
-    BTRSUBIO_ReadNext(Fit(prefix, kInvoiceArticleLineKeyLength), kInvoiceArticleLineChannel, 1, result);
-    if (result != 0) {
-      if (CallBlock().operation != rm::status::kEndOfFile && CallBlock().operation != rm::status::kKeyNotFound)
-        status = 1;
-      return;
-    }
-    const QString found = CallBlock().key;
-    if (!found.startsWith(prefix)) return;
-    status = 1;
-    BTRSUBIO_Read(found, kInvoiceArticleLineChannel, 1, 1, result);
-    if (result != 0) return;
-    QEM_FTAP_Unpack();
-    const InvoiceArticleLineRecord line = QemFtap();
-    // The stock first: a line is only gone once its quantity is back on the shelf, and a
-    // line that cannot be deleted takes it off again.
-    auto moveStock = [&](const char* direction) {
-      QString quantity = line.quantity;
-      QString group = line.articleGroup;
-      QString article = line.articleCode;
-      QString identity = line.articleIdentity;
-      QString sign = direction;
-      short quantityType = 1;
-      short articleChannel = kArticleChannel;
-      short identityChannel = kArticleIdentityChannel;
-      short moved = 1;
-      DUQDLALS_UpdateStock(quantity, group, article, identity, sign, quantityType, articleChannel, identityChannel,
-                           moved);
-      return moved == 0;
-    };
-    if (!moveStock("+")) {
-      BTRSUBIO_Unlock(found, kInvoiceArticleLineChannel, result);
-      return;
-    }
-    BTRSUBIO_Delete(found, kInvoiceArticleLineChannel, 1, result);
-    if (result != 0) {
-      moveStock("-");
-      return;
-    }
-    const QString indexKey = CompanyKey() + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20) +
-                             Fit(line.articleIdentity, 5) + "F" + line.invoiceNumber + Fit(line.noteNumber, 2) +
-                             Fit(line.lineNumber, 3) + Fit(line.subLineNumber, 3);
-    BTRSUBIO_Read(indexKey, kInvoiceArticleIndexChannel, 0, 0, result);
-    if (result == 0) {
-      BTRSUBIO_Delete(indexKey, kInvoiceArticleIndexChannel, 1, result);
-      if (result != 0) return;
-    }
-    status = 0;
-  }
-}
+void MASTER::VEK00601_DeleteInvoiceArticleLines(short& status) { DeleteInvoiceArticleLines(status); }
 
 void MASTER::VEK00601_DeleteInvoice(short& status) {
   // Nothing that points at the lines goes before the lines themselves: a line left behind
@@ -996,28 +848,8 @@ void MASTER::VEK00601_DeleteInvoice(short& status) {
     status = 1;
     return;
   }
-  const QString invoiceKey = CompanyKey() + "F" + TxtNmmr->text();
-  short result = 1;
-  BTRSUBIO_Read(invoiceKey, kInvoiceHeadChannel, 1, 1, result);
-  if (result == 0) {
-    QEM_FTHD_Unpack();
-    BTRSUBIO_Delete(invoiceKey, kInvoiceHeadChannel, 1, result);
-    if (result != 0) {
-      status = 1;
-      return;
-    }
-  }
-  const QString linkKey = CompanyKey() + "P" + Fit(work_.orderNumber, 6) + TxtNmmr->text();
-  BTRSUBIO_Read(linkKey, kInvoiceLinkChannel, 1, 0, result);
-  if (result == 0) BTRSUBIO_Delete(linkKey, kInvoiceLinkChannel, 0, result);
-  for (short channel : {kInvoiceFreeTextChannel, kNumberSeriesChannel, kNoteChannel}) {
-    BTRSUBIO_Read(invoiceKey, channel, 1, 0, result);
-    if (result == 0) BTRSUBIO_Delete(invoiceKey, channel, 0, result);
-  }
-  QEMXFTKI_DeleteEntry(kCustomerInvoiceIndexChannel, status);
-  if (status == 1) status = 0;
-  if (status != 0) return;
-  VEK00601_MarkSpecHead(0, status);
+  DeleteHeadAndReferences(CompanyKey() + "P" + Fit(work_.orderNumber, 6) + TxtNmmr->text(), status);
+  if (status == 0) VEK00601_MarkSpecHead(0, status);
 }
 
 }  // namespace vek::VEK00601

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <algorithm>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -32,6 +33,8 @@
 #include "records/QEM/QEMNFTSP.h"
 #include "records/QEM/QEMNLSSP.h"
 #include "records/QEM/QEMXFTAI.h"
+#include "records/QEM/QEM_ARHD.h"
+#include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_BFPD.h"
 #include "records/QEM/QEM_FKFT.h"
 #include "records/QEM/QEM_FTAI.h"
@@ -40,6 +43,8 @@
 #include "records/QEM/QEM_FTPD.h"
 #include "records/QEM/QEM_FTSP.h"
 #include "records/QEM/QEM_KIPN.h"
+#include "records/QEM/QEM_KTHD.h"
+#include "records/QEM/QEM_KTPD.h"
 #include "records/QEM/QEM_LSAP.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "records/QEM/QEM_LSPD.h"
@@ -56,8 +61,11 @@
 #include "records/YAF/YAF_BTVK.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/ContractInvoicePositions.h"
+#include "shared/ContractPricing.h"
 #include "shared/PROCENTS.h"
 #include "shared/QEMBVVBP.h"
+#include "shared/QEMSBFVV.h"
 #include "shared/QEMSHTFT.h"
 #include "shared/WUTLPSXL.h"
 #include "shared/WUTTEHAT.h"
@@ -140,6 +148,17 @@ PackageStore StoreOf(const QString& store) {
   return kStoreM;
 }
 
+using Open = void (*)(short, short&);
+
+// Opens the files on their channels in order; the first that fails ends it.
+void OpenInOrder(std::initializer_list<std::pair<short, Open>> files, short& status) {
+  status = 0;
+  for (const auto& [channel, open] : files) {
+    open(channel, status);
+    if (status != 0) return;
+  }
+}
+
 }  // namespace
 
 Side SideOf(const QString& programName) {
@@ -150,6 +169,7 @@ Side SideOf(const QString& programName) {
   s.articlesProgram = s.contract ? "VEK00703" : "VEK00603";
   s.printProgram = s.contract ? "VEK00704" : "VEK00604";
   s.printReturnTo = s.contract ? "VEK00700" : "VEK00600";
+  s.printKeepsLineFour = s.contract;
   return s;
 }
 
@@ -180,8 +200,13 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 11865, 8400), side
   LblDatum = MakeField(this, "LblDatum", 2100, 1400, 1200);
   MakeLabel(this, nullptr, "Specifikation:", 3500, 1400, 1500);
   LblLsnmr = MakeField(this, "LblLsnmr", 5000, 1400, 900);
-  MakeLabel(this, nullptr, "Order:", 6100, 1400, 800);
-  LblPonmr = MakeField(this, "LblPonmr", 6900, 1400, 900);
+  if (side_.contract) {
+    MakeLabel(this, nullptr, "Kontrakt:", 6100, 1400, 1000);
+    LblKtnmr = MakeField(this, "LblKtnmr", 7100, 1400, 900);
+  } else {
+    MakeLabel(this, nullptr, "Order:", 6100, 1400, 800);
+    LblPonmr = MakeField(this, "LblPonmr", 6900, 1400, 900);
+  }
   MakeLabel(this, nullptr, U("Språk:"), 8000, 1400, 800);
   LblSpkod = MakeField(this, "LblSpkod", 8800, 1400, 400);
 
@@ -207,8 +232,10 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 11865, 8400), side
   LblBlpp[4] = MakeField(this, "LblBlpp_4", 1650, 2700, 1800);
   MakeLabel(this, nullptr, "Stuageavdrag:", 3600, 2700, 1500);
   LblNetto = MakeField(this, "LblNetto", 5150, 2700, 1800);
-  MakeLabel(this, nullptr, "Detaljrader:", 7100, 2700, 1400);
-  LblRader = MakeField(this, "LblRader", 8500, 2700, 400);
+  if (!side_.contract) {
+    MakeLabel(this, nullptr, "Detaljrader:", 7100, 2700, 1400);
+    LblRader = MakeField(this, "LblRader", 8500, 2700, 400);
+  }
   MakeLabel(this, nullptr, "Totalt nettobelopp:", 120, 3100, 2100);
   LblTotal = MakeField(this, "LblTotal", 2250, 3100, 1800);
   MakeLabel(this, nullptr, "Skattebelopp:", 4200, 3100, 1500);
@@ -292,7 +319,10 @@ void MASTER::Form_Load() {
   short status = 0;
   DISKUNIT_Read(status);
   if (status == 0) LINKAREA_Read(status);
-  if (status == 0) VEK00602_OpenFiles(status);
+  if (status == 0) {
+    if (side_.contract) VEK00702_OpenFiles(status);
+    else VEK00602_OpenFiles(status);
+  }
   if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
   if (status != 0) return CmdExit_Click();
   receivedParameter_ = Fit(LinkArea().parameter, 60);
@@ -300,16 +330,28 @@ void MASTER::Form_Load() {
   LblFtnmr->setText(invoiceNumber_);
   QString tableIdentity;
   WUTLFTAB_ReadLengthTable(kLengthTableChannel, tableIdentity, status);
-  if (status == 0) VEK00602_ReadInvoiceHead(status);
+  if (status == 0) {
+    if (side_.contract) VEK00702_ReadInvoiceHead(status);
+    else VEK00602_ReadInvoiceHead(status);
+  }
   if (status == 0) VEK00602_ReadSpecHead(status);
+  if (status == 0 && side_.contract) VEK00702_ReadContractHead(status);
+  if (status == 0 && side_.contract) VEK00702_ReadCallOffHead(status);
   // The totals are brought up to date at every start, before anything is pressed.
   if (status == 0) VEK00602_TotalInvoiceHead(status);
   if (status != 0) return CmdExit_Click();
 
   int count = 0;
-  VEK00602_PreviewPackages(count);
-  VEK00602_PreviewSpecSums(count);
-  VEK00602_PreviewArticleLines(count);
+  if (side_.contract) {
+    // Written back at every start, also when the user leaves without [OK]; the goods value
+    // and the article preview follow a complete pass.
+    VEK00702_UpdateSpecPositions(count);
+    LblBokat->setText(QString::number(QEMSBFVV_AccountRecordCount()));
+  } else {
+    VEK00602_PreviewPackages(count);
+    VEK00602_PreviewSpecSums(count);
+    VEK00602_PreviewArticleLines(count);
+  }
 
   SetButton(CmdKlar, true, kGreen);
   Frame().focusTextLock = 0;
@@ -319,8 +361,7 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00602_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  const std::pair<short, Open> files[] = {
+  OpenInOrder({
       {kCompanyChannel, SYS_FRTG_Open},
       {kLengthTableChannel, WUT_LFID_Open},
       {kShippingCodeChannel, MOF_DATA_Open},
@@ -345,12 +386,58 @@ void MASTER::VEK00602_OpenFiles(short& status) {
       {kContractBookingChannel, QEM_BFPD_Open},
       {kInvoiceFreeTextChannel, QEM_FKFT_Open},
       {kExecutionCodeChannel, WUT_UFKD_Open},
+  }, status);
+}
+
+void MASTER::VEK00702_OpenFiles(short& status) {
+  OpenInOrder({
+      {kCompanyChannel, SYS_FRTG_Open},
+      {kLengthTableChannel, WUT_LFID_Open},
+      {kShippingCodeChannel, MOF_DATA_Open},
+      {kInvoiceHeadChannel, QEM_FTHD_Open},
+      {kCustomerChannel, YAF_KUND_Open},
+      {kSpecHeadChannel, QEM_LSHD_Open},
+      {kContractHeadChannel, QEM_KTHD_Open},
+      {kCallOffHeadChannel, QEM_ARHD_Open},
+      {kContractCustomerExtraChannel, YAF_XTRA_Open},
+      {kInvoicePositionChannel, QEM_FTPD_Open},
+      {kInvoiceSpecSumChannel, QEM_FTSP_Open},
+      {kInvoiceArticleLineChannel, QEM_FTAP_Open},
+      {kInvoiceArticleIndexChannel, QEM_FTAI_Open},
+      {kPaymentTermsChannel, YAF_BTVK_Open},
+      {kSpecPositionChannel, QEM_LSPD_Open},
+      {kSpecArticleChannel, QEM_LSAP_Open},
+      {kContractPositionChannel, QEM_KTPD_Open},
+      {kCallOffPositionChannel, QEM_ARPD_Open},
+      {kContractSpecSumChannel, QEM_LSSP_Open},
+      {kPackageStoreMChannel, WUT_PSML_Open},
+      {kPackageStoreFChannel, WUT_PSFL_Open},
+      {kPackageStoreHChannel, WUT_PSHL_Open},
+      {kArticleChannel, DUQ_ATKL_Open},
+      {kArticleIdentityChannel, DUQ_AVID_Open},
+      {kContractBookingChannel, QEM_BFPD_Open},
+      {kInvoiceFreeTextChannel, QEM_FKFT_Open},
+      {kExecutionCodeChannel, WUT_UFKD_Open},
+  }, status);
+  if (status != 0) return;
+  // The contract side's procedures work on these channels; labels are reached by name.
+  ContractInvoiceState& c = ContractInvoice();
+  c.contractPositionChannel = kContractPositionChannel;
+  c.callOffPositionChannel = kCallOffPositionChannel;
+  c.specPositionChannel = kSpecPositionChannel;
+  c.invoicePositionChannel = kInvoicePositionChannel;
+  c.packageStoreMChannel = kPackageStoreMChannel;
+  c.packageStoreFChannel = kPackageStoreFChannel;
+  c.packageStoreHChannel = kPackageStoreHChannel;
+  c.specSumChannel = kContractSpecSumChannel;
+  c.accountChannel = kContractBookingChannel;
+  c.executionCodeChannel = kExecutionCodeChannel;
+  c.specArticleChannel = kSpecArticleChannel;
+  c.articleChannel = kArticleChannel;
+  c.articleIdentityChannel = kArticleIdentityChannel;
+  c.show = [this](const QString& control, const QString& text) {
+    if (auto* label = findChild<QLabel*>(control)) label->setText(text);
   };
-  status = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, status);
-    if (status != 0) return;
-  }
 }
 
 void MASTER::VEK00602_DisableButtons() {
@@ -371,7 +458,7 @@ void MASTER::VEK00602_ReadInvoiceHead(short& status) {
   AUTOMORE_FormatDate(h.invoiceDate, date);
   LblDatum->setText(date);
   LblLsnmr->setText(specNumber_);
-  LblPonmr->setText(orderNumber_);
+  (side_.contract ? LblKtnmr : LblPonmr)->setText(orderNumber_);
   LblSkod->setText(h.taxCode);
   LblSats->setText(h.taxRate);
   VEK00602_ReadCurrencyRate(h.currencyCode, result);
@@ -385,25 +472,55 @@ void MASTER::VEK00602_ReadInvoiceHead(short& status) {
   LblKoden->setText(country);
   LblGrupp->setText(group);
   LblIdent->setText(identity);
-  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kCustomerExtraChannel, country, group, identity, result);
+  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel,
+                                side_.contract ? kContractCustomerExtraChannel : kCustomerExtraChannel, country,
+                                group, identity, result);
   if (result != 0) return;
   const CustomerRecord& customer = YafKund();
-  LblRader->setText(customer.specByLength);
-  SetBackColor(LblRader, customer.specByLength == "J" ? kGreen : kLightRed);
+  if (LblRader) {
+    LblRader->setText(customer.specByLength);
+    SetBackColor(LblRader, customer.specByLength == "J" ? kGreen : kLightRed);
+  }
   LblKnamn->setText(customer.name);
   QString unitText, priceUnitText, unitCode, priceUnitCode;
   YAFPREHK_UnitCodes(unitText, priceUnitText, unitCode, priceUnitCode);
   YAFPREHK_ShowUnitCodes(unitText, priceUnitText, unitCode, priceUnitCode);
   priceUnitText_ = priceUnitText;
   languageCode_ = customer.languageCode;
-  LblSpkod->setText(languageCode_);
-
-  BTRSUBIO_Read(SpecPrefix(), kSpecHeadChannel, 0, 1, result);
-  if (result != 0) return;
-  QEM_LSHD_Unpack();
+  // The contract side shows the head's language and reads the specification head later.
+  if (!side_.contract) {
+    LblSpkod->setText(languageCode_);
+    BTRSUBIO_Read(SpecPrefix(), kSpecHeadChannel, 0, 1, result);
+    if (result != 0) return;
+    QEM_LSHD_Unpack();
+  }
   YAFFPRIS_ShowFreightPrices();
   VEK00602_ShowHeadAmounts();
   status = 0;
+}
+
+void MASTER::VEK00702_ReadInvoiceHead(short& status) {
+  VEK00602_ReadInvoiceHead(status);
+  if (status != 0) return;
+  ContractInvoiceState& c = ContractInvoice();
+  c.companyCode = Fit(LinkArea().companyCode, 3);
+  c.invoiceNumber = invoiceNumber_;
+  c.specNumber = specNumber_;
+  c.contractNumber = orderNumber_;
+  c.callOffNumber = QemFthd().callOffNumber;
+}
+
+void MASTER::VEK00702_ReadContractHead(short& status) {
+  BTRSUBIO_Read(Fit(LinkArea().companyCode, 3) + "K" + Fit(orderNumber_, 6), kContractHeadChannel, 0, 1, status);
+  if (status == 0) QEM_KTHD_Unpack();
+}
+
+void MASTER::VEK00702_ReadCallOffHead(short& status) {
+  status = 0;
+  if (QemKthd().callOffFlag == "N") return;
+  BTRSUBIO_Read(Fit(LinkArea().companyCode, 3) + "A" + Fit(orderNumber_, 6) + Fit(ContractInvoice().callOffNumber, 3),
+                kCallOffHeadChannel, 0, 1, status);
+  if (status == 0) QEM_ARHD_Unpack();
 }
 
 void MASTER::VEK00602_ShowHeadCodes() {
@@ -524,7 +641,8 @@ void MASTER::VEK00602_CheckArticleLines(short& status) {
     if (!key.startsWith(headKey)) return;
     QEM_FTAP_Unpack();
     const InvoiceArticleLineRecord& line = QemFtap();
-    if (line.unitCode != "M " && line.unitCode != "LM") continue;
+    // The contract side checks every line, the customer side those sold by length.
+    if (!side_.contract && line.unitCode != "M " && line.unitCode != "LM") continue;
     const QString articleKey = Fit(LinkArea().companyCode, 3) + Fit(line.articleGroup, 5) + Fit(line.articleCode, 20);
     BTRSUBIO_Read(articleKey, kArticleChannel, 0, 1, result);
     if (result != 0) {
@@ -645,15 +763,29 @@ void MASTER::CmdKlar_Click() {
   // take the packages a second time.
   short deleted = 0;
   short status = 0;
-  VEK00602_DeleteInvoicePositions(deleted);
-  status |= deleted;
-  VEK00602_DeleteInvoiceSpecSums(deleted);
-  status |= deleted;
-  VEK00602_DeleteInvoiceArticleLines(deleted);
-  status |= deleted;
-  if (status == 0) VEK00602_RebuildInvoicePositions(status);
+  if (side_.contract) {
+    // The positions give back their invoiced marks; the article lines stay and are only added.
+    VEK00702_DeleteInvoicePositions(deleted);
+    status |= deleted;
+    VEK00702_DeleteInvoiceSpecSums(deleted);
+    status |= deleted;
+  } else {
+    VEK00602_DeleteInvoicePositions(deleted);
+    status |= deleted;
+    VEK00602_DeleteInvoiceSpecSums(deleted);
+    status |= deleted;
+    VEK00602_DeleteInvoiceArticleLines(deleted);
+    status |= deleted;
+  }
+  if (status == 0) {
+    if (side_.contract) VEK00702_RebuildInvoicePositions(status);
+    else VEK00602_RebuildInvoicePositions(status);
+  }
   if (status == 0) VEK00602_TotalInvoiceHead(status);
-  if (status == 0) VEK00602_CheckArticleLines(status);
+  if (status == 0) {
+    if (side_.contract) VEK00702_CheckArticleLines(status);
+    else VEK00602_CheckArticleLines(status);
+  }
   if (status != 0) {
     AUTOLOAD_EndBusy();
     return;
@@ -721,6 +853,48 @@ void MASTER::VEK00602_DeleteInvoiceArticleLines(short& status) {
   DeleteInvoiceRecords(kInvoiceArticleLineChannel, kInvoiceArticleLineKeyLength, status);
 }
 
+void MASTER::VEK00702_DeleteInvoiceSpecSums(short& status) { VEK00602_DeleteInvoiceSpecSums(status); }
+void MASTER::VEK00702_CheckArticleLines(short& status) { VEK00602_CheckArticleLines(status); }
+void MASTER::VEK00702_RebuildInvoicePositions(short& status) { VEK00602_RebuildInvoicePositions(status); }
+void MASTER::VEK00702_WriteInvoicePosition(short& status) { VEK00602_WriteInvoicePosition(status); }
+void MASTER::VEK00702_UpdateInvoiceSpecSum(short& status) { VEK00602_UpdateInvoiceSpecSum(status); }
+void MASTER::VEK00702_WriteInvoiceArticleLine(short& status) { VEK00602_WriteInvoiceArticleLine(status); }
+void MASTER::VEK00702_RecalcArticleRateDifference(const QString& rate, short& status) {
+  VEK00602_RecalcArticleRateDifference(rate, status);
+}
+
+const QString& MASTER::PriceUnit() const {
+  // Contract quantities are in the contract position's price unit, not the customer's.
+  return side_.contract ? ContractInvoice().priceUnit : priceUnitText_;
+}
+
+// One package of a contract delivery: its contract (or call-off) position read, its
+// position and spec-sum line written at the contract's prices, the positions marked invoiced.
+void MASTER::WriteContractPackage(short& status) {
+  status = 1;
+  short result = 1;
+  VEK00702_ReadContractPosition(result);
+  if (result != 0) return;
+  const DeliverySpecPositionRecord& p = QemLspd();
+  pass_ = PackagePass();
+  pass_.store = p.storeCode;
+  pass_.kind = "N";
+  pass_.packageKey = Fit(ContractInvoice().packageCompany, 3) + Fit(p.packageNumber, 6) + Fit(p.packageSuffix, 4);
+  QString packageKey = pass_.packageKey;
+  QString description;
+  VEK00602_ReadPackage(packageKey, description, pass_.store, result);
+  if (result != 0) return;
+  WUTTEHAT_PackageQuantity(pass_.store, PriceUnit(), pass_.quantity);
+  WUTTEHAT_PackageSecondQuantity(pass_.store, PriceUnit(), pass_.secondQuantity);
+  VEK00702_WriteInvoicePosition(result);
+  if (result != 0) return;
+  VEK00702_UpdateInvoiceSpecSum(result);
+  if (result != 0) return;
+  VEK00702_MarkContractPositions("S", result);
+  if (result != 0) return;
+  status = 0;
+}
+
 void MASTER::VEK00602_RebuildInvoicePositions(short& status) {
   status = 1;
   packageCounter_ = 0;
@@ -736,6 +910,11 @@ void MASTER::VEK00602_RebuildInvoicePositions(short& status) {
     key = CallBlock().key;
     if (!key.startsWith(prefix)) break;
     QEM_LSPD_Unpack();
+    if (side_.contract) {
+      WriteContractPackage(result);
+      if (result != 0) return;
+      continue;
+    }
     const DeliverySpecPositionRecord& p = QemLspd();
     pass_ = PackagePass();
     pass_.store = p.storeCode;
@@ -836,19 +1015,30 @@ void MASTER::VEK00602_WriteInvoicePosition(short& status) {
   BTRSUBIO_Read(company + Fit(p.species, 1) + Fit(p.execution, 5), kExecutionCodeChannel, 0, 1, result);
   if (result != 0) return;
   WUT_UFKD_Unpack();
-  pass_.limit = WutUfkd().stuageHeading == "N" ? 100 : NumericValue(YafXtra().sharePercent);
-
   InvoicePositionRecord& f = QemFtpd();
-  const DeliverySpecSumRecord& sum = QemLssp();
-  f.discountPercent = sum.value120;
-  f.ownPrice = Formatted(sum.unitPrice, 7, 0);
-  QString currency;
-  // A refused conversion (a zero rate) writes nothing: a zero currency price is no price.
-  if (!SYSOREVP_ToCurrencyPrice(currency, f.ownPrice, QemLshd().exchangeRate)) return;
-  f.currencyPrice = Formatted(currency, 7, 0);
+  if (side_.contract) {
+    // Priced from the contract or call-off position; a refused price writes nothing.
+    ContractDeliveryPrices prices;
+    PriceContractDelivery(QemLspd().contractKind, ContractInvoice().priceCurrencyCode, prices, result);
+    if (result != 0) return;
+    pass_.limit = NumericValue(prices.excessLimit);
+    pass_.currencyPriceFlag = prices.currencyPriceFlag;
+    f.ownPrice = prices.ownPrice;
+    f.currencyPrice = prices.currencyPrice;
+  } else {
+    pass_.limit = WutUfkd().stuageHeading == "N" ? 100 : NumericValue(YafXtra().sharePercent);
+    const DeliverySpecSumRecord& sum = QemLssp();
+    f.discountPercent = sum.value120;
+    f.ownPrice = Formatted(sum.unitPrice, 7, 0);
+    QString currency;
+    // A refused conversion (a zero rate) writes nothing: a zero currency price is no price.
+    if (!SYSOREVP_ToCurrencyPrice(currency, f.ownPrice, QemLshd().exchangeRate)) return;
+    f.currencyPrice = Formatted(currency, 7, 0);
+  }
   QEMKFBPB_SetExcessPrices(pass_.share, pass_.limit, result);
   if (result != 0) return;
-  VEK00602_FillInvoicePosition();
+  if (side_.contract) VEK00702_FillInvoicePosition();
+  else VEK00602_FillInvoicePosition();
   QEM_FTPD_Pack();
   BTRSUBIO_Write(key, kInvoicePositionChannel, 1, 1, result);
   if (result != 0) return;
@@ -896,6 +1086,24 @@ void MASTER::VEK00602_FillInvoicePosition() {
   f.changeDate = Today();
 }
 
+void MASTER::VEK00702_FillInvoicePosition() {
+  VEK00602_FillInvoicePosition();
+  const DeliverySpecPositionRecord& p = QemLspd();
+  InvoicePositionRecord& f = QemFtpd();
+  const PackageRecord& package = StoreOps(StoreOf(pass_.store)).record();
+  f.nominalThickness = package.nominalThickness;
+  f.nominalWidth = package.nominalWidth;
+  f.currencyFlag = pass_.currencyPriceFlag;
+  f.quantity = " " + Fit(p.quantity, 8);
+  f.priceKind = "N";
+  // Limit, discount and the two call-off values by the contract's delivery form.
+  const bool callOffs = QemKthd().callOffFlag != "N";
+  f.limitPercent = callOffs ? QemArpd().percentage : QemKtpd().percentage;
+  f.discountPercent = callOffs ? QemArpd().discount : QemKtpd().discount;
+  f.calloffValue158 = callOffs ? QemArpd().reference339 : QString();
+  f.calloffValue164 = callOffs ? QemArpd().reference345 : QString();
+}
+
 void MASTER::VEK00602_UpdateInvoiceSpecSum(short& status) {
   status = 1;
   QString productPart;
@@ -915,12 +1123,13 @@ void MASTER::VEK00602_UpdateInvoiceSpecSum(short& status) {
   InvoiceSpecSumRecord& line = QemFtsp();
   const InvoicePositionRecord& position = QemFtpd();
   QString quantity = NumText(Val(pass_.quantity) + NumericValue(line.quantity));
-  WUTTEHAT_FormatQuantity(priceUnitText_, quantity);
+  WUTTEHAT_FormatQuantity(PriceUnit(), quantity);
   line.quantity = quantity;
   QString second = NumText(Val(pass_.secondQuantity) + NumericValue(line.secondQuantity));
-  WUTTEHAT_FormatQuantity(priceUnitText_, second);
+  WUTTEHAT_FormatQuantity(PriceUnit(), second);
   line.secondQuantity = second;
-  QString count = QString::number(int(NumericValue(line.positionCount)) + 1);
+  // Three places: a line of more packages keeps counting them in its quantities only.
+  QString count = QString::number(std::min(int(NumericValue(line.positionCount)) + 1, 999));
   SPARTBLT_PadLeftBlanks(count, 3);
   line.positionCount = count;
   line.ownPrice = position.ownPrice;
@@ -931,7 +1140,8 @@ void MASTER::VEK00602_UpdateInvoiceSpecSum(short& status) {
   double share = 0;
   QEMKFBPB_CalcSpecSumAmounts(workingRate_, share, pass_.limit, NumericValue(line.discountPercent), result);
   if (result != 0) return release();
-  VEK00602_FillInvoiceSpecSum();
+  if (side_.contract) VEK00702_FillInvoiceSpecSum();
+  else VEK00602_FillInvoiceSpecSum();
   QEM_FTSP_Pack();
   BTRSUBIO_Write(key, kInvoiceSpecSumChannel, writeType, 1, result);
   if (result != 0) return release();
@@ -958,6 +1168,14 @@ void MASTER::VEK00602_FillInvoiceSpecSum() {
   line.changeDate = Today();
 }
 
+void MASTER::VEK00702_FillInvoiceSpecSum() {
+  VEK00602_FillInvoiceSpecSum();
+  InvoiceSpecSumRecord& line = QemFtsp();
+  line.unitCode = QemLspd().code82;
+  line.priceEntryCode = ContractInvoice().priceCurrencyCode;
+  line.flag238 = "N";
+}
+
 void MASTER::VEK00602_WriteInvoiceArticleLine(short& status) {
   status = 1;
   const DeliverySpecArticleRecord& source = QemLsap();
@@ -967,14 +1185,18 @@ void MASTER::VEK00602_WriteInvoiceArticleLine(short& status) {
   BTRSUBIO_Read(key, kInvoiceArticleLineChannel, 0, 0, result);
   short ignored = 0;
   if (result == 0) {
-    // Left over from a deletion that failed: kept, and its stock is not moved again.
-    QEM_FTAP_Unpack();
-    QEMXFTAI_WriteIndex(kInvoiceArticleIndexChannel, ignored);
+    // Left over from a deletion that failed, or on the contract side kept over [OK]: its
+    // stock is not moved again. The contract side wrote its index with it.
+    if (!side_.contract) {
+      QEM_FTAP_Unpack();
+      QEMXFTAI_WriteIndex(kInvoiceArticleIndexChannel, ignored);
+    }
     status = 0;
     return;
   }
   QEM_FTAP_Clear();
-  VEK00602_FillInvoiceArticleLine();
+  if (side_.contract) VEK00702_FillInvoiceArticleLine();
+  else VEK00602_FillInvoiceArticleLine();
   VEK00602_RecalcArticleRateDifference(workingRate_, result);
   if (result != 0) return;
   QEM_FTAP_Pack();
@@ -1044,6 +1266,15 @@ void MASTER::VEK00602_FillInvoiceArticleLine() {
   line.userSignature = LinkArea().userSignature;
 }
 
+void MASTER::VEK00702_FillInvoiceArticleLine() {
+  VEK00602_FillInvoiceArticleLine();
+  const DeliverySpecArticleRecord& source = QemLsap();
+  InvoiceArticleLineRecord& line = QemFtap();
+  line.productNumberV = source.carried390;
+  line.itemReference = source.carried394;
+  line.itemReferenceExtra = source.carried399;
+}
+
 void MASTER::VEK00602_RecalcArticleRateDifference(const QString& rate, short& status) {
   InvoiceArticleLineRecord& line = QemFtap();
   const double headRate = NumericValue(QemFthd().exchangeRate);
@@ -1051,7 +1282,7 @@ void MASTER::VEK00602_RecalcArticleRateDifference(const QString& rate, short& st
     FrameState& f = Frame();
     f.pendingError = {11, f.programName.trimmed(), "Division by zero"};
     AUTOMORE_ReportRuntimeError(U("Funktionen BERÄKNA gällande VALUTA kan EJ utföras!") + f.paragraphBreak +
-                                "Belopp: POSITION");
+                                (side_.contract ? "VlKursen: " + rate : QString("Belopp: POSITION")));
     status = 1;
     return;
   }
@@ -1097,7 +1328,8 @@ void MASTER::StartProgram(const QString& program, bool returnToSelection) {
   r.programToStart = program;
   r.systemCode = "VEK";
   r.parameter = Fit(invoiceNumber_, 60);
-  r.extraParameter = receivedParameter_;
+  // The contract side hands its print line 4 on as it came.
+  if (!(returnToSelection && side_.printKeepsLineFour)) r.extraParameter = receivedParameter_;
   if (returnToSelection) r.returnToProgram = side_.printReturnTo;
   short status = 0;
   PROGLOAD_StartProgram(status);

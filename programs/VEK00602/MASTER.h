@@ -1,8 +1,10 @@
 #pragma once
-// Customer invoice positions and totals: the invoice saved by the invoice registration is
-// shown with its customer, currency and codes, its head totals are worked out anew from its
-// lines, and the specification behind it is previewed; from here the user goes on to the
-// invoice's positions, its article lines or its print, or back to the registration.
+// Invoice positions and totals, for customer invoices (VEK00602) and contract invoices
+// (VEK00702): the invoice saved by the invoice registration is shown with its customer,
+// currency and codes, its head totals are worked out anew from its lines, and the specification
+// behind it is previewed (on the contract side also brought up to date from the packages);
+// from here the user goes on to the invoice's positions, its article lines or its print, or
+// back to the registration.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +15,8 @@
 
 namespace vek::VEK00602 {
 
-// The programs a build hands over to: the customer side (VEK00602); the contract side's
-// build comes with the contract invoicing and names its own.
+// The programs a build hands over to: the customer side (VEK00602) or the contract side
+// (VEK00702), which prices from the contract and call-off positions instead of the customer.
 struct Side {
   bool contract = false;
   QString programName;      // "VEK00602"
@@ -22,12 +24,13 @@ struct Side {
   QString articlesProgram;  // [Artiklar]
   QString printProgram;     // [Utskrift]
   QString printReturnTo;    // where the print goes back to
+  bool printKeepsLineFour = false;  // [Utskrift] leaves line 4 as received
 };
 Side SideOf(const QString& programName);
 // The side this build was compiled as.
 Side BuildSide();
 
-// Channels opened at start, in this order; 8, 9 and 19 stay unused.
+// Channels opened at start, in this order; on the customer side 8, 9 and 19 stay unused.
 constexpr short kCompanyChannel = 1;
 constexpr short kLengthTableChannel = 2;
 constexpr short kShippingCodeChannel = 3;
@@ -52,6 +55,14 @@ constexpr short kArticleIdentityChannel = 24;
 constexpr short kContractBookingChannel = 25;
 constexpr short kInvoiceFreeTextChannel = 26;
 constexpr short kExecutionCodeChannel = 27;
+// The contract side's own channels (in place of the customer extra record on 7, the
+// specification sums on 17 and the customer package numbers on 18).
+constexpr short kContractHeadChannel = 7;
+constexpr short kCallOffHeadChannel = 8;
+constexpr short kContractCustomerExtraChannel = 9;
+constexpr short kContractPositionChannel = 17;
+constexpr short kCallOffPositionChannel = 18;
+constexpr short kContractSpecSumChannel = 19;
 
 class MASTER : public MainForm {
   Q_OBJECT
@@ -69,7 +80,8 @@ class MASTER : public MainForm {
   QLabel* LblFtnmr = nullptr;
   QLabel* LblDatum = nullptr;
   QLabel* LblLsnmr = nullptr;
-  QLabel* LblPonmr = nullptr;
+  QLabel* LblPonmr = nullptr;  // customer side
+  QLabel* LblKtnmr = nullptr;  // contract side
   QLabel* LblSpkod = nullptr;
   QLabel* LblKurs = nullptr;
   QLabel* LblVkod = nullptr;
@@ -78,7 +90,7 @@ class MASTER : public MainForm {
   std::array<QLabel*, 4> LblFpris{};  // 1 to 3
   std::array<QLabel*, 5> LblBlpp{};   // 1 to 4
   QLabel* LblNetto = nullptr;
-  QLabel* LblRader = nullptr;
+  QLabel* LblRader = nullptr;  // customer side
   QLabel* LblTotal = nullptr;
   QLabel* LblSkatt = nullptr;
   std::array<QLabel*, 3> LblVolym{};  // 1 and 2
@@ -158,6 +170,27 @@ class MASTER : public MainForm {
   // invoice head's rate is zero.
   void VEK00602_RecalcArticleRateDifference(const QString& rate, short& status);
 
+  // The contract side's names. Its channels and heads differ; its positions are priced from
+  // the contract (or call-off) position each package was delivered against, in that
+  // position's units; its article lines are kept over [OK] and only added.
+  void VEK00702_OpenFiles(short& status);
+  void VEK00702_ReadInvoiceHead(short& status);
+  // Missing: the frame's message, status 1.
+  void VEK00702_ReadContractHead(short& status);
+  // Read only when the contract is delivered through call-offs (928:1 not "N").
+  void VEK00702_ReadCallOffHead(short& status);
+  void VEK00702_RebuildInvoicePositions(short& status);
+  void VEK00702_WriteInvoicePosition(short& status);
+  void VEK00702_UpdateInvoiceSpecSum(short& status);
+  void VEK00702_FillInvoicePosition();
+  void VEK00702_FillInvoiceSpecSum();
+  void VEK00702_DeleteInvoiceSpecSums(short& status);
+  void VEK00702_WriteInvoiceArticleLine(short& status);
+  void VEK00702_FillInvoiceArticleLine();
+  void VEK00702_RecalcArticleRateDifference(const QString& rate, short& status);
+  // Every article line's article (and identity) must exist: status 1 otherwise.
+  void VEK00702_CheckArticleLines(short& status);
+
   // Read by tests: what the last package pass held.
   struct PackagePass {
     QString store;
@@ -167,6 +200,7 @@ class MASTER : public MainForm {
     double limit = 0;
     QString quantity;
     QString secondQuantity;
+    QString currencyPriceFlag;  // contract side: from the pricing
   };
   const PackagePass& Pass() const { return pass_; }
 
@@ -179,12 +213,15 @@ class MASTER : public MainForm {
   QString SpecPrefix() const;
   QString PackageKeyOf() const;
   void DeleteInvoiceRecords(short channel, int keyLength, short& status);
+  // The contract side's steps for the specification position in memory.
+  void WriteContractPackage(short& status);
+  const QString& PriceUnit() const;
 
   Side side_;
   QString receivedParameter_;
   QString invoiceNumber_;
   QString specNumber_;
-  QString orderNumber_;
+  QString orderNumber_;  // the contract number on the contract side
   QString workingRate_;
   QString priceUnitText_;
   QString languageCode_;

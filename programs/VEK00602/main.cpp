@@ -1,5 +1,5 @@
-// VEK00602, customer invoice positions and totals: started by the invoice registration
-// through its hand-over file like every program.
+// VEK00602 (customer) and VEK00702 (contract) invoice positions and totals: started by the
+// invoice registration through its hand-over file like every program.
 #include <QApplication>
 
 #include "frame/FrameState.h"

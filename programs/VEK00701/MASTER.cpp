@@ -1,6 +1,7 @@
 #include "programs/VEK00701/MASTER.h"
 
 #include <QFont>
+#include <optional>
 
 #include "frame/AUTOMORE.h"
 #include "frame/BTRCHANL.h"
@@ -11,6 +12,7 @@
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "frame/READFRTG.h"
+#include "frame/SPARHTDM.h"
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTCKOD.h"
 #include "platform/Clock.h"
@@ -40,6 +42,10 @@
 #include "records/QEM/QEM_LSSP.h"
 #include "records/QEM/QEM_NOTE.h"
 #include "records/SYS/SYSOREVP.h"
+#include "records/QEM/QEMCLSXP.h"
+#include "records/QEM/QEMNLSSP.h"
+#include "records/QEM/QEMXFTKI.h"
+#include "records/WUT/PackageStores.h"
 #include "records/WUT/WUTLFTAB.h"
 #include "records/WUT/WUT_LFID.h"
 #include "records/WUT/WUT_PSFL.h"
@@ -47,6 +53,7 @@
 #include "records/WUT/WUT_PSML.h"
 #include "records/WUT/WUT_UFKD.h"
 #include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAFSNMMR.h"
 #include "records/YAF/YAF_BTVK.h"
 #include "records/YAF/YAF_FKHD.h"
 #include "records/YAF/YAF_GRPP.h"
@@ -54,9 +61,14 @@
 #include "records/YAF/YAF_NMMR.h"
 #include "records/YAF/YAF_SORT.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/ContractInvoicePositions.h"
 #include "shared/LANDSFIL.h"
 #include "shared/QEMFTNMR.h"
+#include "shared/QEMSBFVV.h"
 #include "shared/TouchForm.h"
+#include "shared/WUTSXLPA.h"
+#include "shared/WUTTEHAT.h"
+#include "shared/WUTTPSXL.h"
 #include "shared/YAFPREHK.h"
 
 namespace vek::VEK00701 {
@@ -81,11 +93,26 @@ QString WithoutBlanks(QString text) {
 
 QString BlanksAsDots(QString text) { return text.replace(QChar(' '), QChar(0x00B7)); }
 
+QString Formatted(double value, short integerDigits, int decimals) {
+  QString text = NumText(value);
+  short signCode = 0;
+  SPARHTDM_FormatNumber(text, integerDigits, decimals, signCode);
+  return text;
+}
+
 }  // namespace
 
 MASTER::MASTER()
-    : InvoiceRegistrationForm({"VEK00701", U(" Registrera KontraktFaktura!"), U("K/A avser Kontrakt/Avrop!"),
-                               "VEK00702", "VEK00700", kInvoiceHeadChannel}) {
+    : InvoiceRegistrationForm({"VEK00701",
+                               U(" Registrera KontraktFaktura!"),
+                               U("K/A avser Kontrakt/Avrop!"),
+                               "VEK00702",
+                               "VEK00700",
+                               {kInvoiceHeadChannel, kInvoiceLinkChannel, kInvoicePositionChannel,
+                                kInvoiceSpecSumChannel, kInvoiceArticleLineChannel, kInvoiceArticleIndexChannel,
+                                kInvoiceFreeTextChannel, kNumberSeriesChannel, kNoteChannel,
+                                kCustomerInvoiceIndexChannel, kSpecHeadChannel, kCustomerChannel, kSpecArticleChannel,
+                                kArticleChannel, kArticleIdentityChannel}}) {
   MakeCaption(this, "K/A:", 120, 4300, 1000);
   LblKtnmr = MakeField(this, "LblKtnmr", 1150, 4300, 1000);
   LblArnmr = MakeField(this, "LblArnmr", 2200, 4300, 600);
@@ -152,8 +179,11 @@ void MASTER::Form_Load() {
   }
 
   int positions = 0;
+  int specSums = 0;
   int articleLines = 0;
-  VEK00701_CountPositions(positions, articleLines);
+  VEK00701_SumPositions(positions);
+  VEK00701_CountSpecSums(specSums);
+  VEK00701_SumArticleLines(articleLines);
   if (positions == 0 && articleLines == 0) {
     AUTOMORE_ShowMessage(U("Angivet SPECIFIKATIONS-nummer '") + specNumber_ +
                              U("' har EJ några SPECIFIKATIONS-positioner!"),
@@ -412,6 +442,10 @@ void MASTER::VEK00701_ReadContractHead(short& status) {
                          2);
   }
   if (result != 0) return;
+  // The goods value is converted at the contract's own rate: one that cannot convert is
+  // refused here, before the walk writes anything.
+  QString probe;
+  if (!SYSOREVP_ToCurrencyPrice(probe, "1", contract.exchangeRate)) return;
   status = 0;
 }
 
@@ -675,28 +709,357 @@ void MASTER::VEK00701_FillInvoiceHead(const QString& dueDate) {
   h.userSignature = LinkArea().userSignature;
 }
 
-void MASTER::VEK00701_CountPositions(int& positions, int& articleLines) {
-  // TODO(contract unit prices): the start-up walk over positions, spec sums and article lines
-  // with the contract's prices; until then the start only counts what the specification holds.
+QString MASTER::LinkKey() const {
+  return CompanyKey() + "K" + Fit(work_.contractNumber, 6) + TxtNmmr->text();
+}
+
+void MASTER::ShareContractState() {
+  ContractInvoiceState& s = ContractInvoice();
+  s.companyCode = CompanyKey();
+  s.specNumber = specNumber_;
+  s.invoiceNumber = TxtNmmr->text();
+  s.contractNumber = work_.contractNumber;
+  s.callOffNumber = work_.callOffNumber;
+  s.contractPositionChannel = kContractPositionChannel;
+  s.callOffPositionChannel = kCallOffPositionChannel;
+  s.specPositionChannel = kSpecPositionChannel;
+  s.invoicePositionChannel = kInvoicePositionChannel;
+  s.packageStoreMChannel = kPackageStoreMChannel;
+  s.packageStoreFChannel = kPackageStoreFChannel;
+  s.packageStoreHChannel = kPackageStoreHChannel;
+  s.specSumChannel = kSpecSumChannel;
+  s.accountChannel = kContractBookingChannel;
+  s.executionCodeChannel = kExecutionCodeChannel;
+  s.specArticleChannel = kSpecArticleChannel;
+  s.articleChannel = kArticleChannel;
+  s.articleIdentityChannel = kArticleIdentityChannel;
+}
+
+// ---- The start-up walks --------------------------------------------------------------------
+
+void MASTER::VEK00701_SumPositions(int& count) {
+  ShareContractState();
+  count = 0;
+  packageVolume_ = 0;
+  goodsValue_.clear();
+  fullValue_.clear();
+  reducedValue_.clear();
+  createdSums_.clear();
+  // The goods value prices by the position in memory: the last one priced, not a skipped one.
+  std::optional<DeliverySpecPositionRecord> lastPriced;
   const QString prefix = CompanyKey() + "S" + specNumber_;
-  const std::pair<short, int> files[] = {{kSpecPositionChannel, kSpecPositionKeyLength},
-                                         {kSpecArticleChannel, kDeliverySpecArticleKeyLength}};
-  int counts[2] = {0, 0};
-  for (int i = 0; i < 2; ++i) {
-    QString key = Fit(prefix, files[i].second);
-    for (;;) {
-      short result = 1;
-      BTRSUBIO_ReadNext(key, files[i].first, 1, result);
-      if (result != 0) break;
-      const QString found = CallBlock().key;
-      if (!found.startsWith(prefix)) break;
-      key = found;
-      ++counts[i];
+  QString key = Fit(prefix, kSpecPositionKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecPositionChannel, 1, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_LSPD_Unpack();
+    BTRSUBIO_Read(found, kSpecPositionChannel, 1, 1, result);
+    if (result != 0) break;
+    QEM_LSPD_Unpack();
+    QString price, limit;
+    short status = 1;
+    QEMSBFVV_ReadPositionPrice(kContractPositionChannel, kCallOffPositionChannel, kExecutionCodeChannel, price, limit,
+                               status);
+    // A position without its contract position, call-off position or execution code is
+    // left as it is.
+    if (status != 0) {
+      BTRSUBIO_Unlock(found, kSpecPositionChannel, result);
+      continue;
     }
+    DeliverySpecPositionRecord& p = QemLspd();
+    if (p.priceNumber.size() != 1 || p.priceNumber < QLatin1String("1") || p.priceNumber > QLatin1String("9"))
+      p.priceNumber = "1";
+    QString packageCompany = p.packageCompany;
+    if (IsBlank(packageCompany) || QString(packageCompany).remove(QChar('*')).trimmed().isEmpty())
+      packageCompany = CompanyKey();
+    VEK00701_AddPackageVolume(Fit(packageCompany, 3) + Fit(p.packageNumber, 6) + Fit(p.packageSuffix, 4),
+                              p.storeCode, status);
+    // A package that cannot be read gives the position nothing: another package's figures
+    // would be written into it.
+    if (status != 0) {
+      BTRSUBIO_Unlock(found, kSpecPositionChannel, result);
+      continue;
+    }
+    ++count;
+    LblAntal->setText(QString::number(count));
+    lastPriced = p;
+    const PackageRecord& package = StoreOpsOf(p.storeCode)->record();
+    QString priceQuantity, quantity, secondQuantity;
+    WUTTEHAT_PackageQuantity(p.storeCode, p.code82, priceQuantity);
+    WUTTEHAT_PackageQuantity(p.storeCode, p.unit, quantity);
+    WUTTEHAT_PackageSecondQuantity(p.storeCode, p.unit, secondQuantity);
+    p.runningMetres = package.runningMetres;
+    p.volume = package.nominalVolume;
+    p.pieces = package.pieces;
+    p.quantity = quantity;
+    QEM_LSPD_Pack();
+    BTRSUBIO_Write(found, kSpecPositionChannel, 2, 1, result);
+    if (result != 0) break;
+    BTRSUBIO_Read(CompanyKey() + "K" + Fit(work_.contractNumber, 6) + Fit(p.contractPosition, 3),
+                  kContractPositionChannel, 0, 1, result);
+    if (result != 0) continue;
+    QEM_KTPD_Unpack();
+    if (Val(priceQuantity) == 0) continue;
+    QString unitPrice = QemKtpd().ownUnitPrice;
+    if (QemKthd().callOffFlag == "J") {
+      BTRSUBIO_Read(CompanyKey() + "A" + Fit(work_.contractNumber, 6) + Fit(p.contractPosition, 3) +
+                        Fit(work_.callOffNumber, 3) + Fit(p.calloffPosition, 3),
+                    kCallOffPositionChannel, 0, 1, result);
+      if (result != 0) continue;
+      QEM_ARPD_Unpack();
+      unitPrice = QemArpd().ownUnitPrice;
+    }
+    VEK00701_AddToSpecSum(unitPrice, limit, quantity, secondQuantity, status);
+    if (status != 0) break;
   }
-  positions = counts[0];
-  articleLines = counts[1];
-  LblAntal->setText(QString::number(positions));
+
+  if (lastPriced) QemLspd() = *lastPriced;
+  short status = 1;
+  QEMSBFVV_ComputeGoodsValue(kSpecSumChannel, kContractBookingChannel, kContractPositionChannel,
+                             kCallOffPositionChannel, kExecutionCodeChannel, goodsValue_, fullValue_, reducedValue_,
+                             status);
+  LblBokat->setText(QString::number(QEMSBFVV_AccountRecordCount()));
+  if (status != 0) return;
+  LblVolym[1]->setText(Formatted(packageVolume_, 6, 1));
+  LblBlpp[0]->setText(Formatted(Val(goodsValue_), 11, 2));
+  LblBlpp[1]->setText(Formatted(Val(reducedValue_), 11, 2));
+  // The contract's rate was checked when its head was read.
+  QString converted;
+  if (!SYSOREVP_ToCurrencyPrice(converted, NumText(Val(reducedValue_)), QemKthd().exchangeRate)) converted.clear();
+  LblKblp[1]->setText(Formatted(Val(converted), 11, 2));
+}
+
+void MASTER::VEK00701_AddPackageVolume(const QString& packageKey, const QString& store, short& status) {
+  status = 1;
+  const PackageStoreOps* ops = StoreOpsOf(store);
+  if (!ops) return;
+  const short channel = store == "F" ? kPackageStoreFChannel : store == "H" ? kPackageStoreHChannel
+                                                                            : kPackageStoreMChannel;
+  short result = 1;
+  BTRSUBIO_Read(packageKey, channel, 0, 1, result);
+  if (result != 0) return;
+  ops->unpack();
+  VEK00701_TakePackage(store);
+  packageVolume_ += Val(ops->record().nominalVolume);
+  status = 0;
+}
+
+void MASTER::VEK00701_TakePackage(const QString& store) {
+  const PackageStoreOps* ops = StoreOpsOf(store);
+  if (!ops) return;
+  PackageRecord& package = ops->record();
+  QString mode = package.writeMode;
+  NormalisePackage(ops->store, mode);
+  packageThickness_ = package.actualThickness;
+  packageWidth_ = package.actualWidth;
+  short usedSlots = 0;
+  PreparePackage(ops->store, usedSlots);
+}
+
+void MASTER::VEK00701_AddToSpecSum(const QString& unitPrice, const QString& limit, const QString& quantity,
+                                   const QString& secondQuantity, short& status) {
+  status = 1;
+  short result = 1;
+  QEMCLSXP_ReadSpecSum(kSpecSumChannel, "N", result);
+  const DeliverySpecPositionRecord& p = QemLspd();
+  QString sortPart;
+  QEMNLSSP_BuildSortKey(sortPart);
+  const QString key = CompanyKey() + "S" + specNumber_ + "N" + sortPart + Fit(p.priceNumber, 1);
+  if (result == 1) createdSums_.insert(key);
+  DeliverySpecSumRecord& r = QemLssp();
+  if (createdSums_.contains(key)) {
+    QString sum = NumText(Val(r.quantity) + Val(quantity));
+    WUTTEHAT_FormatQuantity(p.unit, sum);
+    r.quantity = sum;
+    QString second = NumText(Val(r.secondQuantity) + Val(secondQuantity));
+    WUTTEHAT_FormatQuantity(p.unit, second);
+    r.secondQuantity = second;
+    QEM_LSSP_StepCounter(r.packageCount, 1);
+    QEM_LSSP_StepCounter(r.secondPackageCount, 1);
+  }
+  r.actualThickness = packageThickness_;
+  r.actualWidth = packageWidth_;
+  r.storeCode = p.storeCode;
+  r.unitNumber = p.unitNumber;
+  r.unit = p.unit;
+  r.code77 = p.code82;
+  if (Val(r.unitPrice) == 0) {
+    r.unitPrice = unitPrice;
+    r.contractMark = "N";
+    r.sharePercent = limit;
+  }
+  r.contractNumber = work_.contractNumber;
+  r.contractPosition = p.contractPosition;
+  r.calloffNumber = work_.callOffNumber;
+  r.calloffPosition = p.calloffPosition;
+  r.calloffValue108 = QemArpd().reference339;
+  r.calloffValue114 = QemArpd().reference345;
+  r.userSignature = LinkArea().userSignature;
+  r.changeDate = Now().toString("yyyyMMdd");
+  QEM_LSSP_Pack();
+  if (result == 1) Put(RecordBuffer(), 1, kSpecSumKeyLength, key);
+  short written = 1;
+  BTRSUBIO_Write(key, kSpecSumChannel, result, 1, written);
+  if (written == 0) status = 0;
+}
+
+void MASTER::VEK00701_CountSpecSums(int& count) {
+  count = 0;
+  const QString prefix = CompanyKey() + "S" + specNumber_;
+  QString key = Fit(prefix, kSpecSumKeyLength);
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, kSpecSumChannel, 1, result);
+    if (result != 0) break;
+    key = CallBlock().key;
+    if (!key.startsWith(prefix)) break;
+    QEM_LSSP_Unpack();
+    BTRSUBIO_Read(CompanyKey() + Fit(QemLssp().species, 1) + Fit(QemLssp().execution, 5), kExecutionCodeChannel, 0,
+                  1, result);
+    if (result != 0) break;
+    ++count;
+  }
+}
+
+void MASTER::VEK00701_SumArticleLines(int& count) {
+  articleVolume_ = 0;
+  double amount = 0;
+  WalkSpecArticleLines(
+      2, nullptr,
+      [this] {
+        short status = 1;
+        VEK00701_AddArticleVolume(status);
+      },
+      count, amount);
+  LblVolym[2]->setText(Formatted(articleVolume_, 5, 1));
+  LblBlpp[2]->setText(Formatted(amount, 11, 2));
+}
+
+void MASTER::VEK00701_AddArticleVolume(short& status) {
+  ContractInvoiceState& s = ContractInvoice();
+  s.articleVolume = 0;
+  VEK00702_AddArticleVolume(status);
+  if (status == 0) articleVolume_ += s.articleVolume;
+}
+
+// ---- [Nästa]: the head and what records it -------------------------------------------------
+
+void MASTER::VEK00701_WriteInvoiceHead(const QString& dueDate, short& status) {
+  VEK00701_FillInvoiceHead(dueDate);
+  WriteHeadAndLink(
+      LinkKey(),
+      [this] {
+        QEM_FTKP_Clear();
+        InvoiceLinkRecord& link = QemFtkp();
+        link.companyCode = CompanyKey();
+        link.kind = "K";
+        link.orderNumber = Fit(work_.contractNumber, 6);
+        link.invoiceNumber = TxtNmmr->text();
+        link.callOffNumber = work_.callOffNumber;
+        link.userSignature = LinkArea().userSignature;
+        link.dateWritten = Now().toString("yyyyMMdd");
+        QEM_FTKP_Pack();
+      },
+      status);
+}
+
+void MASTER::VEK00701_MarkContractHead(short& status) {
+  status = 1;
+  const QString key = CompanyKey() + "K" + Fit(work_.contractNumber, 6);
+  short result = 1;
+  BTRSUBIO_Read(key, kContractHeadChannel, 1, 1, result);
+  if (result != 0) return;
+  QEM_KTHD_Unpack();
+  ContractHeadRecord& contract = QemKthd();
+  contract.latestInvoiceNumber = TxtNmmr->text();
+  contract.latestInvoiceDate = Now().toString("yyyyMMdd");
+  contract.invoicingFlag = work_.language;
+  QEM_KTHD_Pack();
+  BTRSUBIO_Write(key, kContractHeadChannel, 2, 1, result);
+  if (result != 0) return;
+  QEM_KTHD_Unpack();
+  status = 0;
+}
+
+void MASTER::VEK00701_MarkCallOffHead(short& status) {
+  status = 0;
+  if (QemKthd().callOffFlag == "N") return;
+  status = 1;
+  const QString key = CompanyKey() + "A" + Fit(work_.contractNumber, 6) + Fit(work_.callOffNumber, 3);
+  short result = 1;
+  BTRSUBIO_Read(key, kCallOffHeadChannel, 1, 1, result);
+  if (result != 0) return;
+  QEM_ARHD_Unpack();
+  CallOffHeadRecord& callOff = QemArhd();
+  callOff.latestInvoiceNumber = TxtNmmr->text();
+  callOff.latestInvoiceDate = Now().toString("yyyyMMdd");
+  callOff.invoicingFlag = work_.language;
+  QEM_ARHD_Pack();
+  BTRSUBIO_Write(key, kCallOffHeadChannel, 2, 1, result);
+  if (result != 0) return;
+  QEM_ARHD_Unpack();
+  status = 0;
+}
+
+void MASTER::VEK00701_SaveInvoiceHead(const QString& dueDate, short& status) {
+  VEK00701_WriteInvoiceHead(dueDate, status);
+  if (status != 0) return;
+  short ignored = 0;
+  YAFSNMMR_StoreNumber(kNumberSeriesChannel, "F", TxtNmmr->text(), "3", "N", ignored);
+  VEK00701_MarkSpecHead(1, status);
+  if (status == 0) VEK00701_MarkContractHead(status);
+  if (status == 0) VEK00701_MarkCallOffHead(status);
+  if (status == 0) QEMXFTKI_WriteEntry(kCustomerInvoiceIndexChannel, status);
+  if (status == 0) AskToStorePaymentTermsCode(YafKund().paymentTermsCode, work_.termsCode, status);
+  if (status != 0) status = 1;
+}
+
+// ---- [TaBort]: the invoice with everything below it ---------------------------------------
+
+void MASTER::VEK00701_ClearPositionInvoicedFlags(short& status) {
+  ShareContractState();
+  VEK00702_MarkContractPositions("B", status);
+}
+
+void MASTER::VEK00701_DeleteInvoicePositions(short& status) {
+  DeleteRecordsUnder(
+      InvoiceKey(), kInvoicePositionKeyLength, kInvoicePositionChannel,
+      [this] {
+        QEM_FTPD_Unpack();
+        // A contract or call-off position already gone has no flag to clear.
+        short ignored = 0;
+        VEK00701_ClearPositionInvoicedFlags(ignored);
+      },
+      status);
+}
+
+void MASTER::VEK00701_DeleteInvoiceSpecSums(short& status) {
+  DeleteRecordsUnder(InvoiceKey(), kInvoiceSpecSumKeyLength, kInvoiceSpecSumChannel, nullptr, status);
+}
+
+void MASTER::VEK00701_DeleteCertificationRecords(short& status) {
+  const InvoiceHeadRecord& h = QemFthd();
+  const QString prefix = CompanyKey() + Fit(h.certificationCode, 1) + Fit(h.invoiceDate, 8) + "F" + TxtNmmr->text();
+  DeleteRecordsUnder(prefix, kInvoiceCertificationKeyLength, kInvoiceCertificationChannel, nullptr, status);
+}
+
+void MASTER::VEK00701_DeleteInvoice(short& status) {
+  // What names the invoice goes only once nothing below it is left: a failed step keeps the
+  // head, so the deletion can be tried again.
+  VEK00701_DeleteInvoicePositions(status);
+  if (status == 0) VEK00701_DeleteInvoiceSpecSums(status);
+  if (status == 0) VEK00701_DeleteInvoiceArticleLines(status);
+  if (status == 0) VEK00701_DeleteCertificationRecords(status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  DeleteHeadAndReferences(LinkKey(), status);
+  if (status == 0) VEK00701_MarkSpecHead(0, status);
 }
 
 }  // namespace vek::VEK00701

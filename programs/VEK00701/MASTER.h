@@ -4,6 +4,7 @@
 // (shared with the customer invoices) or reopens one of its invoices; the head is shown from
 // the specification, its contract and call-off and its customer.
 #include <QLabel>
+#include <QSet>
 #include <QString>
 
 #include "shared/InvoiceRegistrationForm.h"
@@ -96,14 +97,43 @@ class MASTER : public InvoiceRegistrationForm {
   // an existing invoice keeps its rate, status flags and dates.
   void VEK00701_FillInvoiceHead(const QString& dueDate);
 
-  // Positions and article lines of the specification, for the start's check.
-  void VEK00701_CountPositions(int& positions, int& articleLines);
+  // The start-up walks: the specification's positions (package quantities written back and
+  // summed into the spec sums at the contract's prices, then the goods value), its spec sums
+  // and its article lines.
+  void VEK00701_SumPositions(int& count);
+  void VEK00701_CountSpecSums(int& count);
+  void VEK00701_SumArticleLines(int& count);
+  // Reads the position's package in its store and takes its figures; status 1 when it
+  // cannot be read (nothing taken).
+  void VEK00701_AddPackageVolume(const QString& packageKey, const QString& store, short& status);
+  void VEK00701_TakePackage(const QString& store);
+  void VEK00701_AddToSpecSum(const QString& unitPrice, const QString& limit, const QString& quantity,
+                             const QString& secondQuantity, short& status);
+  void VEK00701_AddArticleVolume(short& status);
+
+  // [Nästa]: the head and what records it; [TaBort]: the invoice with everything below it.
+  void VEK00701_SaveInvoiceHead(const QString& dueDate, short& status);
+  void VEK00701_WriteInvoiceHead(const QString& dueDate, short& status);
+  void VEK00701_MarkSpecHead(short action, short& status) { MarkSpecHead(action, status); }
+  void VEK00701_MarkContractHead(short& status);
+  void VEK00701_MarkCallOffHead(short& status);
+  void VEK00701_DeleteInvoice(short& status);
+  void VEK00701_DeleteInvoicePositions(short& status);
+  void VEK00701_DeleteInvoiceSpecSums(short& status);
+  void VEK00701_DeleteInvoiceArticleLines(short& status) { DeleteInvoiceArticleLines(status); }
+  void VEK00701_DeleteCertificationRecords(short& status);
+  void VEK00701_ClearPositionInvoicedFlags(short& status);
+
+  // What the walks gathered.
+  double PackageVolume() const { return packageVolume_; }
+  double ArticleVolume() const { return articleVolume_; }
+  const QString& GoodsValue() const { return goodsValue_; }
+  const QString& ReducedValue() const { return reducedValue_; }
 
  protected:
   void LoadSpecHead(short& status) override { VEK00701_LoadSpecHead(status); }
-  // Saving and deleting come with the contract invoice's save.
-  void SaveInvoice(const QString&, short& status) override { status = 1; }
-  void DeleteInvoice(short& status) override { status = 1; }
+  void SaveInvoice(const QString& dueDate, short& status) override { VEK00701_SaveInvoiceHead(dueDate, status); }
+  void DeleteInvoice(short& status) override { VEK00701_DeleteInvoice(status); }
   QString CreditDays() const override { return work_.creditDays; }
   QString OwnCurrencyCode() const override;
   QString OwnCurrencyText() const override { return work_.ownCurrencyText; }
@@ -116,8 +146,19 @@ class MASTER : public InvoiceRegistrationForm {
   static void NormaliseCertification(QString& code, QString& flag);
   void TakeExistingInvoice();
   QString CompanyKey() const;
+  QString LinkKey() const;
+  // The contract procedures shared with the invoice positions program work on this.
+  void ShareContractState();
 
   ContractWorkingValues work_;
+  double packageVolume_ = 0;
+  double articleVolume_ = 0;
+  QString goodsValue_, fullValue_, reducedValue_;
+  // The package of the position: thicknesses and widths, figures, as taken.
+  QString packageThickness_, packageWidth_;
+  // Spec sums this walk inserted: only they take quantities and counters, so that a new
+  // start does not count the same packages twice.
+  QSet<QString> createdSums_;
 };
 
 }  // namespace vek::VEK00701

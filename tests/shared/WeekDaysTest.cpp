@@ -1,4 +1,5 @@
-// Week numbers around the turns of the years, and the digit strings that count numbers up.
+// Week numbers around the turns of the years, weekdays and days of the year, and the digit
+// strings that count numbers up.
 #include <gtest/gtest.h>
 
 #include "frame/Dialogs.h"
@@ -79,6 +80,55 @@ TEST_F(WeekDaysTest, NoCalendarDateIsARuntimeReport) {
                     .startsWith(QString::fromUtf8(
                         "Modulen WEEKDAYS med PARAMETER-kod [WW] via DATEPART kan EJ utföras!\r\n\r\nProjekt: ")))
         << ReportBody(Shown()[0]).toStdString();
+  }
+}
+
+TEST_F(WeekDaysTest, WeekdayAndDayOfTheYear) {
+  // date, name, number, day of the year; status and message level (0: none)
+  struct Case {
+    const char* date;
+    const char* name;
+    short number;
+    short day;
+    short status;
+    int level;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"20240101", "MÅNDAG", 1, 1, 0, 0, ""},
+      {"2024-01-01", "MÅNDAG", 1, 1, 0, 0, ""},
+      {"20240201", "TORSDAG", 4, 32, 0, 0, ""},
+      {"2024-12-31", "TISDAG", 2, 366, 0, 0, ""},
+      {"20231231", "SÖNDAG", 7, 365, 0, 0, ""},
+      {"20240302", "LÖRDAG", 6, 62, 0, 0, ""},
+      // Blanks only: nothing to tell, and nothing changed.
+      {"        ", "", 9, 99, 0, 0, ""},
+      {"2024/01/01", "", 9, 99, 1, 3, "Modulen WEEKDAYS för VECKODAGEN får FELAKTIG parameter!\r\n\r\nIdString: 2024/01/01"},
+      {"2024 101", "", 9, 99, 1, 3, "Modulen WEEKDAYS för VECKODAGEN får FELAKTIG parameter!\r\n\r\nIdString: 2024 101"},
+      {"202401011", "", 9, 99, 1, 3, "Modulen WEEKDAYS för VECKODAGEN får FELAKTIG parameter!\r\n\r\nIdString: 202401011"},
+      {"2023-02-29", "", 9, 99, 1, 3, "Modulen WEEKDAYS för '2023-02-29' via WEEKDAY kan EJ utföras!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    dialogs::Clear();
+    WEEKDAYS_DayOfYear() = 99;
+    QString name = "x";
+    short number = 9;
+    short status = 9;
+    WEEKDAYS_WeekdayOfDate(c.date, name, number, status);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(name, QString::fromUtf8(c.name));
+    EXPECT_EQ(number, c.number);
+    EXPECT_EQ(WEEKDAYS_DayOfYear(), c.day);
+    if (c.level == 0) {
+      EXPECT_TRUE(Shown().isEmpty());
+      continue;
+    }
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_EQ(Shown()[0].level, c.level);
+    EXPECT_TRUE(Shown()[0].text.startsWith(QString::fromUtf8(c.message)) ||
+                ReportBody(Shown()[0]).startsWith(QString::fromUtf8(c.message)))
+        << Shown()[0].text.toStdString();
   }
 }
 

@@ -65,9 +65,10 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
     EXPECT_TRUE(rm::CheckDataFile(QString("D:\\VEKDATA") + file.tail, &error)) << error.toStdString();
   }
   // Five customers of the selections, three of the invoice registration, the e-invoice
-  // customer and the packaging step's customer of language 2, each with its extra record.
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 10);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 10);
+  // customer, the packaging step's customer of language 2 and the quantity and price step's
+  // represented customer with the one that represents it, each with its extra record.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-KUND.BTR").size(), 12);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\YAF\\YAF-XTRA.BTR").size(), 12);
   // The e-invoice: the company's settings, the folder and the upload script.
   EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\SYS\\SYS-EDIH.BTR").size(), 1);
   EXPECT_TRUE(QFileInfo(ws->Host("D:\\VEKDATA\\FAKTUROR")).isDir());
@@ -82,9 +83,11 @@ TEST_F(DemoWorkstationTest, BuildsFilesDataProgramsAndTheMenusHandOver) {
   // The load-out collection's contract 004401 with its call-off for its delivery notes, beside
   // the specification programs' contracts 004500 (with a call-off) and 004600, and the contract
   // selection's 004701-004708 (004702 with three call-offs), the load order's 004030 and the
-  // contract invoice's 000710 with its call-off, and the language-2 customer's 004720.
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR").size(), 14);
-  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-ARHD.BTR").size(), 6);
+  // contract invoice's 000710 with its call-off, the language-2 customer's 004720, and the
+  // contract invoice positions' 000720 and 000721 with its call-off, and the quantity and price
+  // step's 004721 with its call-off.
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTHD.BTR").size(), 17);
+  EXPECT_EQ(vek::test::StoredRecords("D:\\VEKDATA\\QEM\\QEM-ARHD.BTR").size(), 8);
   EXPECT_TRUE(QFile::exists(root.path() + "/C/VEKPROG/VEK/VEK00000.EXE"));
   EXPECT_FALSE(QDir(root.path() + "/C/VEKPROG/VEK").entryList(QDir::Files).contains("readme.txt.EXE"));
 

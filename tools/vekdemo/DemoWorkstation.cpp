@@ -36,6 +36,7 @@
 #include "records/QEM/QEM_FKFT.h"
 #include "records/QEM/QEM_FTAI.h"
 #include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTCF.h"
 #include "records/QEM/QEM_FTKI.h"
 #include "records/QEM/QEM_FTKP.h"
 #include "records/QEM/QEM_FTPD.h"
@@ -189,7 +190,7 @@ const std::vector<DemoDataFile>& DemoDataFiles() {
       // Opened by the contract invoice registration, never read there: any layout will do.
       {"\\YAF\\YAF-SORT.BTR", 100, 10},
       {"\\QEM\\QEM-BFPD.BTR", kContractBookingRecordLength, kContractBookingKeyLength},
-      {"\\QEM\\QEM-FTCF.BTR", 100, 10},
+      {"\\QEM\\QEM-FTCF.BTR", 100, kInvoiceCertificationKeyLength},
       // The invoice article programs' article buttons, groups and prices.
       {"\\DUQ\\DUQ-KNPP.BTR", kArticleButtonRecordLength, kArticleButtonKeyLength},
       {"\\DUQ\\DUQ-GRPP.BTR", kArticleGroupRecordLength, kArticleGroupKeyLength},
@@ -1055,7 +1056,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteLinkingData(error) && WriteInvoicePrint(error) && WriteEInvoice(error) && WriteDeliveryPrint(error) &&
          WriteLoadOrders(error) && WriteDeliveryAddresses(error) && WriteCompletion(error) &&
          WriteInvoiceRegistration(error) && WriteProductSteps(error) && WriteContractInvoiceRegistration(error) &&
-         WritePackagingLanguages(error) &&
+         WriteContractInvoicePositions(error) && WritePackagingLanguages(error) &&
+         WriteQuantityPriceStep(error) &&
          InstallPrograms(programDir, &installed, error) &&
          WriteMenuHandOver(error);
 }

@@ -78,6 +78,10 @@ bool WriteInvoiceRegistration(QString* error);
 // For the contract invoice registration: specification 000711 of contract 000710, call-off
 // 001 (customer 000603 of the customer invoice registration's set), with one package position.
 bool WriteContractInvoiceRegistration(QString* error);
+// For the contract invoice positions (VEK00702): contract 000720 without call-offs (positions
+// priced E, U and N, goods-value accounts) and 000721 through call-off 001; specifications
+// 000722 and 000723 with their saved invoices 000724 and 000725, and 000726 still to invoice.
+bool WriteContractInvoicePositions(QString* error);
 // For the contract selection and the first position step: contracts 004701-004708 of every
 // type, current and ended; 004701 with positions 001, 002 and 005 (pine with a variant, spruce),
 // 004702 through call-offs 001-003 (002 closed) with call-off positions in 001 only; no index
@@ -138,6 +142,10 @@ bool WriteProductSteps(QString* error);
 inline const char* const kLanguageTwoCustomer = "000401";
 inline const char* const kLanguageTwoContract = "004720";
 bool WritePackagingLanguages(QString* error);
+// For the quantity and price step (DemoVEK00209.cpp, after WriteProductSteps): class prices of
+// every dimension register product, and customer 000291 of kind "R" (represented by 000292)
+// with contract 004721 delivered through call-off 001.
+bool WriteQuantityPriceStep(QString* error);
 // For the load orders VEK00403/VEK00404: contract specification 004030 and customer
 // specification 004040, notes 01 and 02 of six packages each (DemoVEK00403.cpp).
 bool WriteLoadOrders(QString* error);

@@ -3,23 +3,7 @@
 // currency SE), specification 000100 of customer 000101 with one position (package 100001 in
 // store M, 10.200 m3) and one product sum (10 at 25.00), the customer's terms and currency,
 // and stand-ins for the programs it starts. A test changes the records before Start().
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTest>
-#include <QThread>
-#include <functional>
-#include <map>
-#include <gtest/gtest.h>
-
-#include "frame/AUTOLOAD.h"
-#include "frame/AUTOMORE.h"
-#include "frame/BTRWRARD.h"
-#include "frame/FrameState.h"
-#include "frame/LINKAREA.h"
 #include "frame/SYS_FRTG.h"
-#include "platform/FixedText.h"
 #include "programs/VEK00601/MASTER.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
@@ -52,21 +36,12 @@
 #include "records/YAF/YAF_PRIS.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "records/ZIL/ZIL_SFSH.h"
-#include "tests/records/RecordText.h"
-#include "tests/support/FrameFixture.h"
+#include "tests/programs/InvoiceRegistrationFixture.h"
 
 namespace vek::test {
 
-inline QString U(const char* text) { return QString::fromUtf8(text); }
-
-struct InvoiceDataFile {
-  const char* tail;
-  int recordLength;
-  int keyLength;
-};
-
 // Every file the program opens, in its order.
-inline const InvoiceDataFile kInvoiceFiles[] = {
+inline const RegistrationDataFile kInvoiceFiles[] = {
     {"\\SYS\\SYS-FRTG.BTR", kCompanyRecordLength, 3},
     {"\\MOF\\MOF-DATA.BTR", kShippingCodeRecordLength, kShippingCodeKeyLength},
     {"\\QEM\\QEM-LSHD.BTR", kDeliverySpecHeadLength, kDeliverySpecHeadKeyLength},
@@ -102,16 +77,6 @@ inline const InvoiceDataFile kInvoiceFiles[] = {
     {"\\YAF\\YAF-PRIS.BTR", kCustomerPriceRecordLength, kCustomerPriceKeyLength},
     {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
 };
-
-inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 inline const QString kCustomerKey = "001     " + Fit("000101", 15);
 
@@ -166,7 +131,7 @@ inline QString Article(const QString& article, const QString& factor1, const QSt
                     {{1, "001LIST " + Fit(article, 20)}, {59, "0"}, {211, factor1}, {215, factor2}});
 }
 
-class InvoiceFixture : public FrameTest {
+class InvoiceFixture : public InvoiceRegistrationFixture<VEK00601::MASTER> {
  public:
   void SetUp() override {
     FrameTest::SetUp();
@@ -232,95 +197,26 @@ class InvoiceFixture : public FrameTest {
     records["\\WUT\\WUT-PSML.BTR"] << Package("100001", "10.200");
     records["\\QEM\\QEM-LSSP.BTR"] << SpecSum("HYV", "  10.000", "     25.00");
     ws->WriteLines("C:\\WINNOLT\\SYSTEM\\LANGUAGE.DAT", {"SVENSKA", "ENGLISH"});
-    for (const char* program : {"VEK00600", "VEK00602"}) {
-      const QString standIn = kProgramFolder + program + ".EXE";
-      ws->WriteBytes(standIn, "#!/bin/sh\ntouch \"$0.ran\"\n");
-      QFile::setPermissions(ws->Host(standIn), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-  }
-  void TearDown() override {
-    Frame().master = nullptr;
-    form_.reset();
-    FrameTest::TearDown();
+    InstallStandIns({"VEK00600", "VEK00602"});
   }
 
   int Ended() const { return ended; }
-  static QString Path(const char* tail) { return Workstation::DataPath(tail); }
 
-  // Started by the invoice selection with the specification in the parameter.
   // The data files with the records set up so far.
   void CreateFiles() {
     records["\\SYS\\SYS-FRTG.BTR"].prepend(company);
     records["\\QEM\\QEM-LSHD.BTR"].prepend(spec);
     records["\\YAF\\YAF-KUND.BTR"].prepend(customer);
-    for (const InvoiceDataFile& f : kInvoiceFiles)
-      if (!missing.contains(f.tail)) ws->CreateDataFile(Path(f.tail), f.recordLength, f.keyLength, records[f.tail]);
+    CreateDataFiles(kInvoiceFiles);
   }
 
+  // Started by the invoice selection with the specification in the parameter.
   VEK00601::MASTER& Start(const QString& parameter = "000100") {
     CreateFiles();
-    AUTOLOAD_SetProgramName("VEK00601");
-    AUTOLOAD_InitGlobals();
-    LinkAreaRecord& r = LinkArea();
-    r.callingProgram = "VEK00600";
-    r.programToStart = "VEK00601";
-    r.systemCode = "VEK";
-    r.userSignature = "AB  ";
-    r.companyCode = "001";
-    r.parameter = Fit(parameter, 60);
-    r.returnCode = " ";
-    r.homeProgram = "VEK00000";
-    r.returnToProgram = "VEK00000";
-    short status = 0;
-    LINKAREA_Write(status);
-    EXPECT_EQ(status, 0);
-    LinkArea() = LinkAreaRecord();
-    form_ = std::make_unique<VEK00601::MASTER>();
-    Frame().master = form_.get();
-    form_->Form_Load();
-    return *form_;
+    return Launch("VEK00601", "VEK00600", parameter);
   }
 
-  bool Ran(const char* program) const {
-    return WaitFor([&] { return QFileInfo::exists(ws->Host(kProgramFolder + program + ".EXE") + ".ran"); });
-  }
-
-  LinkAreaRecord HandedOver() const {
-    const LinkAreaRecord own = LinkArea();
-    LinkArea() = LinkAreaRecord();
-    short status = 0;
-    LINKAREA_Read(status);
-    EXPECT_EQ(status, 0);
-    const LinkAreaRecord read = LinkArea();
-    LinkArea() = own;
-    return read;
-  }
-
-  // The texts of the messages shown so far.
-  QStringList Texts() const {
-    QStringList texts;
-    for (const auto& d : Shown()) texts << d.text;
-    return texts;
-  }
-
-  // The stored record of the file whose key begins so; empty when there is none.
-  static QString Stored(const char* tail, const QString& keyStart) {
-    for (const QString& r : StoredRecords(Path(tail)))
-      if (r.startsWith(keyStart)) return r;
-    return QString();
-  }
-
-  // Types a number into the entry and presses Enter.
-  void Enter(VEK00601::MASTER& m, const QString& number) {
-    QTest::keyClicks(m.TxtNmmr, number);
-    if (m.TxtNmmr->isEnabled() && m.TxtNmmr->text() == number) QTest::keyClick(m.TxtNmmr, Qt::Key_Return);
-  }
-
-  const QString kProgramFolder = "C:\\VEKPROG\\VEK\\";
   QString company, spec, customer;
-  std::map<QString, QStringList> records;  // by file tail, before Start
-  QStringList missing;                      // files not created
-  std::unique_ptr<VEK00601::MASTER> form_;
 };
 
 // An invoice head of the specification.

@@ -4,18 +4,7 @@
 // one position and one product sum, the contract in EUR (DE) and the call-off in SE, the
 // customer's terms, and stand-ins for the programs it starts. A test changes the records
 // before Start().
-#include <QFile>
-#include <QFileInfo>
-#include <QTest>
-#include <map>
-#include <gtest/gtest.h>
-
-#include "frame/AUTOLOAD.h"
-#include "frame/AUTOMORE.h"
-#include "frame/FrameState.h"
-#include "frame/LINKAREA.h"
 #include "frame/SYS_FRTG.h"
-#include "platform/FixedText.h"
 #include "programs/VEK00701/MASTER.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
@@ -26,6 +15,7 @@
 #include "records/QEM/QEM_FKFT.h"
 #include "records/QEM/QEM_FTAI.h"
 #include "records/QEM/QEM_FTAP.h"
+#include "records/QEM/QEM_FTCF.h"
 #include "records/QEM/QEM_FTHD.h"
 #include "records/QEM/QEM_FTKI.h"
 #include "records/QEM/QEM_FTKP.h"
@@ -47,22 +37,12 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_NMMR.h"
 #include "records/YAF/YAF_XTRA.h"
-#include "tests/records/RecordText.h"
-#include "tests/support/FrameFixture.h"
-#include "tests/support/WaitFor.h"
+#include "tests/programs/InvoiceRegistrationFixture.h"
 
 namespace vek::test {
 
-inline QString U(const char* text) { return QString::fromUtf8(text); }
-
-struct ContractDataFile {
-  const char* tail;
-  int recordLength;
-  int keyLength;
-};
-
 // Every file the program opens, in its order.
-inline const ContractDataFile kContractFiles[] = {
+inline const RegistrationDataFile kContractFiles[] = {
     {"\\SYS\\SYS-FRTG.BTR", kCompanyRecordLength, 3},
     {"\\WUT\\WUT-LFID.BTR", kLengthTableRecordLength, kLengthTableKeyLength},
     {"\\MOF\\MOF-DATA.BTR", kShippingCodeRecordLength, kShippingCodeKeyLength},
@@ -95,7 +75,7 @@ inline const ContractDataFile kContractFiles[] = {
     {"\\YAF\\YAF-GRPP.BTR", kCustomerGroupRecordLength, kCustomerGroupKeyLength},
     {"\\QEM\\QEM-NOTE.BTR", 100, kNoteKeyLength},
     {"\\YAF\\YAF-SORT.BTR", 100, 10},
-    {"\\QEM\\QEM-FTCF.BTR", 100, 10},
+    {"\\QEM\\QEM-FTCF.BTR", 100, kInvoiceCertificationKeyLength},
     {"\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordLength, kCustomerExtraRecordKeyLength},
     {"\\QEM\\QEM-FTKI.BTR", kCustomerInvoiceIndexRecordLength, kCustomerInvoiceIndexKeyLength},
 };
@@ -130,7 +110,52 @@ inline QString ContractInvoiceHead(const QString& number, std::vector<std::pair<
   return RecordText(kInvoiceHeadRecordLength, fields);
 }
 
-class ContractFixture : public FrameTest {
+// A position of specification 000200 on note 01: a package of store M delivered against
+// contract position 001 through call-off 001, position 001, in m3.
+inline QString ContractSpecPosition(const QString& position, const QString& package,
+                                    std::vector<std::pair<int, QString>> changes = {}) {
+  std::vector<std::pair<int, QString>> fields = {{1, "001S00020001" + position + "M" + package + "    "},
+                                                 {26, "A"},
+                                                 {27, "000300"},
+                                                 {33, "001"},
+                                                 {36, "001"},
+                                                 {39, "001"},
+                                                 {43, "F"},
+                                                 {44, "A "},
+                                                 {46, "50   "},
+                                                 {51, "100  "},
+                                                 {66, "00100"},
+                                                 {71, "18"},
+                                                 {75, "3"},
+                                                 {76, "M3"},
+                                                 {82, "M3"},
+                                                 {86, "001"},
+                                                 {99, "1"}};
+  fields.insert(fields.end(), changes.begin(), changes.end());
+  return RecordText(kSpecPositionRecordLength, fields);
+}
+
+// A package of store M, 50 x 100, 400 pieces, 2,000 running metres: 10 m3; never recounted.
+inline QString ContractPackage(const QString& number) {
+  return RecordText(kPackageRecordLength, {{1, "001" + number + "    "},
+                                           {35, "F"},
+                                           {36, "A "},
+                                           {38, "50   "},
+                                           {43, "100  "},
+                                           {48, "50   "},
+                                           {53, "100  "},
+                                           {58, "00100"},
+                                           {63, "18"},
+                                           {369, "   400"},
+                                           {375, " 2000.00"},
+                                           {383, "10.000"},
+                                           {409, "10.000"},
+                                           {421, "0000"},
+                                           {464, "J"},
+                                           {487, "T"}});
+}
+
+class ContractFixture : public InvoiceRegistrationFixture<VEK00701::MASTER> {
  public:
   void SetUp() override {
     FrameTest::SetUp();
@@ -141,6 +166,8 @@ class ContractFixture : public FrameTest {
                                                 {247, "0"},
                                                 {248, "06"},
                                                 {253, "000123"},
+                                                {303, "5"},
+                                                {304, "20"},
                                                 {372, "SE"},
                                                 {471, "N"}});
     spec = RecordText(kDeliverySpecHeadLength, {{1, "001S000200"},
@@ -206,22 +233,23 @@ class ContractFixture : public FrameTest {
                                    << RecordText(kShippingCodeRecordLength,
                                                  {{1, "VKSE"}, {5, " 1.0000"}, {12, "SEK"}, {37, "S"}});
     records["\\WUT\\WUT-LFID.BTR"] << RecordText(kLengthTableRecordLength, {{1, "0010"}});
-    records["\\QEM\\QEM-LSPD.BTR"] << RecordText(kSpecPositionRecordLength,
-                                                 {{1, "001S00020001" + QString("01") + "M100001    "}, {43, "F"}});
+    records["\\QEM\\QEM-LSPD.BTR"] << ContractSpecPosition("01", "100001");
+    records["\\WUT\\WUT-PSML.BTR"] << ContractPackage("100001");
+    records["\\QEM\\QEM-KTPD.BTR"] << RecordText(kContractPositionRecordLength, {{1, "001K000300001"},
+                                                                                 {14, "F"},
+                                                                                 {15, "A "},
+                                                                                 {27, "00100"},
+                                                                                 {240, "   1200.00"},
+                                                                                 {371, "100"}});
+    records["\\QEM\\QEM-ARPD.BTR"] << RecordText(kCallOffPositionRecordLength, {{1, "001A000300001001001"},
+                                                                                {246, "   1000.00"},
+                                                                                {339, "000010"},
+                                                                                {345, "000020"},
+                                                                                {377, "100"}});
+    records["\\WUT\\WUT-UFKD.BTR"] << RecordText(kExecutionCodeRecordLength, {{1, "001F00100"}, {356, "J"}});
     ws->WriteLines("C:\\WINNOLT\\SYSTEM\\LANGUAGE.DAT", {"SVENSKA", "ENGLISH"});
-    for (const char* program : {"VEK00700", "VEK00702"}) {
-      const QString standIn = kProgramFolder + program + ".EXE";
-      ws->WriteBytes(standIn, "#!/bin/sh\ntouch \"$0.ran\"\n");
-      QFile::setPermissions(ws->Host(standIn), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    InstallStandIns({"VEK00700", "VEK00702"});
   }
-  void TearDown() override {
-    Frame().master = nullptr;
-    form_.reset();
-    FrameTest::TearDown();
-  }
-
-  static QString Path(const char* tail) { return Workstation::DataPath(tail); }
 
   void CreateFiles() {
     records["\\SYS\\SYS-FRTG.BTR"].prepend(company);
@@ -229,67 +257,21 @@ class ContractFixture : public FrameTest {
     records["\\YAF\\YAF-KUND.BTR"].prepend(customer);
     records["\\QEM\\QEM-KTHD.BTR"].prepend(contract);
     records["\\QEM\\QEM-ARHD.BTR"].prepend(callOff);
-    for (const ContractDataFile& f : kContractFiles)
-      if (!missing.contains(f.tail)) ws->CreateDataFile(Path(f.tail), f.recordLength, f.keyLength, records[f.tail]);
+    CreateDataFiles(kContractFiles);
   }
 
   // Started by the contract invoice selection with the specification in the parameter.
   VEK00701::MASTER& Start(const QString& parameter = "000200") {
     CreateFiles();
-    AUTOLOAD_SetProgramName("VEK00701");
-    AUTOLOAD_InitGlobals();
-    LinkAreaRecord& r = LinkArea();
-    r.callingProgram = "VEK00700";
-    r.programToStart = "VEK00701";
-    r.systemCode = "VEK";
-    r.userSignature = "AB  ";
-    r.companyCode = "001";
-    r.parameter = Fit(parameter, 60);
-    r.returnCode = " ";
-    r.homeProgram = "VEK00000";
-    r.returnToProgram = "VEK00000";
-    short status = 0;
-    LINKAREA_Write(status);
-    EXPECT_EQ(status, 0);
-    LinkArea() = LinkAreaRecord();
-    form_ = std::make_unique<VEK00701::MASTER>();
-    Frame().master = form_.get();
-    form_->Form_Load();
-    return *form_;
+    return Launch(parameter);
   }
 
-  bool Ran(const char* program) const {
-    return WaitFor([&] { return QFileInfo::exists(ws->Host(kProgramFolder + program + ".EXE") + ".ran"); });
+  // Started again on the files as they are.
+  VEK00701::MASTER& Launch(const QString& parameter = "000200") {
+    return InvoiceRegistrationFixture::Launch("VEK00701", "VEK00700", parameter);
   }
 
-  LinkAreaRecord HandedOver() const {
-    const LinkAreaRecord own = LinkArea();
-    LinkArea() = LinkAreaRecord();
-    short status = 0;
-    LINKAREA_Read(status);
-    EXPECT_EQ(status, 0);
-    const LinkAreaRecord read = LinkArea();
-    LinkArea() = own;
-    return read;
-  }
-
-  QStringList Texts() const {
-    QStringList texts;
-    for (const auto& d : Shown()) texts << d.text;
-    return texts;
-  }
-
-  // Types a number into the entry and presses Enter.
-  void Enter(VEK00701::MASTER& m, const QString& number) {
-    QTest::keyClicks(m.TxtNmmr, number);
-    if (m.TxtNmmr->isEnabled() && m.TxtNmmr->text() == number) QTest::keyClick(m.TxtNmmr, Qt::Key_Return);
-  }
-
-  const QString kProgramFolder = "C:\\VEKPROG\\VEK\\";
   QString company, spec, contract, callOff, customer;
-  std::map<QString, QStringList> records;  // by file tail, before Start
-  QStringList missing;                      // files not created
-  std::unique_ptr<VEK00701::MASTER> form_;
 };
 
 }  // namespace vek::test

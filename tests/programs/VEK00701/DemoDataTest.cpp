@@ -52,6 +52,10 @@ TEST_F(ContractDemoDataTest, TheContractSpecificationOpensReadyForAnInvoiceNumbe
   EXPECT_EQ(form_->Working().creditDays, "045");
   EXPECT_EQ(form_->LblVkod->text(), "SEK");
   EXPECT_TRUE(form_->TxtNmmr->isEnabled());
+  // The package at the call-off's price: 10.26 m3 at 1,450.00.
+  EXPECT_EQ(form_->LblAntal->text(), "1");
+  EXPECT_EQ(form_->LblBlpp[0]->text(), "      14877.00");
+  EXPECT_EQ(form_->LblKblp[1]->text(), "      14877.00");
 }
 
 }  // namespace

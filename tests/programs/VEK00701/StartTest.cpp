@@ -104,6 +104,13 @@ TEST_F(ContractStartTest, StartFailuresGoBackToTheSelection) {
          f.callOff = f.callOff.left(478) + "NO" + f.callOff.mid(480);
        },
        ""},
+      // Chosen: the goods value is converted at the contract's own rate; one that cannot
+      // convert is refused when the contract is read.
+      {"contract's own rate 0",
+       [](ContractFixture& f) { f.contract = f.contract.left(718) + " 0.0000" + f.contract.mid(725); },
+       "VkString:  0.0000"},
+      {"contract's own rate blank",
+       [](ContractFixture& f) { f.contract = f.contract.left(718) + "       " + f.contract.mid(725); }, "SYSOREVP"},
       {"no positions",
        [](ContractFixture& f) { f.records["\\QEM\\QEM-LSPD.BTR"].clear(); },
        U("Angivet SPECIFIKATIONS-nummer '000200' har EJ några SPECIFIKATIONS-positioner!")},

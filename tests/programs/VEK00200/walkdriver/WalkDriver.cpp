@@ -3,7 +3,8 @@
 // VEK_<PROGRAM>_FROM (default the menu) it clicks the controls named in VEK_<PROGRAM>_CLICKS;
 // started by any other it only starts and ends, so a walk that comes back stops there. Each
 // run adds a line to C:\CHAINLOG\<PROGRAM>.TXT: the calling program, the parameter received and
-// the messages shown. Built once for each program of the walks.
+// the messages shown. The name "Close" closes the window by its close box and answers the
+// closing question [Ja]. Built once for each program of the walks.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
   Line() = "from=" + caller + " parameter=[" + vek::LinkArea().keptParameter + "]";
   if (caller == Setting("FROM", "VEK00000")) {
     for (const QString& name : Setting("CLICKS", QString()).split(',', Qt::SkipEmptyParts)) {
+      if (name == "Close") {
+        vek::dialogs::PushAnswer(vek::dialogs::kYes);
+        form.close();
+        continue;
+      }
       auto* control = form.findChild<QWidget*>(name);
       if (control) QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
     }

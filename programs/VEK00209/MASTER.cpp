@@ -1,0 +1,1002 @@
+#include "programs/VEK00209/MASTER.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QKeyEvent>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/AUTOMORE.h"
+#include "frame/BTRCHANL.h"
+#include "frame/BTRSUBIO.h"
+#include "frame/BTRWRARD.h"
+#include "frame/Colors.h"
+#include "frame/DISKUNIT.h"
+#include "frame/FormControls.h"
+#include "frame/FrameState.h"
+#include "frame/GOTFOCUS.h"
+#include "frame/LINKAREA.h"
+#include "frame/READFRTG.h"
+#include "frame/SPARHTDM.h"
+#include "frame/SPARTBLT.h"
+#include "frame/SYS_FRTG.h"
+#include "frame/TESTNEJA.h"
+#include "platform/FixedText.h"
+#include "platform/Numbers.h"
+#include "records/QEM/QEMKARPD.h"
+#include "records/QEM/QEMKKTPD.h"
+#include "records/QEM/QEMSEHKP.h"
+#include "records/QEM/QEMTKTHD.h"
+#include "records/QEM/QEM_ARHD.h"
+#include "records/QEM/QEM_ARPD.h"
+#include "records/QEM/QEM_ARPI.h"
+#include "records/QEM/QEM_ARSN.h"
+#include "records/QEM/QEM_KTHD.h"
+#include "records/QEM/QEM_KTPD.h"
+#include "records/QEM/QEM_KTPI.h"
+#include "records/QEM/QEM_KTVP.h"
+#include "records/SYS/SYSOREVP.h"
+#include "records/WUT/WUT_DSNA.h"
+#include "records/WUT/WUT_FTKD.h"
+#include "records/WUT/WUT_KTKD.h"
+#include "records/WUT/WUT_PRIS.h"
+#include "records/WUT/WUT_TSKD.h"
+#include "records/WUT/WUT_UFKD.h"
+#include "records/WUT/WUT_VAKD.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAF_KUND.h"
+#include "records/YAF/YAF_XTRA.h"
+#include "shared/ContractChain.h"
+#include "shared/TESTHTDM.h"
+#include "shared/TESTMAXV.h"
+#include "shared/TouchForm.h"
+#include "shared/WEEKDAYS.h"
+#include "shared/WUTLATLB.h"
+
+namespace vek::VEK00209 {
+
+namespace {
+
+using namespace touch;
+
+constexpr quint32 kFieldGrey = 0xD3D3D3;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width) {
+  return NewLabel(parent, nullptr, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
+}
+
+QLabel* Value(QWidget* parent, const char* name, int left, int top, int width) {
+  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAutoFillBackground(true);
+  return l;
+}
+
+QLineEdit* Entry(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
+  auto* t = new QLineEdit(parent);
+  t->setObjectName(name);
+  t->setMaxLength(maxLength);
+  t->setAlignment(Qt::AlignRight);
+  t->setFont(QFont("Courier New", 16, QFont::Bold));
+  SetTwipsGeometry(t, left, top, width, 500);
+  return t;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height) {
+  return NewButton(parent, name, caption, QFont("Calibri", 16, QFont::Bold), left, top, width, height);
+}
+
+QString Stripped(const QString& text) {
+  QString result;
+  int length = 0;
+  SPARTBLT_StripBlanks(text, result, length);
+  return result;
+}
+
+QString Formatted(QString text, short integerDigits, int decimals) {
+  short sign = 0;
+  SPARHTDM_FormatNumber(text, integerDigits, decimals, sign);
+  return text;
+}
+
+// The highest unit price a price unit takes.
+QString PriceMaximum(const QString& priceUnitCode) {
+  if (priceUnitCode == "0" || priceUnitCode == "1") return "999.99";
+  if (priceUnitCode == "2") return "9999.99";
+  if (priceUnitCode == "3" || priceUnitCode == "4") return "99999.99";
+  return "9999999.99";  // no unit: only the field's own width
+}
+
+}  // namespace
+
+QString UnitCode(const QString& unit) {
+  static const QStringList units = {"ST", "LM", "M2", "M3", "PK"};
+  const qsizetype at = units.indexOf(unit);
+  return at < 0 ? QString(" ") : QString::number(at);
+}
+
+MASTER::MASTER() : MainForm("VEK00209", 12900, 10200) {
+  setWindowTitle("VEK00209");
+  NewLabel(this, "RubText", U(" Registrera KontraktPositioner!"), QFont("Calibri", 20, QFont::Bold), 120, 60, 7000,
+           500);
+  Caption(this, U("Företag:"), 120, 620, 1300);
+  LblFtgid = Value(this, "LblFtgid", 1500, 620, 700);
+  LblFnamn = Value(this, "LblFnamn", 2300, 620, 4800);
+  Caption(this, "Kontrakt:", 120, 1060, 1300);
+  LblKtnmr = Value(this, "LblKtnmr", 1500, 1060, 1000);
+  LblKpnmr = Value(this, "LblKpnmr", 2600, 1060, 600);
+  Caption(this, "Avrop:", 3300, 1060, 900);
+  LblArnmr = Value(this, "LblArnmr", 4200, 1060, 600);
+  Caption(this, "Avropskod:", 4900, 1060, 1300);
+  LblAvrop = Value(this, "LblAvrop", 6200, 1060, 400);
+  Caption(this, "Kund:", 120, 1500, 1300);
+  LblKoden = Value(this, "LblKoden", 1500, 1500, 500);
+  LblGrupp = Value(this, "LblGrupp", 2100, 1500, 700);
+  LblIdent = Value(this, "LblIdent", 2900, 1500, 3200);
+  LblKnamn = Value(this, "LblKnamn", 1500, 1940, 4600);
+  Caption(this, U("Träslag:"), 120, 2440, 1300);
+  LblTskod = Value(this, "LblTskod", 1500, 2440, 400);
+  LblTsnmn = Value(this, "LblTsnmn", 2000, 2440, 1600);
+  Caption(this, "Kvalitet:", 3700, 2440, 1100);
+  LblKtkod = Value(this, "LblKtkod", 4800, 2440, 500);
+  LblKtnmn = Value(this, "LblKtnmn", 5400, 2440, 1800);
+  Caption(this, "Uf:", 120, 2880, 1300);
+  LblUfkod = Value(this, "LblUfkod", 1500, 2880, 900);
+  LblUfnmn = Value(this, "LblUfnmn", 2500, 2880, 4700);
+  Caption(this, "Fukt:", 120, 3320, 1300);
+  LblFtkod = Value(this, "LblFtkod", 1500, 3320, 500);
+  LblFtnmn = Value(this, "LblFtnmn", 2100, 3320, 2200);
+  Caption(this, "Nominell:", 120, 3760, 1300);
+  Caption(this, "Aktuell:", 3400, 3760, 1100);
+  for (int i = 1; i <= 2; ++i) {
+    LblTjock[i] = Value(this, qPrintable(QString("LblTjock_%1").arg(i)), i == 1 ? 1500 : 4500, 3760, 800);
+    LblBredd[i] = Value(this, qPrintable(QString("LblBredd_%1").arg(i)), i == 1 ? 2400 : 5400, 3760, 800);
+  }
+  Caption(this, "Valuta:", 120, 4200, 1300);
+  LblKurs = Value(this, "LblKurs", 1500, 4200, 1000);
+  LblEkod = Value(this, "LblEkod", 2600, 4200, 600);
+  Caption(this, "Prislista:", 3400, 4200, 1300);
+  LblPnmmr = Value(this, "LblPnmmr", 4700, 4200, 400);
+
+  Caption(this, "Antal:", 120, 4800, 1300);
+  TxtEhat = Entry(this, "TxtEhat", 9, 1500, 4740, 2000);
+  LblEhkod = Value(this, "LblEhkod", 3600, 4800, 500);
+  LblDmkod = Value(this, "LblDmkod", 4200, 4800, 300);
+  Caption(this, "Pris:", 120, 5360, 1300);
+  LblKpris = Value(this, "LblKpris", 1500, 5360, 2000);
+  Caption(this, "Pris:", 120, 5920, 1300);
+  TxtEgap = Entry(this, "TxtEgap", 10, 1500, 5860, 2000);
+  LblPrkod = Value(this, "LblPrkod", 3600, 5920, 500);
+  Caption(this, "Prislista:", 4200, 5920, 1300);
+  LblPtype = Value(this, "LblPtype", 5500, 5920, 400);
+  Caption(this, "Rabatt:", 120, 6480, 1300);
+  TxtRbtt = Entry(this, "TxtRbtt", 5, 1500, 6420, 1200);
+  Caption(this, "%", 2800, 6480, 400);
+  Caption(this, "Belopp:", 120, 7040, 1300);
+  TxtBlpp = Entry(this, "TxtBlpp", 14, 1500, 6980, 2800);
+
+  CreateNumberPad(8300, 1200, 1000);
+  CmdDot = Button(this, "CmdDot", "[.]", 10300, 4200, 1000, 1000);
+  CmdSudda = Button(this, "CmdSudda", "Rensa", 8300, 5400, 1400, 900);
+  CmdSpara = Button(this, "CmdSpara", "Klart", 9800, 5400, 1500, 900);
+  CmdInfo = Button(this, "CmdInfo", "!", 11400, 5400, 600, 900);
+  const int bottom = InsideHeightTwips() - 1300;
+  CmdKlar = Button(this, "CmdKlar", "OK", 120, bottom, 1800, 900);
+  CmdBryt = Button(this, "CmdBryt", "AvBryt", 2000, bottom, 1800, 900);
+  CmdExit->setText(U("ÅTER"));
+
+  for (int i = 0; i < 10; ++i) {
+    CmdNmr[i]->setFocusPolicy(Qt::NoFocus);
+    connect(CmdNmr[i], &QPushButton::clicked, this, [this, i] { CmdNmr_Click(i); });
+  }
+  for (QPushButton* b : {CmdDot, CmdSudda, CmdInfo}) b->setFocusPolicy(Qt::NoFocus);
+  connect(CmdDot, &QPushButton::clicked, this, [this] { CmdDot_Click(); });
+  connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
+  connect(CmdSpara, &QPushButton::clicked, this, [this] { CmdSpara_Click(); });
+  connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
+  connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
+  connect(TxtEhat, &QLineEdit::textEdited, this, [this] { TxtEhat_Change(); });
+  connect(TxtEgap, &QLineEdit::textEdited, this, [this] { TxtEgap_Change(); });
+  connect(TxtRbtt, &QLineEdit::textEdited, this, [this] { TxtRbtt_Change(); });
+  connect(TxtBlpp, &QLineEdit::textEdited, this, [this] { TxtBlpp_Change(); });
+  for (QWidget* w : std::initializer_list<QWidget*>{TxtEhat, TxtEgap, TxtRbtt, TxtBlpp, CmdKlar, CmdBryt, CmdExit})
+    w->installEventFilter(this);
+}
+
+bool MASTER::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      // Focus given back when the window is active again runs no handler.
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) RunGotFocus(w);
+      break;
+    case QEvent::FocusOut:
+      if (Frame().focusTextLock == 0 && w->isEnabled() && qobject_cast<QLineEdit*>(w))
+        SetBackColor(w, color::kWhite);
+      break;
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key != Qt::Key_Return && key != Qt::Key_Enter) break;
+      // [ENTER] accepts the price, the discount and the total, never the quantity.
+      if (w == TxtEgap) VEK00209_AcceptPrice();
+      else if (w == TxtRbtt) VEK00209_AcceptDiscount();
+      else if (w == TxtBlpp) VEK00209_AcceptTotal();
+      else break;
+      return true;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+void MASTER::RunGotFocus(QWidget* w) {
+  if (Frame().focusTextLock == 1) return;
+  if (w == TxtEhat) TxtEhat_GotFocus();
+  else if (w == TxtEgap) TxtEgap_GotFocus();
+  else if (w == TxtRbtt) TxtRbtt_GotFocus();
+  else if (w == TxtBlpp) TxtBlpp_GotFocus();
+  else if (w == CmdKlar) CmdKlar_GotFocus();
+  else if (w == CmdBryt) CmdBryt_GotFocus();
+  else if (w == CmdExit) CmdExit_GotFocus();
+}
+
+void MASTER::FocusOn(QWidget* control) {
+  if (control->hasFocus()) RunGotFocus(control);
+  else control->setFocus();
+}
+
+void MASTER::Refocus(QWidget* control) {
+  Enable(control, color::kWhite);
+  Frame().focusTextLock = 0;
+  FocusOn(control);
+}
+
+void MASTER::SetLocked(QLineEdit* field, const QString& text) {
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  field->setText(text);
+  f.focusTextLock = lock;
+}
+
+QString MASTER::CompanyCode() const { return Fit(LinkArea().companyCode, 3); }
+
+QLineEdit* MASTER::StateField() const {
+  switch (state_) {
+    case 1: return TxtEhat;
+    case 2: return TxtEgap;
+    case 3: return TxtRbtt;
+    case 4: return okFocused_ ? nullptr : TxtBlpp;
+    default: return nullptr;
+  }
+}
+
+int MASTER::StateWidth() const {
+  QLineEdit* field = StateField();
+  return field ? field->maxLength() : 0;
+}
+
+void MASTER::DisableButtons() {
+  for (QPushButton* b : CmdNmr) Disable(b, color::kGrey);
+  for (QPushButton* b : {CmdDot, CmdSpara, CmdSudda, CmdKlar, CmdBryt, CmdExit, CmdInfo}) Disable(b, color::kGrey);
+}
+
+void MASTER::DisableFields() {
+  for (QWidget* w : std::initializer_list<QWidget*>{TxtEhat, TxtEgap, TxtRbtt, TxtBlpp}) Disable(w, kFieldGrey);
+}
+
+void MASTER::EnablePad(bool withDot) {
+  for (QPushButton* b : CmdNmr) Enable(b, kLightGrey);
+  if (withDot) Enable(CmdDot, kLightGrey);
+}
+
+bool MASTER::CheckTyped(QLineEdit* field, short integerDigits, short decimals) {
+  QString text = field->text();
+  short sign = 0;
+  short status = 0;
+  TESTHTDM_CheckNumberText(text, integerDigits, decimals, sign, status);
+  return status == 0;
+}
+
+bool MASTER::CheckAtAccept(QLineEdit* field, const QString& text, short integerDigits, short decimals) {
+  // A pad entry is not checked while it is keyed; a value wider than its field would be kept
+  // as keyed by the formatting and saved so. It is refused here and entered again.
+  QString checked = text;
+  short sign = 0;
+  short status = 0;
+  TESTHTDM_CheckNumberText(checked, integerDigits, decimals, sign, status);
+  if (status == 0) return true;
+  SetLocked(field, QString());
+  Disable(CmdSpara, color::kGrey);
+  Disable(CmdSudda, color::kGrey);
+  Refocus(field);
+  return false;
+}
+
+bool MASTER::PriceIsZero() const { return NumericValue(TxtEgap->text()) == 0; }
+
+void MASTER::Form_Load() {
+  BTRWRARD_InitProgram("2022-10-19");
+  DisableFields();
+  DisableButtons();
+  state_ = 0;
+  short status = 0;
+  DISKUNIT_Read(status);
+  if (status == 0) LINKAREA_Read(status);
+  if (status == 0) {
+    contract_ = Fit(chain::Contract(), 6);
+    callOff_ = Fit(chain::CallOff(), 3);
+    position_ = Fit(chain::Position(), 3);
+    species_ = Fit(chain::Species(), 1);
+    quality_ = Fit(chain::Quality(), 2);
+    execution_ = Fit(chain::Execution(), 5);
+    moisture_ = Fit(chain::Moisture(), 2);
+    dimension_ = Fit(chain::Dimension(), 10);
+    const QString units = chain::Units();
+    quantityUnit_ = Cut(units, 1, 2);
+    priceUnit_ = Cut(units, 3, 2);
+    decimals_ = Cut(units, 5, 1);
+    VEK00209_OpenFiles(status);
+  }
+  if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
+  if (status == 0) {
+    LblKtnmr->setText(contract_);
+    LblKpnmr->setText(position_);
+    LblArnmr->setText(callOff_);
+    LblTskod->setText(species_);
+    LblKtkod->setText(quality_);
+    LblUfkod->setText(execution_);
+    LblFtkod->setText(moisture_);
+    LblEhkod->setText(quantityUnit_);
+    LblPrkod->setText(priceUnit_);
+    LblDmkod->setText(decimals_);
+    // The call-off position is numbered by the day of the year the step was started.
+    QString name;
+    short number = 0;
+    short dated = 0;
+    WEEKDAYS_WeekdayOfDate(Frame().dateText, name, number, dated);
+    callOffPosition_ = QString::number(WEEKDAYS_DayOfYear());
+    SPARTBLT_PadLeftZeros(callOffPosition_, 3);
+    quantityUnitCode_ = UnitCode(quantityUnit_);
+    priceUnitCode_ = UnitCode(priceUnit_);
+    VEK00209_ReadPosition(status);
+  }
+  if (status != 0) {
+    CmdExit_Click();
+    return;
+  }
+  activateWindow();
+  AUTOMORE_DoEvents();
+  Refocus(TxtEhat);
+}
+
+void MASTER::VEK00209_OpenFiles(short& status) {
+  using Open = void (*)(short, short&);
+  static const struct {
+    short channel;
+    Open open;
+  } files[] = {{kCompanyChannel, SYS_FRTG_Open},
+               {kContractChannel, QEM_KTHD_Open},
+               {kCallOffChannel, QEM_ARHD_Open},
+               {kCustomerChannel, YAF_KUND_Open},
+               {kExtraChannel, YAF_XTRA_Open},
+               {kPositionChannel, QEM_KTPD_Open},
+               {kSpeciesChannel, WUT_TSKD_Open},
+               {kQualityChannel, WUT_KTKD_Open},
+               {kExecutionChannel, WUT_UFKD_Open},
+               {kMoistureChannel, WUT_FTKD_Open},
+               {kVariantChannel, WUT_VAKD_Open},
+               {kDimensionChannel, WUT_DSNA_Open},
+               {kPriceListChannel, WUT_PRIS_Open},
+               {kPositionIndexChannel, QEM_KTPI_Open},
+               {kContractPriceChannel, QEM_KTVP_Open},
+               {kCallOffPositionChannel, QEM_ARPD_Open},
+               {kCallOffIndexChannel, QEM_ARPI_Open},
+               {kCallOffOrderChannel, QEM_ARSN_Open}};
+  status = 0;
+  for (const auto& f : files) {
+    f.open(f.channel, status);
+    if (status != 0) {
+      status = 1;
+      return;
+    }
+  }
+}
+
+void MASTER::ReadCode(const QString& key, short channel, void (*unpack)(), short& status) {
+  BTRSUBIO_Read(key, channel, 0, 1, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  unpack();
+}
+
+void MASTER::VEK00209_ReadPosition(short& status) {
+  const QString co = CompanyCode();
+  ReadCode(co + "K" + contract_, kContractChannel, QEM_KTHD_Unpack, status);
+  if (status != 0) return;
+  const ContractHeadRecord& head = QemKthd();
+  LblKurs->setText(head.exchangeRate);
+  LblEkod->setText(head.currencyLetters);
+  QString country = head.customerCountry, group = head.customerGroup, identity = head.customerIdentity;
+  LblKoden->setText(country);
+  LblGrupp->setText(group);
+  LblIdent->setText(identity);
+  rateFirstRead_ = head.exchangeRate;
+  QString code = head.callOffFlag;
+  LblAvrop->setText(code);
+  short checked = 0;
+  TESTNEJA_CheckYesNo(code, checked);
+  SetForeColor(LblAvrop, Frame().answerForeColor);
+  SetBackColor(LblAvrop, Frame().answerBackColor);
+  // A code other than J or N counts as a contract without call-offs.
+  QEMTKTHD_NormaliseCallOffFlag();
+  callOffCode_ = QemKthd().callOffFlag;
+
+  QEMKKTPD_UpdateContract(kContractChannel, kPositionChannel, kCallOffPositionChannel, kContractPriceChannel,
+                          status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  if (callOffCode_ == "J") {
+    ReadCode(co + "A" + contract_ + callOff_, kCallOffChannel, QEM_ARHD_Unpack, status);
+    if (status != 0) return;
+    QEMKARPD_UpdateCallOff(kCallOffChannel, kCallOffPositionChannel, status);
+    if (status != 0) {
+      status = 1;
+      return;
+    }
+  } else {
+    SetBackColor(LblArnmr, kFieldGrey);
+  }
+
+  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kExtraChannel, country, group, identity, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  priceClass_ = YafKund().priceClass;
+  LblPnmmr->setText(priceClass_);
+  LblKnamn->setText(YafKund().name);
+  VEK00209_TakeAssociatedCustomer(status);
+  if (status != 0) return;
+
+  // Held from here until [OK] updates it or [ÅTER] deletes it.
+  BTRSUBIO_Read(co + "K" + contract_ + position_, kPositionChannel, 1, 1, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  QEM_KTPD_Unpack();
+
+  ReadCode(co + species_, kSpeciesChannel, WUT_TSKD_Unpack, status);
+  if (status != 0) return;
+  LblTsnmn->setText(WUT_TSKD_Name(0));
+  ReadCode(co + quality_, kQualityChannel, WUT_KTKD_Unpack, status);
+  if (status != 0) return;
+  LblKtnmn->setText(WUT_KTKD_Name(0));
+  qualityCode131_ = WutKtkd().contractCode;
+  ReadCode(co + species_ + execution_, kExecutionChannel, WUT_UFKD_Unpack, status);
+  if (status != 0) return;
+  LblUfnmn->setText(WUT_UFKD_Name(0));
+  sizeKind_ = WutUfkd().sizeKind;
+  LblPtype->setText(WutUfkd().customerPriceDigit);
+  ReadCode(co + moisture_, kMoistureChannel, WUT_FTKD_Unpack, status);
+  if (status != 0) return;
+  LblFtnmn->setText(WutFtkd().name);
+  VEK00209_ShowDimensions(status);
+}
+
+void MASTER::VEK00209_ShowDimensions(short& status) {
+  QString s = species_, q = quality_, e = execution_, d = dimension_;
+  WUTLATLB_ReadDimension(kDimensionChannel, 0, s, q, e, d, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  LblTjock[1]->setText(WutDsna().actualThickness);
+  LblBredd[1]->setText(WutDsna().actualWidth);
+  LblTjock[2]->setText(dimension_.left(5));
+  LblBredd[2]->setText(dimension_.right(5));
+}
+
+void MASTER::VEK00209_TakeAssociatedCustomer(short& status) {
+  status = 0;
+  listClass_ = priceClass_;
+  if (YafKund().status != "R") return;
+  // The list price is the associated customer's; discount and own-price flag stay the
+  // customer's own.
+  YAFLKIXP_ReadAssociatedCustomer(kCustomerChannel, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  listClass_ = YafKund().priceClass;
+  YAFLKIXP_RereadCustomer(kCustomerChannel, status);
+  if (status != 0) status = 1;
+}
+
+void MASTER::VEK00209_LookUpListPrice(QString& listPrice) {
+  listPrice.clear();
+  QString listCode = Fit(QemKthd().contractType, 1);
+  if (listCode != "L" && listCode != "P" && listCode != "N") listCode = "N";
+  const QString key = CompanyCode() + Fit(SysFrtg().currencyCountry, 2) + species_ + listCode +
+                      Fit(priceUnitCode_, 1) + execution_ + quality_ + dimension_;
+  short status = 1;
+  BTRSUBIO_Read(key, kPriceListChannel, 0, 0, status);
+  if (status != 0) {
+    WUT_PRIS_Clear();
+    SetBackColor(LblKpris, kLightRed);
+    LblKpris->setText(QString());
+    return;
+  }
+  WUT_PRIS_Unpack();
+  QString priceClass = listClass_;
+  QString priceType;
+  QEMSEHKP_PickClassPrice(priceClass, priceType, listPrice);
+  listPrice.remove(QChar(' '));
+  SetBackColor(LblKpris, kLightGreen);
+  LblKpris->setText(listPrice);
+  if (NumericValue(TxtEgap->text()) == 0) SetLocked(TxtEgap, listPrice);
+}
+
+// Quantity.
+
+void MASTER::TxtEhat_GotFocus() {
+  SetStatus(U("Ange ANTAL enligt ENHETEN eller TRYCK på NUMMER-knapparna!"));
+  state_ = 1;
+  okFocused_ = false;
+  DisableButtons();
+  for (QWidget* w : std::initializer_list<QWidget*>{TxtEgap, TxtRbtt, TxtBlpp}) Disable(w, kFieldGrey);
+  SetLocked(TxtEhat, QString());
+  EnablePad(!IsBlank(decimals_) && decimals_ != "0");
+  SetBackColor(TxtEhat, color::kYellow);
+}
+
+void MASTER::TxtEhat_Change() {
+  if (Frame().focusTextLock == 1) return;
+  const bool whole = IsBlank(decimals_) || decimals_ == "0";
+  if (!CheckTyped(TxtEhat, whole ? 9 : 7, whole ? 0 : 1)) {
+    SetLocked(TxtEhat, QString());
+    return;
+  }
+  if (TxtEhat->text().size() >= 9) return VEK00209_AcceptQuantity();
+  if (!TxtEhat->text().isEmpty()) {
+    Enable(CmdSpara, kLightGreen);
+    Enable(CmdSudda, kLightRed);
+  }
+}
+
+void MASTER::VEK00209_AcceptQuantity() {
+  const bool whole = IsBlank(decimals_) || decimals_ == "0";
+  const short digits = whole ? 9 : 7;
+  const short decimals = whole ? 0 : 1;
+  const QString text = TxtEhat->text();
+  if (!CheckAtAccept(TxtEhat, text, digits, decimals)) return;
+  SetLocked(TxtEhat, Formatted(text, digits, decimals));
+  Refocus(TxtEgap);
+}
+
+// Price.
+
+void MASTER::TxtEgap_GotFocus() {
+  SetStatus(U("Tryck [ENTER] eller PRISET per '") + priceUnit_ + "' som " + Company().currencyText);
+  state_ = 2;
+  okFocused_ = false;
+  DisableButtons();
+  Enable(CmdBryt, kLightRed);
+  Disable(TxtRbtt, kFieldGrey);
+  Disable(TxtBlpp, kFieldGrey);
+  if (QemKthd().contractType == "P") {
+    listPrice_.clear();
+    LblKpris->setText("SAKNAS  ");
+    SetBackColor(LblKpris, kLightRed);
+  } else {
+    VEK00209_LookUpListPrice(listPrice_);
+  }
+  previousPrice_ = TxtEgap->text();
+  SetLocked(TxtEgap, QString());
+  EnablePad(true);
+  if (NumericValue(previousPrice_) > 0) {
+    Enable(CmdSpara, kLightGreen);
+    SetBackColor(TxtEgap, color::kGreen);
+  } else {
+    SetBackColor(TxtEgap, color::kYellow);
+  }
+}
+
+void MASTER::TxtEgap_Change() {
+  if (Frame().focusTextLock == 1) return;
+  // A refused character stays for the user to see and correct.
+  if (!CheckTyped(TxtEgap, 7, 2)) return;
+  if (TxtEgap->text().size() >= 10) return VEK00209_AcceptPrice();
+  if (!TxtEgap->text().isEmpty()) {
+    Enable(CmdSpara, kLightGreen);
+    Enable(CmdSudda, kLightRed);
+  }
+}
+
+void MASTER::VEK00209_AcceptPrice() {
+  QString text = TxtEgap->text();
+  if (IsBlank(text)) {
+    if (NumericValue(previousPrice_) > 0) text = previousPrice_;
+    else if (NumericValue(listPrice_) > 0) text = listPrice_;
+    else text.clear();
+  }
+  if (!CheckAtAccept(TxtEgap, text, 7, 2)) return;
+  text = Formatted(text, 7, 2);
+  SetLocked(TxtEgap, text);
+  if (NumericValue(text) == 0) {
+    const FrameState& f = Frame();
+    AUTOMORE_ShowMessage(U("Angivet PRIS för PRIS-enhet '") + priceUnit_ +
+                             U("' är NOLL och PÅVERKAR dess FAKTURA-belopp!") + f.paragraphBreak +
+                             "KONTRAKT-antal: " + Stripped(TxtEhat->text()),
+                         2);
+  }
+  short status = 0;
+  TESTMAXV_CheckMaximum(text, PriceMaximum(priceUnitCode_), "N", status);
+  if (status != 0) {
+    SetLocked(TxtEgap, QString());
+    Disable(CmdSudda, color::kGrey);
+    if (NumericValue(previousPrice_) <= 0) Disable(CmdSpara, color::kGrey);
+    Frame().focusTextLock = 1;
+    TxtEgap->setFocus();
+    Frame().focusTextLock = 0;
+    return;
+  }
+  Refocus(TxtRbtt);
+}
+
+// Discount.
+
+void MASTER::TxtRbtt_GotFocus() {
+  state_ = 3;
+  okFocused_ = false;
+  if (PriceIsZero()) {
+    SetLocked(TxtRbtt, QString());
+    return VEK00209_AcceptDiscount();
+  }
+  SetStatus(U("Ange RABATT för BERÄKNING av REDUCERAT gällande NETTO-beloppet!"));
+  Disable(TxtBlpp, kFieldGrey);
+  DisableButtons();
+  Enable(CmdSpara, kLightGreen);
+  previousDiscount_ = IsBlank(TxtRbtt->text()) ? YafKund().discount : TxtRbtt->text();
+  SetLocked(TxtRbtt, QString());
+  EnablePad(true);
+  SetBackColor(TxtRbtt, color::kYellow);
+}
+
+void MASTER::TxtRbtt_Change() {
+  if (Frame().focusTextLock == 1) return;
+  if (!CheckTyped(TxtRbtt, 2, 4)) {
+    SetLocked(TxtRbtt, QString());
+    return;
+  }
+  if (TxtRbtt->text().size() >= 5) return VEK00209_AcceptDiscount();
+  if (!TxtRbtt->text().isEmpty()) Enable(CmdSudda, kLightRed);
+}
+
+void MASTER::VEK00209_AcceptDiscount() {
+  QString text = TxtRbtt->text();
+  if (IsBlank(text) && !PriceIsZero()) text = previousDiscount_;
+  if (!CheckAtAccept(TxtRbtt, text, 2, 4)) return;
+  // Formatted to four decimals, of which the field keeps two: further decimals are cut.
+  SetLocked(TxtRbtt, Formatted(text, 2, 4).left(5));
+  Refocus(TxtBlpp);
+}
+
+// Total price.
+
+void MASTER::TxtBlpp_GotFocus() {
+  state_ = 4;
+  okFocused_ = false;
+  if (!PriceIsZero()) {
+    SetLocked(TxtBlpp, QString());
+    return VEK00209_AcceptTotal();
+  }
+  SetStatus(U("Ange TOTALPRISET som '") + QemKthd().currencyLetters + U("' gällande VALUTA-kurs!"));
+  DisableButtons();
+  previousTotal_ = TxtBlpp->text();
+  SetLocked(TxtBlpp, QString());
+  EnablePad(true);
+  SetBackColor(TxtBlpp, color::kYellow);
+}
+
+void MASTER::TxtBlpp_Change() {
+  if (Frame().focusTextLock == 1) return;
+  if (!CheckTyped(TxtBlpp, 11, 2)) {
+    SetLocked(TxtBlpp, QString());
+    return;
+  }
+  if (TxtBlpp->text().size() >= 14) return VEK00209_AcceptTotal();
+  if (!TxtBlpp->text().isEmpty()) {
+    Enable(CmdSpara, kLightGreen);
+    Enable(CmdSudda, kLightRed);
+  }
+}
+
+void MASTER::VEK00209_AcceptTotal() {
+  QString text = TxtBlpp->text();
+  if (IsBlank(text) && PriceIsZero()) text = previousTotal_;
+  if (!CheckAtAccept(TxtBlpp, text, 11, 2)) return;
+  text = Formatted(text, 11, 2);
+  SetLocked(TxtBlpp, text);
+  // The total is converted at the rate the head had before the contract was recomputed.
+  QString own;
+  const bool converted = SYSOREVP_ToOwnPrice(own, text, rateFirstRead_);
+  ownTotalRefused_ = !converted && NumericValue(text) != 0;
+  ownTotal_ = Formatted(own, 11, 2);
+  Enable(CmdKlar, kLightGreen);
+  Frame().focusTextLock = 0;
+  FocusOn(CmdKlar);
+}
+
+// The pad and the field buttons.
+
+void MASTER::CmdNmr_Click(int index) {
+  QLineEdit* field = StateField();
+  if (!field) return;
+  const QString text = Stripped(field->text());
+  const int width = StateWidth();
+  if (text.size() < width) {
+    SetLocked(field, text + QString::number(index));
+    Enable(CmdSpara, kLightGreen);
+    Enable(CmdSudda, kLightRed);
+  }
+  if (field->text().size() >= width) CmdSpara_Click();
+}
+
+void MASTER::CmdDot_Click() {
+  Disable(CmdDot, color::kGrey);
+  QLineEdit* field = StateField();
+  if (!field) return;
+  if (field->text().size() < StateWidth()) SetLocked(field, field->text() + ".");
+  Enable(CmdSpara, kLightGreen);
+  Enable(CmdSudda, kLightRed);
+}
+
+void MASTER::CmdSpara_Click() {
+  Disable(CmdSpara, color::kGrey);
+  switch (state_) {
+    case 1: return VEK00209_AcceptQuantity();
+    case 2: return VEK00209_AcceptPrice();
+    case 3: return VEK00209_AcceptDiscount();
+    case 4:
+      if (!okFocused_) VEK00209_AcceptTotal();
+      return;
+    default: return;
+  }
+}
+
+void MASTER::CmdSudda_Click() {
+  Disable(CmdSudda, color::kGrey);
+  Disable(CmdSpara, color::kGrey);
+  QLineEdit* field = StateField();
+  if (!field) return;
+  SetLocked(field, QString());
+  Refocus(field);
+}
+
+void MASTER::CmdBryt_GotFocus() { GOTFOCUS_ShowAbortHint("DIMENSION"); }
+
+void MASTER::CmdBryt_Click() {
+  AUTOMORE_AbortFunction();
+  // The list price look-up reads again on the way back.
+  AUTOMORE_ClearAbort();
+  if (okFocused_) {
+    okFocused_ = false;
+    return Refocus(TxtRbtt);
+  }
+  if (state_ == 2) Refocus(TxtEhat);
+}
+
+// [OK]: saving the position.
+
+void MASTER::CmdKlar_GotFocus() {
+  SetStatus(U("Tryck [OK] för SPARA alla POSTIONS-uppgifter!"));
+  for (QPushButton* b : CmdNmr) Disable(b, color::kGrey);
+  for (QPushButton* b : {CmdDot, CmdSpara, CmdSudda}) Disable(b, color::kGrey);
+  Enable(CmdBryt, kLightRed);
+  state_ = 4;
+  okFocused_ = true;
+  entryCurrency_ = PriceIsZero() ? "N" : "E";
+  currencyPrice_ = QString(10, QChar(' '));
+  currencyPriceRefused_ = false;
+  if (entryCurrency_ == "E") {
+    QString price;
+    currencyPriceRefused_ = !SYSOREVP_ToCurrencyPrice(price, TxtEgap->text(), QemKthd().exchangeRate);
+    currencyPrice_ = Formatted(price, 7, 2);
+  }
+  callOff_ = chain::ForwardCallOff(callOff_, callOffCode_);
+  // A conversion message shown while [OK] was taking the focus may have moved it.
+  if (!CmdKlar->hasFocus()) {
+    FrameState& f = Frame();
+    f.focusTextLock = 1;
+    CmdKlar->setFocus();
+    f.focusTextLock = 0;
+  }
+}
+
+void MASTER::CmdKlar_Click() {
+  AUTOLOAD_BeginBusy();
+  DisableFields();
+  DisableButtons();
+  shareLimit_ = "100";
+  // A price the rate could not convert would be saved as zero: nothing is saved, [ÅTER]
+  // stays the way out.
+  if (ownTotalRefused_ || currencyPriceRefused_) return AUTOLOAD_EndBusy();
+  short status = 1;
+  VEK00209_SavePosition(status);
+  if (status != 0) return AUTOLOAD_EndBusy();
+  chain::Go({"VEK00201", chain::Parameter(contract_, chain::ForwardCallOff(callOff_, callOffCode_)), callOffCode_,
+             QString(), QString()});
+}
+
+void MASTER::VEK00209_SavePosition(short& status) {
+  VEK00209_FillPositionRecord();
+  const QString key = CompanyCode() + "K" + contract_ + position_;
+  QEM_KTPD_Pack();
+  BTRSUBIO_Write(key, kPositionChannel, 2, 1, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  QEM_KTPD_Unpack();
+  VEK00209_SavePositionIndex(status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  status = 0;
+  if (callOffCode_ != "J") return;
+  // Its failures have shown their messages; the position itself is saved.
+  short callOffStatus = 0;
+  VEK00209_SaveCallOffPosition(callOffStatus);
+}
+
+void MASTER::VEK00209_FillPositionRecord() {
+  ContractPositionRecord& p = QemKtpd();
+  p.quantityUnitCode = quantityUnitCode_;
+  p.quantityDecimals = Fit(decimals_, 1);
+  p.contractedQuantity = Fit(TxtEhat->text(), 9);
+  p.quantityUnit = Fit(quantityUnit_, 2);
+  p.priceUnitCode = priceUnitCode_;
+  p.priceUnit = Fit(priceUnit_, 2);
+  p.currencyUnitPrice = Fit(currencyPrice_, 10);
+  p.flag227 = "N";
+  p.ownUnitPrice = Fit(TxtEgap->text(), 10);
+  p.discount = Fit(TxtRbtt->text(), 5);
+  p.currencyNetAmount = Fit(TxtBlpp->text(), 14);
+  p.ownNetAmount = Fit(ownTotal_, 14);
+  if (Fit(p.digit353, 1) < "0") p.digit353 = "0";
+  p.percentage = Fit(shareLimit_, 3);
+  p.priceEntry = Fit(entryCurrency_, 1);
+  p.executionClass = Fit(sizeKind_, 1);
+  p.qualityRecordCode = Fit(qualityCode131_, 2);
+  p.userSignature = Fit(LinkArea().userSignature, 4);
+  p.changeDate = Frame().dateDigits;
+}
+
+void MASTER::VEK00209_SavePositionIndex(short& status) {
+  // Keyed by the position's own product, as the index repair and the position deletion
+  // find it: the actual sizes would make a second record that no deletion removes.
+  QEM_KTPI_WriteFromPosition(kPositionIndexChannel, status);
+  if (status != 0) status = 1;
+}
+
+void MASTER::VEK00209_SaveCallOffPosition(short& status) {
+  const QString key = CompanyCode() + "A" + contract_ + position_ + callOff_ + callOffPosition_;
+  QEM_ARPD_Clear();
+  VEK00209_FillCallOffPosition();
+  QEM_ARPD_Pack();
+  BTRSUBIO_Write(key, kCallOffPositionChannel, 1, 1, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  QEM_ARPD_Unpack();
+  // Both index records are keyed by the call-off position's product, which is the contract
+  // position's.
+  QEM_ARPI_WriteFromPosition(kCallOffIndexChannel, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  QEM_ARSN_WriteFromPosition(kCallOffOrderChannel, 0, status);
+  if (status != 0) status = 1;
+}
+
+void MASTER::VEK00209_FillCallOffPosition() {
+  CallOffPositionRecord& a = QemArpd();
+  const ContractPositionRecord& p = QemKtpd();
+  const ContractHeadRecord& h = QemKthd();
+  const CallOffHeadRecord& c = QemArhd();
+  a.companyCode = CompanyCode();
+  a.recordKind = "A";
+  a.contractNumber = contract_;
+  a.contractPosition = position_;
+  a.callOffNumber = callOff_;
+  a.callOffPosition = callOffPosition_;
+  a.speciesCode = p.speciesCode;
+  a.qualityCode = p.qualityCode;
+  a.nominalThickness = p.nominalThickness;
+  a.nominalWidth = p.nominalWidth;
+  a.executionCode = p.executionCode;
+  a.moistureCode = p.moistureCode;
+  a.dimensionThickness = p.dimensionThickness;
+  a.dimensionWidth = p.dimensionWidth;
+  a.actualThickness = p.actualThickness;
+  a.actualWidth = p.actualWidth;
+  a.dimensionValue60 = p.dimensionValue54;
+  a.dimensionValue65 = p.dimensionValue59;
+  a.secondQualityCode = p.secondQualityCode;
+  a.executionName = p.executionName;
+  a.text97 = p.text91;
+  a.text147 = p.text141;
+  a.taxCode = h.taxCode;
+  a.taxRate = h.taxRate;
+  a.quantityUnitCode = p.quantityUnitCode;
+  a.quantityDecimals = p.quantityDecimals;
+  a.calledOffQuantity = p.contractedQuantity;
+  a.quantityUnit = p.quantityUnit;
+  a.fixedLength = p.fixedLength;
+  a.priceUnitCode = p.priceUnitCode;
+  a.priceUnit = p.priceUnit;
+  a.currencyUnitPrice = p.currencyUnitPrice;
+  a.flag233 = p.flag227;
+  a.currencyCode = h.currencyCode;
+  a.exchangeRate = h.exchangeRate;
+  a.currencyLetters = h.currencyLetters;
+  a.ownUnitPrice = p.ownUnitPrice;
+  a.discount = p.discount;
+  a.currencyNetAmount = p.currencyNetAmount;
+  a.ownNetAmount = p.ownNetAmount;
+  a.digit359 = "0";
+  a.bundleCount = p.bundleCount;
+  a.flag365 = "J";
+  a.date366 = c.date42;
+  a.callOffValue = c.callOffValue;
+  a.percentage = p.percentage;
+  a.packageType = p.packageType;
+  a.packaging = p.packaging;
+  a.bundlePackaging = p.bundlePackaging;
+  a.priceNumber = p.priceNumber;
+  a.positionStatus = "N";
+  for (QString* flag : {&a.invoicedFlag, &a.flag428, &a.flag429, &a.flag430, &a.flag431, &a.flag432, &a.flag433,
+                        &a.deliveredFlag, &a.flag494})
+    *flag = "N";
+  a.executionClass = p.executionClass;
+  a.text452 = p.text447;
+  a.priceEntry = p.priceEntry;
+  a.qualityRecordCode = p.qualityRecordCode;
+  a.userSignature = Fit(LinkArea().userSignature, 4);
+  a.creationDate = Frame().dateDigits;
+}
+
+// [ÅTER]: the position goes again, and so does this step.
+
+void MASTER::CmdExit_GotFocus() { GOTFOCUS_ShowReturnHint("POSITION"); }
+
+void MASTER::CmdExit_Click() {
+  DisableFields();
+  Frame().focusTextLock = 1;
+  DisableButtons();
+  // The close box's [Ja] leaves with the abort flag on, under which the delete would not run
+  // and the half-entered position would stay.
+  AUTOMORE_ClearAbort();
+  if (Channels()[kPositionChannel].open) {
+    short deleted = 1;
+    BTRSUBIO_Delete(CompanyCode() + "K" + contract_ + position_, kPositionChannel, 1, deleted);
+  }
+  chain::Go({"VEK00208", chain::Parameter(contract_, callOff_, position_), callOffCode_,
+             species_ + quality_ + execution_ + moisture_ + dimension_, quantityUnit_ + priceUnit_ + decimals_});
+}
+
+}  // namespace vek::VEK00209
