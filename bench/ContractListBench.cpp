@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/FormBench.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
@@ -94,13 +95,4 @@ BENCHMARK(BM_StartToFilledList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  dialogs::SetScripted(true);
-  AUTOLOAD_SetEndHook([] {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }

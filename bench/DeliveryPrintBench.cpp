@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/FormBench.h"
 #include "documents/QEMUSFSH.h"
 #include "documents/QEMUSFSP.h"
 #include "frame/AUTOLOAD.h"
@@ -39,6 +40,8 @@
 
 namespace {
 
+using vek::bench::Fail;
+
 using namespace vek;
 
 constexpr int kPackages = 2000;
@@ -47,11 +50,6 @@ const char* const kThickness[] = {" 22.0", " 25.0", " 32.0", " 45.0", " 50.0"};
 const char* const kWidth[] = {"100.0", "125.0", "150.0", "175.0"};
 
 QString Number(int i) { return QString("%1").arg(900000 + i, 6, 10, QChar('0')); }
-
-void Fail(const QString& error) {
-  std::fprintf(stderr, "%s\n", qPrintable(error));
-  std::abort();
-}
 
 // The position of package i: twenty products, a hundred packages each.
 void Position(int i) {
@@ -139,18 +137,14 @@ struct Workstation {
         sums << ToCp1252(sum);
       }
     }
-    auto byKey = [](int length) {
-      return [length](const QByteArray& a, const QByteArray& b) { return a.left(length) < b.left(length); };
-    };
-    std::sort(positions.begin(), positions.end(), byKey(kSpecPositionKeyLength));
-    std::sort(index.begin(), index.end(), byKey(kSpecIndexKeyLength));
-    std::sort(sums.begin(), sums.end(), byKey(38));
-    const std::pair<const char*, QList<QByteArray>> loads[] = {
+    vek::bench::SortByKey(positions, kSpecPositionKeyLength);
+    vek::bench::SortByKey(index, kSpecIndexKeyLength);
+    vek::bench::SortByKey(sums, 38);
+    const vek::bench::DataLoad loads[] = {
         {"\\QEM\\QEM-LSHD.BTR", {ToCp1252(head)}}, {"\\QEM\\QEM-FSHD.BTR", {ToCp1252(note)}},
         {"\\WUT\\WUT-PSFL.BTR", packages},       {"\\QEM\\QEM-LSPD.BTR", positions},
         {"\\QEM\\QEM-LSPI.BTR", index},          {"\\QEM\\QEM-LSSP.BTR", sums}};
-    for (const auto& [tail, records] : loads)
-      if (!rm::LoadRecords(QString("D:\\VEKDATA") + tail, records, &error)) Fail(error);
+    vek::bench::LoadDataFiles(loads);
   }
 };
 
@@ -273,13 +267,4 @@ BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  dialogs::SetScripted(true);
-  AUTOLOAD_SetEndHook([] {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/FormBench.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
@@ -19,16 +20,13 @@
 
 namespace {
 
+using vek::bench::Fail;
+
 using namespace vek;
 
 constexpr int kCount = 5000;
 const QByteArray kInvoice = "000699";
 const QString kData = "D:\\VEKDATA";
-
-void Fail(const QString& error) {
-  std::fprintf(stderr, "%s\n", qPrintable(error));
-  std::abort();
-}
 
 // The demo record of the given key, as a template for the bench invoice's records.
 QByteArray Template(const char* tail, const QByteArray& keyStart) {
@@ -133,13 +131,4 @@ BENCHMARK(BM_SumPositionVolumes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  dialogs::SetScripted(true);
-  AUTOLOAD_SetEndHook([] {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/FormBench.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/BTRCHANL.h"
 #include "frame/Dialogs.h"
@@ -28,6 +29,8 @@
 
 namespace {
 
+using vek::bench::Fail;
+
 using namespace vek;
 
 constexpr int kPackages = 2000;
@@ -35,11 +38,6 @@ constexpr int kNotes = 10;
 const QString kSpec = "009930";
 const char* const kThickness[] = {" 22.0", " 25.0", " 32.0", " 45.0", " 50.0"};
 const char* const kWidth[] = {"100.0", "125.0", "150.0", "175.0"};
-
-void Fail(const QString& error) {
-  std::fprintf(stderr, "%s\n", qPrintable(error));
-  std::abort();
-}
 
 QString Note(int i) { return QString("%1").arg(1 + i % kNotes, 2, 10, QChar('0')); }
 
@@ -100,18 +98,14 @@ struct Workstation {
       QEM_LSPI_Pack();
       index << ToCp1252(RecordBuffer().left(kSpecIndexRecordLength));
     }
-    auto byKey = [](int length) {
-      return [length](const QByteArray& a, const QByteArray& b) { return a.left(length) < b.left(length); };
-    };
-    std::sort(packages.begin(), packages.end(), byKey(kPackageKeyLength));
-    std::sort(positions.begin(), positions.end(), byKey(kSpecPositionKeyLength));
-    std::sort(index.begin(), index.end(), byKey(kSpecIndexKeyLength));
-    const std::pair<const char*, QList<QByteArray>> loads[] = {
+    vek::bench::SortByKey(packages, kPackageKeyLength);
+    vek::bench::SortByKey(positions, kSpecPositionKeyLength);
+    vek::bench::SortByKey(index, kSpecIndexKeyLength);
+    const vek::bench::DataLoad loads[] = {
         {"\\QEM\\QEM-LSHD.BTR", {ToCp1252(head)}}, {"\\QEM\\QEM-FSHD.BTR", notes},
         {"\\WUT\\WUT-PSFL.BTR", packages},       {"\\QEM\\QEM-LSPD.BTR", positions},
         {"\\QEM\\QEM-LSPI.BTR", index}};
-    for (const auto& [tail, records] : loads)
-      if (!rm::LoadRecords(QString("D:\\VEKDATA") + tail, records, &error)) Fail(error);
+    vek::bench::LoadDataFiles(loads);
   }
 };
 
@@ -172,13 +166,4 @@ BENCHMARK(BM_Print)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  dialogs::SetScripted(true);
-  AUTOLOAD_SetEndHook([] {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "bench/FormBench.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
@@ -179,13 +180,6 @@ BENCHMARK(BM_FillNoteLists)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  dialogs::SetScripted(true);
-  AUTOLOAD_SetEndHook([] {});
-  benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return vek::bench::RunFormBenchmarks(argc, argv, &reporter);
 }

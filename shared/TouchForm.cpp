@@ -4,12 +4,15 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
 #include "frame/Colors.h"
+#include "frame/FormControls.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
+#include "frame/TESTNEJA.h"
 
 namespace vek::touch {
 
@@ -50,6 +53,38 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
+QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->setCompleter(nullptr);
+  c->setFont(QFont("Courier New", 12, QFont::Bold));
+  SetTwipsGeometry(c, left, top, width, 420);
+  return c;
+}
+
+QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
+  auto* t = new QLineEdit(parent);
+  t->setObjectName(name);
+  t->setMaxLength(maxLength);
+  t->setFont(QFont("Courier New", 12, QFont::Bold));
+  SetTwipsGeometry(t, left, top, width, 420);
+  return t;
+}
+
+QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
+  return NewLabel(parent, name, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
+}
+
+QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width) {
+  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setAutoFillBackground(true);
+  return l;
+}
+
 void SetButton(QWidget* control, bool enabled, quint32 backColor) {
   if (!control) return;
   control->setEnabled(enabled);
@@ -59,6 +94,14 @@ void SetButton(QWidget* control, bool enabled, quint32 backColor) {
 void SetStatus(const QString& text) {
   Frame().savedStatusText = text;
   GOTFOCUS_ApplyHint();
+}
+
+void ShowAnswerFlag(QString& flag, QLabel* label) {
+  short checked = 0;
+  TESTNEJA_CheckYesNo(flag, checked);
+  SetForeColor(label, Frame().answerForeColor);
+  SetBackColor(label, Frame().answerBackColor);
+  label->setText(flag);
 }
 
 void SetBoxText(QComboBox* box, const QString& text) { box->setEditText(text); }

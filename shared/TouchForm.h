@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -28,11 +29,22 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height);
+// The entry forms' code lists (editable, nothing typed added to the list) and text fields:
+// Courier New 12 bold, 420 twips high.
+QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width);
+QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, int top, int width);
+// The contract forms' captions (Calibri 12 bold) and value fields (Courier New 12 bold, a
+// sunken panel), 380 twips high.
+QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, int left, int top, int width);
+QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width);
 // Enabled or not, with its colour; unlike Disable it leaves the focus where it is.
 void SetButton(QWidget* control, bool enabled, quint32 backColor);
 inline void SetField(QWidget* control, bool enabled, quint32 backColor) { SetButton(control, enabled, backColor); }
 // The status-line text a focus handler shows (kept as the text to put back).
 void SetStatus(const QString& text);
+// A J/N flag checked as an answer (upper-cased, "+" and "-" read as J and N, anything else
+// pointed out) and shown on its label in the answer's colours.
+void ShowAnswerFlag(QString& flag, QLabel* label);
 
 // The edit text of an editable combo box, set as a program sets it: the box's change handler
 // is the caller's to run.

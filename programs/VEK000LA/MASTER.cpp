@@ -9,6 +9,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -38,6 +39,7 @@
 #include "shared/JEPBVPMT.h"
 #include "shared/TESTMAXV.h"
 #include "shared/TESTMINV.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTATLFA.h"
 #include "shared/WUTSXLPA.h"
 #include "shared/WUTTPSXL.h"
@@ -372,17 +374,9 @@ void MASTER::CmdExit_Click() {
 }
 
 void MASTER::VEK000LA_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const Open opens[] = {SYS_FRTG_Open, WUT_LFID_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open,
-                               WUT_TSKD_Open, WUT_KTKD_Open, WUT_UFKD_Open, WUT_FTKD_Open, WUT_VAKD_Open};
-  status = 0;
-  for (short channel = 1; channel <= 10; ++channel) {
-    opens[channel - 1](channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelOpenCall opens[] = {SYS_FRTG_Open, WUT_LFID_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open,
+                                          WUT_TSKD_Open, WUT_KTKD_Open, WUT_UFKD_Open, WUT_FTKD_Open, WUT_VAKD_Open};
+  OpenChannels(opens, status);
 }
 
 // ---- The package -------------------------------------------------------------------------
@@ -416,15 +410,8 @@ void MASTER::VEK000LA_ReadPackageCounts(const QString& key, const QString& store
     status = 1;
     return;
   }
-  FrameState& f = Frame();
-  const std::pair<QString*, QLabel*> flags[] = {{&FreeCutFlag, LblFkod}, {&LengthCutFlag, LblKkod}};
-  for (const auto& [flag, label] : flags) {
-    short checked = 0;
-    TESTNEJA_CheckYesNo(*flag, checked);
-    SetForeColor(label, f.answerForeColor);
-    SetBackColor(label, f.answerBackColor);
-    label->setText(*flag);
-  }
+  touch::ShowAnswerFlag(FreeCutFlag, LblFkod);
+  touch::ShowAnswerFlag(LengthCutFlag, LblKkod);
 }
 
 void MASTER::ShowPackage(PackageStore store) {

@@ -8,6 +8,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -220,15 +221,10 @@ void MASTER::GridBox_Click(int col, int row) {
 }
 
 void MASTER::VEK000PL_OpenFiles(short& status) {
-  void (*const opens[])(short, short&) = {SYS_FRTG_Open, WUT_LFID_Open, WUT_PSML_Open, WUT_MLPS_Open,
+  static const ChannelOpenCall opens[] = {SYS_FRTG_Open, WUT_LFID_Open, WUT_PSML_Open, WUT_MLPS_Open,
                                           WUT_PSFL_Open, WUT_FLPS_Open, WUT_PSHL_Open, WUT_HLPS_Open,
                                           WUT_TSKD_Open, WUT_UFKD_Open, WUT_VAKD_Open};
-  status = 0;
-  short channel = 1;
-  for (auto open : opens) {
-    open(channel++, status);
-    if (status != 0) return;
-  }
+  OpenChannels(opens, status);
 }
 
 void MASTER::VEK000PL_ListStorePackages(short& rowCounter) {

@@ -9,6 +9,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -45,6 +46,7 @@
 #include "shared/CONVERTS.h"
 #include "shared/TESTAANR.h"
 #include "shared/TESTHTDM.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTATLFA.h"
 #include "shared/WUTLAFTK.h"
 #include "shared/WUTLAKTK.h"
@@ -1045,18 +1047,10 @@ void MASTER::VEK000VP_ReadChosenPackage() {
 }
 
 void MASTER::VEK000VP_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const Open opens[] = {SYS_FRTG_Open, WUT_LFID_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open,
-                               WUT_TSKD_Open, WUT_KTKD_Open, WUT_UFKD_Open, WUT_FTKD_Open, WUT_VAKD_Open,
-                               WUT_MLPS_Open, WUT_FLPS_Open, WUT_HLPS_Open};
-  status = 0;
-  for (short channel = 1; channel <= 13; ++channel) {
-    opens[channel - 1](channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelOpenCall opens[] = {SYS_FRTG_Open, WUT_LFID_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open,
+                                          WUT_TSKD_Open, WUT_KTKD_Open, WUT_UFKD_Open, WUT_FTKD_Open, WUT_VAKD_Open,
+                                          WUT_MLPS_Open, WUT_FLPS_Open, WUT_HLPS_Open};
+  OpenChannels(opens, status);
 }
 
 void MASTER::FillSuffixList(PackageStore store, short channel, short& count) {
@@ -1127,15 +1121,8 @@ void MASTER::VEK000VP_ReadPackage(const QString& packageKey, const QString& stor
   LblLangd[0]->setText(WUTATLFA_PackageFigures().shortestLength);
   LblLangd[1]->setText(WUTATLFA_PackageFigures().longestLength);
   // A flag outside J and N is only pointed out: the package stays available.
-  FrameState& f = Frame();
-  const std::pair<QString*, QLabel*> flags[] = {{&FreeCutFlag, LblFkod}, {&LengthCutFlag, LblKkod}};
-  for (const auto& [flag, label] : flags) {
-    short checked = 0;
-    TESTNEJA_CheckYesNo(*flag, checked);
-    SetForeColor(label, f.answerForeColor);
-    SetBackColor(label, f.answerBackColor);
-    label->setText(*flag);
-  }
+  touch::ShowAnswerFlag(FreeCutFlag, LblFkod);
+  touch::ShowAnswerFlag(LengthCutFlag, LblKkod);
 }
 
 void MASTER::TakePackageFields(PackageStore store) {

@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -55,6 +56,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ADDANMMR.h"
+#include "shared/DeliveryDetails.h"
 #include "shared/LANDSFIL.h"
 #include "shared/PackageReturn.h"
 #include "shared/QUESTION.h"
@@ -415,20 +417,15 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::OpenSpecificationFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const Open customerSide[] = {SYS_FRTG_Open, MOF_DATA_Open, YAF_KUND_Open, YAF_XTRA_Open, QEM_LSHD_Open,
-                                      QEM_LSPD_Open, QEM_LSPI_Open, QEM_FSHD_Open, QEM_LSSP_Open, QEM_LSKA_Open,
-                                      WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKI_Open};
-  static const Open contractSide[] = {SYS_FRTG_Open, MOF_DATA_Open, QEM_KTHD_Open, QEM_ARHD_Open, YAF_KUND_Open,
-                                      YAF_XTRA_Open, QEM_LSHD_Open, QEM_LSPD_Open, QEM_LSPI_Open, QEM_FSHD_Open,
-                                      WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKA_Open, QEM_LSSP_Open,
-                                      QEM_LSAP_Open, QEM_LSAI_Open, QEM_LSLF_Open, QEM_LSKI_Open, QEM_KTPD_Open,
-                                      QEM_ARPD_Open};
-  const Open* opens = side_.contract ? contractSide : customerSide;
-  const int n = side_.contract ? int(std::size(contractSide)) : int(std::size(customerSide));
-  status = 0;
-  for (int channel = 1; channel <= n && status == 0; ++channel) opens[channel - 1](short(channel), status);
-  if (status != 0) status = 1;
+  static const ChannelOpenCall customerSide[] = {
+      SYS_FRTG_Open, MOF_DATA_Open, YAF_KUND_Open, YAF_XTRA_Open, QEM_LSHD_Open, QEM_LSPD_Open, QEM_LSPI_Open,
+      QEM_FSHD_Open, QEM_LSSP_Open, QEM_LSKA_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKI_Open};
+  static const ChannelOpenCall contractSide[] = {
+      SYS_FRTG_Open, MOF_DATA_Open, QEM_KTHD_Open, QEM_ARHD_Open, YAF_KUND_Open, YAF_XTRA_Open, QEM_LSHD_Open,
+      QEM_LSPD_Open, QEM_LSPI_Open, QEM_FSHD_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open, QEM_LSKA_Open,
+      QEM_LSSP_Open, QEM_LSAP_Open, QEM_LSAI_Open, QEM_LSLF_Open, QEM_LSKI_Open, QEM_KTPD_Open, QEM_ARPD_Open};
+  if (side_.contract) OpenChannels(contractSide, status);
+  else OpenChannels(customerSide, status);
 }
 
 void MASTER::VEK00103_LoadCustomer(short& status) {
@@ -442,12 +439,7 @@ void MASTER::VEK00103_LoadCustomer(short& status) {
   QString firstText, priceText, firstCode, priceCode;
   YAFPREHK_UnitCodes(firstText, priceText, firstCode, priceCode);
   YAFPREHK_ShowUnitCodes(firstText, priceText, firstCode, priceCode);
-  const LanguageState& languages = Languages();
-  if (languageCode_ > languages.highestCodeText.right(1) || languageCode_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", languageCode_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, languageCode_);
   const CustomerExtraRecord& x = YafXtra();
   customerCertification_ = x.certificationCode;
   SetLocked(TxtPfkod, x.certificationCode);
@@ -508,12 +500,7 @@ void MASTER::VEK00201_CheckContract(short& status) {
   SetLocked(TxtPfkod, c.certificationCode);
   SetLocked(TxtCfkod, c.certificationClaim);
   SetLocked(TxtLogga, YafXtra().logoCode);
-  const LanguageState& languages = Languages();
-  if (languageCode_ > languages.highestCodeText.right(1) || languageCode_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", languageCode_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, languageCode_);
   if (k.status == "R") {
     YAFLKIXP_ReadAssociatedCustomer(side_.customerChannel, status);
     if (status != 0) return;
@@ -1421,31 +1408,11 @@ void MASTER::VEK00103_FillNoteHead() {
   const DeliverySpecHeadRecord& h = QemLshd();
   DeliveryNoteHeadRecord& n = QemFshd();
   const QString& today = Frame().dateDigits;
-  n.contractNumber = h.contractNumber;
-  n.callOffNumber = h.callOffNumber;
-  n.deliveryName = h.deliveryName;
-  n.deliveryLine1 = h.deliveryLine1;
-  n.deliveryLine2 = h.deliveryLine2;
-  n.deliveryLine3 = h.deliveryLine3;
-  n.deliveryLine4 = h.deliveryLine4;
-  n.deliveryCountry = h.deliveryCountry;
-  n.deliveryDate = h.deliveryDate;
-  n.deliveryWeek = h.deliveryWeek;
+  TakeSpecHeadIntoNote(h, n);
   n.goodsRequirementCode = h.goodsRequirementCode;
   n.goodsRequirementText = h.goodsRequirementText;
-  n.documentText1 = h.documentText1;
-  n.documentText2 = h.documentText2;
-  n.printed = "N";
   n.deliveryIdentity = h.deliveryIdentity;
-  n.contractDelivery = h.contractDelivery;
-  n.productionOrderDelivery = h.productionOrderDelivery;
-  n.customerDelivery = h.customerDelivery;
-  n.certification = h.certification;
-  n.truckLoaded = "J";
   n.certificationActive = h.certificationActive;
-  n.reference12 = h.reference12;
-  n.reference10 = h.reference10;
-  n.reference15 = h.reference15;
   n.logoCode = h.logoCode;
   n.registrationDate = today;
   n.userSignature = LinkArea().userSignature;

@@ -11,6 +11,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -30,13 +31,23 @@
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/DeliveryDetails.h"
 #include "shared/EXTRA1.h"
 #include "shared/FILDATAT.h"
 #include "shared/LANDSFIL.h"
 #include "shared/MOFITERM.h"
 #include "shared/MOFLEVER.h"
+#include "shared/TouchForm.h"
 
 namespace vek::VEK00104 {
+
+using touch::MakeButton;
+using touch::MakeField;
+using touch::MakeLabel;
+using touch::MakeList;
+using touch::SetButton;
+using touch::SetField;
+using touch::SetStatus;
 
 namespace {
 
@@ -49,67 +60,11 @@ constexpr quint32 kTeal = 0x808000;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  if (name) b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->setCompleter(nullptr);
-  c->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(c, left, top, width, 420);
-  return c;
-}
-
-QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
-  auto* t = new QLineEdit(parent);
-  t->setObjectName(name);
-  t->setMaxLength(maxLength);
-  // Touch entry: the pad and the identity form fill these fields, never the keyboard.
+// Touch entry: the pad and the identity form fill these fields, never the keyboard.
+QLineEdit* MakeReadOnlyText(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
+  QLineEdit* t = touch::MakeText(parent, name, maxLength, left, top, width);
   t->setReadOnly(true);
-  t->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(t, left, top, width, 420);
   return t;
-}
-
-void SetButton(QPushButton* b, bool enabled, quint32 colour) {
-  b->setEnabled(enabled);
-  SetBackColor(b, colour);
-}
-
-void SetField(QWidget* w, bool enabled, quint32 colour) {
-  w->setEnabled(enabled);
-  SetBackColor(w, colour);
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
 }
 
 // Runs a change of the form's own texts without any handler taking it for the user's.
@@ -205,9 +160,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   MakeLabel(this, nullptr, "Incoterm:", 120, 3800, 1800);
   CboTerm = MakeList(this, "CboTerm", 2000, 3760, 3600);
   MakeLabel(this, nullptr, "Godskrav:", 120, 4300, 1800);
-  TxtGkrav = MakeText(this, "TxtGkrav", 1, 2000, 4260, 450);
-  TxtGtext = MakeText(this, "TxtGtext", 41, 2500, 4260, 6000);
-  TxtLevid = MakeText(this, "TxtLevid", 25, 2000, 4760, 3600);
+  TxtGkrav = MakeReadOnlyText(this, "TxtGkrav", 1, 2000, 4260, 450);
+  TxtGtext = MakeReadOnlyText(this, "TxtGtext", 41, 2500, 4260, 6000);
+  TxtLevid = MakeReadOnlyText(this, "TxtLevid", 25, 2000, 4760, 3600);
   // Only a caption: the identity is given through [Märkning].
   QPushButton* hint = MakeButton(this, nullptr, U("Tryck på Märk- ningsKnappen för LeveransIdentitet"), 5700, 4700,
                                  2800, 540);
@@ -364,25 +319,13 @@ void MASTER::VEK00104_InitForm() {
 }
 
 void MASTER::VEK00104_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  struct Step {
-    short channel;
-    Open open;
-  };
-  static const Step customerSide[] = {{1, SYS_FRTG_Open}, {2, MOF_DATA_Open}, {3, QEM_LSHD_Open},
-                                      {4, YAF_KUND_Open}, {5, YAF_XTRA_Open}, {6, QEM_FSHD_Open}};
-  static const Step contractSide[] = {{1, SYS_FRTG_Open}, {2, MOF_DATA_Open}, {3, QEM_LSHD_Open},
-                                      {4, QEM_KTHD_Open}, {5, QEM_ARHD_Open}, {6, YAF_KUND_Open},
-                                      {7, YAF_XTRA_Open}, {8, QEM_FSHD_Open}};
-  status = 0;
-  if (side_.contract) {
-    for (const Step& s : contractSide)
-      if (status == 0) s.open(s.channel, status);
-  } else {
-    for (const Step& s : customerSide)
-      if (status == 0) s.open(s.channel, status);
-  }
-  if (status != 0) status = 1;
+  static const ChannelFile customerSide[] = {{1, SYS_FRTG_Open}, {2, MOF_DATA_Open}, {3, QEM_LSHD_Open},
+                                             {4, YAF_KUND_Open}, {5, YAF_XTRA_Open}, {6, QEM_FSHD_Open}};
+  static const ChannelFile contractSide[] = {{1, SYS_FRTG_Open}, {2, MOF_DATA_Open}, {3, QEM_LSHD_Open},
+                                             {4, QEM_KTHD_Open}, {5, QEM_ARHD_Open}, {6, YAF_KUND_Open},
+                                             {7, YAF_XTRA_Open}, {8, QEM_FSHD_Open}};
+  if (side_.contract) OpenChannels(contractSide, status);
+  else OpenChannels(customerSide, status);
 }
 
 void MASTER::VEK00104_LoadSpecification(short& status) {
@@ -416,32 +359,9 @@ void MASTER::VEK00104_LoadSpecification(short& status) {
   LblGrupp->setText(group_);
   LblIdent->setText(identity_);
   if (side_.contract) {
-    BTRSUBIO_Read(company + "K" + contractNumber_, kContractChannel, 0, 1, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-    QEM_KTHD_Unpack();
-    const ContractHeadRecord& c = QemKthd();
-    LblAnamn->setText(c.buyerReference);
-    LblAvrop->setText(c.callOffFlag);
-    QString callOff = c.callOffFlag;
-    short ignored = 0;
-    TESTNEJA_CheckYesNo(callOff, ignored);
-    SetForeColor(LblAvrop, Frame().answerForeColor);
-    SetBackColor(LblAvrop, Frame().answerBackColor);
-    if (c.callOffFlag != "J") {
-      SetBackColor(LblArnmr, kFieldGrey);
-      SetBackColor(LblVecka, kFieldGrey);
-    } else {
-      BTRSUBIO_Read(company + "A" + contractNumber_ + callOffNumber_, kCallOffChannel, 0, 1, status);
-      if (status != 0) {
-        status = 1;
-        return;
-      }
-      QEM_ARHD_Unpack();
-      LblVecka->setText(QemArhd().callOffValue);
-    }
+    ShowSpecContract(company, contractNumber_, callOffNumber_, kContractChannel, kCallOffChannel,
+                     {LblAnamn, LblAvrop, LblArnmr, LblVecka}, status);
+    if (status != 0) return;
   }
   YAFLKIXP_ReadCustomerAndExtra(side_.customerChannel, side_.extraChannel, country_, group_, identity_, status);
   if (status != 0) {
@@ -459,11 +379,7 @@ void MASTER::VEK00104_LoadSpecification(short& status) {
   loadMode_ = 1;
   VEK00104_ShowStoredDetails(loadMode_);
   loadMode_ = 0;
-  if (language_ > Languages().highestCodeText.right(1) || language_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", language_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, language_);
   lowestIndex_ = 0;
   status = 0;
 }
@@ -811,36 +727,16 @@ void MASTER::VEK00104_SaveDeliveryDetails(short& status) {
 void MASTER::VEK00104_FillNoteHead() {
   const DeliverySpecHeadRecord& h = QemLshd();
   DeliveryNoteHeadRecord& n = QemFshd();
-  n.contractNumber = h.contractNumber;
-  n.callOffNumber = h.callOffNumber;
-  n.deliveryName = h.deliveryName;
-  n.deliveryLine1 = h.deliveryLine1;
-  n.deliveryLine2 = h.deliveryLine2;
-  n.deliveryLine3 = h.deliveryLine3;
-  n.deliveryLine4 = h.deliveryLine4;
-  n.deliveryCountry = h.deliveryCountry;
-  n.deliveryDate = h.deliveryDate;
-  n.deliveryWeek = h.deliveryWeek;
+  TakeSpecHeadIntoNote(h, n);
   n.goodsRequirementCode = h.goodsRequirementCode;
   n.goodsRequirementText = h.goodsRequirementText;
-  n.documentText1 = h.documentText1;
-  n.documentText2 = h.documentText2;
-  n.printed = "N";
   n.deliveryIdentity = h.deliveryIdentity;
-  n.contractDelivery = h.contractDelivery;
-  n.productionOrderDelivery = h.productionOrderDelivery;
-  n.customerDelivery = h.customerDelivery;
-  n.certification = h.certification;
   n.deliveryTermsCode = h.deliveryTermsCode;
   n.deliveryTermsText = h.deliveryTermsText;
   n.deliveryModeCode = h.deliveryModeCode;
   n.deliveryModeText = h.deliveryModeText;
   n.incotermsCode = h.incotermsCode;
   n.incotermsTerm = h.incotermsTerm;
-  n.truckLoaded = "J";
-  n.reference12 = h.reference12;
-  n.reference10 = h.reference10;
-  n.reference15 = h.reference15;
   n.userSignature = Fit(LinkArea().userSignature, 4);
   n.changeDate = Frame().dateDigits;
 }

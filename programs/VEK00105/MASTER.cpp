@@ -11,6 +11,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -40,6 +41,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ADDANMMR.h"
+#include "shared/DeliveryDetails.h"
 #include "shared/FILDATAT.h"
 #include "shared/LANDSFIL.h"
 #include "shared/MOFITERM.h"
@@ -47,8 +49,18 @@
 #include "shared/PackageReturn.h"
 #include "shared/QUESTION.h"
 #include "records/QEM/QEMBLSPI.h"
+#include "shared/TouchForm.h"
 
 namespace vek::VEK00105 {
+
+using touch::MakeButton;
+using touch::MakeField;
+using touch::MakeLabel;
+using touch::MakeList;
+using touch::MakeText;
+using touch::SetButton;
+using touch::SetField;
+using touch::SetStatus;
 
 namespace {
 
@@ -64,67 +76,6 @@ constexpr short kYes = 6;
 constexpr short kNo = 7;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->setCompleter(nullptr);
-  c->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(c, left, top, width, 420);
-  return c;
-}
-
-QLineEdit* MakeText(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
-  auto* t = new QLineEdit(parent);
-  t->setObjectName(name);
-  t->setMaxLength(maxLength);
-  t->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(t, left, top, width, 420);
-  return t;
-}
-
-void SetButton(QPushButton* b, bool enabled, quint32 colour) {
-  b->setEnabled(enabled);
-  SetBackColor(b, colour);
-}
-
-void SetField(QWidget* w, bool enabled, quint32 colour) {
-  w->setEnabled(enabled);
-  SetBackColor(w, colour);
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -358,29 +309,16 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00105_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  struct Step {
-    short channel;
-    Open open;
-  };
-  static const Step customerSide[] = {{1, SYS_FRTG_Open}, {2, MOF_DATA_Open},  {3, QEM_LSHD_Open},
-                                      {4, YAF_KUND_Open}, {5, YAF_XTRA_Open},  {6, QEM_FSHD_Open},
-                                      {7, QEM_LSPD_Open}, {8, QEM_LSPI_Open},  {11, WUT_PSML_Open},
-                                      {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
-  static const Step contractSide[] = {{1, SYS_FRTG_Open},  {2, MOF_DATA_Open},  {3, QEM_LSHD_Open},
-                                      {4, QEM_KTHD_Open},  {5, QEM_ARHD_Open},  {6, YAF_KUND_Open},
-                                      {7, YAF_XTRA_Open},  {8, QEM_FSHD_Open},  {9, QEM_LSPD_Open},
-                                      {10, QEM_LSPI_Open}, {11, WUT_PSML_Open}, {12, WUT_PSFL_Open},
-                                      {13, WUT_PSHL_Open}, {14, QEM_LSSP_Open}};
-  status = 0;
-  if (side_.contract) {
-    for (const Step& s : contractSide)
-      if (status == 0) s.open(s.channel, status);
-  } else {
-    for (const Step& s : customerSide)
-      if (status == 0) s.open(s.channel, status);
-  }
-  if (status != 0) status = 1;
+  static const ChannelFile customerSide[] = {{1, SYS_FRTG_Open},  {2, MOF_DATA_Open}, {3, QEM_LSHD_Open},
+                                             {4, YAF_KUND_Open},  {5, YAF_XTRA_Open}, {6, QEM_FSHD_Open},
+                                             {7, QEM_LSPD_Open},  {8, QEM_LSPI_Open}, {11, WUT_PSML_Open},
+                                             {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
+  static const ChannelFile contractSide[] = {
+      {1, SYS_FRTG_Open},  {2, MOF_DATA_Open},  {3, QEM_LSHD_Open},  {4, QEM_KTHD_Open}, {5, QEM_ARHD_Open},
+      {6, YAF_KUND_Open},  {7, YAF_XTRA_Open},  {8, QEM_FSHD_Open},  {9, QEM_LSPD_Open}, {10, QEM_LSPI_Open},
+      {11, WUT_PSML_Open}, {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}, {14, QEM_LSSP_Open}};
+  if (side_.contract) OpenChannels(contractSide, status);
+  else OpenChannels(customerSide, status);
 }
 
 void MASTER::VEK00105_LoadSpecification(short& status) {
@@ -409,32 +347,9 @@ void MASTER::VEK00105_LoadSpecification(short& status) {
   LblGrupp->setText(group_);
   LblIdent->setText(identity_);
   if (side_.contract) {
-    BTRSUBIO_Read(company + "K" + contractNumber_, kContractChannel, 0, 1, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-    QEM_KTHD_Unpack();
-    const ContractHeadRecord& c = QemKthd();
-    LblAnamn->setText(c.buyerReference);
-    LblAvrop->setText(c.callOffFlag);
-    QString callOff = c.callOffFlag;
-    short ignored = 0;
-    TESTNEJA_CheckYesNo(callOff, ignored);
-    SetForeColor(LblAvrop, Frame().answerForeColor);
-    SetBackColor(LblAvrop, Frame().answerBackColor);
-    if (c.callOffFlag != "J") {
-      SetBackColor(LblArnmr, kFieldGrey);
-      SetBackColor(LblVecka, kFieldGrey);
-    } else {
-      BTRSUBIO_Read(company + "A" + contractNumber_ + callOffNumber_, kCallOffChannel, 0, 1, status);
-      if (status != 0) {
-        status = 1;
-        return;
-      }
-      QEM_ARHD_Unpack();
-      LblVecka->setText(QemArhd().callOffValue);
-    }
+    ShowSpecContract(company, contractNumber_, callOffNumber_, kContractChannel, kCallOffChannel,
+                     {LblAnamn, LblAvrop, LblArnmr, LblVecka}, status);
+    if (status != 0) return;
   }
   YAFLKIXP_ReadCustomerAndExtra(side_.customerChannel, side_.extraChannel, country_, group_, identity_, status);
   if (status != 0) {
@@ -449,11 +364,7 @@ void MASTER::VEK00105_LoadSpecification(short& status) {
     LblGnamn->setText(k.streetAddress);
     LblPnamn->setText(k.postalTown);
   }
-  if (language_ > Languages().highestCodeText.right(1) || language_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", language_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, language_);
   VEK00105_ShowSpecificationDetails();
 }
 
@@ -1047,26 +958,10 @@ void MASTER::VEK00105_FillNoteHead() {
   const DeliverySpecHeadRecord& h = QemLshd();
   DeliveryNoteHeadRecord& n = QemFshd();
   const QString& today = Frame().dateDigits;
-  n.contractNumber = h.contractNumber;
-  n.callOffNumber = h.callOffNumber;
-  n.deliveryName = h.deliveryName;
-  n.deliveryLine1 = h.deliveryLine1;
-  n.deliveryLine2 = h.deliveryLine2;
-  n.deliveryLine3 = h.deliveryLine3;
-  n.deliveryLine4 = h.deliveryLine4;
-  n.deliveryCountry = h.deliveryCountry;
-  n.deliveryDate = h.deliveryDate;
-  n.deliveryWeek = h.deliveryWeek;
+  TakeSpecHeadIntoNote(h, n);
   n.goodsRequirementCode = TxtGkrav->text();
   n.goodsRequirementText = TxtGtext->text();
-  n.documentText1 = h.documentText1;
-  n.documentText2 = h.documentText2;
-  n.printed = "N";
   n.deliveryIdentity = TxtLevid->text();
-  n.contractDelivery = h.contractDelivery;
-  n.productionOrderDelivery = h.productionOrderDelivery;
-  n.customerDelivery = h.customerDelivery;
-  n.certification = h.certification;
   const QString term = CboVill->currentText();
   n.deliveryTermsCode = Fit(term.left(1), 1);
   if (!IsBlank(term)) n.deliveryTermsText = Cut(term, 3, 20);
@@ -1075,10 +970,6 @@ void MASTER::VEK00105_FillNoteHead() {
   if (!IsBlank(mode)) n.deliveryModeText = Cut(mode, 3, 20);
   n.incotermsCode = keptIncoterm_;
   n.incotermsTerm = keptIncotermCode_;
-  n.truckLoaded = "J";
-  n.reference12 = h.reference12;
-  n.reference10 = h.reference10;
-  n.reference15 = h.reference15;
   n.packingExport = h.packingExport;
   if (side_.contract) n.logoCode = h.logoCode;
   n.registrationDate = today;

@@ -11,6 +11,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -31,6 +32,7 @@
 #include "records/YAF/YAF_ADRS.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/DeliveryDetails.h"
 #include "shared/LANDSFIL.h"
 #include "shared/SPARNAMN.h"
 #include "shared/TouchForm.h"
@@ -320,13 +322,10 @@ void MASTER::VEK001LA_DisableButtons() {
 }
 
 void MASTER::VEK001LA_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  const Open opens[] = {SYS_FRTG_Open, YAF_ADRS_Open, QEM_LSHD_Open, YAF_KUND_Open,
-                        YAF_XTRA_Open, QEM_FSHD_Open, QEM_KTHD_Open};
-  const int n = side_.contract ? 7 : 6;
-  status = 0;
-  for (int channel = 1; channel <= n && status == 0; ++channel) opens[channel - 1](short(channel), status);
-  if (status != 0) status = 1;
+  // The contract head, last, only on the contract side.
+  static const ChannelOpenCall opens[] = {SYS_FRTG_Open, YAF_ADRS_Open, QEM_LSHD_Open, YAF_KUND_Open,
+                                          YAF_XTRA_Open, QEM_FSHD_Open, QEM_KTHD_Open};
+  OpenChannels(std::span(opens).first(side_.contract ? 7 : 6), status);
 }
 
 void MASTER::VEK001LA_LoadSpecification(short& status) {
@@ -361,11 +360,7 @@ void MASTER::VEK001LA_LoadSpecification(short& status) {
   // A blank country code of the head takes the customer's once the customer is known.
   DeliverySpecHeadRecord& head = QemLshd();
   if (IsBlank(head.deliveryCountryCode)) head.deliveryCountryCode = k.specCountryCode;
-  if (languageCode_ > Languages().highestCodeText.right(1) || languageCode_ < "0") {
-    QString key = country_ + group_ + identity_;
-    key.remove(QChar(' '));
-    LANDSFIL_ReportBadLanguageCode(key, "YAF", "KUND", languageCode_);
-  }
+  CheckCustomerLanguage(country_, group_, identity_, languageCode_);
   if (side_.contract) {
     BTRSUBIO_Read(company + "K" + head.contractNumber, kContractChannel, 0, 1, status);
     if (status > 0) return;

@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -56,18 +57,6 @@ const QChar kTop(0xFE);
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-  return NewLabel(parent, name, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
-}
-
-QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height) {
   return NewButton(parent, name, caption, QFont("Calibri", 18, QFont::Bold), left, top, width, height);
@@ -113,42 +102,42 @@ MASTER::MASTER() : MainForm("VEK00200", 12900, 9600) {
   setWindowTitle("VEK00200");
   RubText = NewLabel(this, "RubText", U(" Selektera KundKontrakt!"), QFont("Calibri", 20, QFont::Bold), 120, 60,
                      7000, 500);
-  MakeLabel(this, nullptr, U("Företag:"), 120, 620, 1300);
+  MakeCaption(this, nullptr, U("Företag:"), 120, 620, 1300);
   LblFtgid = MakeValue(this, "LblFtgid", 1500, 620, 700);
   LblFnamn = MakeValue(this, "LblFnamn", 2300, 620, 4800);
 
-  MakeLabel(this, nullptr, "Kontrakt:", 120, 1260, 1300);
+  MakeCaption(this, nullptr, "Kontrakt:", 120, 1260, 1300);
   TxtKnmr = MakeField(this, "TxtKnmr", kContractLength, 1500, 1200, 1500);
-  MakeLabel(this, nullptr, U("Välj:"), 3150, 1260, 700);
+  MakeCaption(this, nullptr, U("Välj:"), 3150, 1260, 700);
   CboKnmr = MakeList(this, "CboKnmr", 3900, 1200, 3200);
-  MakeLabel(this, nullptr, "Avrop:", 120, 1860, 1300);
+  MakeCaption(this, nullptr, "Avrop:", 120, 1860, 1300);
   TxtAnmr = MakeField(this, "TxtAnmr", kCallOffLength, 1500, 1800, 1000);
-  MakeLabel(this, nullptr, U("Välj:"), 3150, 1860, 700);
+  MakeCaption(this, nullptr, U("Välj:"), 3150, 1860, 700);
   CboAnmr = MakeList(this, "CboAnmr", 3900, 1800, 3200);
-  MakeLabel(this, nullptr, "Antal:", 120, 2460, 1300);
+  MakeCaption(this, nullptr, "Antal:", 120, 2460, 1300);
   LblAntal = MakeValue(this, "LblAntal", 1500, 2460, 900);
 
-  MakeLabel(this, nullptr, "Arbetsnamn:", 120, 3000, 1900);
+  MakeCaption(this, nullptr, "Arbetsnamn:", 120, 3000, 1900);
   LblAnamn = MakeValue(this, "LblAnamn", 2100, 3000, 2800);
   LblDatum = MakeValue(this, "LblDatum", 5000, 3000, 1500);
   LblIndex = MakeValue(this, "LblIndex", 6600, 3000, 500);
-  MakeLabel(this, nullptr, "Kund:", 120, 3450, 1900);
+  MakeCaption(this, nullptr, "Kund:", 120, 3450, 1900);
   LblKoden = MakeValue(this, "LblKoden", 2100, 3450, 500);
   LblGrupp = MakeValue(this, "LblGrupp", 2700, 3450, 700);
   LblIdent = MakeValue(this, "LblIdent", 3500, 3450, 3600);
-  MakeLabel(this, nullptr, "Namn:", 120, 3900, 1900);
+  MakeCaption(this, nullptr, "Namn:", 120, 3900, 1900);
   LblKnamn = MakeValue(this, "LblKnamn", 2100, 3900, 5000);
-  MakeLabel(this, nullptr, "Post:", 120, 4350, 1900);
+  MakeCaption(this, nullptr, "Post:", 120, 4350, 1900);
   LblPnamn = MakeValue(this, "LblPnamn", 2100, 4350, 5000);
-  MakeLabel(this, nullptr, "Avropskod:", 120, 4800, 1900);
+  MakeCaption(this, nullptr, "Avropskod:", 120, 4800, 1900);
   LblAvrop = MakeValue(this, "LblAvrop", 2100, 4800, 500);
-  MakeLabel(this, nullptr, "Leveransdatum:", 120, 5250, 1900);
+  MakeCaption(this, nullptr, "Leveransdatum:", 120, 5250, 1900);
   LblDagen = MakeValue(this, "LblDagen", 2100, 5250, 1500);
-  MakeLabel(this, nullptr, "Vecka:", 3800, 5250, 900);
+  MakeCaption(this, nullptr, "Vecka:", 3800, 5250, 900);
   LblVecka = MakeValue(this, "LblVecka", 4700, 5250, 700);
-  MakeLabel(this, nullptr, "Pos:", 5600, 5250, 700);
+  MakeCaption(this, nullptr, "Pos:", 5600, 5250, 700);
   LblPosar = MakeValue(this, "LblPosar", 6300, 5250, 700);
-  MakeLabel(this, nullptr, U("Tryck [0] till [9] för Kontrakt/AvropsNummer!"), 120, 5800, 7000);
+  MakeCaption(this, nullptr, U("Tryck [0] till [9] för Kontrakt/AvropsNummer!"), 120, 5800, 7000);
 
   CreateNumberPad(8300, 1200, 1000);
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 7300, 1200, 900, 900);
@@ -259,18 +248,9 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00200_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const Open opens[] = {SYS_FRTG_Open, QEM_KTHD_Open, QEM_KTKI_Open, QEM_ARHD_Open, QEM_KTPD_Open,
-                               QEM_KTPI_Open, QEM_ARPD_Open, QEM_ARPI_Open, QEM_ARSN_Open, YAF_KUND_Open};
-  status = 0;
-  short channel = 1;
-  for (Open open : opens) {
-    open(channel++, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelOpenCall opens[] = {SYS_FRTG_Open, QEM_KTHD_Open, QEM_KTKI_Open, QEM_ARHD_Open, QEM_KTPD_Open,
+                                          QEM_KTPI_Open, QEM_ARPD_Open, QEM_ARPI_Open, QEM_ARSN_Open, YAF_KUND_Open};
+  OpenChannels(opens, status);
 }
 
 void MASTER::VEK00200_ListContracts(short& count) {

@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -48,6 +49,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ContractChain.h"
+#include "shared/PositionHead.h"
 #include "shared/QUESTION.h"
 #include "shared/TouchForm.h"
 
@@ -63,18 +65,6 @@ constexpr quint32 kRed = 0x8080FF;
 constexpr short kYes = 6;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-  return NewLabel(parent, name, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
-}
-
-QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height) {
@@ -107,24 +97,24 @@ MASTER::MASTER() : MainForm("VEK00205", 12900, 9600) {
   setWindowTitle("VEK00205");
   RubText = NewLabel(this, "RubText", U(" Registrera KontraktPositioner!"), QFont("Calibri", 20, QFont::Bold), 120,
                      60, 7000, 500);
-  MakeLabel(this, nullptr, U("Företag:"), 120, 620, 1300);
+  MakeCaption(this, nullptr, U("Företag:"), 120, 620, 1300);
   LblFtgid = MakeValue(this, "LblFtgid", 1500, 620, 700);
   LblFnamn = MakeValue(this, "LblFnamn", 2300, 620, 4800);
-  MakeLabel(this, nullptr, "Kontrakt:", 120, 1060, 1300);
+  MakeCaption(this, nullptr, "Kontrakt:", 120, 1060, 1300);
   LblKtnmr = MakeValue(this, "LblKtnmr", 1500, 1060, 1000);
-  MakeLabel(this, nullptr, "Avrop:", 2700, 1060, 900);
+  MakeCaption(this, nullptr, "Avrop:", 2700, 1060, 900);
   LblArnmr = MakeValue(this, "LblArnmr", 3600, 1060, 600);
   LblAvrop = MakeValue(this, "LblAvrop", 4300, 1060, 400);
   LblDatum = MakeValue(this, "LblDatum", 4800, 1060, 1300);
-  MakeLabel(this, nullptr, "Kund:", 120, 1500, 1300);
+  MakeCaption(this, nullptr, "Kund:", 120, 1500, 1300);
   LblKoden = MakeValue(this, "LblKoden", 1500, 1500, 500);
   LblGrupp = MakeValue(this, "LblGrupp", 2100, 1500, 700);
   LblIdent = MakeValue(this, "LblIdent", 2900, 1500, 3200);
   LblKnamn = MakeValue(this, "LblKnamn", 1500, 1940, 4600);
-  MakeLabel(this, nullptr, "Arbetsnamn:", 120, 2380, 1300);
+  MakeCaption(this, nullptr, "Arbetsnamn:", 120, 2380, 1300);
   LblAnamn = MakeValue(this, "LblAnamn", 1500, 2380, 2600);
 
-  MakeLabel(this, nullptr, "Position:", 120, 2960, 1300);
+  MakeCaption(this, nullptr, "Position:", 120, 2960, 1300);
   TxtNmmr = new QLineEdit(this);
   TxtNmmr->setObjectName("TxtNmmr");
   TxtNmmr->setMaxLength(kNumberLength);
@@ -137,22 +127,22 @@ MASTER::MASTER() : MainForm("VEK00205", 12900, 9600) {
   CboNmmr->setCompleter(nullptr);
   CboNmmr->setFont(QFont("Courier New", 18, QFont::Bold));
   SetTwipsGeometry(CboNmmr, 2700, 2900, 1400, 500);
-  MakeLabel(this, nullptr, "Antal:", 4300, 2960, 900);
+  MakeCaption(this, nullptr, "Antal:", 4300, 2960, 900);
   LblIndex = MakeValue(this, "LblIndex", 5200, 2960, 700);
 
-  MakeLabel(this, nullptr, "Trädslag:", 120, 3600, 1300);
+  MakeCaption(this, nullptr, "Trädslag:", 120, 3600, 1300);
   LblTskod = MakeValue(this, "LblTskod", 1500, 3600, 400);
   LblVnamn = MakeValue(this, "LblVnamn", 2000, 3600, 2000);
-  MakeLabel(this, nullptr, "Kvalitet:", 120, 4040, 1300);
+  MakeCaption(this, nullptr, "Kvalitet:", 120, 4040, 1300);
   LblKtkod = MakeValue(this, "LblKtkod", 1500, 4040, 500);
   LblXnamn = MakeValue(this, "LblXnamn", 2100, 4040, 2000);
-  MakeLabel(this, nullptr, U("Utförande:"), 120, 4480, 1300);
+  MakeCaption(this, nullptr, U("Utförande:"), 120, 4480, 1300);
   LblUfkod = MakeValue(this, "LblUfkod", 1500, 4480, 900);
   LblUnamn = MakeValue(this, "LblUnamn", 2500, 4480, 3800);
-  MakeLabel(this, nullptr, "Fukt:", 120, 4920, 1300);
+  MakeCaption(this, nullptr, "Fukt:", 120, 4920, 1300);
   LblFtkod = MakeValue(this, "LblFtkod", 1500, 4920, 500);
   LblYnamn = MakeValue(this, "LblYnamn", 2100, 4920, 2200);
-  MakeLabel(this, nullptr, "Dimension:", 120, 5360, 1300);
+  MakeCaption(this, nullptr, "Dimension:", 120, 5360, 1300);
   LblTjock = MakeValue(this, "LblTjock", 1500, 5360, 900);
   LblBredd = MakeValue(this, "LblBredd", 2500, 5360, 900);
 
@@ -288,69 +278,22 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00205_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const struct {
-    short channel;
-    Open open;
-  } files[] = {{kCompanyChannel, SYS_FRTG_Open},        {kContractChannel, QEM_KTHD_Open},
-               {kCallOffChannel, QEM_ARHD_Open},        {kCustomerChannel, YAF_KUND_Open},
-               {kExtraChannel, YAF_XTRA_Open},          {kPositionChannel, QEM_KTPD_Open},
-               {kPositionIndexChannel, QEM_KTPI_Open},  {kLengthChannel, QEM_KTLF_Open},
-               {kPriceChannel, QEM_KTVP_Open},          {kCallOffPositionChannel, QEM_ARPD_Open},
-               {kCallOffIndexChannel, QEM_ARPI_Open},   {kOrderIndexChannel, QEM_ARSN_Open},
-               {kCallOffLengthChannel, QEM_ARLF_Open},  {kSpeciesChannel, WUT_TSKD_Open},
-               {kQualityChannel, WUT_KTKD_Open},        {kExecutionChannel, WUT_UFKD_Open},
-               {kMoistureChannel, WUT_FTKD_Open},       {kVariantChannel, WUT_VAKD_Open}};
-  status = 0;
-  for (const auto& f : files) {
-    f.open(f.channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelFile files[] = {{kCompanyChannel, SYS_FRTG_Open},       {kContractChannel, QEM_KTHD_Open},
+                                      {kCallOffChannel, QEM_ARHD_Open},       {kCustomerChannel, YAF_KUND_Open},
+                                      {kExtraChannel, YAF_XTRA_Open},         {kPositionChannel, QEM_KTPD_Open},
+                                      {kPositionIndexChannel, QEM_KTPI_Open}, {kLengthChannel, QEM_KTLF_Open},
+                                      {kPriceChannel, QEM_KTVP_Open},         {kCallOffPositionChannel, QEM_ARPD_Open},
+                                      {kCallOffIndexChannel, QEM_ARPI_Open},  {kOrderIndexChannel, QEM_ARSN_Open},
+                                      {kCallOffLengthChannel, QEM_ARLF_Open}, {kSpeciesChannel, WUT_TSKD_Open},
+                                      {kQualityChannel, WUT_KTKD_Open},       {kExecutionChannel, WUT_UFKD_Open},
+                                      {kMoistureChannel, WUT_FTKD_Open},      {kVariantChannel, WUT_VAKD_Open}};
+  OpenChannels(files, status);
 }
 
 void MASTER::VEK00205_ShowContractHead(short& status) {
-  BTRSUBIO_Read(CompanyCode() + "K" + Fit(contract_, 6), kContractChannel, 0, 1, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  QEM_KTHD_Unpack();
-  QString country = QemKthd().customerCountry;
-  QString group = QemKthd().customerGroup;
-  QString identity = QemKthd().customerIdentity;
-  LblKoden->setText(country);
-  LblGrupp->setText(group);
-  LblIdent->setText(identity);
-  LblAnamn->setText(QemKthd().buyerReference);
-  LblDatum->setText(QemKthd().contractDate);
-  QString code = QemKthd().callOffFlag;
-  LblAvrop->setText(code);
-  short checked = 0;
-  TESTNEJA_CheckYesNo(code, checked);
-  SetForeColor(LblAvrop, Frame().answerForeColor);
-  SetBackColor(LblAvrop, Frame().answerBackColor);
-  // Anything but "J" counts as a contract without call-offs.
-  QEMTKTHD_NormaliseCallOffFlag();
-  callOffCode_ = QemKthd().callOffFlag;
-  if (callOffCode_ != "J") {
-    SetBackColor(LblArnmr, kFieldGrey);
-  } else {
-    BTRSUBIO_Read(CompanyCode() + "A" + Fit(contract_, 6) + Fit(callOff_, 3), kCallOffChannel, 0, 1, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-    QEM_ARHD_Unpack();
-  }
-  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kExtraChannel, country, group, identity, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  LblKnamn->setText(YafKund().name);
+  ShowPositionContractHead(
+      CompanyCode(), contract_, callOff_, {kContractChannel, kCallOffChannel, kCustomerChannel, kExtraChannel},
+      {LblKoden, LblGrupp, LblIdent, LblAnamn, LblDatum, LblAvrop, LblArnmr, LblKnamn}, callOffCode_, status);
 }
 
 void MASTER::VEK00205_AllocatePositionNumber(short& count) {

@@ -9,6 +9,7 @@
 #include "frame/AUTOMORE.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -34,6 +35,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ContractChain.h"
+#include "shared/PositionHead.h"
 #include "shared/TESTAANR.h"
 #include "shared/TouchForm.h"
 #include "shared/WUTLAFTK.h"
@@ -51,18 +53,6 @@ constexpr quint32 kFieldGrey = 0xD3D3D3;
 constexpr short kListMode = 2;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-  return NewLabel(parent, name, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
-}
-
-QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height) {
@@ -109,37 +99,37 @@ MASTER::MASTER() : MainForm("VEK00206", 12900, 9600) {
   setWindowTitle("VEK00206");
   RubText = NewLabel(this, "RubText", U(" Registrera KontraktPositioner!"), QFont("Calibri", 20, QFont::Bold), 120,
                      60, 7000, 500);
-  MakeLabel(this, nullptr, U("Företag:"), 120, 620, 1300);
+  MakeCaption(this, nullptr, U("Företag:"), 120, 620, 1300);
   LblFtgid = MakeValue(this, "LblFtgid", 1500, 620, 700);
   LblFnamn = MakeValue(this, "LblFnamn", 2300, 620, 4800);
-  MakeLabel(this, nullptr, "Kontrakt:", 120, 1060, 1300);
+  MakeCaption(this, nullptr, "Kontrakt:", 120, 1060, 1300);
   LblKtnmr = MakeValue(this, "LblKtnmr", 1500, 1060, 1000);
-  MakeLabel(this, nullptr, "Pos:", 2600, 1060, 600);
+  MakeCaption(this, nullptr, "Pos:", 2600, 1060, 600);
   LblKpnmr = MakeValue(this, "LblKpnmr", 3200, 1060, 600);
-  MakeLabel(this, nullptr, "Avrop:", 3900, 1060, 900);
+  MakeCaption(this, nullptr, "Avrop:", 3900, 1060, 900);
   LblArnmr = MakeValue(this, "LblArnmr", 4800, 1060, 600);
   LblAvrop = MakeValue(this, "LblAvrop", 5500, 1060, 400);
-  MakeLabel(this, nullptr, "Kund:", 120, 1500, 1300);
+  MakeCaption(this, nullptr, "Kund:", 120, 1500, 1300);
   LblKoden = MakeValue(this, "LblKoden", 1500, 1500, 500);
   LblGrupp = MakeValue(this, "LblGrupp", 2100, 1500, 700);
   LblIdent = MakeValue(this, "LblIdent", 2900, 1500, 3200);
   LblKnamn = MakeValue(this, "LblKnamn", 1500, 1940, 4600);
-  MakeLabel(this, nullptr, "Arbetsnamn:", 120, 2380, 1300);
+  MakeCaption(this, nullptr, "Arbetsnamn:", 120, 2380, 1300);
   LblAnamn = MakeValue(this, "LblAnamn", 1500, 2380, 2600);
   LblDatum = MakeValue(this, "LblDatum", 4200, 2380, 1300);
 
-  MakeLabel(this, nullptr, U("Träslag:"), 120, 3060, 1300);
+  MakeCaption(this, nullptr, U("Träslag:"), 120, 3060, 1300);
   TxtTskd = MakeField(this, "TxtTskd", 1, 1500, 3000, 600);
-  MakeLabel(this, nullptr, U("Välj:"), 2300, 3060, 700);
+  MakeCaption(this, nullptr, U("Välj:"), 2300, 3060, 700);
   CboTskd = MakeList(this, "CboTskd", 3000, 3000, 1875);
-  MakeLabel(this, nullptr, "Kvalitet:", 120, 3700, 1300);
+  MakeCaption(this, nullptr, "Kvalitet:", 120, 3700, 1300);
   TxtKtkd = MakeField(this, "TxtKtkd", 2, 1500, 3640, 600);
   CboKtkd = MakeList(this, "CboKtkd", 3000, 3640, 2620);
-  MakeLabel(this, nullptr, U("Utförande"), 120, 4340, 1300);
+  MakeCaption(this, nullptr, U("Utförande"), 120, 4340, 1300);
   CboUfkd = MakeList(this, "CboUfkd", 1500, 4280, 5020);
   TxtUfkd = MakeField(this, "TxtUfkd", 5, 1500, 4280, 900);
   TxtUfkd->hide();
-  MakeLabel(this, nullptr, "Fukt:", 120, 4980, 1300);
+  MakeCaption(this, nullptr, "Fukt:", 120, 4980, 1300);
   TxtFtkd = MakeField(this, "TxtFtkd", 2, 1500, 4920, 600);
   CboFtkd = MakeList(this, "CboFtkd", 3000, 4920, 2770);
 
@@ -324,64 +314,18 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00206_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const struct {
-    short channel;
-    Open open;
-  } files[] = {{kCompanyChannel, SYS_FRTG_Open},   {kContractChannel, QEM_KTHD_Open}, {kCallOffChannel, QEM_ARHD_Open},
-               {kCustomerChannel, YAF_KUND_Open},  {kExtraChannel, YAF_XTRA_Open},    {kSpeciesChannel, WUT_TSKD_Open},
-               {kQualityChannel, WUT_KTKD_Open},   {kExecutionChannel, WUT_UFKD_Open}, {kMoistureChannel, WUT_FTKD_Open},
-               {kVariantChannel, WUT_VAKD_Open}};
-  status = 0;
-  for (const auto& f : files) {
-    f.open(f.channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelFile files[] = {{kCompanyChannel, SYS_FRTG_Open},  {kContractChannel, QEM_KTHD_Open},
+                                      {kCallOffChannel, QEM_ARHD_Open},  {kCustomerChannel, YAF_KUND_Open},
+                                      {kExtraChannel, YAF_XTRA_Open},    {kSpeciesChannel, WUT_TSKD_Open},
+                                      {kQualityChannel, WUT_KTKD_Open},  {kExecutionChannel, WUT_UFKD_Open},
+                                      {kMoistureChannel, WUT_FTKD_Open}, {kVariantChannel, WUT_VAKD_Open}};
+  OpenChannels(files, status);
 }
 
 void MASTER::VEK00206_ReadContract(short& status) {
-  BTRSUBIO_Read(CompanyCode() + "K" + Fit(contract_, 6), kContractChannel, 0, 1, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  QEM_KTHD_Unpack();
-  const QString country = QemKthd().customerCountry;
-  const QString group = QemKthd().customerGroup;
-  const QString identity = QemKthd().customerIdentity;
-  LblKoden->setText(country);
-  LblGrupp->setText(group);
-  LblIdent->setText(identity);
-  LblAnamn->setText(QemKthd().buyerReference);
-  LblDatum->setText(QemKthd().contractDate);
-  QString code = QemKthd().callOffFlag;
-  LblAvrop->setText(code);
-  short checked = 0;
-  TESTNEJA_CheckYesNo(code, checked);
-  SetForeColor(LblAvrop, Frame().answerForeColor);
-  SetBackColor(LblAvrop, Frame().answerBackColor);
-  QEMTKTHD_NormaliseCallOffFlag();
-  callOffCode_ = QemKthd().callOffFlag;
-  if (callOffCode_ != "J") {
-    SetBackColor(LblArnmr, kFieldGrey);
-  } else {
-    BTRSUBIO_Read(CompanyCode() + "A" + Fit(contract_, 6) + Fit(callOff_, 3), kCallOffChannel, 0, 1, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-    QEM_ARHD_Unpack();
-  }
-  QString c = country, g = group, i = identity;
-  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kExtraChannel, c, g, i, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  LblKnamn->setText(YafKund().name);
+  ShowPositionContractHead(
+      CompanyCode(), contract_, callOff_, {kContractChannel, kCallOffChannel, kCustomerChannel, kExtraChannel},
+      {LblKoden, LblGrupp, LblIdent, LblAnamn, LblDatum, LblAvrop, LblArnmr, LblKnamn}, callOffCode_, status);
 }
 
 void MASTER::EnterSpecies() { Refocus(TxtTskd); }

@@ -9,6 +9,7 @@
 #include "frame/AUTOMORE.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -34,6 +35,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ContractChain.h"
+#include "shared/PositionHead.h"
 #include "shared/TouchForm.h"
 #include "shared/WUTLATLB.h"
 
@@ -46,18 +48,6 @@ using namespace touch;
 constexpr quint32 kFieldGrey = 0xD3D3D3;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-  return NewLabel(parent, name, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
-}
-
-QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height) {
@@ -97,56 +87,56 @@ MASTER::MASTER() : MainForm("VEK00207", 12900, 9600) {
   setWindowTitle("VEK00207");
   RubText = NewLabel(this, "RubText", U("Registrera KontraktPositioner!"), QFont("Calibri", 20, QFont::Bold), 120, 60,
                      7000, 500);
-  MakeLabel(this, nullptr, U("Företag:"), 120, 620, 1300);
+  MakeCaption(this, nullptr, U("Företag:"), 120, 620, 1300);
   LblFtgid = MakeValue(this, "LblFtgid", 1500, 620, 700);
   LblFnamn = MakeValue(this, "LblFnamn", 2300, 620, 4800);
-  MakeLabel(this, nullptr, "Kontrakt:", 120, 1060, 1300);
+  MakeCaption(this, nullptr, "Kontrakt:", 120, 1060, 1300);
   LblKtnmr = MakeValue(this, "LblKtnmr", 1500, 1060, 1000);
-  MakeLabel(this, nullptr, "Pos:", 2600, 1060, 600);
+  MakeCaption(this, nullptr, "Pos:", 2600, 1060, 600);
   LblKpnmr = MakeValue(this, "LblKpnmr", 3200, 1060, 600);
-  MakeLabel(this, nullptr, "Avrop:", 3900, 1060, 900);
+  MakeCaption(this, nullptr, "Avrop:", 3900, 1060, 900);
   LblArnmr = MakeValue(this, "LblArnmr", 4800, 1060, 600);
   LblAvrop = MakeValue(this, "LblAvrop", 5500, 1060, 400);
-  MakeLabel(this, nullptr, "Kund:", 120, 1500, 1300);
+  MakeCaption(this, nullptr, "Kund:", 120, 1500, 1300);
   LblKoden = MakeValue(this, "LblKoden", 1500, 1500, 500);
   LblGrupp = MakeValue(this, "LblGrupp", 2100, 1500, 700);
   LblIdent = MakeValue(this, "LblIdent", 2900, 1500, 3200);
   LblKnamn = MakeValue(this, "LblKnamn", 1500, 1940, 4600);
-  MakeLabel(this, nullptr, U("Träslag:"), 120, 2500, 1300);
+  MakeCaption(this, nullptr, U("Träslag:"), 120, 2500, 1300);
   LblTskod = MakeValue(this, "LblTskod", 1500, 2500, 400);
   LblTsnmn = MakeValue(this, "LblTsnmn", 2000, 2500, 1600);
-  MakeLabel(this, nullptr, "Kvalitet:", 120, 2940, 1300);
+  MakeCaption(this, nullptr, "Kvalitet:", 120, 2940, 1300);
   LblKtkod = MakeValue(this, "LblKtkod", 1500, 2940, 500);
   LblKtnmn = MakeValue(this, "LblKtnmn", 2100, 2940, 2000);
-  MakeLabel(this, nullptr, U("Utförande:"), 120, 3380, 1300);
+  MakeCaption(this, nullptr, U("Utförande:"), 120, 3380, 1300);
   LblUfkod = MakeValue(this, "LblUfkod", 1500, 3380, 900);
   LblUfnmn = MakeValue(this, "LblUfnmn", 2500, 3380, 4000);
-  MakeLabel(this, nullptr, "Fukt:", 120, 3820, 1300);
+  MakeCaption(this, nullptr, "Fukt:", 120, 3820, 1300);
   LblFtkod = MakeValue(this, "LblFtkod", 1500, 3820, 500);
   LblFtnmn = MakeValue(this, "LblFtnmn", 2100, 3820, 2200);
 
-  MakeLabel(this, nullptr, "Tjocklek:", 120, 4500, 1300);
+  MakeCaption(this, nullptr, "Tjocklek:", 120, 4500, 1300);
   CboTjck = MakeBox(this, "CboTjck", 1500, 4440, 1300);
-  MakeLabel(this, nullptr, "Bredd:", 3000, 4500, 900);
+  MakeCaption(this, nullptr, "Bredd:", 3000, 4500, 900);
   CboBrdd = MakeBox(this, "CboBrdd", 3900, 4440, 1300);
-  MakeLabel(this, nullptr, U("Välj aktuellt och det nominella måttet visas!"), 120, 5000, 5500);
+  MakeCaption(this, nullptr, U("Välj aktuellt och det nominella måttet visas!"), 120, 5000, 5500);
   LblTjock = MakeValue(this, "LblTjock", 1500, 5440, 900);
   LblBredd = MakeValue(this, "LblBredd", 3900, 5440, 900);
-  MakeLabel(this, nullptr, "mm", 5300, 5440, 500);
-  MakeLabel(this, nullptr, "Enhet:", 120, 6060, 1300);
+  MakeCaption(this, nullptr, "mm", 5300, 5440, 500);
+  MakeCaption(this, nullptr, "Enhet:", 120, 6060, 1300);
   CboKod1 = MakeBox(this, "CboKod1", 1500, 6000, 1000);
-  MakeLabel(this, nullptr, U("Välj EnhetsKoden för senare AntalsUppgift!"), 2700, 6060, 4500);
-  MakeLabel(this, nullptr, "Pris:", 120, 6640, 1300);
+  MakeCaption(this, nullptr, U("Välj EnhetsKoden för senare AntalsUppgift!"), 2700, 6060, 4500);
+  MakeCaption(this, nullptr, "Pris:", 120, 6640, 1300);
   CboKod2 = MakeBox(this, "CboKod2", 1500, 6580, 1000);
-  MakeLabel(this, nullptr, U("Välj PrisKoden för senare PrisUppgift!"), 2700, 6640, 4500);
-  MakeLabel(this, nullptr, "Decimaler:", 120, 7220, 1300);
+  MakeCaption(this, nullptr, U("Välj PrisKoden för senare PrisUppgift!"), 2700, 6640, 4500);
+  MakeCaption(this, nullptr, "Decimaler:", 120, 7220, 1300);
   TxtDkod = new QLineEdit(this);
   TxtDkod->setObjectName("TxtDkod");
   TxtDkod->setMaxLength(1);
   TxtDkod->setReadOnly(true);  // only [0] and [1] set it
   TxtDkod->setFont(QFont("Courier New", 16, QFont::Bold));
   SetTwipsGeometry(TxtDkod, 1500, 7160, 500, 500);
-  MakeLabel(this, nullptr, U("DecimalAntal för AntalsFält!"), 2700, 7220, 4500);
+  MakeCaption(this, nullptr, U("DecimalAntal för AntalsFält!"), 2700, 7220, 4500);
 
   for (int i = 0; i < 2; ++i) {
     CmdNmr[i] = MakeButton(this, qPrintable(QString("CmdNmr_%1").arg(i)), QString::number(i), 8300 + 1000 * i, 4400,
@@ -284,24 +274,12 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00207_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const struct {
-    short channel;
-    Open open;
-  } files[] = {{kCompanyChannel, SYS_FRTG_Open},    {kContractChannel, QEM_KTHD_Open},
-               {kCallOffChannel, QEM_ARHD_Open},    {kCustomerChannel, YAF_KUND_Open},
-               {kExtraChannel, YAF_XTRA_Open},      {kPositionChannel, QEM_KTPD_Open},
-               {kSpeciesChannel, WUT_TSKD_Open},    {kQualityChannel, WUT_KTKD_Open},
-               {kExecutionChannel, WUT_UFKD_Open},  {kMoistureChannel, WUT_FTKD_Open},
-               {kVariantChannel, WUT_VAKD_Open},    {kDimensionChannel, WUT_DSNA_Open}};
-  status = 0;
-  for (const auto& f : files) {
-    f.open(f.channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelFile files[] = {
+      {kCompanyChannel, SYS_FRTG_Open},  {kContractChannel, QEM_KTHD_Open}, {kCallOffChannel, QEM_ARHD_Open},
+      {kCustomerChannel, YAF_KUND_Open}, {kExtraChannel, YAF_XTRA_Open},    {kPositionChannel, QEM_KTPD_Open},
+      {kSpeciesChannel, WUT_TSKD_Open},  {kQualityChannel, WUT_KTKD_Open},  {kExecutionChannel, WUT_UFKD_Open},
+      {kMoistureChannel, WUT_FTKD_Open}, {kVariantChannel, WUT_VAKD_Open},  {kDimensionChannel, WUT_DSNA_Open}};
+  OpenChannels(files, status);
 }
 
 bool MASTER::ReadName(const QString& key, short channel, void (*unpack)()) {
@@ -313,33 +291,12 @@ bool MASTER::ReadName(const QString& key, short channel, void (*unpack)()) {
 }
 
 void MASTER::VEK00207_ReadContract(short& status) {
-  status = 1;
   const QString co = CompanyCode();
-  if (!ReadName(co + "K" + Fit(contract_, 6), kContractChannel, QEM_KTHD_Unpack)) return;
-  const QString country = QemKthd().customerCountry;
-  const QString group = QemKthd().customerGroup;
-  const QString identity = QemKthd().customerIdentity;
-  LblKoden->setText(country);
-  LblGrupp->setText(group);
-  LblIdent->setText(identity);
-  QString code = QemKthd().callOffFlag;
-  LblAvrop->setText(code);
-  short checked = 0;
-  TESTNEJA_CheckYesNo(code, checked);
-  SetForeColor(LblAvrop, Frame().answerForeColor);
-  SetBackColor(LblAvrop, Frame().answerBackColor);
-  QEMTKTHD_NormaliseCallOffFlag();
-  callOffCode_ = QemKthd().callOffFlag;
-  if (callOffCode_ == "J") {
-    if (!ReadName(co + "A" + Fit(contract_, 6) + Fit(callOff_, 3), kCallOffChannel, QEM_ARHD_Unpack)) return;
-  } else {
-    SetBackColor(LblArnmr, kFieldGrey);
-  }
-  QString c = country, g = group, i = identity;
-  short found = 1;
-  YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kExtraChannel, c, g, i, found);
-  if (found != 0) return;
-  LblKnamn->setText(YafKund().name);
+  ShowPositionContractHead(
+      co, contract_, callOff_, {kContractChannel, kCallOffChannel, kCustomerChannel, kExtraChannel},
+      {LblKoden, LblGrupp, LblIdent, nullptr, nullptr, LblAvrop, LblArnmr, LblKnamn}, callOffCode_, status);
+  if (status != 0) return;
+  status = 1;
   if (!ReadName(co + Fit(species_, 1), kSpeciesChannel, WUT_TSKD_Unpack)) return;
   LblTsnmn->setText(WUT_TSKD_Name(0));
   if (!ReadName(co + Fit(quality_, 2), kQualityChannel, WUT_KTKD_Unpack)) return;

@@ -53,26 +53,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-QLineEdit* MakeBox(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
-  auto* t = new QLineEdit(parent);
-  t->setObjectName(name);
-  t->setMaxLength(maxLength);
-  t->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(t, left, top, width, 420);
-  return t;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->setCompleter(nullptr);
-  c->setFont(QFont("Courier New", 12, QFont::Bold));
-  SetTwipsGeometry(c, left, top, width, 420);
-  return c;
-}
-
 QString Stripped(const QString& text) {
   QString result;
   int length = 0;
@@ -97,11 +77,11 @@ MASTER::MASTER() : MainForm("VEK00300", 12000, 9000) {
   LblFtgid = MakeLabel(this, "LblFtgid", QString(), 1400, 600, 600, 350);
   LblFnamn = MakeLabel(this, "LblFnamn", QString(), 2100, 600, 4500, 350);
   MakeLabel(this, "Label3", "Specifikation:", 180, 1100, 1900, 350);
-  TxtSnmr = MakeBox(this, "TxtSnmr", 6, 2100, 1040, 1200);
+  TxtSnmr = MakeText(this, "TxtSnmr", 6, 2100, 1040, 1200);
   MakeLabel(this, "Label4", U("Välj:"), 3400, 1100, 700, 350);
   CboSnmr = MakeList(this, "CboSnmr", 4100, 1040, 3000);
   MakeLabel(this, "Label5", U("Följesedel:"), 180, 1640, 1900, 350);
-  TxtFnmr = MakeBox(this, "TxtFnmr", 2, 2100, 1580, 600);
+  TxtFnmr = MakeText(this, "TxtFnmr", 2, 2100, 1580, 600);
   MakeLabel(this, "Label8", U("Välj:"), 3400, 1640, 700, 350);
   CboFnmr = MakeList(this, "CboFnmr", 4100, 1580, 3000);
   LblAntal = MakeLabel(this, "LblAntal", QString(), 4100, 2100, 1000, 350);

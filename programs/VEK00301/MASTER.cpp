@@ -7,6 +7,7 @@
 #include "frame/AUTOMORE.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -170,14 +171,9 @@ void MASTER::VEK00301_DisableButtons() {
 }
 
 void MASTER::VEK00301_OpenFiles(short& result) {
-  result = 0;
-  SYS_FRTG_Open(1, result);
-  if (result == 0) QEM_LSHD_Open(3, result);
-  if (result == 0) QEM_FSHD_Open(4, result);
-  if (result == 0) QEM_KTHD_Open(5, result);
-  if (result == 0) QEM_ARHD_Open(6, result);
-  if (result == 0) YAF_KUND_Open(7, result);
-  if (result == 0) YAF_XTRA_Open(8, result);
+  static const ChannelFile files[] = {{1, SYS_FRTG_Open}, {3, QEM_LSHD_Open}, {4, QEM_FSHD_Open}, {5, QEM_KTHD_Open},
+                                      {6, QEM_ARHD_Open}, {7, YAF_KUND_Open}, {8, YAF_XTRA_Open}};
+  OpenChannels(files, result);
 }
 
 void MASTER::VEK00301_ReadSelection(int slot, short& result) {

@@ -9,6 +9,7 @@
 #include "frame/AUTOMORE.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -300,20 +301,15 @@ void MASTER::VEK00404_LockPrintControls() {
 }
 
 void MASTER::VEK00404_OpenFiles(short& result) {
-  using Open = void (*)(short, short&);
-  static const Open opens[14] = {SYS_FRTG_Open, QEM_LSHD_Open, YAF_KUND_Open, QEM_KTHD_Open, QEM_ARHD_Open,
-                                 QEM_FSHD_Open, QEM_LSPI_Open, QEM_LSPD_Open, WUT_LFID_Open, WUT_KTKD_Open,
-                                 WUT_UFKD_Open, WUT_PSML_Open, WUT_PSFL_Open, WUT_PSHL_Open};
-  result = 0;
-  for (short channel = 1; channel <= 14; ++channel) {
-    // The contract and call-off heads only on the contract side.
-    if ((channel == 4 || channel == 5) && side_ != Side::Contract) continue;
-    opens[channel - 1](channel, result);
-    if (result != 0) {
-      result = 1;
-      return;
-    }
-  }
+  static const ChannelFile heads[] = {{1, SYS_FRTG_Open}, {2, QEM_LSHD_Open}, {3, YAF_KUND_Open}};
+  // The contract and call-off heads only on the contract side.
+  static const ChannelFile contractHeads[] = {{4, QEM_KTHD_Open}, {5, QEM_ARHD_Open}};
+  static const ChannelFile rest[] = {{6, QEM_FSHD_Open},  {7, QEM_LSPI_Open},  {8, QEM_LSPD_Open},
+                                     {9, WUT_LFID_Open},  {10, WUT_KTKD_Open}, {11, WUT_UFKD_Open},
+                                     {12, WUT_PSML_Open}, {13, WUT_PSFL_Open}, {14, WUT_PSHL_Open}};
+  OpenChannels(heads, result);
+  if (result == 0 && side_ == Side::Contract) OpenChannels(contractHeads, result);
+  if (result == 0) OpenChannels(rest, result);
 }
 
 void MASTER::VEK00404_ReadSpecificationHeads(short& result) {

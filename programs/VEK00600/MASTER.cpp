@@ -8,6 +8,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/FormControls.h"
 #include "frame/DISKUNIT.h"
@@ -211,10 +212,11 @@ void MASTER::VEK00600_PrepareForm() {
 }
 
 void MASTER::VEK00600_OpenFiles(short& status) {
-  SYS_FRTG_Open(kCompanyChannel, status);
-  if (status == 0) QEM_LSHD_Open(kSpecHeadChannel, status);
-  if (status == 0) QEM_FSHD_Open(kNoteHeadChannel, status);
-  if (status == 0) QEM_FTHD_Open(kInvoiceHeadChannel, status);
+  static const ChannelFile files[] = {{kCompanyChannel, SYS_FRTG_Open},
+                                      {kSpecHeadChannel, QEM_LSHD_Open},
+                                      {kNoteHeadChannel, QEM_FSHD_Open},
+                                      {kInvoiceHeadChannel, QEM_FTHD_Open}};
+  OpenChannels(files, status);
 }
 
 void MASTER::VEK00600_DisableCommands() {

@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -309,20 +310,15 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00603_OpenFiles(short& st) {
-  using Open = void (*)(short, short&);
-  const std::pair<short, Open> files[] = {
-      {kChCompany, SYS_FRTG_Open},     {kChCodes, MOF_DATA_Open},     {kChHead, QEM_FTHD_Open},
-      {kChSpecHead, QEM_LSHD_Open},    {kChCustomer, YAF_KUND_Open},  {kChExtra, YAF_XTRA_Open},
-      {kChSpecSums, QEM_FTSP_Open},    {kChPositions, QEM_FTPD_Open}, {kChLines, QEM_FTAP_Open},
-      {kChLengths, WUT_LFID_Open},     {kChExecutions, WUT_UFKD_Open}, {kChButtons, DUQ_KNPP_Open},
-      {kChGroups, DUQ_GRPP_Open},      {kChArticles, DUQ_ATKL_Open},  {kChPrices, DUQ_PRIS_Open},
-      {kChIdentities, DUQ_AVID_Open},  {kChIndex, QEM_FTAI_Open},     {kChStoreM, WUT_PSML_Open},
-      {kChStoreF, WUT_PSFL_Open},      {kChStoreH, WUT_PSHL_Open}};
-  st = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, st);
-    if (st != 0) return;
-  }
+  static const ChannelFile files[] = {
+      {kChCompany, SYS_FRTG_Open},    {kChCodes, MOF_DATA_Open},      {kChHead, QEM_FTHD_Open},
+      {kChSpecHead, QEM_LSHD_Open},   {kChCustomer, YAF_KUND_Open},   {kChExtra, YAF_XTRA_Open},
+      {kChSpecSums, QEM_FTSP_Open},   {kChPositions, QEM_FTPD_Open},  {kChLines, QEM_FTAP_Open},
+      {kChLengths, WUT_LFID_Open},    {kChExecutions, WUT_UFKD_Open}, {kChButtons, DUQ_KNPP_Open},
+      {kChGroups, DUQ_GRPP_Open},     {kChArticles, DUQ_ATKL_Open},   {kChPrices, DUQ_PRIS_Open},
+      {kChIdentities, DUQ_AVID_Open}, {kChIndex, QEM_FTAI_Open},      {kChStoreM, WUT_PSML_Open},
+      {kChStoreF, WUT_PSFL_Open},     {kChStoreH, WUT_PSHL_Open}};
+  OpenChannels(files, st);
 }
 
 void MASTER::VEK00603_ReadInvoiceHead(short& st) {

@@ -11,6 +11,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -58,8 +59,14 @@
 #include "shared/GETSETUP.h"
 #include "shared/LANDSFIL.h"
 #include "shared/READMAIL.h"
+#include "shared/TouchForm.h"
 
 namespace vek::VEK00604 {
+
+using touch::MakeButton;
+using touch::MakeField;
+using touch::MakeLabel;
+using touch::SetStatus;
 
 using namespace entrycolor;
 
@@ -68,37 +75,6 @@ namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 constexpr quint32 kPrinterGrey = 0x808080;  // the printer list while a function runs
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
 
 QString Company() { return Fit(LinkArea().companyCode, 3); }
 
@@ -329,8 +305,7 @@ void MASTER::VEK00604_PrepareForm() {
 }
 
 void MASTER::VEK00604_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  const std::pair<short, Open> files[] = {
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kInvoiceHeadChannel, QEM_FTHD_Open},
       {kCustomerChannel, YAF_KUND_Open},
@@ -360,11 +335,7 @@ void MASTER::VEK00604_OpenFiles(short& status) {
       {kMarkingTextChannel, QEM_DATA_Open},
       {kMultilingualTextChannel, MOF_TEXT_Open},
   };
-  status = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, status);
-    if (status != 0) return;
-  }
+  OpenChannels(files, status);
 }
 
 int MASTER::MASTER_FillNumberList() {

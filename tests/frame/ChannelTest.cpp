@@ -14,6 +14,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTROPASS.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
 #include "platform/recordmanager/Backend.h"
@@ -92,6 +93,31 @@ TEST_F(ChannelTest, RecordModuleOpenTakesLengthsFromTheFileAndCloseFreesTheChann
   BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", 8, status);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(Shown().isEmpty());
+}
+
+void OpenCompany(short channel, short& status) { BTROPASS_OpenRecordFile("\\SYS\\SYS-FRTG.BTR", channel, status); }
+void OpenData(short channel, short& status) { BTROPASS_OpenRecordFile("\\SYS\\SYS-DATA.BTR", channel, status); }
+void OpenMissing(short channel, short& status) { BTROPASS_OpenRecordFile("\\SYS\\SYS-MISS.BTR", channel, status); }
+
+TEST_F(ChannelTest, ATableOpensInOrderAndStopsAtTheFirstFileThatFails) {
+  static const ChannelFile files[] = {{4, OpenData}, {2, OpenMissing}, {6, OpenCompany}};
+  short status = -9;
+  OpenChannels(files, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Channels()[4].open, 1);
+  EXPECT_EQ(Channels()[2].open, 0);
+  EXPECT_EQ(Channels()[6].open, 0);  // never tried: only the failed open reported
+  EXPECT_EQ(Shown().size(), 1);
+  BTRWRARD_CloseAll();
+
+  // Without channels the files take 1, 2, 3...
+  dialogs::Clear();
+  static const ChannelOpenCall opens[] = {OpenCompany, OpenData};
+  OpenChannels(opens, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(Channels()[1].path, kFrtgPath);
+  EXPECT_EQ(Channels()[2].path, kDataPath);
 }
 
 TEST_F(ChannelTest, RefusedOpensReportAndLeaveTheTableAlone) {

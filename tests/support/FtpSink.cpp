@@ -6,46 +6,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tests/support/SinkSocket.h"
+
 namespace vek::test {
-namespace {
 
-void Send(int client, const QByteArray& line) {
-  const QByteArray bytes = line + "\r\n";
-  [[maybe_unused]] const ssize_t n = ::send(client, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-}
-
-bool ReadLine(int client, QByteArray& buffer, QByteArray& line) {
-  for (;;) {
-    const qsizetype end = buffer.indexOf("\r\n");
-    if (end >= 0) {
-      line = buffer.left(end);
-      buffer.remove(0, end + 2);
-      return true;
-    }
-    pollfd p{client, POLLIN, 0};
-    if (::poll(&p, 1, 30000) <= 0) return false;
-    char chunk[4096];
-    const ssize_t n = ::recv(client, chunk, sizeof chunk, 0);
-    if (n <= 0) return false;
-    buffer.append(chunk, n);
-  }
-}
-
-// A listening socket on 127.0.0.1 at a free port.
-int Listen(int& port) {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::listen(s, 4);
-  socklen_t length = sizeof address;
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-  port = ntohs(address.sin_port);
-  return s;
-}
-
-}  // namespace
+using sink::Listen;
+using sink::ReadLine;
+using sink::Send;
 
 FtpSink::FtpSink(const QString& user, const QString& password) : user_(user), password_(password) {
   listener_ = Listen(port_);
@@ -64,14 +31,7 @@ QList<SunkFile> FtpSink::Files() const {
 }
 
 void FtpSink::Serve() {
-  while (!stop_) {
-    pollfd p{listener_, POLLIN, 0};
-    if (::poll(&p, 1, 100) <= 0) continue;
-    const int client = ::accept(listener_, nullptr, nullptr);
-    if (client < 0) continue;
-    Talk(client);
-    ::close(client);
-  }
+  sink::Serve(listener_, stop_, [this](int client) { Talk(client); });
 }
 
 void FtpSink::Talk(int client) {

@@ -6,45 +6,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tests/support/SinkSocket.h"
+
 namespace vek::test {
-namespace {
 
-void Send(int client, const char* line) {
-  const QByteArray bytes = QByteArray(line) + "\r\n";
-  [[maybe_unused]] const ssize_t n = ::send(client, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-}
-
-// One CR LF line from the client, or false when it has gone.
-bool ReadLine(int client, QByteArray& buffer, QByteArray& line) {
-  for (;;) {
-    const qsizetype end = buffer.indexOf("\r\n");
-    if (end >= 0) {
-      line = buffer.left(end);
-      buffer.remove(0, end + 2);
-      return true;
-    }
-    pollfd p{client, POLLIN, 0};
-    if (::poll(&p, 1, 30000) <= 0) return false;
-    char chunk[4096];
-    const ssize_t n = ::recv(client, chunk, sizeof chunk, 0);
-    if (n <= 0) return false;
-    buffer.append(chunk, n);
-  }
-}
-
-}  // namespace
+using sink::Listen;
+using sink::ReadLine;
+using sink::Send;
 
 SmtpSink::SmtpSink(bool refuse) : refuse_(refuse) {
-  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
-  ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::listen(listener_, 4);
-  socklen_t length = sizeof address;
-  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-  port_ = ntohs(address.sin_port);
+  listener_ = Listen(port_);
   thread_ = std::thread([this] { Serve(); });
 }
 
@@ -60,14 +31,7 @@ QList<SunkMail> SmtpSink::Mails() const {
 }
 
 void SmtpSink::Serve() {
-  while (!stop_) {
-    pollfd p{listener_, POLLIN, 0};
-    if (::poll(&p, 1, 100) <= 0) continue;
-    const int client = ::accept(listener_, nullptr, nullptr);
-    if (client < 0) continue;
-    Talk(client);
-    ::close(client);
-  }
+  sink::Serve(listener_, stop_, [this](int client) { Talk(client); });
 }
 
 void SmtpSink::Talk(int client) {

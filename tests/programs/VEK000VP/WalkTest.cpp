@@ -21,6 +21,7 @@
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/PackageSortIndexRecord.h"
 #include "tests/frame/lockpeer/LockPeer.h"
+#include "tests/programs/PackageWalk.h"
 #include "tests/records/RecordText.h"
 #include "tests/support/FrameFixture.h"
 #include "tests/support/WaitFor.h"
@@ -28,55 +29,23 @@
 using namespace vek;
 using vek::test::FrameTest;
 using vek::test::RecordText;
-using vek::test::Workstation;
 using vek::test::WaitFor;
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-QString Data(const char* tail) { return Workstation::DataPath(tail); }
-
-class WalkTest : public FrameTest {
- protected:
-  void TearDown() override {
-    ws->WriteBytes("C:\\CHAINLOG\\STOP", "stop\n");
-    QThread::msleep(300);
-    FrameTest::TearDown();
-  }
-  QMap<QString, QString> Received(const QString& suitePath) const {
-    QMap<QString, QString> values;
-    for (const QString& line : QString::fromUtf8(ws->ReadBytes(suitePath)).split('\n', Qt::SkipEmptyParts)) {
-      const qsizetype eq = line.indexOf('=');
-      values[line.left(eq)] += line.mid(eq + 2, line.size() - eq - 3);
-    }
-    return values;
-  }
-};
+class WalkTest : public vek::test::PackageWalkTest {};
 
 TEST_F(WalkTest, ChangeFromTheLinkingProgramRunsBesideItAndShowsTheScannedPackage) {
-  QString company(kCompanyRecordLength, QChar(' '));
-  Put(company, 1, 28, U("001Norrsågen AB"));
-  Put(company, 213, 1, "J");
-  Put(company, 472, 1, "J");
-  ws->CreateDataFile(Data("\\SYS\\SYS-FRTG.BTR"), kCompanyRecordLength, 3, {company});
   ws->CreateDataFile(Data("\\WUT\\WUT-LFID.BTR"), 337, 4,
                      {RecordText(337, {{1, "0010"}, {5, "2700"}, {9, "2700300033003600"}, {189, "1"}})});
-  ws->CreateDataFile(Data("\\WUT\\WUT-TSKD.BTR"), 167, 4, {RecordText(167, {{1, "001F"}, {5, "FURU"}})});
   ws->CreateDataFile(Data("\\WUT\\WUT-KTKD.BTR"), 167, 5,
                      {RecordText(167, {{1, "00102"}, {6, "KVINTA"}}), RecordText(167, {{1, "00104"}, {6, "SEXTA"}})});
-  ws->CreateDataFile(Data("\\WUT\\WUT-UFKD.BTR"), 506, 9, {RecordText(506, {{1, "001F00100"}, {85, U("SÅGAT")}})});
-  ws->CreateDataFile(Data("\\WUT\\WUT-FTKD.BTR"), 54, 5, {RecordText(54, {{1, "00118"}, {21, "TORKAT"}})});
-  ws->CreateDataFile(Data("\\WUT\\WUT-VAKD.BTR"), 167, 5);
   const QString package = RecordText(kPackageRecordLength, {{1, "0010123450002"},
                                                             {35, "F02 50.0100.0 47.0 95.00010018"},
                                                             {187, "NN"},
                                                             {421, "4500000017202210"},
                                                             {467, "J"}});
-  ws->CreateDataFile(Data("\\WUT\\WUT-PSML.BTR"), kPackageRecordLength, kPackageKeyLength);
-  ws->CreateDataFile(Data("\\WUT\\WUT-PSFL.BTR"), kPackageRecordLength, kPackageKeyLength, {package});
-  ws->CreateDataFile(Data("\\WUT\\WUT-PSHL.BTR"), kPackageRecordLength, kPackageKeyLength);
-  for (const char* tail : {"\\WUT\\WUT-MLPS.BTR", "\\WUT\\WUT-FLPS.BTR", "\\WUT\\WUT-HLPS.BTR"})
-    ws->CreateDataFile(Data(tail), kPackageSortIndexRecordLength, kPackageSortIndexKeyLength);
+  CreatePackageFiles(package);
   ws->InstallProgram(VEK_LINKCALLER, "VEK00204");
   ws->InstallProgram(VEK_VPDRIVER, "VEK000VP");
   qputenv("VEK_VP_SCAN", "F0123450002");

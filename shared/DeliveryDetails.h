@@ -1,0 +1,35 @@
+#pragma once
+// What the forms around a specification's delivery (the specification, its delivery details
+// and its delivery notes) share: the contract shown with the specification, the customer's
+// language check and the note head's fields taken from the specification head.
+#include <QString>
+
+class QLabel;
+
+namespace vek {
+
+struct DeliverySpecHeadRecord;
+struct DeliveryNoteHeadRecord;
+
+struct SpecContractLabels {
+  QLabel* reference;      // the contract's buyer reference
+  QLabel* callOffFlag;    // coloured as a J/N answer
+  QLabel* callOffNumber;  // greyed without call-offs
+  QLabel* week;           // the call-off's week, greyed without call-offs
+};
+
+// The contract head of a contract specification and, when the contract has call-offs, the
+// call-off head, read on their channels and shown; status 1 when a head cannot be read.
+void ShowSpecContract(const QString& company, const QString& contract, const QString& callOff, short contractChannel,
+                      short callOffChannel, const SpecContractLabels& labels, short& status);
+
+// A customer's language code outside the workstation's list is reported with the customer's
+// identity written without blanks.
+void CheckCustomerLanguage(const QString& country, const QString& group, const QString& identity,
+                           const QString& languageCode);
+
+// The fields a delivery note always takes over from its specification head, with the note
+// unprinted and truck-loaded; goods, terms, dates and signature are the caller's.
+void TakeSpecHeadIntoNote(const DeliverySpecHeadRecord& h, DeliveryNoteHeadRecord& n);
+
+}  // namespace vek

@@ -1,0 +1,66 @@
+#include "shared/PositionHead.h"
+
+#include <QLabel>
+
+#include "frame/BTRSUBIO.h"
+#include "frame/Colors.h"
+#include "frame/FrameState.h"
+#include "frame/TESTNEJA.h"
+#include "platform/FixedText.h"
+#include "records/QEM/QEMTKTHD.h"
+#include "records/QEM/QEM_ARHD.h"
+#include "records/QEM/QEM_KTHD.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAF_KUND.h"
+
+namespace vek {
+
+namespace {
+constexpr quint32 kFieldGrey = 0xD3D3D3;  // RGB 211,211,211: locked and empty
+}  // namespace
+
+void ShowPositionContractHead(const QString& company, const QString& contract, const QString& callOff,
+                              const PositionHeadChannels& channels, const PositionHeadLabels& labels,
+                              QString& callOffCode, short& status) {
+  BTRSUBIO_Read(company + "K" + Fit(contract, 6), channels.contract, 0, 1, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  QEM_KTHD_Unpack();
+  const ContractHeadRecord& h = QemKthd();
+  QString country = h.customerCountry;
+  QString group = h.customerGroup;
+  QString identity = h.customerIdentity;
+  labels.country->setText(country);
+  labels.group->setText(group);
+  labels.identity->setText(identity);
+  if (labels.reference) labels.reference->setText(h.buyerReference);
+  if (labels.date) labels.date->setText(h.contractDate);
+  QString code = h.callOffFlag;
+  labels.callOffFlag->setText(code);
+  short checked = 0;
+  TESTNEJA_CheckYesNo(code, checked);
+  SetForeColor(labels.callOffFlag, Frame().answerForeColor);
+  SetBackColor(labels.callOffFlag, Frame().answerBackColor);
+  QEMTKTHD_NormaliseCallOffFlag();
+  callOffCode = QemKthd().callOffFlag;
+  if (callOffCode != "J") {
+    SetBackColor(labels.callOffNumber, kFieldGrey);
+  } else {
+    BTRSUBIO_Read(company + "A" + Fit(contract, 6) + Fit(callOff, 3), channels.callOff, 0, 1, status);
+    if (status != 0) {
+      status = 1;
+      return;
+    }
+    QEM_ARHD_Unpack();
+  }
+  YAFLKIXP_ReadCustomerAndExtra(channels.customer, channels.extra, country, group, identity, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  labels.customerName->setText(YafKund().name);
+}
+
+}  // namespace vek

@@ -1,0 +1,36 @@
+#pragma once
+// The contract head the contract position forms show above their positions: the customer,
+// the buyer reference and date where a form has them, the call-off flag and the customer's
+// name.
+#include <QString>
+
+class QLabel;
+
+namespace vek {
+
+struct PositionHeadChannels {
+  short contract;
+  short callOff;
+  short customer;
+  short extra;
+};
+
+struct PositionHeadLabels {
+  QLabel* country;
+  QLabel* group;
+  QLabel* identity;
+  QLabel* reference;  // null on a form without it
+  QLabel* date;       // null on a form without it
+  QLabel* callOffFlag;
+  QLabel* callOffNumber;  // greyed for a contract without call-offs
+  QLabel* customerName;
+};
+
+// Reads and shows the contract head, then (for a contract with call-offs) the call-off head,
+// left in QemArhd(), and the customer. The contract's call-off flag, anything but "J" taken as
+// "N", goes to callOffCode. Status 0, or 1 when a read fails.
+void ShowPositionContractHead(const QString& company, const QString& contract, const QString& callOff,
+                              const PositionHeadChannels& channels, const PositionHeadLabels& labels,
+                              QString& callOffCode, short& status);
+
+}  // namespace vek
