@@ -43,7 +43,13 @@ TEST_F(ContractPositionsWalkTest, StartedByTheRegistrationItBuildsAndGoesBack) {
   qunsetenv("VEK_VEK00702_CLICKS");
   ASSERT_EQ(status, 0);
 
-  ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(ws->Host(kProgramFolder + "VEK00701.EXE") + ".ran"); }, 30000))
+  // The positions program writes its log as its process ends, which may be after the stand-in ran.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return QFileInfo::exists(ws->Host(kProgramFolder + "VEK00701.EXE") + ".ran") &&
+               Log("VEK00702").join('\n').contains("handedParameter=");
+      },
+      30000))
       << Log("VEK00702").join('\n').toStdString();
   const QStringList positions = Log("VEK00702");
   EXPECT_TRUE(positions.contains("parameter=[" + Fit("000124", 60) + "]")) << positions.join('\n').toStdString();
