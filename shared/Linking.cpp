@@ -1075,10 +1075,8 @@ void VEK00204_FinishLink(short& status) {
   s.sign = "+";
 }
 
-namespace {
-
 // Steps 5 to 9 of a link or removal: each failure was reported and is passed over.
-void PostToContract() {
+void VEK00204_PostToContract() {
   LinkState& s = State();
   const LinkChannels& c = *s.channels;
   short ignored = 0;
@@ -1089,8 +1087,6 @@ void PostToContract() {
   VEK00204_UpdateContractPackage(ignored);
   QEMKKTPD_UpdateContract(c.contractHeads, c.contractPositions, c.callOffPositions, c.contractPrices, ignored);
 }
-
-}  // namespace
 
 void VEK00204_LinkPackage(short& status) {
   LinkState& s = State();
@@ -1117,7 +1113,7 @@ void VEK00204_LinkPackage(short& status) {
   s.priceUnitText = s.positionPriceUnit;
   VEK00204_UpdateSpecSum(status);
   if (status != 0) return;
-  PostToContract();
+  VEK00204_PostToContract();
   status = 0;
 }
 
@@ -1157,7 +1153,7 @@ void VEK00204_UnlinkPackage(short& status) {
                          0);
     short ignored = 0;
     VEK00204_UpdateSpecSum(ignored);
-    PostToContract();
+    VEK00204_PostToContract();
   }
   s.sign = "+";
   short count = 0;

@@ -127,6 +127,9 @@ void ReadExecutionCode(short& status);
 void VEK00204_FindContractPosition(short& count);
 void VEK00204_FindCallOffPositions(short& count);
 void VEK00204_TakeContractPositionFields();
+// Head totals, contract and call-off positions, length distribution, package stamp and contract
+// recomputation for the package in the state, by its sign; each failure was reported and is passed over.
+void VEK00204_PostToContract();
 void VEK00204_LinkPackage(short& status);
 void VEK00204_MarkPackageLinked(const QString& store, const QString& sign, short& status);
 void VEK00204_FillSpecPosition();

@@ -178,14 +178,7 @@ void PostReturnedPackage(bool packageFound) {
                          0);
     VEK00204_UpdateSpecSum(ignored);
     // A position that names no contract was never posted to one.
-    if (!IsBlank(p.contractNumber)) {
-      VEK00204_UpdateContractHeadTotals(ignored);
-      QEMXKAPD_UpdateContractPosition(c.contractPositions, c.callOffPositions, "-", s.quantityInQuantityUnit,
-                                      s.positionQuantityUnit, ignored);
-      VEK00204_UpdateSpecLengthDistribution(ignored);
-      VEK00204_UpdateContractPackage(ignored);
-      QEMKKTPD_UpdateContract(c.contractHeads, c.contractPositions, c.callOffPositions, c.contractPrices, ignored);
-    }
+    if (!IsBlank(p.contractNumber)) VEK00204_PostToContract();
   }
   s.sign = "+";
   QemLspd() = p;
