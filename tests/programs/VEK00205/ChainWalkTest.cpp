@@ -1,20 +1,13 @@
 // The first position step walked as real processes on the demo workstation: VEK00201, started as
 // the contract selection starts it, opens the step with [Tillägg]; the step lists the contract's
 // positions and its [ÅTER] starts VEK00201 again with the parameter it received.
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
-#include "frame/BTRWRARD.h"
-#include "frame/DISKUNIT.h"
-#include "frame/PROGLOAD.h"
-#include "platform/Clock.h"
-#include "platform/HostPath.h"
 #include "tests/programs/SelectionFixture.h"
 #include "tests/programs/VEK00200/ChainWalk.h"
 #include "tests/records/RecordText.h"
-#include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -37,22 +30,7 @@ TEST_F(ChainWalkTest, TillaggStartsTheStepAndAterGoesBack) {
   // What the contract selection's [Nästa] hands over for contract 004701, without call-offs.
   AUTOLOAD_SetProgramName("VEK00200");
   StartForm();
-  short read = 1;
-  DISKUNIT_Read(read);
-  ASSERT_EQ(read, 0);
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = "VEK00201";
-  r.systemCode = "VEK";
-  r.userSignature = demo::kDemoSignature;
-  r.companyCode = demo::kDemoCompany;
-  r.parameter = Fit("004701", 60);
-  r.parameterKind = "N";
-  r.returnCode = "U";
-  r.homeProgram = "VEK00000";
-  BTRWRARD_CloseAll();
-  short status = 1;
-  PROGLOAD_StartProgram(status);
-  ASSERT_EQ(status, 0);
+  ASSERT_NO_FATAL_FAILURE(walk::StartHandedOver("VEK00201", "004701", "N"));
 
   const bool walked = WaitFor([] { return walk::ChainLog("VEK00201").size() >= 2; }, 90000);
   for (const char* name : {"VEK_VEK00201_FROM", "VEK_VEK00201_CLICKS", "VEK_VEK00205_FROM", "VEK_VEK00205_CLICKS"})

@@ -7,15 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
-#include "frame/BTRWRARD.h"
-#include "frame/DISKUNIT.h"
-#include "frame/PROGLOAD.h"
-#include "platform/Clock.h"
 #include "platform/HostPath.h"
 #include "tests/programs/SelectionFixture.h"
 #include "tests/programs/VEK00200/ChainWalk.h"
 #include "tests/records/RecordText.h"
-#include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -59,23 +54,8 @@ TEST_F(ChainWalkTest, NumberCodesDimensionAndPackagingReachStepFive) {
   // What the specification's [Tillägg] hands over for contract 004701, without call-offs.
   AUTOLOAD_SetProgramName("VEK00201");
   AUTOLOAD_InitGlobals();
-  short read = 1;
-  DISKUNIT_Read(read);
-  ASSERT_EQ(read, 0);
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = "VEK00205";
-  r.systemCode = "VEK";
-  r.userSignature = demo::kDemoSignature;
-  r.companyCode = demo::kDemoCompany;
-  r.parameter = Fit("004701", 60);
-  r.parameterKind = "N";
-  r.freeText = "";
-  r.returnCode = "U";
-  r.homeProgram = "VEK00000";
-  BTRWRARD_CloseAll();
-  short status = 1;
-  PROGLOAD_StartProgram(status);
-  ASSERT_EQ(status, 0);
+  LinkArea().freeText = "";
+  ASSERT_NO_FATAL_FAILURE(walk::StartHandedOver("VEK00205", "004701", "N"));
 
   const QString mark = HostPath("C:\\VEKPROG\\VEK\\VEK00209.EXE") + ".ran";
   // Each step writes its log line as its process ends, which may be after the next one started.

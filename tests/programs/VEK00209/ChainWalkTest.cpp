@@ -4,17 +4,10 @@
 // specification; then a second position left by the window's close box, which deletes it
 // and goes back to the packaging step.
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
-#include "frame/BTRWRARD.h"
-#include "frame/DISKUNIT.h"
-#include "frame/PROGLOAD.h"
-#include "platform/Clock.h"
-#include "platform/HostPath.h"
 #include "tests/programs/SelectionFixture.h"
 #include "tests/programs/VEK00200/ChainWalk.h"
 #include "tests/records/RecordText.h"
@@ -42,23 +35,8 @@ class ChainWalkTest : public SelectionTest {
   static void StartSpecification() {
     AUTOLOAD_SetProgramName("VEK00200");
     AUTOLOAD_InitGlobals();
-    short read = 1;
-    DISKUNIT_Read(read);
-    ASSERT_EQ(read, 0);
-    LinkAreaRecord& r = LinkArea();
-    r = LinkAreaRecord();
-    r.programToStart = "VEK00201";
-    r.systemCode = "VEK";
-    r.userSignature = demo::kDemoSignature;
-    r.companyCode = demo::kDemoCompany;
-    r.parameter = Fit("004721001", 60);
-    r.parameterKind = "J";
-    r.returnCode = "U";
-    r.homeProgram = "VEK00000";
-    BTRWRARD_CloseAll();
-    short status = 1;
-    PROGLOAD_StartProgram(status);
-    ASSERT_EQ(status, 0);
+    LinkArea() = LinkAreaRecord();
+    walk::StartHandedOver("VEK00201", "004721001", "J");
   }
 };
 
