@@ -15,6 +15,7 @@
 #include "frame/LINKAREA.h"
 #include "frame/PROGLOAD.h"
 #include "frame/SPARHTDM.h"
+#include "frame/SYS_FRTG.h"
 #include "platform/Clock.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
@@ -30,12 +31,17 @@
 #include "records/SYS/SYSOREVP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "shared/DIFFDATE.h"
+#include "shared/QEMFTNMR.h"
 #include "shared/QUESTION.h"
 #include "shared/TESTHTDM.h"
+#include "shared/TouchForm.h"
 
 namespace vek {
 
 using namespace entrycolor;
+using touch::MakeButton;
+using touch::MakeField;
+using touch::MakeLabel;
 
 namespace {
 
@@ -44,32 +50,6 @@ constexpr int kFasPerUnitLength = 6;
 constexpr int kFasAmountLength = 14;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height = 330) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, height);
-  return l;
-}
-
-QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setFont(QFont("Calibri", 14, QFont::Bold));
-  SetTwipsGeometry(b, left, top, width, height);
-  return b;
-}
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
   auto* e = new QLineEdit(parent);
@@ -557,6 +537,55 @@ void InvoiceRegistrationForm::CmdSpara_Click() {
   if (inputMode_ == 2) AcceptFasPerUnit();
   else if (inputMode_ == 3) AcceptFasAmount();
   else NumberEntryForm::CmdSpara_Click();
+}
+
+// ---- The number taken ------------------------------------------------------------------
+
+void InvoiceRegistrationForm::FillInvoicePickList(int& count) {
+  CboNmmr->setEnabled(false);
+  SetBackColor(CboNmmr, kLightGrey);
+  CboNmmr->clear();
+  count = 0;
+  const QString prefix = Fit(LinkArea().companyCode, 3) + "F";
+  QString key = prefix + QString(6, QChar(0xFF));
+  for (;;) {
+    short result = 1;
+    BTRSUBIO_ReadNext(key, settings_.channels.head, 2, result);
+    if (result != 0) break;
+    const QString found = CallBlock().key;
+    if (!found.startsWith(prefix)) break;
+    key = found;
+    QEM_FTHD_Unpack();
+    const InvoiceHeadRecord& h = QemFthd();
+    if (h.postedFlag == "J" || h.specNumber != specNumber_) continue;
+    CboNmmr->addItem(h.invoiceNumber + " " + h.invoiceDate);
+    ++count;
+    LblIndex->setText(QString::number(count));
+  }
+  if (CboNmmr->count() > 0) CboNmmr->setCurrentIndex(0);
+}
+
+void InvoiceRegistrationForm::LockNumberEntry() {
+  Frame().focusTextLock = 1;
+  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr)}) {
+    w->setEnabled(false);
+    SetBackColor(w, kLightGrey);
+  }
+  for (QPushButton* b : {CmdExit, CmdUpp, CmdNer}) SetButton(b, false, color::kGrey);
+  SetPad(false);
+}
+
+void InvoiceRegistrationForm::AllocateTypedNumber(short companyChannel, short ledgerHeadChannel, short& status) {
+  QString number = TxtNmmr->text().trimmed();
+  if (IsBlank(number) || Val(number) <= 0) number.clear();
+  status = 1;
+  QEMFTNMR_AllocateInvoiceNumber(companyChannel, settings_.channels.head, ledgerHeadChannel,
+                                 settings_.channels.numberSeries, number, status, [this](const QString& proposed) {
+                                   SetEntryTextLocked(proposed);
+                                   SetBackColor(TxtNmmr, kLightRed);
+                                 });
+  LblVisas->setText(SysFrtg().lastInvoiceNumber);
+  if (!IsBlank(number)) SetEntryTextLocked(number);
 }
 
 // ---- The save and the deletion ---------------------------------------------------------

@@ -160,6 +160,14 @@ class InvoiceRegistrationForm : public NumberEntryForm {
   static void SetTextLocked(QLineEdit* box, const QString& text);
   void Focus(QWidget* w);
 
+  // The pick list of the specification's invoices not yet posted, by invoice number.
+  void FillInvoicePickList(int& count);
+  // A number accepted: the entry boxes, [ÅTER] and the arrows off, the pad off, under the
+  // focus lock. Then the number typed (blank or zero: the next of the series) allocated,
+  // a proposal shown on light red; status 2 for an invoice that exists.
+  void LockNumberEntry();
+  void AllocateTypedNumber(short companyChannel, short ledgerHeadChannel, short& status);
+
   // ---- Steps of the save and the deletion both registrations take ----
   QString InvoiceKey() const;  // company + "F" + the invoice number
   // The head in memory (filled by the caller) inserted for a new invoice, updated for an

@@ -21,6 +21,7 @@
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
 #include "platform/FixedText.h"
+#include "programs/VEK00208/PositionStep.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/QEM/QEMTKTHD.h"
 #include "records/QEM/QEM_ARHD.h"
@@ -45,6 +46,7 @@ namespace vek::VEK00208 {
 namespace {
 
 using namespace touch;
+using positionstep::SetLocked;
 
 constexpr quint32 kFieldGrey = 0xD3D3D3;
 
@@ -207,14 +209,6 @@ void MASTER::Refocus(QWidget* control) {
   FocusOn(control);
 }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
-
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }
 
 QComboBox* MASTER::FieldList() const {
@@ -247,28 +241,8 @@ void MASTER::Form_Load() {
   if (status == 0) VEK00208_OpenFiles(status);
   if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
   if (status == 0) {
-    contract_ = chain::Contract();
-    callOff_ = chain::CallOff();
-    position_ = chain::Position();
-    species_ = chain::Species();
-    quality_ = chain::Quality();
-    execution_ = chain::Execution();
-    moisture_ = chain::Moisture();
-    dimension_ = Fit(chain::Dimension(), 10);
-    const QString units = chain::Units();
-    quantityUnit_ = Cut(units, 1, 2);
-    priceUnit_ = Cut(units, 3, 2);
-    decimals_ = Cut(units, 5, 1);
-    LblKtnmr->setText(contract_);
-    LblKpnmr->setText(position_);
-    LblArnmr->setText(callOff_);
-    LblTskod->setText(species_);
-    LblKtkod->setText(quality_);
-    LblUfkod->setText(execution_);
-    LblFtkod->setText(moisture_);
-    LblEhkod->setText(quantityUnit_);
-    LblPrkod->setText(priceUnit_);
-    LblDmkod->setText(decimals_);
+    received_ = positionstep::ReadReceived();
+    positionstep::ShowReceived(*this, received_);
     VEK00208_ReadContract(status);
   }
   if (status != 0) {
@@ -287,10 +261,10 @@ void MASTER::VEK00208_OpenFiles(short& status) {
   static const struct {
     short channel;
     Open open;
-  } files[] = {{kCompanyChannel, SYS_FRTG_Open},   {kShippingChannel, MOF_DATA_Open},  {kContractChannel, QEM_KTHD_Open},
-               {kCallOffChannel, QEM_ARHD_Open},   {kCustomerChannel, YAF_KUND_Open},  {kExtraChannel, YAF_XTRA_Open},
-               {kPositionChannel, QEM_KTPD_Open},  {kSpeciesChannel, WUT_TSKD_Open},   {kQualityChannel, WUT_KTKD_Open},
-               {kExecutionChannel, WUT_UFKD_Open}, {kMoistureChannel, WUT_FTKD_Open},  {kVariantChannel, WUT_VAKD_Open},
+  } files[] = {{kCompanyChannel, SYS_FRTG_Open},   {kShippingChannel, MOF_DATA_Open}, {kContractChannel, QEM_KTHD_Open},
+               {kCallOffChannel, QEM_ARHD_Open},   {kCustomerChannel, YAF_KUND_Open}, {kExtraChannel, YAF_XTRA_Open},
+               {kPositionChannel, QEM_KTPD_Open},  {kSpeciesChannel, WUT_TSKD_Open},  {kQualityChannel, WUT_KTKD_Open},
+               {kExecutionChannel, WUT_UFKD_Open}, {kMoistureChannel, WUT_FTKD_Open}, {kVariantChannel, WUT_VAKD_Open},
                {kDimensionChannel, WUT_DSNA_Open}};
   status = 0;
   for (const auto& f : files) {
@@ -311,7 +285,7 @@ void MASTER::VEK00208_ReadContract(short& status) {
     if (found == 0) unpack();
     return found == 0;
   };
-  if (!read(co + "K" + Fit(contract_, 6), kContractChannel, QEM_KTHD_Unpack)) return;
+  if (!read(co + "K" + Fit(received_.contract, 6), kContractChannel, QEM_KTHD_Unpack)) return;
   QString country = QemKthd().customerCountry, group = QemKthd().customerGroup,
           identity = QemKthd().customerIdentity;
   LblKoden->setText(country);
@@ -326,7 +300,8 @@ void MASTER::VEK00208_ReadContract(short& status) {
   QEMTKTHD_NormaliseCallOffFlag();
   callOffCode_ = QemKthd().callOffFlag;
   if (callOffCode_ == "J") {
-    if (!read(co + "A" + Fit(contract_, 6) + Fit(callOff_, 3), kCallOffChannel, QEM_ARHD_Unpack)) return;
+    if (!read(co + "A" + Fit(received_.contract, 6) + Fit(received_.callOff, 3), kCallOffChannel, QEM_ARHD_Unpack))
+      return;
   } else {
     SetBackColor(LblArnmr, kFieldGrey);
   }
@@ -335,19 +310,19 @@ void MASTER::VEK00208_ReadContract(short& status) {
   if (found != 0) return;
   LblKnamn->setText(YafKund().name);
   language_ = Fit(YafKund().languageCode, 1);
-  if (!read(co + Fit(species_, 1), kSpeciesChannel, WUT_TSKD_Unpack)) return;
+  if (!read(co + Fit(received_.species, 1), kSpeciesChannel, WUT_TSKD_Unpack)) return;
   LblTsnmn->setText(WUT_TSKD_Name(0));
-  if (!read(co + Fit(quality_, 2), kQualityChannel, WUT_KTKD_Unpack)) return;
+  if (!read(co + Fit(received_.quality, 2), kQualityChannel, WUT_KTKD_Unpack)) return;
   LblKtnmn->setText(WUT_KTKD_Name(0));
-  if (!read(co + Fit(species_, 1) + Fit(execution_, 5), kExecutionChannel, WUT_UFKD_Unpack)) return;
+  if (!read(co + Fit(received_.species, 1) + Fit(received_.execution, 5), kExecutionChannel, WUT_UFKD_Unpack)) return;
   LblUfnmn->setText(WUT_UFKD_Name(0));
-  if (!read(co + Fit(moisture_, 2), kMoistureChannel, WUT_FTKD_Unpack)) return;
+  if (!read(co + Fit(received_.moisture, 2), kMoistureChannel, WUT_FTKD_Unpack)) return;
   LblFtnmn->setText(WutFtkd().name);
   VEK00208_CheckDimension(status);
 }
 
 void MASTER::VEK00208_CheckDimension(short& status) {
-  QString s = species_, q = quality_, e = execution_, d = dimension_;
+  QString s = received_.species, q = received_.quality, e = received_.execution, d = received_.dimension;
   WUTLATLB_ReadDimension(kDimensionChannel, 0, s, q, e, d, status);
   if (status != 0) {
     status = 1;
@@ -355,8 +330,8 @@ void MASTER::VEK00208_CheckDimension(short& status) {
   }
   LblTjock[1]->setText(WutDsna().actualThickness);
   LblBredd[1]->setText(WutDsna().actualWidth);
-  LblTjock[2]->setText(dimension_.left(5));
-  LblBredd[2]->setText(dimension_.right(5));
+  LblTjock[2]->setText(received_.dimension.left(5));
+  LblBredd[2]->setText(received_.dimension.right(5));
 }
 
 void MASTER::CboList_GotFocus(QComboBox* list) {
@@ -541,7 +516,7 @@ void MASTER::CmdKlar_GotFocus() {
   Disable(CmdSpara, color::kGrey);
   for (QPushButton* b : CmdNmr) Disable(b, color::kGrey);
   field_ = 5;
-  callOff_ = chain::ForwardCallOff(callOff_, callOffCode_);
+  received_.callOff = chain::ForwardCallOff(received_.callOff, callOffCode_);
 }
 
 void MASTER::CmdKlar_Click() { VEK00208_PassPackagingOn(); }
@@ -553,9 +528,10 @@ void MASTER::VEK00208_PassPackagingOn() {
   short status = 1;
   VEK00208_InsertContractPosition(status);
   if (status != 0) return AUTOLOAD_EndBusy();
-  chain::Write({"VEK00209", chain::Parameter(contract_, chain::ForwardCallOff(callOff_, callOffCode_), position_),
-                callOffCode_,
-                Fit(species_, 1) + Fit(quality_, 2) + Fit(execution_, 5) + Fit(moisture_, 2) + dimension_});
+  chain::Write(
+      {"VEK00209",
+       chain::Parameter(received_.contract, chain::ForwardCallOff(received_.callOff, callOffCode_), received_.position),
+       callOffCode_, received_.ProductText()});
   BTRWRARD_CloseAll();
   short started = 0;
   PROGLOAD_StartProgram(started);
@@ -564,8 +540,9 @@ void MASTER::VEK00208_PassPackagingOn() {
     short open = 1;
     QEM_KTPD_Open(kPositionChannel, open);
     short deleted = 1;
-    if (open == 0) BTRSUBIO_Delete(CompanyCode() + "K" + Fit(contract_, 6) + Fit(position_, 3), kPositionChannel, 1,
-                                   deleted);
+    if (open == 0)
+      BTRSUBIO_Delete(CompanyCode() + "K" + Fit(received_.contract, 6) + Fit(received_.position, 3), kPositionChannel,
+                      1, deleted);
   }
   AUTOLOAD_EndAfterStart(started);
 }
@@ -573,7 +550,7 @@ void MASTER::VEK00208_PassPackagingOn() {
 void MASTER::VEK00208_InsertContractPosition(short& status) {
   QEM_KTPD_Clear();
   VEK00208_FillContractPosition();
-  const QString key = CompanyCode() + "K" + Fit(contract_, 6) + Fit(position_, 3);
+  const QString key = CompanyCode() + "K" + Fit(received_.contract, 6) + Fit(received_.position, 3);
   QEM_KTPD_Pack();
   BTRSUBIO_Write(key, kPositionChannel, 1, 1, status);
   if (status != 0) {
@@ -589,18 +566,18 @@ void MASTER::VEK00208_FillContractPosition() {
   const ContractHeadRecord& h = QemKthd();
   p.companyCode = CompanyCode();
   p.recordKind = "K";
-  p.contractNumber = Fit(contract_, 6);
-  p.positionNumber = Fit(position_, 3);
-  p.speciesCode = Fit(species_, 1);
-  p.qualityCode = Fit(quality_, 2);
+  p.contractNumber = Fit(received_.contract, 6);
+  p.positionNumber = Fit(received_.position, 3);
+  p.speciesCode = Fit(received_.species, 1);
+  p.qualityCode = Fit(received_.quality, 2);
   p.nominalThickness = d.actualThickness;
   p.nominalWidth = d.actualWidth;
-  p.executionCode = Fit(execution_, 5);
-  p.moistureCode = Fit(moisture_, 2);
+  p.executionCode = Fit(received_.execution, 5);
+  p.moistureCode = Fit(received_.moisture, 2);
   p.dimensionThickness = d.thicknessDifference;
   p.dimensionWidth = d.widthDifference;
-  p.actualThickness = dimension_.left(5);
-  p.actualWidth = dimension_.right(5);
+  p.actualThickness = received_.dimension.left(5);
+  p.actualWidth = received_.dimension.right(5);
   p.dimensionValue54 = d.actualThickness;
   p.dimensionValue59 = d.actualWidth;
   p.secondQualityCode = d.secondQuality;
@@ -634,8 +611,8 @@ void MASTER::CmdExit_Click() {
   for (QWidget* w : std::initializer_list<QWidget*>{CboPtyp, CboEtyp, CboBtyp, TxtBant}) Disable(w, kFieldGrey);
   Frame().focusTextLock = 1;
   VEK00208_DisableButtons();
-  chain::Go({"VEK00207", chain::Parameter(contract_, callOff_, position_), callOffCode_,
-             Fit(species_, 1) + Fit(quality_, 2) + Fit(execution_, 5) + Fit(moisture_, 2), QString()});
+  chain::Go({"VEK00207", chain::Parameter(received_.contract, received_.callOff, received_.position), callOffCode_,
+             received_.Codes(), QString()});
 }
 
 }  // namespace vek::VEK00208

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "frame/MainForm.h"
+#include "programs/VEK00208/PositionStep.h"
 
 namespace vek::VEK00208 {
 
@@ -112,13 +113,10 @@ class MASTER : public MainForm {
   void RunGotFocus(QWidget* control);
   void FocusOn(QWidget* control);
   void Refocus(QWidget* control);
-  void SetLocked(QLineEdit* field, const QString& text);
   void AfterCheck(QComboBox* list, short status);
 
-  QString contract_, callOff_, position_;
+  positionstep::Received received_;
   QString callOffCode_;
-  QString species_, quality_, execution_, moisture_, dimension_;
-  QString quantityUnit_, priceUnit_, decimals_;
   QString language_;
   short field_ = 0;
   int position_index_ = 0;

@@ -23,6 +23,7 @@
 #include "frame/TESTNEJA.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
+#include "programs/VEK00208/PositionStep.h"
 #include "records/QEM/QEMKARPD.h"
 #include "records/QEM/QEMKKTPD.h"
 #include "records/QEM/QEMSEHKP.h"
@@ -58,6 +59,7 @@ namespace vek::VEK00209 {
 namespace {
 
 using namespace touch;
+using positionstep::SetLocked;
 
 constexpr quint32 kFieldGrey = 0xD3D3D3;
 
@@ -256,14 +258,6 @@ void MASTER::Refocus(QWidget* control) {
   FocusOn(control);
 }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
-
 QString MASTER::CompanyCode() const { return Fit(LinkArea().companyCode, 3); }
 
 QLineEdit* MASTER::StateField() const {
@@ -329,32 +323,12 @@ void MASTER::Form_Load() {
   DISKUNIT_Read(status);
   if (status == 0) LINKAREA_Read(status);
   if (status == 0) {
-    contract_ = Fit(chain::Contract(), 6);
-    callOff_ = Fit(chain::CallOff(), 3);
-    position_ = Fit(chain::Position(), 3);
-    species_ = Fit(chain::Species(), 1);
-    quality_ = Fit(chain::Quality(), 2);
-    execution_ = Fit(chain::Execution(), 5);
-    moisture_ = Fit(chain::Moisture(), 2);
-    dimension_ = Fit(chain::Dimension(), 10);
-    const QString units = chain::Units();
-    quantityUnit_ = Cut(units, 1, 2);
-    priceUnit_ = Cut(units, 3, 2);
-    decimals_ = Cut(units, 5, 1);
+    received_ = positionstep::ReadReceived();
     VEK00209_OpenFiles(status);
   }
   if (status == 0) READFRTG_ReadCompany(kCompanyChannel, status);
   if (status == 0) {
-    LblKtnmr->setText(contract_);
-    LblKpnmr->setText(position_);
-    LblArnmr->setText(callOff_);
-    LblTskod->setText(species_);
-    LblKtkod->setText(quality_);
-    LblUfkod->setText(execution_);
-    LblFtkod->setText(moisture_);
-    LblEhkod->setText(quantityUnit_);
-    LblPrkod->setText(priceUnit_);
-    LblDmkod->setText(decimals_);
+    positionstep::ShowReceived(*this, received_);
     // The call-off position is numbered by the day of the year the step was started.
     QString name;
     short number = 0;
@@ -362,8 +336,8 @@ void MASTER::Form_Load() {
     WEEKDAYS_WeekdayOfDate(Frame().dateText, name, number, dated);
     callOffPosition_ = QString::number(WEEKDAYS_DayOfYear());
     SPARTBLT_PadLeftZeros(callOffPosition_, 3);
-    quantityUnitCode_ = UnitCode(quantityUnit_);
-    priceUnitCode_ = UnitCode(priceUnit_);
+    quantityUnitCode_ = UnitCode(received_.quantityUnit);
+    priceUnitCode_ = UnitCode(received_.priceUnit);
     VEK00209_ReadPosition(status);
   }
   if (status != 0) {
@@ -419,7 +393,7 @@ void MASTER::ReadCode(const QString& key, short channel, void (*unpack)(), short
 
 void MASTER::VEK00209_ReadPosition(short& status) {
   const QString co = CompanyCode();
-  ReadCode(co + "K" + contract_, kContractChannel, QEM_KTHD_Unpack, status);
+  ReadCode(co + "K" + received_.contract, kContractChannel, QEM_KTHD_Unpack, status);
   if (status != 0) return;
   const ContractHeadRecord& head = QemKthd();
   LblKurs->setText(head.exchangeRate);
@@ -446,7 +420,7 @@ void MASTER::VEK00209_ReadPosition(short& status) {
     return;
   }
   if (callOffCode_ == "J") {
-    ReadCode(co + "A" + contract_ + callOff_, kCallOffChannel, QEM_ARHD_Unpack, status);
+    ReadCode(co + "A" + received_.contract + received_.callOff, kCallOffChannel, QEM_ARHD_Unpack, status);
     if (status != 0) return;
     QEMKARPD_UpdateCallOff(kCallOffChannel, kCallOffPositionChannel, status);
     if (status != 0) {
@@ -469,33 +443,33 @@ void MASTER::VEK00209_ReadPosition(short& status) {
   if (status != 0) return;
 
   // Held from here until [OK] updates it or [ÅTER] deletes it.
-  BTRSUBIO_Read(co + "K" + contract_ + position_, kPositionChannel, 1, 1, status);
+  BTRSUBIO_Read(co + "K" + received_.contract + received_.position, kPositionChannel, 1, 1, status);
   if (status != 0) {
     status = 1;
     return;
   }
   QEM_KTPD_Unpack();
 
-  ReadCode(co + species_, kSpeciesChannel, WUT_TSKD_Unpack, status);
+  ReadCode(co + received_.species, kSpeciesChannel, WUT_TSKD_Unpack, status);
   if (status != 0) return;
   LblTsnmn->setText(WUT_TSKD_Name(0));
-  ReadCode(co + quality_, kQualityChannel, WUT_KTKD_Unpack, status);
+  ReadCode(co + received_.quality, kQualityChannel, WUT_KTKD_Unpack, status);
   if (status != 0) return;
   LblKtnmn->setText(WUT_KTKD_Name(0));
   qualityCode131_ = WutKtkd().contractCode;
-  ReadCode(co + species_ + execution_, kExecutionChannel, WUT_UFKD_Unpack, status);
+  ReadCode(co + received_.species + received_.execution, kExecutionChannel, WUT_UFKD_Unpack, status);
   if (status != 0) return;
   LblUfnmn->setText(WUT_UFKD_Name(0));
   sizeKind_ = WutUfkd().sizeKind;
   LblPtype->setText(WutUfkd().customerPriceDigit);
-  ReadCode(co + moisture_, kMoistureChannel, WUT_FTKD_Unpack, status);
+  ReadCode(co + received_.moisture, kMoistureChannel, WUT_FTKD_Unpack, status);
   if (status != 0) return;
   LblFtnmn->setText(WutFtkd().name);
   VEK00209_ShowDimensions(status);
 }
 
 void MASTER::VEK00209_ShowDimensions(short& status) {
-  QString s = species_, q = quality_, e = execution_, d = dimension_;
+  QString s = received_.species, q = received_.quality, e = received_.execution, d = received_.dimension;
   WUTLATLB_ReadDimension(kDimensionChannel, 0, s, q, e, d, status);
   if (status != 0) {
     status = 1;
@@ -503,8 +477,8 @@ void MASTER::VEK00209_ShowDimensions(short& status) {
   }
   LblTjock[1]->setText(WutDsna().actualThickness);
   LblBredd[1]->setText(WutDsna().actualWidth);
-  LblTjock[2]->setText(dimension_.left(5));
-  LblBredd[2]->setText(dimension_.right(5));
+  LblTjock[2]->setText(received_.dimension.left(5));
+  LblBredd[2]->setText(received_.dimension.right(5));
 }
 
 void MASTER::VEK00209_TakeAssociatedCustomer(short& status) {
@@ -527,8 +501,8 @@ void MASTER::VEK00209_LookUpListPrice(QString& listPrice) {
   listPrice.clear();
   QString listCode = Fit(QemKthd().contractType, 1);
   if (listCode != "L" && listCode != "P" && listCode != "N") listCode = "N";
-  const QString key = CompanyCode() + Fit(SysFrtg().currencyCountry, 2) + species_ + listCode +
-                      Fit(priceUnitCode_, 1) + execution_ + quality_ + dimension_;
+  const QString key = CompanyCode() + Fit(SysFrtg().currencyCountry, 2) + received_.species + listCode +
+                      Fit(priceUnitCode_, 1) + received_.execution + received_.quality + received_.dimension;
   short status = 1;
   BTRSUBIO_Read(key, kPriceListChannel, 0, 0, status);
   if (status != 0) {
@@ -556,13 +530,13 @@ void MASTER::TxtEhat_GotFocus() {
   DisableButtons();
   for (QWidget* w : std::initializer_list<QWidget*>{TxtEgap, TxtRbtt, TxtBlpp}) Disable(w, kFieldGrey);
   SetLocked(TxtEhat, QString());
-  EnablePad(!IsBlank(decimals_) && decimals_ != "0");
+  EnablePad(!IsBlank(received_.decimals) && received_.decimals != "0");
   SetBackColor(TxtEhat, color::kYellow);
 }
 
 void MASTER::TxtEhat_Change() {
   if (Frame().focusTextLock == 1) return;
-  const bool whole = IsBlank(decimals_) || decimals_ == "0";
+  const bool whole = IsBlank(received_.decimals) || received_.decimals == "0";
   if (!CheckTyped(TxtEhat, whole ? 9 : 7, whole ? 0 : 1)) {
     SetLocked(TxtEhat, QString());
     return;
@@ -575,7 +549,7 @@ void MASTER::TxtEhat_Change() {
 }
 
 void MASTER::VEK00209_AcceptQuantity() {
-  const bool whole = IsBlank(decimals_) || decimals_ == "0";
+  const bool whole = IsBlank(received_.decimals) || received_.decimals == "0";
   const short digits = whole ? 9 : 7;
   const short decimals = whole ? 0 : 1;
   const QString text = TxtEhat->text();
@@ -587,7 +561,7 @@ void MASTER::VEK00209_AcceptQuantity() {
 // Price.
 
 void MASTER::TxtEgap_GotFocus() {
-  SetStatus(U("Tryck [ENTER] eller PRISET per '") + priceUnit_ + "' som " + Company().currencyText);
+  SetStatus(U("Tryck [ENTER] eller PRISET per '") + received_.priceUnit + "' som " + Company().currencyText);
   state_ = 2;
   okFocused_ = false;
   DisableButtons();
@@ -628,14 +602,15 @@ void MASTER::VEK00209_AcceptPrice() {
   if (IsBlank(text)) {
     if (NumericValue(previousPrice_) > 0) text = previousPrice_;
     else if (NumericValue(listPrice_) > 0) text = listPrice_;
-    else text.clear();
+    else
+      text.clear();
   }
   if (!CheckAtAccept(TxtEgap, text, 7, 2)) return;
   text = Formatted(text, 7, 2);
   SetLocked(TxtEgap, text);
   if (NumericValue(text) == 0) {
     const FrameState& f = Frame();
-    AUTOMORE_ShowMessage(U("Angivet PRIS för PRIS-enhet '") + priceUnit_ +
+    AUTOMORE_ShowMessage(U("Angivet PRIS för PRIS-enhet '") + received_.priceUnit +
                              U("' är NOLL och PÅVERKAR dess FAKTURA-belopp!") + f.paragraphBreak +
                              "KONTRAKT-antal: " + Stripped(TxtEhat->text()),
                          2);
@@ -814,7 +789,7 @@ void MASTER::CmdKlar_GotFocus() {
     currencyPriceRefused_ = !SYSOREVP_ToCurrencyPrice(price, TxtEgap->text(), QemKthd().exchangeRate);
     currencyPrice_ = Formatted(price, 7, 2);
   }
-  callOff_ = chain::ForwardCallOff(callOff_, callOffCode_);
+  received_.callOff = chain::ForwardCallOff(received_.callOff, callOffCode_);
   // A conversion message shown while [OK] was taking the focus may have moved it.
   if (!CmdKlar->hasFocus()) {
     FrameState& f = Frame();
@@ -835,13 +810,13 @@ void MASTER::CmdKlar_Click() {
   short status = 1;
   VEK00209_SavePosition(status);
   if (status != 0) return AUTOLOAD_EndBusy();
-  chain::Go({"VEK00201", chain::Parameter(contract_, chain::ForwardCallOff(callOff_, callOffCode_)), callOffCode_,
-             QString(), QString()});
+  chain::Go({"VEK00201", chain::Parameter(received_.contract, chain::ForwardCallOff(received_.callOff, callOffCode_)),
+             callOffCode_, QString(), QString()});
 }
 
 void MASTER::VEK00209_SavePosition(short& status) {
   VEK00209_FillPositionRecord();
-  const QString key = CompanyCode() + "K" + contract_ + position_;
+  const QString key = CompanyCode() + "K" + received_.contract + received_.position;
   QEM_KTPD_Pack();
   BTRSUBIO_Write(key, kPositionChannel, 2, 1, status);
   if (status != 0) {
@@ -864,11 +839,11 @@ void MASTER::VEK00209_SavePosition(short& status) {
 void MASTER::VEK00209_FillPositionRecord() {
   ContractPositionRecord& p = QemKtpd();
   p.quantityUnitCode = quantityUnitCode_;
-  p.quantityDecimals = Fit(decimals_, 1);
+  p.quantityDecimals = Fit(received_.decimals, 1);
   p.contractedQuantity = Fit(TxtEhat->text(), 9);
-  p.quantityUnit = Fit(quantityUnit_, 2);
+  p.quantityUnit = Fit(received_.quantityUnit, 2);
   p.priceUnitCode = priceUnitCode_;
-  p.priceUnit = Fit(priceUnit_, 2);
+  p.priceUnit = Fit(received_.priceUnit, 2);
   p.currencyUnitPrice = Fit(currencyPrice_, 10);
   p.flag227 = "N";
   p.ownUnitPrice = Fit(TxtEgap->text(), 10);
@@ -892,7 +867,8 @@ void MASTER::VEK00209_SavePositionIndex(short& status) {
 }
 
 void MASTER::VEK00209_SaveCallOffPosition(short& status) {
-  const QString key = CompanyCode() + "A" + contract_ + position_ + callOff_ + callOffPosition_;
+  const QString key =
+      CompanyCode() + "A" + received_.contract + received_.position + received_.callOff + callOffPosition_;
   QEM_ARPD_Clear();
   VEK00209_FillCallOffPosition();
   QEM_ARPD_Pack();
@@ -920,9 +896,9 @@ void MASTER::VEK00209_FillCallOffPosition() {
   const CallOffHeadRecord& c = QemArhd();
   a.companyCode = CompanyCode();
   a.recordKind = "A";
-  a.contractNumber = contract_;
-  a.contractPosition = position_;
-  a.callOffNumber = callOff_;
+  a.contractNumber = received_.contract;
+  a.contractPosition = received_.position;
+  a.callOffNumber = received_.callOff;
   a.callOffPosition = callOffPosition_;
   a.speciesCode = p.speciesCode;
   a.qualityCode = p.qualityCode;
@@ -993,10 +969,10 @@ void MASTER::CmdExit_Click() {
   AUTOMORE_ClearAbort();
   if (Channels()[kPositionChannel].open) {
     short deleted = 1;
-    BTRSUBIO_Delete(CompanyCode() + "K" + contract_ + position_, kPositionChannel, 1, deleted);
+    BTRSUBIO_Delete(CompanyCode() + "K" + received_.contract + received_.position, kPositionChannel, 1, deleted);
   }
-  chain::Go({"VEK00208", chain::Parameter(contract_, callOff_, position_), callOffCode_,
-             species_ + quality_ + execution_ + moisture_ + dimension_, quantityUnit_ + priceUnit_ + decimals_});
+  chain::Go({"VEK00208", chain::Parameter(received_.contract, received_.callOff, received_.position), callOffCode_,
+             received_.ProductText(), received_.UnitsText()});
 }
 
 }  // namespace vek::VEK00209

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "frame/MainForm.h"
+#include "programs/VEK00208/PositionStep.h"
 
 namespace vek::VEK00209 {
 
@@ -137,15 +138,12 @@ class MASTER : public MainForm {
   void RunGotFocus(QWidget* control);
   void FocusOn(QWidget* control);
   void Refocus(QWidget* control);
-  void SetLocked(QLineEdit* field, const QString& text);
   bool CheckTyped(QLineEdit* field, short integerDigits, short decimals);
   bool CheckAtAccept(QLineEdit* field, const QString& text, short integerDigits, short decimals);
   bool PriceIsZero() const;
   void ReadCode(const QString& key, short channel, void (*unpack)(), short& status);
 
-  QString contract_, callOff_, position_;
-  QString species_, quality_, execution_, moisture_, dimension_;
-  QString quantityUnit_, priceUnit_, decimals_;
+  positionstep::Received received_;
   QString quantityUnitCode_, priceUnitCode_;
   QString callOffPosition_;
   QString callOffCode_;

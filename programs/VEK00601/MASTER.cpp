@@ -64,7 +64,6 @@
 #include "records/ZIL/ZIL_SFSH.h"
 #include "shared/LANDSFIL.h"
 #include "shared/PROCENTS.h"
-#include "shared/QEMFTNMR.h"
 #include "shared/TouchForm.h"
 #include "shared/WUTTEHAT.h"
 #include "shared/YAFLPRIS.h"
@@ -74,16 +73,11 @@ namespace vek::VEK00601 {
 
 using namespace entrycolor;
 using touch::MakeField;
+using touch::MakeLabel;
 
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-void MakeCaption(QWidget* parent, const QString& text, int left, int top, int width) {
-  auto* l = new QLabel(text, parent);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, 330);
-}
 
 QString Format(double value, short integerDigits, int decimals) {
   QString text = NumText(value);
@@ -132,17 +126,17 @@ MASTER::MASTER()
                                 kInvoiceFreeTextChannel, kNumberSeriesChannel, kNoteChannel,
                                 kCustomerInvoiceIndexChannel, kSpecHeadChannel, kCustomerChannel, kSpecArticleChannel,
                                 kArticleChannel, kArticleIdentityChannel}}) {
-  MakeCaption(this, "L/P-kod:", 120, 2050, 1000);
+  MakeLabel(this, nullptr, "L/P-kod:", 120, 2050, 1000);
   LblKod[1] = MakeField(this, "LblKod_1", 1150, 2050, 400);
   LblKod[2] = MakeField(this, "LblKod_2", 1150, 2500, 400);
-  MakeCaption(this, "Order:", 120, 4300, 1000);
+  MakeLabel(this, nullptr, "Order:", 120, 4300, 1000);
   LblPonmr = MakeField(this, "LblPonmr", 1150, 4300, 1000);
-  MakeCaption(this, "Enhetskod:", 2300, 4300, 1200);
+  MakeLabel(this, nullptr, "Enhetskod:", 2300, 4300, 1200);
   LblEhkod = MakeField(this, "LblEhkod", 3500, 4300, 400);
   LblAtenh = MakeField(this, "LblAtenh", 3950, 4300, 800);
-  MakeCaption(this, U("Försäljningspris:"), 4900, 4300, 1900);
+  MakeLabel(this, nullptr, U("Försäljningspris:"), 4900, 4300, 1900);
   LblFpkod = MakeField(this, "LblFpkod", 6800, 4300, 400);
-  MakeCaption(this, "Priskod:", 7400, 4300, 1000);
+  MakeLabel(this, nullptr, "Priskod:", 7400, 4300, 1000);
   LblPskod = MakeField(this, "LblPskod", 8400, 4300, 400);
   LblPsenh = MakeField(this, "LblPsenh", 8850, 4300, 800);
 }
@@ -267,50 +261,14 @@ int MASTER::MASTER_FillNumberList() {
   return count;
 }
 
-void MASTER::VEK00601_FillInvoicePickList(int& count) {
-  CboNmmr->setEnabled(false);
-  SetBackColor(CboNmmr, kLightGrey);
-  CboNmmr->clear();
-  count = 0;
-  const QString prefix = CompanyKey() + "F";
-  QString key = prefix + QString(6, QChar(0xFF));
-  for (;;) {
-    short result = 1;
-    BTRSUBIO_ReadNext(key, kInvoiceHeadChannel, 2, result);
-    if (result != 0) break;
-    const QString found = CallBlock().key;
-    if (!found.startsWith(prefix)) break;
-    key = found;
-    QEM_FTHD_Unpack();
-    const InvoiceHeadRecord& h = QemFthd();
-    if (h.postedFlag == "J" || h.specNumber != specNumber_) continue;
-    CboNmmr->addItem(h.invoiceNumber + " " + h.invoiceDate);
-    ++count;
-    LblIndex->setText(QString::number(count));
-  }
-  if (CboNmmr->count() > 0) CboNmmr->setCurrentIndex(0);
-}
+void MASTER::VEK00601_FillInvoicePickList(int& count) { FillInvoicePickList(count); }
 
 void MASTER::VEK00601_AllocateInvoiceNumber() {
-  Frame().focusTextLock = 1;
-  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr)}) {
-    w->setEnabled(false);
-    SetBackColor(w, kLightGrey);
-  }
-  for (QPushButton* b : {CmdExit, CmdUpp, CmdNer}) SetButton(b, false, color::kGrey);
-  SetPad(false);
+  LockNumberEntry();
   if (TidVisa) TidVisa->stop();
 
-  QString number = TxtNmmr->text().trimmed();
-  if (IsBlank(number) || Val(number) <= 0) number.clear();
   short status = 1;
-  QEMFTNMR_AllocateInvoiceNumber(kCompanyChannel, kInvoiceHeadChannel, kLedgerInvoiceHeadChannel,
-                                 kNumberSeriesChannel, number, status, [this](const QString& proposed) {
-                                   SetEntryTextLocked(proposed);
-                                   SetBackColor(TxtNmmr, kLightRed);
-                                 });
-  LblVisas->setText(SysFrtg().lastInvoiceNumber);
-  if (!IsBlank(number)) SetEntryTextLocked(number);
+  AllocateTypedNumber(kCompanyChannel, kLedgerInvoiceHeadChannel, status);
   if (status == 2) return TakeExistingInvoice();
   if (status != 0) return BackToNumberEntry();
 

@@ -63,7 +63,6 @@
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ContractInvoicePositions.h"
 #include "shared/LANDSFIL.h"
-#include "shared/QEMFTNMR.h"
 #include "shared/QEMSBFVV.h"
 #include "shared/TouchForm.h"
 #include "shared/WUTSXLPA.h"
@@ -75,16 +74,11 @@ namespace vek::VEK00701 {
 
 using namespace entrycolor;
 using touch::MakeField;
+using touch::MakeLabel;
 
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-void MakeCaption(QWidget* parent, const QString& text, int left, int top, int width) {
-  auto* l = new QLabel(text, parent);
-  l->setFont(QFont("Arial", 10, QFont::Bold));
-  SetTwipsGeometry(l, left, top, width, 330);
-}
 
 QString WithoutBlanks(QString text) {
   text.remove(QChar(' '));
@@ -113,10 +107,10 @@ MASTER::MASTER()
                                 kInvoiceFreeTextChannel, kNumberSeriesChannel, kNoteChannel,
                                 kCustomerInvoiceIndexChannel, kSpecHeadChannel, kCustomerChannel, kSpecArticleChannel,
                                 kArticleChannel, kArticleIdentityChannel}}) {
-  MakeCaption(this, "K/A:", 120, 4300, 1000);
+  MakeLabel(this, nullptr, "K/A:", 120, 4300, 1000);
   LblKtnmr = MakeField(this, "LblKtnmr", 1150, 4300, 1000);
   LblArnmr = MakeField(this, "LblArnmr", 2200, 4300, 600);
-  MakeCaption(this, "L/P-kod:", 120, 2050, 1000);
+  MakeLabel(this, nullptr, "L/P-kod:", 120, 2050, 1000);
   LblLkod = MakeField(this, "LblLkod", 1150, 2050, 400);
   LblBokat = MakeField(this, "LblBokat", 9000, 4300, 600);
   LblBokat->setVisible(false);
@@ -255,49 +249,13 @@ int MASTER::MASTER_FillNumberList() {
   return count;
 }
 
-void MASTER::VEK00701_FillInvoicePickList(int& count) {
-  CboNmmr->setEnabled(false);
-  SetBackColor(CboNmmr, kLightGrey);
-  CboNmmr->clear();
-  count = 0;
-  const QString prefix = CompanyKey() + "F";
-  QString key = prefix + QString(6, QChar(0xFF));
-  for (;;) {
-    short result = 1;
-    BTRSUBIO_ReadNext(key, kInvoiceHeadChannel, 2, result);
-    if (result != 0) break;
-    const QString found = CallBlock().key;
-    if (!found.startsWith(prefix)) break;
-    key = found;
-    QEM_FTHD_Unpack();
-    const InvoiceHeadRecord& h = QemFthd();
-    if (h.postedFlag == "J" || h.specNumber != specNumber_) continue;
-    CboNmmr->addItem(h.invoiceNumber + " " + h.invoiceDate);
-    ++count;
-    LblIndex->setText(QString::number(count));
-  }
-  if (CboNmmr->count() > 0) CboNmmr->setCurrentIndex(0);
-}
+void MASTER::VEK00701_FillInvoicePickList(int& count) { FillInvoicePickList(count); }
 
 void MASTER::VEK00701_AllocateInvoiceNumber() {
-  Frame().focusTextLock = 1;
-  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr)}) {
-    w->setEnabled(false);
-    SetBackColor(w, kLightGrey);
-  }
-  for (QPushButton* b : {CmdExit, CmdUpp, CmdNer}) SetButton(b, false, color::kGrey);
-  SetPad(false);
+  LockNumberEntry();
 
-  QString number = TxtNmmr->text().trimmed();
-  if (IsBlank(number) || Val(number) <= 0) number.clear();
   short status = 1;
-  QEMFTNMR_AllocateInvoiceNumber(kCompanyChannel, kInvoiceHeadChannel, kLedgerInvoiceHeadChannel,
-                                 kNumberSeriesChannel, number, status, [this](const QString& proposed) {
-                                   SetEntryTextLocked(proposed);
-                                   SetBackColor(TxtNmmr, kLightRed);
-                                 });
-  LblVisas->setText(SysFrtg().lastInvoiceNumber);
-  if (!IsBlank(number)) SetEntryTextLocked(number);
+  AllocateTypedNumber(kCompanyChannel, kLedgerInvoiceHeadChannel, status);
   if (status == 2) return TakeExistingInvoice();
   if (status != 0) return BackToNumberEntry();
 

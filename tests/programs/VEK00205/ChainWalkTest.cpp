@@ -1,48 +1,27 @@
 // The first position step walked as real processes on the demo workstation: VEK00201, started as
 // the contract selection starts it, opens the step with [Tillägg]; the step lists the contract's
 // positions and its [ÅTER] starts VEK00201 again with the parameter it received.
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
-#include "frame/BTRWRARD.h"
-#include "frame/DISKUNIT.h"
-#include "frame/PROGLOAD.h"
-#include "platform/Clock.h"
-#include "platform/HostPath.h"
 #include "tests/programs/SelectionFixture.h"
+#include "tests/programs/VEK00200/ChainWalk.h"
 #include "tests/records/RecordText.h"
-#include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
 using namespace vek::test;
 
 namespace {
 
-class ChainWalkTest : public FrameTest {
- protected:
-  static void Copy(const char* from, const QString& folder, const QString& name) {
-    const QString to = folder + "/" + name;
-    ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  static QStringList Lines(const QString& suitePath) {
-    QFile f(HostPath(suitePath));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-  }
-};
+class ChainWalkTest : public FrameTest {};
 
 TEST_F(ChainWalkTest, TillaggStartsTheStepAndAterGoesBack) {
   QTemporaryDir programs;
-  Copy(VEK_DRIVER_VEK00201, programs.path(), "VEK00201");
-  Copy(VEK_DRIVER_VEK00205, programs.path(), "VEK00205");
+  walk::InstallDriver(VEK_DRIVER_VEK00201, programs, "VEK00201");
+  walk::InstallDriver(VEK_DRIVER_VEK00205, programs, "VEK00205");
   QTemporaryDir root;
-  qputenv("VEK_ROOT", root.path().toLocal8Bit());
-  SetFixedNow(QDateTime());
-  QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error)) << error.toStdString();
+  ASSERT_NO_FATAL_FAILURE(walk::BuildWorkstation(programs, root));
 
   qputenv("VEK_VEK00201_FROM", "VEK00200");
   qputenv("VEK_VEK00201_CLICKS", "CmdXtra");
@@ -51,32 +30,17 @@ TEST_F(ChainWalkTest, TillaggStartsTheStepAndAterGoesBack) {
   // What the contract selection's [Nästa] hands over for contract 004701, without call-offs.
   AUTOLOAD_SetProgramName("VEK00200");
   StartForm();
-  short read = 1;
-  DISKUNIT_Read(read);
-  ASSERT_EQ(read, 0);
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = "VEK00201";
-  r.systemCode = "VEK";
-  r.userSignature = demo::kDemoSignature;
-  r.companyCode = demo::kDemoCompany;
-  r.parameter = Fit("004701", 60);
-  r.parameterKind = "N";
-  r.returnCode = "U";
-  r.homeProgram = "VEK00000";
-  BTRWRARD_CloseAll();
-  short status = 1;
-  PROGLOAD_StartProgram(status);
-  ASSERT_EQ(status, 0);
+  ASSERT_NO_FATAL_FAILURE(walk::StartHandedOver("VEK00201", "004701", "N"));
 
-  const bool walked = WaitFor([] { return Lines("C:\\CHAINLOG\\VEK00201.TXT").size() >= 2; }, 90000);
+  const bool walked = WaitFor([] { return walk::ChainLog("VEK00201").size() >= 2; }, 90000);
   for (const char* name : {"VEK_VEK00201_FROM", "VEK_VEK00201_CLICKS", "VEK_VEK00205_FROM", "VEK_VEK00205_CLICKS"})
     qunsetenv(name);
-  ASSERT_TRUE(walked) << "specification " << Lines("C:\\CHAINLOG\\VEK00201.TXT").join('|').toStdString()
-                      << " step " << Lines("C:\\CHAINLOG\\VEK00205.TXT").join('|').toStdString();
+  ASSERT_TRUE(walked) << "specification " << walk::ChainLog("VEK00201").join('|').toStdString()
+                      << " step " << walk::ChainLog("VEK00205").join('|').toStdString();
   const QString handed = "[" + Fit("004701", 60) + "]";
-  EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00201.TXT"),
+  EXPECT_EQ(walk::ChainLog("VEK00201"),
             QStringList({"from=VEK00200 parameter=" + handed, "from=VEK00205 parameter=" + handed}));
-  EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00205.TXT"), QStringList({"from=VEK00201 parameter=" + handed}));
+  EXPECT_EQ(walk::ChainLog("VEK00205"), QStringList({"from=VEK00201 parameter=" + handed}));
   // The step's refresh wrote the contract's position count (position 009 is the linking
   // programs' demo position).
   QString head;

@@ -7,40 +7,24 @@
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
-#include "frame/BTRWRARD.h"
-#include "frame/DISKUNIT.h"
-#include "frame/PROGLOAD.h"
-#include "platform/Clock.h"
 #include "platform/HostPath.h"
 #include "tests/programs/SelectionFixture.h"
+#include "tests/programs/VEK00200/ChainWalk.h"
 #include "tests/records/RecordText.h"
-#include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
 using namespace vek::test;
 
 namespace {
 
-class ChainWalkTest : public SelectionTest {
- protected:
-  static void Copy(const char* from, const QString& folder, const QString& name) {
-    const QString to = folder + "/" + name;
-    ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  static QStringList Lines(const QString& suitePath) {
-    QFile f(HostPath(suitePath));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-  }
-};
+class ChainWalkTest : public SelectionTest {};
 
 TEST_F(ChainWalkTest, NumberCodesDimensionAndPackagingReachStepFive) {
   QTemporaryDir programs;
-  Copy(VEK_DRIVER_VEK00205, programs.path(), "VEK00205");
-  Copy(VEK_DRIVER_VEK00206, programs.path(), "VEK00206");
-  Copy(VEK_DRIVER_VEK00207, programs.path(), "VEK00207");
-  Copy(VEK_DRIVER_VEK00208, programs.path(), "VEK00208");
+  walk::InstallDriver(VEK_DRIVER_VEK00205, programs, "VEK00205");
+  walk::InstallDriver(VEK_DRIVER_VEK00206, programs, "VEK00206");
+  walk::InstallDriver(VEK_DRIVER_VEK00207, programs, "VEK00207");
+  walk::InstallDriver(VEK_DRIVER_VEK00208, programs, "VEK00208");
   {
     // Step 5 only leaves a mark; the hand-over file stays as written for it.
     QFile standIn(programs.path() + "/VEK00209");
@@ -50,10 +34,7 @@ TEST_F(ChainWalkTest, NumberCodesDimensionAndPackagingReachStepFive) {
     standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   QTemporaryDir root;
-  qputenv("VEK_ROOT", root.path().toLocal8Bit());
-  SetFixedNow(QDateTime());
-  QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error)) << error.toStdString();
+  ASSERT_NO_FATAL_FAILURE(walk::BuildWorkstation(programs, root));
 
   const char* const settings[][2] = {
       {"VEK_VEK00205_FROM", "VEK00201"},
@@ -73,39 +54,24 @@ TEST_F(ChainWalkTest, NumberCodesDimensionAndPackagingReachStepFive) {
   // What the specification's [Tillägg] hands over for contract 004701, without call-offs.
   AUTOLOAD_SetProgramName("VEK00201");
   AUTOLOAD_InitGlobals();
-  short read = 1;
-  DISKUNIT_Read(read);
-  ASSERT_EQ(read, 0);
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = "VEK00205";
-  r.systemCode = "VEK";
-  r.userSignature = demo::kDemoSignature;
-  r.companyCode = demo::kDemoCompany;
-  r.parameter = Fit("004701", 60);
-  r.parameterKind = "N";
-  r.freeText = "";
-  r.returnCode = "U";
-  r.homeProgram = "VEK00000";
-  BTRWRARD_CloseAll();
-  short status = 1;
-  PROGLOAD_StartProgram(status);
-  ASSERT_EQ(status, 0);
+  LinkArea().freeText = "";
+  ASSERT_NO_FATAL_FAILURE(walk::StartHandedOver("VEK00205", "004701", "N"));
 
   const QString mark = HostPath("C:\\VEKPROG\\VEK\\VEK00209.EXE") + ".ran";
   // Each step writes its log line as its process ends, which may be after the next one started.
   const bool walked = WaitFor(
-      [&] { return QFileInfo::exists(mark) && !Lines("C:\\CHAINLOG\\VEK00208.TXT").isEmpty(); }, 90000);
+      [&] { return QFileInfo::exists(mark) && !walk::ChainLog("VEK00208").isEmpty(); }, 90000);
   for (const auto& s : settings) qunsetenv(s[0]);
-  ASSERT_TRUE(walked) << "position " << Lines("C:\\CHAINLOG\\VEK00205.TXT").join('|').toStdString() << " codes "
-                      << Lines("C:\\CHAINLOG\\VEK00206.TXT").join('|').toStdString() << " dimension "
-                      << Lines("C:\\CHAINLOG\\VEK00207.TXT").join('|').toStdString() << " packaging "
-                      << Lines("C:\\CHAINLOG\\VEK00208.TXT").join('|').toStdString();
+  ASSERT_TRUE(walked) << "position " << walk::ChainLog("VEK00205").join('|').toStdString() << " codes "
+                      << walk::ChainLog("VEK00206").join('|').toStdString() << " dimension "
+                      << walk::ChainLog("VEK00207").join('|').toStdString() << " packaging "
+                      << walk::ChainLog("VEK00208").join('|').toStdString();
   // The number after the highest demo position of 004701 (the linking demo's 009).
-  EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00206.TXT"),
+  EXPECT_EQ(walk::ChainLog("VEK00206"),
             QStringList({"from=VEK00205 parameter=[" + Fit("004701   010", 60) + "]"}));
-  EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00207.TXT"),
+  EXPECT_EQ(walk::ChainLog("VEK00207"),
             QStringList({"from=VEK00206 parameter=[" + Fit("004701   010", 60) + "]"}));
-  EXPECT_EQ(Lines("C:\\CHAINLOG\\VEK00208.TXT"),
+  EXPECT_EQ(walk::ChainLog("VEK00208"),
             QStringList({"from=VEK00207 parameter=[" + Fit("004701   010", 60) + "]"}));
   QString position;
   for (const QString& p : StoredRecords("D:\\VEKDATA\\QEM\\QEM-KTPD.BTR"))

@@ -4,18 +4,12 @@
 // specification; then a second position left by the window's close box, which deletes it
 // and goes back to the packaging step.
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "frame/AUTOLOAD.h"
-#include "frame/BTRWRARD.h"
-#include "frame/DISKUNIT.h"
-#include "frame/PROGLOAD.h"
-#include "platform/Clock.h"
-#include "platform/HostPath.h"
 #include "tests/programs/SelectionFixture.h"
+#include "tests/programs/VEK00200/ChainWalk.h"
 #include "tests/records/RecordText.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
@@ -26,20 +20,10 @@ namespace {
 
 class ChainWalkTest : public SelectionTest {
  protected:
-  static void Copy(const char* from, const QString& folder, const QString& name) {
-    const QString to = folder + "/" + name;
-    ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  static QStringList Lines(const QString& program) {
-    QFile f(HostPath("C:\\CHAINLOG\\" + program + ".TXT"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-  }
   static QString Logs() {
     QString all;
     for (const char* p : {"VEK00201", "VEK00205", "VEK00206", "VEK00207", "VEK00208", "VEK00209"})
-      all += QString(" ") + p + ": " + Lines(p).join(" || ");
+      all += QString(" ") + p + ": " + walk::ChainLog(p).join(" || ");
     return all;
   }
   static QString Stored(const char* file, const QString& prefix) {
@@ -51,42 +35,19 @@ class ChainWalkTest : public SelectionTest {
   static void StartSpecification() {
     AUTOLOAD_SetProgramName("VEK00200");
     AUTOLOAD_InitGlobals();
-    short read = 1;
-    DISKUNIT_Read(read);
-    ASSERT_EQ(read, 0);
-    LinkAreaRecord& r = LinkArea();
-    r = LinkAreaRecord();
-    r.programToStart = "VEK00201";
-    r.systemCode = "VEK";
-    r.userSignature = demo::kDemoSignature;
-    r.companyCode = demo::kDemoCompany;
-    r.parameter = Fit("004721001", 60);
-    r.parameterKind = "J";
-    r.returnCode = "U";
-    r.homeProgram = "VEK00000";
-    BTRWRARD_CloseAll();
-    short status = 1;
-    PROGLOAD_StartProgram(status);
-    ASSERT_EQ(status, 0);
+    LinkArea() = LinkAreaRecord();
+    walk::StartHandedOver("VEK00201", "004721001", "J");
   }
 };
 
 TEST_F(ChainWalkTest, TillaggThroughTheFiveStepsOkAndAter) {
   QTemporaryDir programs;
-  for (const char* name : {"VEK00201", "VEK00205", "VEK00206", "VEK00207", "VEK00208", "VEK00209"}) {
-    const QByteArray driver = name == QByteArray("VEK00201")   ? VEK_DRIVER_VEK00201
-                              : name == QByteArray("VEK00205") ? VEK_DRIVER_VEK00205
-                              : name == QByteArray("VEK00206") ? VEK_DRIVER_VEK00206
-                              : name == QByteArray("VEK00207") ? VEK_DRIVER_VEK00207
-                              : name == QByteArray("VEK00208") ? VEK_DRIVER_VEK00208
-                                                               : VEK_DRIVER_VEK00209;
-    Copy(driver.constData(), programs.path(), name);
-  }
+  const char* const drivers[][2] = {{"VEK00201", VEK_DRIVER_VEK00201}, {"VEK00205", VEK_DRIVER_VEK00205},
+                                    {"VEK00206", VEK_DRIVER_VEK00206}, {"VEK00207", VEK_DRIVER_VEK00207},
+                                    {"VEK00208", VEK_DRIVER_VEK00208}, {"VEK00209", VEK_DRIVER_VEK00209}};
+  for (const auto& d : drivers) walk::InstallDriver(d[1], programs, d[0]);
   QTemporaryDir root;
-  qputenv("VEK_ROOT", root.path().toLocal8Bit());
-  SetFixedNow(QDateTime());
-  QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error)) << error.toStdString();
+  ASSERT_NO_FATAL_FAILURE(walk::BuildWorkstation(programs, root));
 
   const char* const settings[][2] = {
       {"VEK_VEK00201_FROM", "VEK00200"},
@@ -106,14 +67,16 @@ TEST_F(ChainWalkTest, TillaggThroughTheFiveStepsOkAndAter) {
   };
   for (const auto& s : settings) qputenv(s[0], s[1]);
   StartSpecification();
-  bool walked = WaitFor([] { return Lines("VEK00201").size() >= 2 && !Lines("VEK00209").isEmpty(); }, 120000);
+  bool walked =
+      WaitFor([] { return walk::ChainLog("VEK00201").size() >= 2 && !walk::ChainLog("VEK00209").isEmpty(); }, 120000);
   ASSERT_TRUE(walked) << Logs().toStdString();
 
   const QString handed = "[" + Fit("004721001", 60) + "]";
   const QString withPosition = "[" + Fit("004721001001", 60) + "]";
-  EXPECT_EQ(Lines("VEK00201"), QStringList({"from=VEK00200 parameter=" + handed, "from=VEK00209 parameter=" + handed}))
+  EXPECT_EQ(walk::ChainLog("VEK00201"),
+            QStringList({"from=VEK00200 parameter=" + handed, "from=VEK00209 parameter=" + handed}))
       << Logs().toStdString();
-  EXPECT_EQ(Lines("VEK00209"), QStringList({"from=VEK00208 parameter=" + withPosition}));
+  EXPECT_EQ(walk::ChainLog("VEK00209"), QStringList({"from=VEK00208 parameter=" + withPosition}));
   // Step 5 took the list price of the associated customer's class 3 per piece.
   const QString p = Stored("QEM-KTPD.BTR", "001K004721001");
   const QString product = "F02 45.0120.00010000";
@@ -136,7 +99,7 @@ TEST_F(ChainWalkTest, TillaggThroughTheFiveStepsOkAndAter) {
   qputenv("VEK_VEK00209_CLICKS", "CmdNmr_5,Close");
   StartSpecification();
   const QString second = "from=VEK00209 parameter=[" + Fit("004721001002", 60) + "]";
-  walked = WaitFor([&] { return Lines("VEK00208").contains(second); }, 120000);
+  walked = WaitFor([&] { return walk::ChainLog("VEK00208").contains(second); }, 120000);
   for (const auto& s : settings) qunsetenv(s[0]);
   ASSERT_TRUE(walked) << Logs().toStdString();
   EXPECT_TRUE(Stored("QEM-KTPD.BTR", "001K004721002").isEmpty());
