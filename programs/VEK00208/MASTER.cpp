@@ -52,18 +52,6 @@ constexpr quint32 kFieldGrey = 0xD3D3D3;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width) {
-  return NewLabel(parent, nullptr, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
-}
-
-QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height) {
   return NewButton(parent, name, caption, QFont("Calibri", 16, QFont::Bold), left, top, width, height);
@@ -97,57 +85,57 @@ void SetStatus(const QString& text) {
 MASTER::MASTER() : MainForm("VEK00208", 12900, 9600) {
   setWindowTitle("VEK00208");
   NewLabel(this, "RubText", "Registrera KontraktPositioner", QFont("Calibri", 20, QFont::Bold), 120, 60, 7000, 500);
-  MakeLabel(this, U("Företag:"), 120, 620, 1300);
+  MakeCaption(this, nullptr, U("Företag:"), 120, 620, 1300);
   LblFtgid = MakeValue(this, "LblFtgid", 1500, 620, 700);
   LblFnamn = MakeValue(this, "LblFnamn", 2300, 620, 4800);
-  MakeLabel(this, "Kontrakt:", 120, 1060, 1300);
+  MakeCaption(this, nullptr, "Kontrakt:", 120, 1060, 1300);
   LblKtnmr = MakeValue(this, "LblKtnmr", 1500, 1060, 1000);
   LblKpnmr = MakeValue(this, "LblKpnmr", 2600, 1060, 600);
-  MakeLabel(this, "Avrop:", 3300, 1060, 900);
+  MakeCaption(this, nullptr, "Avrop:", 3300, 1060, 900);
   LblArnmr = MakeValue(this, "LblArnmr", 4200, 1060, 600);
-  MakeLabel(this, "Avropskod:", 4900, 1060, 1300);
+  MakeCaption(this, nullptr, "Avropskod:", 4900, 1060, 1300);
   LblAvrop = MakeValue(this, "LblAvrop", 6200, 1060, 400);
-  MakeLabel(this, "Kund:", 120, 1500, 1300);
+  MakeCaption(this, nullptr, "Kund:", 120, 1500, 1300);
   LblKoden = MakeValue(this, "LblKoden", 1500, 1500, 500);
   LblGrupp = MakeValue(this, "LblGrupp", 2100, 1500, 700);
   LblIdent = MakeValue(this, "LblIdent", 2900, 1500, 3200);
   LblKnamn = MakeValue(this, "LblKnamn", 1500, 1940, 4600);
-  MakeLabel(this, U("Träslag:"), 120, 2440, 1300);
+  MakeCaption(this, nullptr, U("Träslag:"), 120, 2440, 1300);
   LblTskod = MakeValue(this, "LblTskod", 1500, 2440, 400);
   LblTsnmn = MakeValue(this, "LblTsnmn", 2000, 2440, 1600);
-  MakeLabel(this, "Kvalitet:", 120, 2880, 1300);
+  MakeCaption(this, nullptr, "Kvalitet:", 120, 2880, 1300);
   LblKtkod = MakeValue(this, "LblKtkod", 1500, 2880, 500);
   LblKtnmn = MakeValue(this, "LblKtnmn", 2100, 2880, 2000);
-  MakeLabel(this, "Uf:", 120, 3320, 1300);
+  MakeCaption(this, nullptr, "Uf:", 120, 3320, 1300);
   LblUfkod = MakeValue(this, "LblUfkod", 1500, 3320, 900);
   LblUfnmn = MakeValue(this, "LblUfnmn", 2500, 3320, 4000);
-  MakeLabel(this, "Fukt:", 120, 3760, 1300);
+  MakeCaption(this, nullptr, "Fukt:", 120, 3760, 1300);
   LblFtkod = MakeValue(this, "LblFtkod", 1500, 3760, 500);
   LblFtnmn = MakeValue(this, "LblFtnmn", 2100, 3760, 2200);
-  MakeLabel(this, "Nominell:", 120, 4200, 1300);
-  MakeLabel(this, "Aktuell:", 3400, 4200, 1100);
+  MakeCaption(this, nullptr, "Nominell:", 120, 4200, 1300);
+  MakeCaption(this, nullptr, "Aktuell:", 3400, 4200, 1100);
   for (int i = 1; i <= 2; ++i) {
     LblTjock[i] = MakeValue(this, qPrintable(QString("LblTjock_%1").arg(i)), i == 1 ? 1500 : 4500, 4200, 800);
     LblBredd[i] = MakeValue(this, qPrintable(QString("LblBredd_%1").arg(i)), i == 1 ? 2400 : 5400, 4200, 800);
   }
-  MakeLabel(this, "Enhet:", 120, 4640, 1300);
+  MakeCaption(this, nullptr, "Enhet:", 120, 4640, 1300);
   LblEhkod = MakeValue(this, "LblEhkod", 1500, 4640, 500);
-  MakeLabel(this, "Pris:", 2100, 4640, 700);
+  MakeCaption(this, nullptr, "Pris:", 2100, 4640, 700);
   LblPrkod = MakeValue(this, "LblPrkod", 2800, 4640, 500);
-  MakeLabel(this, "Decimaler:", 3400, 4640, 1300);
+  MakeCaption(this, nullptr, "Decimaler:", 3400, 4640, 1300);
   LblDmkod = MakeValue(this, "LblDmkod", 4700, 4640, 300);
-  MakeLabel(this, "Pakettyp:", 120, 5200, 1300);
+  MakeCaption(this, nullptr, "Pakettyp:", 120, 5200, 1300);
   CboPtyp = MakeList(this, "CboPtyp", 1500, 5140);
-  MakeLabel(this, "Emballage:", 120, 5760, 1300);
+  MakeCaption(this, nullptr, "Emballage:", 120, 5760, 1300);
   CboEtyp = MakeList(this, "CboEtyp", 1500, 5700);
-  MakeLabel(this, "Bunt:", 120, 6320, 1300);
+  MakeCaption(this, nullptr, "Bunt:", 120, 6320, 1300);
   CboBtyp = MakeList(this, "CboBtyp", 1500, 6260);
   TxtBant = new QLineEdit(this);
   TxtBant->setObjectName("TxtBant");
   TxtBant->setMaxLength(2);
   TxtBant->setFont(QFont("Courier New", 16, QFont::Bold));
   SetTwipsGeometry(TxtBant, 5900, 6260, 600, 500);
-  MakeLabel(this, "st", 6600, 6320, 400);
+  MakeCaption(this, nullptr, "st", 6600, 6320, 400);
 
   CreateNumberPad(8300, 1200, 1000);
   NewLabel(this, nullptr, U("Tryck [0] till [9] för BuntAntalet!"), QFont("Calibri", 10), 8300, 5250, 3000, 400);

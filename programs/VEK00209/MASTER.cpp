@@ -65,18 +65,6 @@ constexpr quint32 kFieldGrey = 0xD3D3D3;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width) {
-  return NewLabel(parent, nullptr, text, QFont("Calibri", 12, QFont::Bold), left, top, width, 380);
-}
-
-QLabel* Value(QWidget* parent, const char* name, int left, int top, int width) {
-  QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  return l;
-}
-
 QLineEdit* Entry(QWidget* parent, const char* name, int maxLength, int left, int top, int width) {
   auto* t = new QLineEdit(parent);
   t->setObjectName(name);
@@ -125,60 +113,60 @@ MASTER::MASTER() : MainForm("VEK00209", 12900, 10200) {
   setWindowTitle("VEK00209");
   NewLabel(this, "RubText", U(" Registrera KontraktPositioner!"), QFont("Calibri", 20, QFont::Bold), 120, 60, 7000,
            500);
-  Caption(this, U("Företag:"), 120, 620, 1300);
-  LblFtgid = Value(this, "LblFtgid", 1500, 620, 700);
-  LblFnamn = Value(this, "LblFnamn", 2300, 620, 4800);
-  Caption(this, "Kontrakt:", 120, 1060, 1300);
-  LblKtnmr = Value(this, "LblKtnmr", 1500, 1060, 1000);
-  LblKpnmr = Value(this, "LblKpnmr", 2600, 1060, 600);
-  Caption(this, "Avrop:", 3300, 1060, 900);
-  LblArnmr = Value(this, "LblArnmr", 4200, 1060, 600);
-  Caption(this, "Avropskod:", 4900, 1060, 1300);
-  LblAvrop = Value(this, "LblAvrop", 6200, 1060, 400);
-  Caption(this, "Kund:", 120, 1500, 1300);
-  LblKoden = Value(this, "LblKoden", 1500, 1500, 500);
-  LblGrupp = Value(this, "LblGrupp", 2100, 1500, 700);
-  LblIdent = Value(this, "LblIdent", 2900, 1500, 3200);
-  LblKnamn = Value(this, "LblKnamn", 1500, 1940, 4600);
-  Caption(this, U("Träslag:"), 120, 2440, 1300);
-  LblTskod = Value(this, "LblTskod", 1500, 2440, 400);
-  LblTsnmn = Value(this, "LblTsnmn", 2000, 2440, 1600);
-  Caption(this, "Kvalitet:", 3700, 2440, 1100);
-  LblKtkod = Value(this, "LblKtkod", 4800, 2440, 500);
-  LblKtnmn = Value(this, "LblKtnmn", 5400, 2440, 1800);
-  Caption(this, "Uf:", 120, 2880, 1300);
-  LblUfkod = Value(this, "LblUfkod", 1500, 2880, 900);
-  LblUfnmn = Value(this, "LblUfnmn", 2500, 2880, 4700);
-  Caption(this, "Fukt:", 120, 3320, 1300);
-  LblFtkod = Value(this, "LblFtkod", 1500, 3320, 500);
-  LblFtnmn = Value(this, "LblFtnmn", 2100, 3320, 2200);
-  Caption(this, "Nominell:", 120, 3760, 1300);
-  Caption(this, "Aktuell:", 3400, 3760, 1100);
+  MakeCaption(this, nullptr, U("Företag:"), 120, 620, 1300);
+  LblFtgid = MakeValue(this, "LblFtgid", 1500, 620, 700);
+  LblFnamn = MakeValue(this, "LblFnamn", 2300, 620, 4800);
+  MakeCaption(this, nullptr, "Kontrakt:", 120, 1060, 1300);
+  LblKtnmr = MakeValue(this, "LblKtnmr", 1500, 1060, 1000);
+  LblKpnmr = MakeValue(this, "LblKpnmr", 2600, 1060, 600);
+  MakeCaption(this, nullptr, "Avrop:", 3300, 1060, 900);
+  LblArnmr = MakeValue(this, "LblArnmr", 4200, 1060, 600);
+  MakeCaption(this, nullptr, "Avropskod:", 4900, 1060, 1300);
+  LblAvrop = MakeValue(this, "LblAvrop", 6200, 1060, 400);
+  MakeCaption(this, nullptr, "Kund:", 120, 1500, 1300);
+  LblKoden = MakeValue(this, "LblKoden", 1500, 1500, 500);
+  LblGrupp = MakeValue(this, "LblGrupp", 2100, 1500, 700);
+  LblIdent = MakeValue(this, "LblIdent", 2900, 1500, 3200);
+  LblKnamn = MakeValue(this, "LblKnamn", 1500, 1940, 4600);
+  MakeCaption(this, nullptr, U("Träslag:"), 120, 2440, 1300);
+  LblTskod = MakeValue(this, "LblTskod", 1500, 2440, 400);
+  LblTsnmn = MakeValue(this, "LblTsnmn", 2000, 2440, 1600);
+  MakeCaption(this, nullptr, "Kvalitet:", 3700, 2440, 1100);
+  LblKtkod = MakeValue(this, "LblKtkod", 4800, 2440, 500);
+  LblKtnmn = MakeValue(this, "LblKtnmn", 5400, 2440, 1800);
+  MakeCaption(this, nullptr, "Uf:", 120, 2880, 1300);
+  LblUfkod = MakeValue(this, "LblUfkod", 1500, 2880, 900);
+  LblUfnmn = MakeValue(this, "LblUfnmn", 2500, 2880, 4700);
+  MakeCaption(this, nullptr, "Fukt:", 120, 3320, 1300);
+  LblFtkod = MakeValue(this, "LblFtkod", 1500, 3320, 500);
+  LblFtnmn = MakeValue(this, "LblFtnmn", 2100, 3320, 2200);
+  MakeCaption(this, nullptr, "Nominell:", 120, 3760, 1300);
+  MakeCaption(this, nullptr, "Aktuell:", 3400, 3760, 1100);
   for (int i = 1; i <= 2; ++i) {
-    LblTjock[i] = Value(this, qPrintable(QString("LblTjock_%1").arg(i)), i == 1 ? 1500 : 4500, 3760, 800);
-    LblBredd[i] = Value(this, qPrintable(QString("LblBredd_%1").arg(i)), i == 1 ? 2400 : 5400, 3760, 800);
+    LblTjock[i] = MakeValue(this, qPrintable(QString("LblTjock_%1").arg(i)), i == 1 ? 1500 : 4500, 3760, 800);
+    LblBredd[i] = MakeValue(this, qPrintable(QString("LblBredd_%1").arg(i)), i == 1 ? 2400 : 5400, 3760, 800);
   }
-  Caption(this, "Valuta:", 120, 4200, 1300);
-  LblKurs = Value(this, "LblKurs", 1500, 4200, 1000);
-  LblEkod = Value(this, "LblEkod", 2600, 4200, 600);
-  Caption(this, "Prislista:", 3400, 4200, 1300);
-  LblPnmmr = Value(this, "LblPnmmr", 4700, 4200, 400);
+  MakeCaption(this, nullptr, "Valuta:", 120, 4200, 1300);
+  LblKurs = MakeValue(this, "LblKurs", 1500, 4200, 1000);
+  LblEkod = MakeValue(this, "LblEkod", 2600, 4200, 600);
+  MakeCaption(this, nullptr, "Prislista:", 3400, 4200, 1300);
+  LblPnmmr = MakeValue(this, "LblPnmmr", 4700, 4200, 400);
 
-  Caption(this, "Antal:", 120, 4800, 1300);
+  MakeCaption(this, nullptr, "Antal:", 120, 4800, 1300);
   TxtEhat = Entry(this, "TxtEhat", 9, 1500, 4740, 2000);
-  LblEhkod = Value(this, "LblEhkod", 3600, 4800, 500);
-  LblDmkod = Value(this, "LblDmkod", 4200, 4800, 300);
-  Caption(this, "Pris:", 120, 5360, 1300);
-  LblKpris = Value(this, "LblKpris", 1500, 5360, 2000);
-  Caption(this, "Pris:", 120, 5920, 1300);
+  LblEhkod = MakeValue(this, "LblEhkod", 3600, 4800, 500);
+  LblDmkod = MakeValue(this, "LblDmkod", 4200, 4800, 300);
+  MakeCaption(this, nullptr, "Pris:", 120, 5360, 1300);
+  LblKpris = MakeValue(this, "LblKpris", 1500, 5360, 2000);
+  MakeCaption(this, nullptr, "Pris:", 120, 5920, 1300);
   TxtEgap = Entry(this, "TxtEgap", 10, 1500, 5860, 2000);
-  LblPrkod = Value(this, "LblPrkod", 3600, 5920, 500);
-  Caption(this, "Prislista:", 4200, 5920, 1300);
-  LblPtype = Value(this, "LblPtype", 5500, 5920, 400);
-  Caption(this, "Rabatt:", 120, 6480, 1300);
+  LblPrkod = MakeValue(this, "LblPrkod", 3600, 5920, 500);
+  MakeCaption(this, nullptr, "Prislista:", 4200, 5920, 1300);
+  LblPtype = MakeValue(this, "LblPtype", 5500, 5920, 400);
+  MakeCaption(this, nullptr, "Rabatt:", 120, 6480, 1300);
   TxtRbtt = Entry(this, "TxtRbtt", 5, 1500, 6420, 1200);
-  Caption(this, "%", 2800, 6480, 400);
-  Caption(this, "Belopp:", 120, 7040, 1300);
+  MakeCaption(this, nullptr, "%", 2800, 6480, 400);
+  MakeCaption(this, nullptr, "Belopp:", 120, 7040, 1300);
   TxtBlpp = Entry(this, "TxtBlpp", 14, 1500, 6980, 2800);
 
   CreateNumberPad(8300, 1200, 1000);
