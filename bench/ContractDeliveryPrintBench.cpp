@@ -42,11 +42,13 @@
 #include "records/YAF/YAF_KUND.h"
 #include "shared/QEMKPLSN.h"
 #include "shared/WUTATLFA.h"
+#include "bench/FormBench.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 namespace {
 
 using namespace vek;
+using vek::bench::Fail;
 
 constexpr int kPackages = 2000;
 const QString kSpec = "009910";
@@ -59,11 +61,6 @@ QString Number(int i) { return QString("%1").arg(910000 + i, 6, 10, QChar('0'));
 int Product(int i) { return i / 100; }
 QString CallOffPosition(int i) { return QString::number(1 + i / 50).rightJustified(3, '0'); }
 QString ContractPosition(int i) { return QString::number(1 + Product(i)).rightJustified(3, '0'); }
-
-void Fail(const QString& error) {
-  std::fprintf(stderr, "%s\n", qPrintable(error));
-  std::abort();
-}
 
 QByteArray Record(int length, std::initializer_list<std::pair<int, QString>> puts) {
   QString r(length, QChar(' '));
@@ -174,14 +171,11 @@ struct Workstation {
         sums << ToCp1252(sum);
       }
     }
-    auto byKey = [](int length) {
-      return [length](const QByteArray& a, const QByteArray& b) { return a.left(length) < b.left(length); };
-    };
-    std::sort(packages.begin(), packages.end(), byKey(kPackageKeyLength));
-    std::sort(positions.begin(), positions.end(), byKey(kSpecPositionKeyLength));
-    std::sort(index.begin(), index.end(), byKey(kSpecIndexKeyLength));
-    std::sort(sums.begin(), sums.end(), byKey(38));
-    const std::pair<const char*, QList<QByteArray>> loads[] = {
+    bench::SortByKey(packages, kPackageKeyLength);
+    bench::SortByKey(positions, kSpecPositionKeyLength);
+    bench::SortByKey(index, kSpecIndexKeyLength);
+    bench::SortByKey(sums, 38);
+    const bench::DataLoad loads[] = {
         {"\\QEM\\QEM-LSHD.BTR", {ToCp1252(head)}},
         {"\\QEM\\QEM-FSHD.BTR", {ToCp1252(note)}},
         {"\\QEM\\QEM-KTHD.BTR",
@@ -193,8 +187,7 @@ struct Workstation {
         {"\\QEM\\QEM-LSPD.BTR", positions},
         {"\\QEM\\QEM-LSPI.BTR", index},
         {"\\QEM\\QEM-LSSP.BTR", sums}};
-    for (const auto& [tail, records] : loads)
-      if (!rm::LoadRecords(QString("D:\\VEKDATA") + tail, records, &error)) Fail(error);
+    bench::LoadDataFiles(loads);
   }
 };
 
@@ -323,13 +316,4 @@ BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  dialogs::SetScripted(true);
-  AUTOLOAD_SetEndHook([] {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }
