@@ -24,6 +24,7 @@
 #include "frame/TESTCKOD.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/MOF/MOF_DATA.h"
@@ -799,7 +800,7 @@ void MASTER::ShowSpecListEntry(int index) {
   FrameState& f = Frame();
   f.focusTextLock = 1;
   CboNmmr->setCurrentIndex(index);
-  const QString entry = CboNmmr->currentText().toUpper();
+  const QString entry = UpperCase(CboNmmr->currentText());
   TxtNmmr->setText(entry.left(6));
   CboNmmr->setEditText(entry);
   f.focusTextLock = 0;
