@@ -927,8 +927,7 @@ void MASTER::VEK00103_CheckOrAllocateSpecNumber() {
   BTRSUBIO_Read(companyKey, kCompanyChannel, 1, 1, result);
   if (result != 0) return BackToEntry();
   SYS_FRTG_Unpack();
-  number = SysFrtg().lastSpecNumber;
-  ADDANMMR_AddToNumberString(number, 6, 1);
+  number = ADDANMMR_NextSeriesNumber(SysFrtg().lastSpecNumber);
   TxtNmmr->setText(number);
   SetBackColor(TxtNmmr, kLightRed);
   QUESTION_AskCreate(number, "SPECIFIKATIONS");
