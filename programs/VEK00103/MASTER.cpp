@@ -1467,6 +1467,14 @@ void MASTER::ReleasePackage(QString& quantity, bool& found, short& status) {
 void MASTER::VEK00103_DeleteSpecification(short& status) {
   const QString prefix = HeadKey(specNumber_);
   status = 0;
+  // Customer side: a customer-bound package back in its store leaves its customer too.
+  if (!side_.contract) {
+    OpenCustomerPackages(status);
+    if (status != 0) return;
+  }
+  const struct Closer {
+    ~Closer() { CloseCustomerPackages(); }
+  } closer;
   for (;;) {
     short result = 1;
     BTRSUBIO_ReadNext(prefix + QString(15, QChar(' ')), side_.positionChannel, 1, result);
