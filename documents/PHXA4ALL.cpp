@@ -18,6 +18,7 @@
 #include "frame/SYS_DATA.h"
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/MOF/MOFSPRAK.h"
@@ -192,7 +193,7 @@ void PrintNonZeroLine(short channel, short language, const char* number, const Q
   status = 0;
 }
 
-QString Capitalised(const QString& text) { return text.left(1).toUpper() + text.mid(1).toLower(); }
+QString Capitalised(const QString& text) { return UpperCase(text.left(1)) + text.mid(1).toLower(); }
 
 }  // namespace
 
@@ -494,7 +495,7 @@ void PHXA4ALL_PrintTotalLine(short textChannel, short languageCode, short& statu
   if (t.RightText.isEmpty()) {
     QString word;
     if (!ReadLabel(textChannel, "084", languageCode, word, status)) return;
-    t.RightText = TrimRightBlanks(word).toUpper();
+    t.RightText = UpperCase(TrimRightBlanks(word));
     width = int(t.RightText.size());
   } else if (!FormatFootAmount(t.RightText, status)) {
     return;

@@ -7,6 +7,7 @@
 #include "frame/MainForm.h"
 #include "frame/OPENFILE.h"
 #include "frame/SYS_FRTG.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/ProgramRecord.h"
@@ -314,12 +315,12 @@ void QAREXFIL_FillMissingValues(QString& postalCode, QString& town, const QStrin
       last = i;
     }
   town = TrimBlanks(last < 0 ? line : line.mid(last + 1));
-  if (isoCountry.toUpper() == "SE")
+  if (UpperCase(isoCountry) == "SE")
     v.workCountryName = "SVERIGE";
   else if (IsBlank(v.workCountryName))
     v.workCountryName = "SAKNAS";
   const QString name = TrimRightBlanks(v.workCountryName);
-  v.workCountryName = name.left(1).toUpper() + name.mid(1).toLower();
+  v.workCountryName = UpperCase(name.left(1)) + name.mid(1).toLower();
 }
 
 void QAREXFIL_Discard(int fileNumber) {

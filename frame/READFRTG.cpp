@@ -9,6 +9,7 @@
 #include "frame/MainForm.h"
 #include "frame/SYSTFRTG.h"
 #include "frame/SYS_FRTG.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 
@@ -64,7 +65,7 @@ void READFRTG_ReadCompany(short channel, short& status) {
     SYSTFRTG_NormaliseCompany();
     const CompanyRecord& r = SysFrtg();
     SetMainLabel("LblFtgid", r.companyCode);
-    SetMainLabel("LblFnamn", r.companyName.toUpper());
+    SetMainLabel("LblFnamn", UpperCase(r.companyName));
     DeriveSettings();
     status = 0;
   }

@@ -3,12 +3,13 @@
 #include "frame/Colors.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
+#include "platform/CodePage.h"
 
 namespace vek {
 
 void TESTCKOD_CheckCode(QString& code, short& status) {
   FrameState& f = Frame();
-  code = code.toUpper();
+  code = UpperCase(code);
   status = 0;
   f.answerForeColor = color::kWhite;
 

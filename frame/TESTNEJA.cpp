@@ -3,12 +3,13 @@
 #include "frame/Colors.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
+#include "platform/CodePage.h"
 
 namespace vek {
 
 void TESTNEJA_CheckYesNo(QString& answer, short& status) {
   FrameState& f = Frame();
-  answer = answer.toUpper();
+  answer = UpperCase(answer);
   status = 0;
   f.answerForeColor = color::kWhite;
   if (answer == "-") answer = "N";

@@ -94,4 +94,13 @@ QString FromCp1252(const char* bytes, int length) {
 
 QString FromCp1252(const QByteArray& bytes) { return FromCp1252(bytes.constData(), int(bytes.size())); }
 
+QString UpperCase(const QString& text) {
+  QString result = text;
+  for (QChar& c : result) {
+    const QChar upper = c.toUpper();
+    if (upper != c && FromCp1252Char(static_cast<unsigned char>(ToCp1252Char(upper))) == upper) c = upper;
+  }
+  return result;
+}
+
 }  // namespace vek

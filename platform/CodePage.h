@@ -15,4 +15,9 @@ QString FromCp1252(const char* bytes, int length);
 char ToCp1252Char(QChar c);
 QChar FromCp1252Char(unsigned char b);
 
+// The one upper-casing of keys, codes and user fields: a letter whose capital is a character of
+// the code page is upper-cased; any other (ß, µ) stays as it is, so a text keeps its length and
+// never gains a '?' on the way to its record.
+QString UpperCase(const QString& text);
+
 }  // namespace vek

@@ -6,7 +6,7 @@
 #include <QString>
 #include <initializer_list>
 
-#include "platform/CodePage.h"
+#include "platform/CodePage.h"  // UpperCase, the upper-casing of every key and field
 
 namespace vek {
 
@@ -31,21 +31,6 @@ inline void YesNoOr(const char* fallback, std::initializer_list<QString*> fields
 
 inline void SetAll(const char* value, std::initializer_list<QString*> fields) {
   for (QString* f : fields) *f = QLatin1String(value);
-}
-
-}  // namespace vek
-
-namespace vek {
-
-// Upper case letter by letter, as the stored texts know it: a letter whose capital is no
-// character of the code page (ß, µ) stays as it is, so a field keeps its width.
-inline QString UpperCase(const QString& text) {
-  QString result = text;
-  for (QChar& c : result) {
-    const QChar upper = c.toUpper();
-    if (upper != c && FromCp1252Char(static_cast<unsigned char>(ToCp1252Char(upper))) == upper) c = upper;
-  }
-  return result;
 }
 
 }  // namespace vek

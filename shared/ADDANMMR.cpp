@@ -30,4 +30,11 @@ void ADDANMMR_AddToNumberString(QString& numberText, short totalLength, short nu
   numberText = sum;
 }
 
+QString ADDANMMR_NextSeriesNumber(const QString& counter) {
+  QString next = counter;
+  ADDANMMR_AddToNumberString(next, 6, 1);
+  if (Val(next) == 0) next = "000001";
+  return next;
+}
+
 }  // namespace vek

@@ -4,6 +4,7 @@
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
 #include "frame/OPENFILE.h"
+#include "platform/CodePage.h"
 #include "records/ProgramRecord.h"
 #include "shared/FILDATAT.h"
 
@@ -42,7 +43,7 @@ void LANDSFIL_ReadLanguages(short& status) {
       return;
     }
     // Ten codes at most: further lines have no code to belong to.
-    if (l.lineCount < static_cast<short>(l.table.size())) l.table[l.lineCount++] = line.toUpper().remove(QChar(' '));
+    if (l.lineCount < static_cast<short>(l.table.size())) l.table[l.lineCount++] = UpperCase(line).remove(QChar(' '));
     AUTOMORE_DoEvents();
   }
   if (l.lineCount > 0) l.highestCode = l.lineCount - 1;

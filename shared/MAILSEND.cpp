@@ -6,6 +6,7 @@
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
 #include "frame/Colors.h"
+#include "platform/CodePage.h"
 #include "platform/HostPath.h"
 #include "records/ProgramRecord.h"
 #include "shared/GETSETUP.h"
@@ -29,7 +30,7 @@ void Refuse(const QString& address) {
 short SendOnce(MailState& m) {
   const FrameState& f = Frame();
   const QString& pb = f.paragraphBreak;
-  SetStatusLine("E-post '" + m.recipient.toUpper() + "' skickas!", color::kBlack, kSendingBack);
+  SetStatusLine("E-post '" + UpperCase(m.recipient) + "' skickas!", color::kBlack, kSendingBack);
   AUTOMORE_DoEvents();
   // Each value is one argument of its own: nothing in a subject or text can split it.
   const QStringList command{MAILSEND_ScriptPath(), m.recipient, HostPath(m.attachment), m.subject, m.mailText,

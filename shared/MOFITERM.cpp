@@ -6,6 +6,7 @@
 #include "frame/BTRWRARD.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/MOF/READMOFS.h"
@@ -49,7 +50,7 @@ void MOFITERM_FillIncotermList(short channel, int& count) {
 void MOFITERM_ReadIncoterm(short channel, QString& code, short& status) {
   status = 1;
   if (!BTRWRARD_CheckChannelFile(channel, "MOF-DATA.BTR")) return;
-  code = Fit(code.toUpper(), 1);
+  code = Fit(UpperCase(code), 1);
   READMOFS_ReadCode(channel, "ICT", code, status);
   QComboBox* box = MainControl<QComboBox>("CboTerm");
   SetText(box, status == 0 ? Entry(TrimRightBlanks(code)) : QString());

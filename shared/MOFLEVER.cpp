@@ -7,6 +7,7 @@
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/MOF/READMOFS.h"
@@ -43,7 +44,7 @@ void Fill(short channel, QComboBox* box, const QString& type, const QString& pro
 void Read(short channel, const char* name, const QString& type, QString& code, short& status) {
   status = 1;
   if (!BTRWRARD_CheckChannelFile(channel, "MOF-DATA.BTR")) return;
-  code = Fit(code.toUpper(), 1);
+  code = Fit(UpperCase(code), 1);
   QComboBox* box = MainControl<QComboBox>(name);
   if (box) {
     box->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/MOF/READMOFS.h"
@@ -76,7 +77,7 @@ void Check(const Kind& kind, short channel, const QString& language, QString& co
     box->setEnabled(false);
     SetBackColor(box, color::kLightYellow);
   }
-  code = Fit(code.left(1).toUpper(), 1);
+  code = Fit(UpperCase(code.left(1)), 1);
   READMOFS_ReadCode(channel, kind.typeLetters + Language(language), code, status);
   const QString text = status == 0 ? TrimRightBlanks(code) + " " + Fit(MofData().name, 20) : QString();
   if (box) {

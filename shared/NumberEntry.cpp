@@ -11,6 +11,7 @@
 #include "frame/MESSAGES.h"
 #include "frame/SPARTBLT.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 
 namespace vek {
 
@@ -187,7 +188,7 @@ void NumberEntryForm::MASTER_ShowListEntry(int index) {
   const short lock = f.focusTextLock;
   f.focusTextLock = 1;
   CboNmmr->setCurrentIndex(index);
-  const QString line = CboNmmr->itemText(index).toUpper();
+  const QString line = UpperCase(CboNmmr->itemText(index));
   TxtNmmr->setText(line.left(kNumberLength));
   CboNmmr->setEditText(line);
   f.focusTextLock = lock;

@@ -6,11 +6,14 @@
 #include "frame/BTRWRARD.h"
 #include "frame/LINKAREA.h"
 #include "platform/FixedText.h"
+#include "records/ProgramRecord.h"
+#include "records/QEM/QEMBKIPR.h"
 #include "records/QEM/QEMKKTPD.h"
 #include "records/QEM/QEMLARLF.h"
 #include "records/QEM/QEMLKTLF.h"
 #include "records/QEM/QEM_ARLF.h"
 #include "records/QEM/QEM_ARPD.h"
+#include "records/QEM/QEM_KIPR.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_KTLF.h"
 #include "records/QEM/QEM_KTPD.h"
@@ -25,6 +28,18 @@
 #include "shared/WUTTEHAT.h"
 
 namespace vek {
+namespace {
+
+// Below the postings' own channels (40 and up); none of the deleting programs uses it.
+constexpr short kCustomerPackagesChannel = 39;
+
+// The channel of QEM-KIPR while OpenCustomerPackages holds it open, else 0.
+struct CustomerPackages {
+  short channel = 0;
+};
+short& CustomerPackagesChannel() { return ProgramRecord<CustomerPackages>().channel; }
+
+}  // namespace
 
 void ReturnPackageToStore(short channelM, short channelF, short channelH, short readType, bool& found,
                           short& status, const std::function<void(const QString& store)>& unpacked) {
@@ -63,6 +78,29 @@ void ReturnPackageToStore(short channelM, short channelF, short channelH, short 
   package.linkDate = QString(8, QChar(' '));
   ops.pack();
   BTRSUBIO_Write(key, channel, 2, 1, result);
+  // Back in store, a customer-bound package is no longer registered to its customer.
+  const short customerPackages = CustomerPackagesChannel();
+  if (result == 0 && customerPackages != 0 && (package.bindingCode == "K" || package.bindingCode == "R")) {
+    short ignored = 0;
+    QEMBKIPR_ReleasePackage(customerPackages, store, ignored);
+  }
+}
+
+void OpenCustomerPackages(short& status) {
+  CloseCustomerPackages();
+  QEM_KIPR_Open(kCustomerPackagesChannel, status);
+  if (status != 0) {
+    status = 1;
+    BTRWRARD_CloseChannel(kCustomerPackagesChannel);
+    return;
+  }
+  CustomerPackagesChannel() = kCustomerPackagesChannel;
+}
+
+void CloseCustomerPackages() {
+  if (CustomerPackagesChannel() == 0) return;
+  BTRWRARD_CloseChannel(CustomerPackagesChannel());
+  CustomerPackagesChannel() = 0;
 }
 
 namespace {
@@ -116,6 +154,7 @@ void BeginReturnedPackagePostings(bool contract, const NoteDeletionChannels& cha
     target = channel;
   };
   use(c.sums, channels.sums, QEM_LSSP_Open);
+  if (!contract && status == 0) OpenCustomerPackages(status);
   if (contract) {
     use(c.contractHeads, channels.contractHeads, QEM_KTHD_Open);
     use(c.contractPositions, 0, QEM_KTPD_Open);
@@ -187,6 +226,7 @@ void PostReturnedPackage(bool packageFound) {
 void EndReturnedPackagePostings() {
   for (short channel : OpenedChannels()) BTRWRARD_CloseChannel(channel);
   OpenedChannels().clear();
+  CloseCustomerPackages();
 }
 
 }  // namespace vek

@@ -51,9 +51,7 @@ void ProposeNumber(short companyChannel, short headChannel, short ledgerChannel,
   BTRSUBIO_Read(companyKey, companyChannel, 1, 1, result);
   if (result != 0) return;
   SYS_FRTG_Unpack();
-  QString next = SysFrtg().lastInvoiceNumber;
-  ADDANMMR_AddToNumberString(next, 6, 1);
-  number = next;
+  number = ADDANMMR_NextSeriesNumber(SysFrtg().lastInvoiceNumber);
   if (show) show(number);
   if (!AskCreate(number)) {
     // Held until the channels closed, the lock would stop every other workstation's invoicing.
@@ -85,8 +83,7 @@ void TakeTypedNumber(short companyChannel, short headChannel, short ledgerChanne
   BTRSUBIO_Read(CompanyKey(), companyChannel, 0, 1, result);
   if (result != 0) return;
   SYS_FRTG_Unpack();
-  QString next = SysFrtg().lastInvoiceNumber;
-  ADDANMMR_AddToNumberString(next, 6, 1);
+  const QString next = ADDANMMR_NextSeriesNumber(SysFrtg().lastInvoiceNumber);
   if (Val(number) > Val(next)) {
     const FrameState& f = Frame();
     AUTOMORE_ShowMessage(QString::fromUtf8("Angivet FAKTURA-nummer '") + number +

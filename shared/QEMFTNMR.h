@@ -11,8 +11,8 @@ namespace vek {
 // Channels: the company record (SYS-FRTG.BTR), the invoice heads (QEM-FTHD.BTR), the ledger
 // heads (YAF-FKHD.BTR) and the number series (YAF-NMMR.BTR), all open.
 //
-// number blank: the company record is read with its lock, the counter + 1 (999999 wraps to
-// 000000) is proposed through show and asked about ("Skall DATA-posten ... FAKTURA"); on
+// number blank: the company record is read with its lock, the counter + 1 (999999 is followed
+// by 000001) is proposed through show and asked about ("Skall DATA-posten ... FAKTURA"); on
 // [Ja] it is written back as the counter before anything else, so that no other
 // workstation is given it. [Nej] writes nothing and releases the lock.
 // number typed: zero-filled to 6. A number no head holds is asked about the same way, with

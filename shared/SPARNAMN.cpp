@@ -1,5 +1,7 @@
 #include "shared/SPARNAMN.h"
 
+#include "platform/CodePage.h"
+
 namespace vek {
 
 void SPARNAMN_PadNameField(const QString& text, const QString& countryCode, QString& result) {
@@ -10,9 +12,9 @@ void SPARNAMN_PadNameField(const QString& text, const QString& countryCode, QStr
   }
   if (result.trimmed().isEmpty() || result.size() < 2) return;
   if (!countryCode.trimmed().isEmpty() && countryCode != "SE") return;
-  result = result.left(1).toUpper() + result.mid(1).toLower();
+  result = UpperCase(result.left(1)) + result.mid(1).toLower();
   for (qsizetype i = 1; i < result.size(); ++i)
-    if (result[i - 1] == ' ') result[i] = result[i].toUpper();
+    if (result[i - 1] == ' ') result[i] = UpperCase(QString(result[i]))[0];
 }
 
 }  // namespace vek

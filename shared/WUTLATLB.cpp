@@ -10,6 +10,7 @@
 #include "frame/LINKAREA.h"
 #include "frame/MainForm.h"
 #include "frame/SPARTBLT.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/ProgramRecord.h"
 #include "records/WUT/WUT_DSNA.h"
@@ -98,11 +99,11 @@ void WUTLATLB_ReadDimension(short channel, short readType, QString& species, QSt
 }
 
 void WUTLATLB_NormaliseDimensionKey(QString& species, QString& quality, QString& execution, QString& dimension) {
-  species = Fit(species.left(1).toUpper(), 1);
+  species = Fit(UpperCase(species.left(1)), 1);
   quality = quality.left(2);
   SPARTBLT_PadLeftZeros(quality, 2);
-  execution = Fit(execution.left(5).toUpper(), 5);
-  dimension = Fit(dimension.left(10).toUpper(), 10);
+  execution = Fit(UpperCase(execution.left(5)), 5);
+  dimension = Fit(UpperCase(dimension.left(10)), 10);
 }
 
 void WUTLATLB_ForgetLists() { Memory() = ListMemory(); }

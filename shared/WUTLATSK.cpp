@@ -8,6 +8,7 @@
 #include "frame/LINKAREA.h"
 #include "frame/MainForm.h"
 #include "frame/READFRTG.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/WUT/WUT_TSKD.h"
 #include "shared/CodePickList.h"
@@ -46,7 +47,7 @@ void WUTLATSK_LookUpCode(short channel, short readType, short displayMode, QStri
   WUTLATSK_SetListWidth(displayMode);
   AUTOMORE_LockFocusTexts();
   const int width = qMax<short>(Company().speciesCodeLength, 0);
-  code = Fit(code.left(width).toUpper(), width);
+  code = Fit(UpperCase(code.left(width)), width);
   // References are followed until a letter, a record naming itself or a blank reference; a
   // code met a second time is a ring and ends the look-up as a missing species.
   QSet<QString> seen;

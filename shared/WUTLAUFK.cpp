@@ -5,6 +5,7 @@
 #include "frame/LINKAREA.h"
 #include "frame/READFRTG.h"
 #include "frame/SPARTBLT.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/ProgramRecord.h"
 #include "records/WUT/WUT_UFKD.h"
@@ -46,9 +47,9 @@ bool Keep(const QString& filter1, const QString& filter2) {
 void WUTLAUFK_NormaliseKey(QString& species, QString& code, QString& filter) {
   const CompanySettings& c = Company();
   const int speciesWidth = qMax<short>(c.speciesCodeLength, 0);
-  species = Fit(species.left(speciesWidth).toUpper(), speciesWidth);
+  species = Fit(UpperCase(species.left(speciesWidth)), speciesWidth);
   const int codeWidth = qMax<short>(c.executionCodeLength, 0);
-  code = code.left(codeWidth).remove(QChar(' ')).toUpper();
+  code = UpperCase(code.left(codeWidth).remove(QChar(' ')));
   SPARTBLT_PadLeftZeros(code, codeWidth);
   filter = NormalFilter(filter);
 }

@@ -11,6 +11,7 @@
 #include "frame/LINKAREA.h"
 #include "frame/MainForm.h"
 #include "frame/READFRTG.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/ProgramRecord.h"
 #include "records/YAF/YAFLKIXP.h"
@@ -94,8 +95,8 @@ void YAFLAKLA_ReadAddress(short channel, short readType, QString& country, QStri
   YAFLAKLA_NormaliseCustomerKey(country, group, identity);
   AUTOMORE_LockFocusTexts();
   QComboBox* list = MainControl<QComboBox>("CboLadr");
-  SetListText(list, QString(addressNumber).remove(QChar(' ')).toUpper());
-  const QString key = Fit(LinkArea().companyCode, 3) + country + group + identity + addressNumber.toUpper();
+  SetListText(list, UpperCase(QString(addressNumber).remove(QChar(' '))));
+  const QString key = Fit(LinkArea().companyCode, 3) + country + group + identity + UpperCase(addressNumber);
   BTRSUBIO_Read(key, channel, readType, 0, status);
   if (status > 0) {
     if (status == 1) BTRWRARD_ReportKeyMissing("ADRESS");

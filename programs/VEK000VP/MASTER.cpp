@@ -22,6 +22,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/WUT/PackageStores.h"
@@ -452,7 +453,7 @@ void MASTER::TxtSkod_Change() {
   if (TxtSkod->text().size() < TxtSkod->maxLength()) return;
   SetField(TxtSkod, false, kLightGrey);
   SetField(TxtPnmr, false, kLightGrey);
-  WorkText = TxtSkod->text().toUpper();
+  WorkText = UpperCase(TxtSkod->text());
   CONVERTS_ShiftedToDigits(WorkText);
   f.focusTextLock = 1;
   TxtSkod->setText(WorkText);
@@ -649,7 +650,7 @@ void MASTER::VEK000VP_ShowListEntry(short position) {
     VEK000VP_ReleasePackage(PackageChannel);
     f.focusTextLock = 1;
     CboSfix->setCurrentIndex(position);
-    WorkText = CboSfix->itemText(position).toUpper();
+    WorkText = UpperCase(CboSfix->itemText(position));
     CboSfix->setEditText(WorkText);
     Suffix = CboSfix->currentText();
     VEK000VP_ReadChosenPackage();
@@ -661,7 +662,7 @@ void MASTER::VEK000VP_ShowListEntry(short position) {
   f.focusTextLock = 1;
   box->setCurrentIndex(position);
   WorkText = box->itemText(position);
-  if (CurrentField == 7) WorkText = WorkText.toUpper();
+  if (CurrentField == 7) WorkText = UpperCase(WorkText);
   box->setEditText(WorkText);
   AcceptCode(CurrentField);
 }
@@ -956,7 +957,7 @@ void MASTER::CboCode_Change(short field) {
 void MASTER::CheckCodeInput(short field) {
   auto* box = static_cast<QComboBox*>(EditField(field));
   const QString text = box->currentText();
-  if (CodeSpec(field).alphanumeric) TESTAANR_CheckAlphanumeric(text.toUpper(), status);
+  if (CodeSpec(field).alphanumeric) TESTAANR_CheckAlphanumeric(UpperCase(text), status);
   else TESTNMMR_CheckDigits(text, status);
   if (status == 0 && text.size() == CodeWidth(field)) {
     AcceptCode(field);
@@ -990,7 +991,7 @@ void MASTER::AcceptCode(short field) {
     QualityCode = box->currentText();
     WUTLAKTK_LookUpCode(kQualityChannel, 1, 0, QualityCode, status);
   } else if (field == 7) {
-    ExecutionCode = box->currentText().toUpper();
+    ExecutionCode = UpperCase(box->currentText());
     WUTLAUFK_LookUpCode(kExecutionChannel, 1, 0, SpeciesCode, ExecutionCode, status);
   } else {
     MoistureCode = box->currentText();

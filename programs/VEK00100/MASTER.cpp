@@ -20,6 +20,7 @@
 #include "frame/READFRTG.h"
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTALFA.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "programs/VEK00100/MOFKODER.h"
 #include "records/MOF/MOF_DATA.h"
@@ -170,7 +171,7 @@ void MASTER::CmdKlar_GotFocus() {
   Frame().savedStatusText = U("Tryck [NÄSTA] för ANROP av NÄSTA program!");
   GOTFOCUS_ApplyHint();
   Enable(CboLkod, color::kWhite);
-  chosenCode = Fit(CboLkod->currentText().left(2).toUpper(), 2);
+  chosenCode = Fit(UpperCase(CboLkod->currentText().left(2)), 2);
   LblKoden->setText(chosenCode);
 }
 
@@ -196,7 +197,7 @@ void MASTER::VEK00100_ShowListEntry(int index) {
   FrameState& f = Frame();
   f.focusTextLock = 1;
   CboLkod->setCurrentIndex(index);
-  const QString text = CboLkod->currentText().toUpper();
+  const QString text = UpperCase(CboLkod->currentText());
   LblKoden->setText(text.left(2));
   touch::SetBoxText(CboLkod, text);
   Enable(CmdKlar, kLightGreen);
@@ -233,7 +234,7 @@ void MASTER::CboLkod_KeyPress(int keyAscii) {
 }
 
 void MASTER::VEK00100_CheckCountryCode() {
-  const QString code = CboLkod->currentText().left(2).toUpper();
+  const QString code = UpperCase(CboLkod->currentText().left(2));
   short checked = 1;
   MOFKODER_CheckCurrencyCode(2, 2, code, validatedCode, checked);
   Enable(CboLkod, color::kWhite);

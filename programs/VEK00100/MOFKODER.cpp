@@ -7,6 +7,7 @@
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/MOF/MOF_DATA.h"
@@ -52,7 +53,7 @@ void MOFKODER_CheckCurrencyCode(short channel, short mode, const QString& code, 
     AUTOMORE_ReportError(QString::fromUtf8("Angiven VALUTA-kod '") + code + QString::fromUtf8("' har FELAKTIG längd!"));
     return;
   }
-  validated = code.left(2).toUpper();
+  validated = UpperCase(code.left(2));
   FrameState& f = Frame();
   f.focusTextLock = 1;
   QComboBox* box = Box();

@@ -21,6 +21,7 @@
 #include "frame/PROGLOAD.h"
 #include "frame/READFRTG.h"
 #include "frame/SYS_FRTG.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/MOF/READMOFS.h"
@@ -201,7 +202,7 @@ void MASTER::CmdKlar_GotFocus() {
   Frame().savedStatusText = U("Tryck [NÄSTA] för ANROP av NÄSTA program!");
   GOTFOCUS_ApplyHint();
   Enable(CboKgrp, color::kWhite);
-  chosenGroup = Fit(CboKgrp->currentText().left(3).toUpper(), 3);
+  chosenGroup = Fit(UpperCase(CboKgrp->currentText().left(3)), 3);
   LblGrupp->setText(chosenGroup);
 }
 
@@ -226,7 +227,7 @@ void MASTER::CmdNer_Click() {
 void MASTER::VEK00101_ShowListEntry(int index) {
   FrameState& f = Frame();
   CboKgrp->setCurrentIndex(index);
-  const QString text = CboKgrp->currentText().toUpper();
+  const QString text = UpperCase(CboKgrp->currentText());
   LblGrupp->setText(text.left(3));
   // Written back without the lock: the group is checked and read again as if typed.
   touch::SetBoxText(CboKgrp, text);
@@ -257,7 +258,7 @@ void MASTER::CboKgrp_KeyPress(int keyAscii) {
 }
 
 void MASTER::VEK00101_CheckGroupCode() {
-  chosenGroup = CboKgrp->currentText().left(Company().customerGroupLength).toUpper();
+  chosenGroup = UpperCase(CboKgrp->currentText().left(Company().customerGroupLength));
   short found = 1;
   VEK00101_ReadGroup(countryCode, chosenGroup, found);
   if (found != 0) {

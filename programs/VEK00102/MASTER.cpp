@@ -21,6 +21,7 @@
 #include "frame/READFRTG.h"
 #include "frame/SPARTBLT.h"
 #include "frame/SYS_FRTG.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "programs/VEK00102/TESTBNMR.h"
 #include "records/MOF/MOF_DATA.h"
@@ -293,7 +294,7 @@ void MASTER::CmdKlar_GotFocus() {
   GOTFOCUS_ApplyHint();
   Enable(CboKund, color::kWhite);
   Enable(TxtIdet, color::kWhite);
-  customerIdentity = Fit(CboKund->currentText().toUpper(), 15);
+  customerIdentity = Fit(UpperCase(CboKund->currentText()), 15);
   Enable(CmdSudda, kLightRed);
 }
 
@@ -379,7 +380,7 @@ void MASTER::CmdSpara_Click() {
     return;
   }
   // The pad and [Klart] take a shorter identity, filled with zeros to the identity length.
-  QString identity = Digits(CboKund->currentText()).toUpper();
+  QString identity = UpperCase(Digits(CboKund->currentText()));
   SPARTBLT_PadLeftZeros(identity, IdentityLength());
   Frame().focusTextLock = 1;
   touch::SetBoxText(CboKund, identity);
@@ -395,7 +396,7 @@ void MASTER::VEK00102_CheckCustomer() {
   FrameState& f = Frame();
   f.focusTextLock = 1;
   Disable(CboKund, color::kLightYellow);
-  customerIdentity = Digits(CboKund->currentText()).toUpper();
+  customerIdentity = UpperCase(Digits(CboKund->currentText()));
   status = 1;
   short found = 1;
   VEK00102_ReadCustomer(countryCode, groupCode, found);
@@ -465,11 +466,11 @@ void MASTER::VEK00102_ShowListEntry(int index) {
   status = 1;
   CboKund->setCurrentIndex(index);
   f.focusTextLock = 0;
-  touch::SetBoxText(CboKund, CboKund->currentText().toUpper());
+  touch::SetBoxText(CboKund, UpperCase(CboKund->currentText()));
   CboKund_Change();
   for (QComboBox* c : DetailLists()) {
     c->setCurrentIndex(index);
-    touch::SetBoxText(c, c->currentText().toUpper());
+    touch::SetBoxText(c, UpperCase(c->currentText()));
   }
   if (status == 0) {
     Enable(CmdKlar, kLightGreen);

@@ -24,6 +24,7 @@
 #include "frame/TESTCKOD.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/MOF/MOF_DATA.h"
@@ -799,7 +800,7 @@ void MASTER::ShowSpecListEntry(int index) {
   FrameState& f = Frame();
   f.focusTextLock = 1;
   CboNmmr->setCurrentIndex(index);
-  const QString entry = CboNmmr->currentText().toUpper();
+  const QString entry = UpperCase(CboNmmr->currentText());
   TxtNmmr->setText(entry.left(6));
   CboNmmr->setEditText(entry);
   f.focusTextLock = 0;
@@ -926,8 +927,7 @@ void MASTER::VEK00103_CheckOrAllocateSpecNumber() {
   BTRSUBIO_Read(companyKey, kCompanyChannel, 1, 1, result);
   if (result != 0) return BackToEntry();
   SYS_FRTG_Unpack();
-  number = SysFrtg().lastSpecNumber;
-  ADDANMMR_AddToNumberString(number, 6, 1);
+  number = ADDANMMR_NextSeriesNumber(SysFrtg().lastSpecNumber);
   TxtNmmr->setText(number);
   SetBackColor(TxtNmmr, kLightRed);
   QUESTION_AskCreate(number, "SPECIFIKATIONS");
@@ -1467,6 +1467,14 @@ void MASTER::ReleasePackage(QString& quantity, bool& found, short& status) {
 void MASTER::VEK00103_DeleteSpecification(short& status) {
   const QString prefix = HeadKey(specNumber_);
   status = 0;
+  // Customer side: a customer-bound package back in its store leaves its customer too.
+  if (!side_.contract) {
+    OpenCustomerPackages(status);
+    if (status != 0) return;
+  }
+  const struct Closer {
+    ~Closer() { CloseCustomerPackages(); }
+  } closer;
   for (;;) {
     short result = 1;
     BTRSUBIO_ReadNext(prefix + QString(15, QChar(' ')), side_.positionChannel, 1, result);

@@ -22,6 +22,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTCKOD.h"
 #include "frame/TESTNEJA.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/MOF/MOF_DATA.h"
 #include "records/QEM/QEM_ARHD.h"
@@ -402,19 +403,19 @@ void MASTER::VEK00104_ShowStoredDetails(short loadMode) {
 // ---- the code lists ----
 
 void MASTER::VEK00104_TakeDeliveryTerm(short) {
-  QString code = CboVill->currentText().left(1).toUpper();
+  QString code = UpperCase(CboVill->currentText().left(1));
   short status = 1;
   MOFLEVER_ReadDeliveryTerm(kCodeChannel, language_, code, status);
 }
 
 void MASTER::VEK00104_TakeDeliveryMode(short) {
-  QString code = CboSatt->currentText().left(1).toUpper();
+  QString code = UpperCase(CboSatt->currentText().left(1));
   short status = 1;
   MOFLEVER_ReadDeliveryMode(kCodeChannel, language_, code, status);
 }
 
 void MASTER::VEK00104_TakeIncoterm(short) {
-  QString code = CboTerm->currentText().left(1).toUpper();
+  QString code = UpperCase(CboTerm->currentText().left(1));
   short status = 1;
   // What it shows is what the save writes; a code not registered leaves the field empty.
   MOFITERM_ReadIncoterm(kCodeChannel, code, status);
@@ -486,7 +487,7 @@ void MASTER::VEK00104_SelectListEntry(int index) {
   QComboBox* list = ListOf(currentList_);
   if (list && index >= 0 && index < list->count()) {
     list->setCurrentIndex(index);
-    list->setEditText(list->itemText(index).toUpper());
+    list->setEditText(UpperCase(list->itemText(index)));
     switch (currentList_) {
       case CodeList::Terms: VEK00104_TakeDeliveryTerm(0); break;
       case CodeList::Modes: VEK00104_TakeDeliveryMode(0); break;

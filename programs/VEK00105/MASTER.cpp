@@ -24,6 +24,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/MOF/MOF_DATA.h"
@@ -752,7 +753,7 @@ void MASTER::ShowListEntry(int position) {
   QComboBox* list = ListOfMode();
   if (list && position < list->count()) {
     list->setCurrentIndex(position);
-    const QString entry = list->itemText(position).toUpper();
+    const QString entry = UpperCase(list->itemText(position));
     if (inputMode_ == 0) {
       TxtNmmr->setText(entry.left(2));
       list->setEditText(entry);
@@ -833,7 +834,7 @@ void MASTER::AcceptDeliveryMode() {
 }
 
 void MASTER::AcceptIncoterm() {
-  QString code = CboTerm->currentText().left(1).toUpper();
+  QString code = UpperCase(CboTerm->currentText().left(1));
   short status = 1;
   MOFITERM_ReadIncoterm(kCodeChannel, code, status);
   const QString shown = CboTerm->currentText();

@@ -22,6 +22,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/QEM/QEM_ARHD.h"
@@ -677,7 +678,7 @@ void MASTER::TxtSkod_Change() {
   VEK00106_DisableButtons();
   touch::Disable(TxtSkod, color::kLightYellow);
   touch::Disable(TxtPnmr, color::kLightYellow);
-  QString code = TxtSkod->text().toUpper();
+  QString code = UpperCase(TxtSkod->text());
   CONVERTS_ShiftedToDigits(code);
   f.focusTextLock = 1;
   TxtSkod->setText(code);
@@ -917,7 +918,7 @@ void MASTER::CmdNer_Click() { Step(-1); }
 void MASTER::ShowSuffixAtIndex(int index) {
   Frame().focusTextLock = 1;
   CboSfix->setCurrentIndex(index);
-  const QString suffix = CboSfix->itemText(index).toUpper();
+  const QString suffix = UpperCase(CboSfix->itemText(index));
   CboSfix->setEditText(suffix);
   State().suffix = suffix;
   PreparePackageLink();

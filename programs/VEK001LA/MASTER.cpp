@@ -24,6 +24,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTCKOD.h"
 #include "frame/TESTNEJA.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
@@ -406,7 +407,7 @@ void MASTER::Field_GotFocus(int field) {
   if (Locked()) return;
   QLineEdit* t = Fields()[size_t(field)];
   SetStatus(U(kFieldRules[field].prompt));
-  workText_ = field == 0 ? t->text().toUpper() : t->text();
+  workText_ = field == 0 ? UpperCase(t->text()) : t->text();
   int length = 0;
   SPARTBLT_TrimRight(workText_, length);
   SetLocked(t, workText_);
@@ -440,7 +441,7 @@ void MASTER::Field_LostFocus(int field) {
   workText_ = t->text();
   bool pad = true;
   if (field == 0 || field == 4 || field == 5) {
-    workText_ = workText_.toUpper();
+    workText_ = UpperCase(workText_);
   } else if (field == 2 || field == 3) {
     if (workText_.isEmpty()) {
       workText_ = QString(width, QChar(' '));
@@ -550,7 +551,7 @@ void MASTER::VEK001LA_ShowListEntry(int index) {
   FrameState& f = Frame();
   const short lock = f.focusTextLock;
   f.focusTextLock = 1;
-  CboLadr->setEditText(CboLadr->currentText().toUpper());
+  CboLadr->setEditText(UpperCase(CboLadr->currentText()));
   f.focusTextLock = lock;
   SetButton(CmdSpara, true, kLightGreen);
   CmdSpara->setFocus();
@@ -575,7 +576,7 @@ void MASTER::CmdSudda_Click() {
 void MASTER::VEK001LA_TakeChosenAddress() {
   SetField(CboLadr, false, kFieldGrey);
   Frame().focusTextLock = 1;
-  const QString chosen = CboLadr->currentText().toUpper();
+  const QString chosen = UpperCase(CboLadr->currentText());
   short status = 0;
   YAFLAKLA_ReadAddress(kAddressChannel, 0, country_, group_, identity_, chosen, status);
   SetField(CboLadr, true, color::kWhite);

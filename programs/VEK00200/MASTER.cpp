@@ -24,6 +24,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/QEM/QEMSARPI.h"
@@ -657,7 +658,7 @@ void MASTER::VEK00200_ShowListEntry(int index) {
   const short lock = f.focusTextLock;
   f.focusTextLock = 1;
   list->setCurrentIndex(index);
-  SetBoxText(list, list->currentText().toUpper());
+  SetBoxText(list, UpperCase(list->currentText()));
   field->setText(list->currentText().left(field->maxLength()));
   f.focusTextLock = lock;
   short status = 0;

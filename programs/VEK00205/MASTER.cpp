@@ -23,6 +23,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/QEM/QEMSKTVP.h"
@@ -469,7 +470,7 @@ void MASTER::VEK00205_ShowListEntry(int index) {
   const short lock = f.focusTextLock;
   f.focusTextLock = 1;
   CboNmmr->setCurrentIndex(index);
-  SetBoxText(CboNmmr, CboNmmr->currentText().toUpper());
+  SetBoxText(CboNmmr, UpperCase(CboNmmr->currentText()));
   TxtNmmr->setText(CboNmmr->currentText().left(kNumberLength));
   f.focusTextLock = lock;
   VEK00205_ClearCodeLabels();

@@ -22,6 +22,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/QEM/QEMTKTHD.h"
 #include "records/QEM/QEM_ARHD.h"
@@ -453,7 +454,7 @@ void MASTER::CboUfkd_GotFocus() {
 void MASTER::CboUfkd_Change() {
   if (Frame().focusTextLock == 1) return;
   const int length = Company().executionCodeLength;
-  const QString text = CboUfkd->currentText().toUpper().left(length);
+  const QString text = UpperCase(CboUfkd->currentText()).left(length);
   SetListLocked(CboUfkd, text);
   short status = 0;
   TESTAANR_CheckAlphanumeric(text, status);
@@ -547,7 +548,7 @@ void MASTER::CboList_Change(QComboBox* list) {
 void MASTER::VEK00206_TakeCodeFromList(QComboBox* list) {
   const QString code = list->currentText().left(CodeLength());
   if (list == CboUfkd) {
-    SetLocked(TxtUfkd, code.toUpper());
+    SetLocked(TxtUfkd, UpperCase(code));
     return VEK00206_AcceptExecution();
   }
   if (QLineEdit* field = CodeField()) SetLocked(field, code);
@@ -578,7 +579,7 @@ void MASTER::VEK00206_ShowListItem(int index) {
   f.focusTextLock = 1;
   list->setCurrentIndex(index);
   const QString text = list->itemText(index);
-  field->setText(text.left(CodeLength()).toUpper());
+  field->setText(UpperCase(text.left(CodeLength())));
   SetBoxText(list, text);
   Enable(CmdSpara, kLightGreen);
   f.focusTextLock = 0;
@@ -593,7 +594,7 @@ void MASTER::CmdSpara_Click() {
     case 2: return VEK00206_AcceptQuality();
     case 3:
       if (Stripped(TxtUfkd->text()).isEmpty()) {
-        const QString typed = CboUfkd->currentText().toUpper().left(Company().executionCodeLength);
+        const QString typed = UpperCase(CboUfkd->currentText()).left(Company().executionCodeLength);
         if (Stripped(typed).isEmpty()) {
           MESSAGES_ShowMandatoryField();
           return Refocus(CboUfkd);

@@ -20,6 +20,7 @@
 #include "frame/SPARHTDM.h"
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/QEM/QEMTKTHD.h"
 #include "records/QEM/QEM_ARHD.h"
@@ -393,7 +394,7 @@ void MASTER::CmdUpp_Click() {
   FrameState& f = Frame();
   f.focusTextLock = 1;
   box->setCurrentIndex(index_);
-  SetBoxText(box, box->itemText(index_).toUpper());
+  SetBoxText(box, UpperCase(box->itemText(index_)));
   Enable(CmdSpara, kLightGreen);
   f.focusTextLock = 0;
   FocusOn(CmdSpara);
@@ -407,7 +408,7 @@ void MASTER::CmdNer_Click() {
   FrameState& f = Frame();
   f.focusTextLock = 1;
   box->setCurrentIndex(index_);
-  SetBoxText(box, box->itemText(index_).toUpper());
+  SetBoxText(box, UpperCase(box->itemText(index_)));
   Enable(CmdSpara, kLightGreen);
   f.focusTextLock = 0;
   FocusOn(CmdSpara);
@@ -417,7 +418,7 @@ void MASTER::CmdSpara_Click() {
   QComboBox* box = StepBox();
   if (!box) return;
   Disable(CmdSpara, color::kGrey);
-  const QString value = box->currentText().toUpper();
+  const QString value = UpperCase(box->currentText());
   if (step_ >= 3 && !kUnits.contains(value)) {
     // Only the five unit codes: anything else would leave the later steps a unit they cannot
     // code and shift the free text they read by position.

@@ -20,6 +20,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "programs/VEK00208/PositionStep.h"
 #include "records/MOF/MOF_DATA.h"
@@ -360,7 +361,7 @@ void MASTER::VEK00208_ShowListEntry(int index) {
   if (!list || index < 0 || index >= list->count()) return;
   Frame().focusTextLock = 1;
   list->setCurrentIndex(index);
-  SetBoxText(list, list->itemText(index).toUpper());
+  SetBoxText(list, UpperCase(list->itemText(index)));
   if (field_ == 1) VEK00208_CheckPackageType();
   else if (field_ == 2) VEK00208_CheckPackagePackaging();
   else VEK00208_CheckBundlePackaging();
@@ -392,7 +393,7 @@ void MASTER::VEK00208_CheckPackagePackaging() {
 }
 
 void MASTER::VEK00208_CheckBundlePackaging() {
-  QString code = Fit(CboBtyp->currentText().left(1).toUpper(), 1);
+  QString code = Fit(UpperCase(CboBtyp->currentText().left(1)), 1);
   if (code <= "0") {
     // The optional entry: no bundle packaging.
     SetBoxText(CboBtyp, QString());
@@ -413,7 +414,7 @@ void MASTER::CmdSpara_Click() {
     case 3:
       // A bundle packaging taken as it stands is checked like a chosen one.
       if (CboBtyp->isEnabled() && !IsBlank(CboBtyp->currentText())) {
-        QString code = CboBtyp->currentText().left(1).toUpper();
+        QString code = UpperCase(CboBtyp->currentText().left(1));
         if (code <= "0") {
           Frame().focusTextLock = 1;
           SetBoxText(CboBtyp, QString());  // the optional entry: no bundle packaging

@@ -21,6 +21,7 @@
 #include "frame/SPARTBLT.h"
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_LSHD.h"
@@ -575,7 +576,7 @@ void MASTER::VEK00300_ShowListEntry(int index) {
   DisablePad();
   QComboBox* list = activeField == 1 ? CboSnmr : activeField == 2 ? CboFnmr : nullptr;
   if (!list || index < 0 || index >= list->count()) return;
-  const QString entry = list->itemText(index).toUpper();
+  const QString entry = UpperCase(list->itemText(index));
   Lock(true);
   list->setCurrentIndex(index);
   (activeField == 1 ? TxtSnmr : TxtFnmr)->setText(entry.left(activeField == 1 ? 6 : 2));

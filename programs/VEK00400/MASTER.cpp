@@ -22,6 +22,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
 #include "frame/TESTNMMR.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_LSHD.h"
@@ -390,7 +391,7 @@ void MASTER::ShowEntry(QComboBox* list, int position, const char* word, QPushBut
   Enable(CmdSudda, kLightRed);
   Lock(true);
   if (position >= 0 && position < list->count()) list->setCurrentIndex(position);
-  const QString entry = list->currentText().toUpper();
+  const QString entry = UpperCase(list->currentText());
   SetBoxText(list, entry);
   ChosenSpecNo = Fit(Cut(entry, 1, 6), 6);
   ChosenNoteNo = Fit(Cut(entry, 8, 2), 2);

@@ -22,6 +22,7 @@
 #include "frame/SPARHTDM.h"
 #include "frame/SPARTBLT.h"
 #include "frame/SYS_FRTG.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/DUQ/DUQDLALS.h"
@@ -829,7 +830,7 @@ void MASTER::VEK00603_SelectListEntry(int index) {
   const short lock = Frame().focusTextLock;
   Frame().focusTextLock = 1;
   CboNmmr->setCurrentIndex(index);
-  CboNmmr->setItemText(index, CboNmmr->itemText(index).toUpper());
+  CboNmmr->setItemText(index, UpperCase(CboNmmr->itemText(index)));
   TxtNmmr->setText(CboNmmr->itemText(index).left(3));
   Frame().focusTextLock = lock;
   Enable(CmdSpara, true, kDone);

@@ -11,6 +11,7 @@
 #include "frame/READFRTG.h"
 #include "frame/SPARHTDM.h"
 #include "frame/SPARTBLT.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "records/DUQ/DUQ_ATKL.h"
@@ -86,8 +87,8 @@ void CountMovement(QString* counter, QString& work, const QString& sign) {
 
 void DUQDLALS_NormaliseArticleKey(QString& articleGroup, QString& articleCode) {
   const short groupLength = Company().articleGroupLength;
-  articleGroup = groupLength <= 0 ? QString(5, QChar(' ')) : Fit(articleGroup.left(groupLength).toUpper(), 5);
-  articleCode = Fit(articleCode.left(qMax<short>(0, Company().articleIdentityLength)), 20).toUpper();
+  articleGroup = groupLength <= 0 ? QString(5, QChar(' ')) : Fit(UpperCase(articleGroup.left(groupLength)), 5);
+  articleCode = UpperCase(Fit(articleCode.left(qMax<short>(0, Company().articleIdentityLength)), 20));
 }
 
 bool DUQDLALS_ApplyArticleQuantity(QString& work, const QString& quantity, const QString& sign, short type) {
@@ -150,7 +151,7 @@ void DUQDLALS_UpdateStock(QString& quantity, QString& articleGroup, QString& art
 
   const int identityLength = int(Val(DuqAtkl().identityLength));
   if (identityLength <= 0) return;
-  articleIdentity = Fit(articleIdentity.left(identityLength).toUpper(), 5);
+  articleIdentity = Fit(UpperCase(articleIdentity.left(identityLength)), 5);
   const QString identityKey = articleKey + articleIdentity;
 
   BTRSUBIO_Read(identityKey, identityChannel, 1, 1, status);

@@ -7,6 +7,7 @@
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "frame/READFRTG.h"
+#include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "records/ProgramRecord.h"
 #include "records/YAF/YAFEXTRA.h"
@@ -19,7 +20,7 @@ namespace {
 // Cut to the company's length, but never beyond the key field: a company record may give
 // longer lengths than the key holds, and a longer part would shift every key part after it.
 QString KeyPart(const QString& part, int companyLength, int fieldWidth) {
-  return Fit(part.left(qMin(companyLength, fieldWidth)).toUpper(), fieldWidth);
+  return Fit(UpperCase(part.left(qMin(companyLength, fieldWidth))), fieldWidth);
 }
 
 }  // namespace

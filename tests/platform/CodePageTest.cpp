@@ -44,3 +44,25 @@ TEST(CodePage, OneSpecialCharacterAnywhereInALongText) {
   EXPECT_EQ(ToCp1252(FromCp1252(latin)), latin);
   EXPECT_EQ(ToCp1252(QString(20, QChar(0x4E2D))), QByteArray(20, '?'));
 }
+
+// The upper-casing of keys and fields over the whole code page: a letter whose capital is a
+// character of the code page becomes it; every other byte (ß, µ, ƒ, ª, digits, signs) stays, so
+// the text keeps its length and its bytes.
+TEST(CodePage, UpperCaseStaysInsideTheCodePage) {
+  QByteArray all(256, '\0');
+  for (int i = 0; i < 256; ++i) all[i] = char(i);
+  QByteArray expected = all;
+  for (int b = 'a'; b <= 'z'; ++b) expected[b] = char(b - 0x20);
+  for (int b = 0xE0; b <= 0xFE; ++b)
+    if (b != 0xF7) expected[b] = char(b - 0x20);  // à..þ, not the division sign
+  expected[0x9A] = '\x8A';  // š Š
+  expected[0x9C] = '\x8C';  // œ Œ
+  expected[0x9E] = '\x8E';  // ž Ž
+  expected[0xFF] = '\x9F';  // ÿ Ÿ
+  const QString upper = UpperCase(FromCp1252(all));
+  EXPECT_EQ(upper.size(), 256);
+  EXPECT_EQ(ToCp1252(upper), expected);
+
+  EXPECT_EQ(UpperCase(QString::fromUtf8("kaßµÿ")), QString::fromUtf8("KAßµŸ"));
+  EXPECT_EQ(UpperCase(QString::fromUtf8("straße")), QString::fromUtf8("STRAßE"));
+}

@@ -130,7 +130,7 @@ TEST_F(InvoiceNumberTest, ProposedNumberIsTheCounterPlusOneAndIsWrittenBackOnYes
     const char* counter;
     const char* proposed;
   } cases[] = {{"000041", "000042"}, {"000000", "000001"}, {"      ", "000001"}, {"999998", "999999"},
-               {"999999", "000000"}};  // the series wraps; the checks stop a used 000000
+               {"999999", "000001"}};  // 000000 asks for a new number: never given out
   for (const auto& c : cases) {
     SCOPED_TRACE(c.counter);
     Fresh();

@@ -147,6 +147,16 @@ TEST_F(WeekDaysTest, NumberStringIsCountedUpAndWrapsToZeros) {
   EXPECT_TRUE(Shown().isEmpty());
 }
 
+TEST_F(WeekDaysTest, SixDigitSeriesSkipsZerosWhenItWraps) {
+  const struct {
+    const char* counter;
+    const char* next;
+  } cases[] = {{"000041", "000042"}, {"999998", "999999"}, {"999999", "000001"}, {"000000", "000001"},
+               {"      ", "000001"}};
+  for (const auto& c : cases) EXPECT_EQ(ADDANMMR_NextSeriesNumber(c.counter), c.next) << c.counter;
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
 TEST_F(WeekDaysTest, BadArgumentsGiveTheMessageAndZeros) {
   struct Case { const char* before; short length; short number; const char* after; const char* tail; };
   const Case cases[] = {

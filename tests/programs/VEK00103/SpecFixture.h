@@ -20,6 +20,7 @@
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_FSHD.h"
+#include "records/QEM/QEM_KIPR.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_KTPD.h"
 #include "records/QEM/QEM_LSAI.h"
@@ -69,6 +70,8 @@ inline const QList<SpecFile>& SpecFiles() {
       {"\\QEM\\QEM-LSKI.BTR", kSpecCustomerIndexLength, kSpecCustomerIndexKeyLength},
       {"\\QEM\\QEM-KTPD.BTR", kContractPositionRecordLength, kContractPositionKeyLength},
       {"\\QEM\\QEM-ARPD.BTR", kCallOffPositionRecordLength, kCallOffPositionKeyLength},
+      // Opened by the customer side's deletion for the customer-bound packages it returns.
+      {"\\QEM\\QEM-KIPR.BTR", kCustomerBoundRecordLength, kCustomerBoundKeyLength},
   };
   return files;
 }

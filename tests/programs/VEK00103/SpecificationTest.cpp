@@ -357,7 +357,7 @@ TEST_F(SpecificationTest, AllocationProposesTheNextNumberAndWritesItOnYesOnly) {
   const Case cases[] = {
       {"empty, [Ja]", "000010", "", dialogs::kYes, "000011", "000011"},
       {"zeros, [Ja]", "000010", "000000", dialogs::kYes, "000011", "000011"},
-      {"after 999999", "999999", "", dialogs::kYes, "000000", "000000"},
+      {"after 999999", "999999", "", dialogs::kYes, "000001", "000001"},  // never 000000
       {"[Nej]", "000010", "", dialogs::kNo, "000011", "000010"},
   };
   for (const Case& c : cases) {

@@ -167,7 +167,7 @@ class NoteDeletionPostingTest : public vek::test::NoteTest {
   }
 
   // The package of store F linked to the note as [OK] links it, after the checks.
-  void Link(const QString& note, const QString& number) {
+  void Link(const QString& note, const QString& number, bool customerBound = false) {
     VEK00106::LinkState& s = VEK00106::State();
     s.noteNumber = note;
     s.store = "F";
@@ -179,7 +179,7 @@ class NoteDeletionPostingTest : public vek::test::NoteTest {
     WUTLPSXL_ReadFinishedPackage(s.channels->storeF, key, description, 1, status);
     ASSERT_EQ(status, 0);
     VEK00106::VEK00106_TakeFlPackageFields();
-    s.customerBound = false;
+    s.customerBound = customerBound;
     if (s.contract) {
       short count = 0;
       VEK00106::VEK00204_FindContractPosition(count);
@@ -246,6 +246,37 @@ TEST_F(NoteDeletionPostingTest, TheSumsAndTheContractAreAsBeforeTheNotesPackages
     EXPECT_EQ(Cut(StoredRecords(NoteDataFile("\\WUT\\WUT-PSFL.BTR")).first(), 425, 6), "000456");
     EXPECT_EQ(StoredRecords(NoteDataFile("\\QEM\\QEM-LSPD.BTR")).size(), 1);
   }
+}
+
+// A customer-bound package returned with its note is no longer registered to its customer, as
+// the linking's removal takes it; the package of the note that stays keeps its registration.
+TEST_F(NoteDeletionPostingTest, CustomerBoundPackagesLeaveTheirCustomerWithTheirNote) {
+  Data(false);
+  QStringList packages = {Package("100001"), Package("100002"), Package("100003", false)};
+  Put(packages[0], 463, 1, "K");
+  Put(packages[1], 463, 1, "R");
+  Open("\\WUT\\WUT-PSFL.BTR", kPackageRecordLength, kPackageKeyLength, WUT_PSFL_Open,
+       VEK00106::State().channels->storeF, packages);
+  Link("02", "100001", true);
+  Link("01", "100002", true);
+  Link("01", "100003");
+  const auto registered = [] {
+    QStringList numbers;
+    for (const QString& r : StoredRecords(NoteDataFile("\\QEM\\QEM-KIPR.BTR"))) numbers << Cut(r, 28, 6);
+    return numbers;
+  };
+  ASSERT_EQ(registered(), (QStringList{"100001", "100002"}));
+  BTRWRARD_CloseAll();
+
+  VEK00105::MASTER& m = Start(false, "000456");
+  QTest::keyClicks(m.TxtNmmr, "01");
+  dialogs::Clear();
+  dialogs::PushAnswer(dialogs::kYes);
+  QTest::mouseClick(m.CmdBort, Qt::LeftButton);
+  ASSERT_EQ(Shown().size(), 2) << Shown().last().text.toStdString();
+  EXPECT_TRUE(Shown()[1].text.startsWith(QString::fromUtf8("Angivet FÖLJESEDELS-nummer '01' är BORTTAGET")));
+  EXPECT_EQ(registered(), QStringList{"100001"});
+  EXPECT_EQ(Cut(StoredRecords(NoteDataFile("\\WUT\\WUT-PSFL.BTR"))[1], 425, 6), "      ");
 }
 
 // A file the postings need that cannot be opened stops the deletion before anything goes.

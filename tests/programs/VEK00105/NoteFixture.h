@@ -21,6 +21,7 @@
 #include "records/QEM/QEM_ARLF.h"
 #include "records/QEM/QEM_ARPD.h"
 #include "records/QEM/QEM_FSHD.h"
+#include "records/QEM/QEM_KIPR.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_KTLF.h"
 #include "records/QEM/QEM_KTPD.h"
@@ -164,6 +165,8 @@ class NoteTest : public FrameTest {
         {"\\QEM\\QEM-KTVP.BTR", kContractPriceRecordLength, kContractPriceKeyLength},
         {"\\QEM\\QEM-LSLF.BTR", kSpecLengthRecordLength, kSpecLengthKeyLength},
         {"\\WUT\\WUT-KAPS.BTR", kContractPackageRecordLength, kContractPackageKeyLength},
+        // The customer registrations a deleted note's customer-bound packages lose.
+        {"\\QEM\\QEM-KIPR.BTR", kCustomerBoundRecordLength, kCustomerBoundKeyLength},
     };
     for (const File& f : files) {
       const QString tail = f.tail;

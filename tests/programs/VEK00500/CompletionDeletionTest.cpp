@@ -3,6 +3,7 @@
 // contract specification is sent to the contract program; a head that changed since it was shown
 // is not deleted.
 #include <QTest>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "frame/AUTOMORE.h"
@@ -152,6 +153,38 @@ TEST_F(CompletionDeletionTest, CustomerSpecificationGoesAndItsPackagesGoBack) {
   QTest::keyClicks(m.TxtNmmr, "000040");
   ASSERT_EQ(Shown().size(), 1);
   EXPECT_TRUE(Shown()[0].text.contains("SAKNAS"));
+}
+
+// A customer-bound package (463 "K" or "R") handed back loses its registration to the customer
+// (QEM-KIPR) as the linking's removal takes it; every other registration stays.
+TEST_F(CompletionDeletionTest, CustomerBoundPackagesHandedBackLeaveTheirCustomer) {
+  const auto bound = [](QString package, const char* code) {
+    Put(package, 463, 1, code);
+    return package;
+  };
+  const auto registration = [](const QString& store, const QString& number) {
+    return "001" + QString(20, ' ') + "001" + store + number + "0001";
+  };
+  moreRecords["QEM-LSPD.BTR"] = {Position("000040", "01", "M", "100001"), Position("000040", "02", "F", "100002"),
+                                 Position("000040", "03", "H", "100003"), Position("000050", "01", "M", "100009")};
+  moreRecords["WUT-PSML.BTR"] = {bound(Package("100001", "000040"), "K"), bound(Package("100009", "000050"), "K")};
+  moreRecords["WUT-PSFL.BTR"] = {Package("100002", "000040")};
+  moreRecords["WUT-PSHL.BTR"] = {bound(Package("100003", "000040"), "R")};
+  using Registered = std::pair<const char*, const char*>;
+  for (const Registered& r : {Registered{"F", "100002"}, {"H", "100003"}, {"M", "100001"}, {"M", "100009"}})
+    moreRecords["QEM-KIPR.BTR"] << Keyed(kCustomerBoundRecordLength, registration(r.first, r.second));
+  BuildData({{"000040", "      ", "   ", "20221001", "TC"}, {"000050", "      ", "   ", "20221001", "TC"}},
+            {NoteText("000040", "01"), NoteText("000050", "01")});
+  MASTER& m = StartCompletion();
+  QTest::keyClicks(m.TxtNmmr, "000040");
+  dialogs::Clear();
+  dialogs::PushAnswer(dialogs::kYes);
+  Click(m.CmdBort);
+  ASSERT_EQ(Shown().size(), 2) << Shown().last().text.toStdString();
+  EXPECT_TRUE(Shown()[1].text.contains("BORTTAGET")) << Shown()[1].text.toStdString();
+  EXPECT_EQ(Keys("\\QEM\\QEM-KIPR.BTR", 37), (QStringList{registration("F", "100002"), registration("M", "100009")}));
+  EXPECT_EQ(Cut(StoredRecords(Path("\\WUT\\WUT-PSHL.BTR")).first(), 425, 6), "      ");
+  EXPECT_EQ(Cut(StoredRecords(Path("\\WUT\\WUT-PSHL.BTR")).first(), 463, 1), "R");  // still its kind
 }
 
 TEST_F(CompletionDeletionTest, ContractSpecificationIsSentToTheContractProgram) {

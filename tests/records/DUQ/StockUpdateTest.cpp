@@ -237,6 +237,11 @@ TEST_F(StockUpdateTest, KeyPartsAreCutToTheCompanyLengths) {
       {5, 20, "2", "GRP", "BRADA", "ABCD", "GRP  ", Fit("BRADA", 20), "AB   "},
       {0, 20, "1", "GRP", "BRADA", "x", "     ", Fit("BRADA", 20), "X    "},
       {2, 10, "1", "grpx", "abcdefghijkl", "x", "GR   ", Fit("ABCDEFGHIJ", 20), "X    "},
+      // Letters without a capital in the code page stay: the article is found as itself.
+      {5, 20, "2", "grµ", "straße", "ßä", QString::fromUtf8("GRµ  "), Fit(QString::fromUtf8("STRAßE"), 20),
+       QString::fromUtf8("ßÄ   ")},
+      {5, 20, "2", "GRµ", "STRAßE", "ßÄ", QString::fromUtf8("GRµ  "), Fit(QString::fromUtf8("STRAßE"), 20),
+       QString::fromUtf8("ßÄ   ")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

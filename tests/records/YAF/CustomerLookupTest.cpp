@@ -198,6 +198,23 @@ TEST_F(CustomerLookupTest, LookupReadsNormalisesAndWritesBackBothRecords) {
   EXPECT_TRUE(Shown().isEmpty());
 }
 
+// A key with letters that have no capital of their own in the code page (ß, µ) is found as
+// typed in either case: the key keeps its width and its letters.
+TEST_F(CustomerLookupTest, CustomerWithLettersWithoutCapitalsIsFound) {
+  const QString key = Key("AB", QString::fromUtf8("KAßµŸ"));
+  CreateFiles({Customer(key, NormalCustomer("Kund AB"))});
+  OpenFiles();
+  for (const char* typed : {"KAßµŸ", "kaßµÿ"}) {
+    SCOPED_TRACE(typed);
+    QString country, group = "ab", identity = QString::fromUtf8(typed);
+    short status = -9;
+    YAFLKIXP_ReadCustomerAndExtra(kCustomerChannel, kExtraChannel, country, group, identity, status);
+    EXPECT_EQ(status, 0) << LastText().toStdString();
+    EXPECT_EQ(identity, Fit(QString::fromUtf8("KAßµŸ"), 15));
+    EXPECT_EQ(YafLkixp().savedCustomerKey, key);
+  }
+}
+
 struct RuleCase {
   const char* name;
   Puts record;
