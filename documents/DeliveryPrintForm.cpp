@@ -744,6 +744,7 @@ void DeliveryPrintForm::CmdKlar_Click() {
       BLANKETT_WritePrintMemo(memo);
     }
   }
+  PRINTSET_EndAbortedPrint(printName);
   if (SysFrtg().specificationPrint == "J") Enable(CmdStyp, kLightGrey);
   Enable(CmdFtyp, kLightGrey);
   SetBackColor(CmdSval, kLightGrey);
@@ -762,7 +763,6 @@ void DeliveryPrintForm::CmdBryt_Click() {
   if (Frame().functionRunning == 1) {
     short answer = 0;
     PRINTSET_ConfirmAbort(answer);
-    if (answer == 1) OnAbortConfirmed();
     return;
   }
   AUTOMORE_AbortFunction();
