@@ -632,8 +632,11 @@ void DeliveryPrintForm::TxtKant_KeyPress(int keyAscii) {
 
 void DeliveryPrintForm::CheckCopiesEntry() {
   const QString copies = TxtKant->text();
-  if (copies.size() != 1 || copies < "0" || copies > "3") return;
-  AssignChosenPrinter();
+  if (copies.size() == 1 && copies >= "0" && copies <= "3") return AssignChosenPrinter();
+  // A higher digit goes no further: [OK] waits for copies it can print. The pad also types
+  // while [OK] has the focus; the copies field then takes it, to be entered anew.
+  Disable(CmdKlar, color::kGrey);
+  if (focusWidget() != TxtKant) FocusOn(TxtKant);
 }
 
 void DeliveryPrintForm::TxtKant_LostFocus() {
