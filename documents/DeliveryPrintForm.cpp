@@ -632,8 +632,11 @@ void DeliveryPrintForm::TxtKant_KeyPress(int keyAscii) {
 
 void DeliveryPrintForm::CheckCopiesEntry() {
   const QString copies = TxtKant->text();
-  if (copies.size() != 1 || copies < "0" || copies > "3") return;
-  AssignChosenPrinter();
+  if (copies.size() == 1 && copies >= "0" && copies <= "3") return AssignChosenPrinter();
+  // A higher digit goes no further: [OK] waits for copies it can print. The pad also types
+  // while [OK] has the focus; the copies field then takes it, to be entered anew.
+  Disable(CmdKlar, color::kGrey);
+  if (focusWidget() != TxtKant) FocusOn(TxtKant);
 }
 
 void DeliveryPrintForm::TxtKant_LostFocus() {
@@ -744,6 +747,7 @@ void DeliveryPrintForm::CmdKlar_Click() {
       BLANKETT_WritePrintMemo(memo);
     }
   }
+  PRINTSET_EndAbortedPrint(printName);
   if (SysFrtg().specificationPrint == "J") Enable(CmdStyp, kLightGrey);
   Enable(CmdFtyp, kLightGrey);
   SetBackColor(CmdSval, kLightGrey);
@@ -762,7 +766,6 @@ void DeliveryPrintForm::CmdBryt_Click() {
   if (Frame().functionRunning == 1) {
     short answer = 0;
     PRINTSET_ConfirmAbort(answer);
-    if (answer == 1) OnAbortConfirmed();
     return;
   }
   AUTOMORE_AbortFunction();

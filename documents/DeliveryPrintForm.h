@@ -124,8 +124,6 @@ class DeliveryPrintForm : public MainForm {
   virtual void OpenFiles(short& result) = 0;
   virtual void CheckSpecificationForPrint() = 0;
   virtual void PrintDocument(short& result) = 0;
-  // [AvBryt] answered Yes while a print runs.
-  virtual void OnAbortConfirmed() {}
 
   // The start steps every print program takes before it looks at the hand-over parameter:
   // settings, hand-over, files, company, bank account, switches, length table (on its

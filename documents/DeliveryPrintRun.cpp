@@ -36,7 +36,7 @@ QString WithoutBlanks(const QString& text) { return QString(text).remove(' '); }
 
 }  // namespace
 
-bool Aborted(const DeliveryRunState& run) { return run.aborted || Frame().abortFlag == 1; }
+bool Aborted(const DeliveryRunState&) { return PRINTSET_Aborted() || Frame().abortFlag == 1; }
 
 void ReleaseLocks(DeliveryRunState& run) {
   short result = 0;
@@ -62,18 +62,19 @@ bool OpenPackingFile(DeliveryRunState& run, const QString& name) {
 void EndRun(DeliveryRunState& run, bool failed, const QString& printName, const QString& specNumber,
             const QString& deliveryDate, short sortChannel) {
   // Every head the run locked is let go, whatever ended it.
-  const short aborted = Frame().abortFlag;
+  const bool aborted = Aborted(run);
+  const short abortFlag = Frame().abortFlag;
   ReleaseLocks(run);
-  Frame().abortFlag = aborted;
+  Frame().abortFlag = abortFlag;
   // A run ended by a failed step or write is not done: its end says so.
-  if (failed || run.aborted) Printing().stopped = 1;
+  if (failed || aborted) Printing().stopped = 1;
   short result = 0;
   PRINTSET_EndDocument(printName, result);
   if (run.xmlOpen == 1) {
     run.xmlOpen = 0;
     // Only a file with its header and every package of the document is ended and announced;
     // a partial one is not left for the platform.
-    const bool complete = run.xmlComplete && !run.aborted && !failed;
+    const bool complete = run.xmlComplete && !aborted && !failed;
     if (complete) QAREXFIL_WriteEnd(1, result);
     if (complete && result == 0) {
       OPENFILE_Close(1);

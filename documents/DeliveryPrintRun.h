@@ -17,15 +17,14 @@ struct DeliveryRunState {
   QString lockedKey;
   short secondLockedChannel = 0;
   QString secondLockedKey;
-  // [AvBryt] answered Yes: kept here, since the readers' channel checks clear the frame's flag.
-  bool aborted = false;
   // The packing file got its header and every line item of the first print.
   bool xmlComplete = false;
 };
 
 namespace deliveryprint {
 
-// [AvBryt] answered Yes during the run.
+// [AvBryt] answered Yes during the run (kept by the print state, since the readers' channel
+// checks clear the frame's flag).
 bool Aborted(const DeliveryRunState& run);
 void ReleaseLocks(DeliveryRunState& run);
 // An end before the document: the heads let go, a begun packing file deleted.

@@ -77,6 +77,9 @@ void Refuse(short& status) {
   Printing().stopped = 1;
 }
 
+// The print steps stop on the frame's abort flag and on a confirmed [AvBryt] alike.
+bool Stopping() { return Frame().abortFlag == 1 || Printing().aborted == 1; }
+
 }  // namespace
 
 PrinterTable& PrinterSlots() {
@@ -250,7 +253,7 @@ void PRINTSET_BeginDocument(const QString& orientation, short& status) {
   FrameState& f = Frame();
   PrintState& s = Printing();
   s.stopped = 0;
-  if (f.abortFlag == 1) return Refuse(status);
+  if (Stopping()) return Refuse(status);
   if (orientation == "S") {
     s.usableHeight = 15850;
     s.orientation = Printer::kPortrait;
@@ -274,7 +277,7 @@ void PRINTSET_BeginDocument(const QString& orientation, short& status) {
 }
 
 void PRINTSET_NewPage(short& status) {
-  if (Frame().abortFlag == 1) return Refuse(status);
+  if (Stopping()) return Refuse(status);
   if (!ThePrinter().NewPage()) return PRINTSET_ReportPrintError("SIDBYTE", status);
   PRINTSET_ReadPosition(status);
 }
@@ -282,7 +285,7 @@ void PRINTSET_NewPage(short& status) {
 void PRINTSET_CountPage(short& status) {
   FrameState& f = Frame();
   PrintState& s = Printing();
-  if (f.abortFlag == 1) return Refuse(status);
+  if (Stopping()) return Refuse(status);
   if (s.pageCounter >= kMaxPages) {
     AUTOMORE_ShowMessage(QString::fromUtf8("Önskad UTSKRIFT har MAX gällande 999 tillåtna SID-antal!") +
                              f.paragraphBreak + QString::fromUtf8("Påbörjad UTSKRIFT avbryts!"),
@@ -304,7 +307,7 @@ void PRINTSET_CountPage(short& status) {
 void PRINTSET_CountLines(short lines, short& status) {
   FrameState& f = Frame();
   PrintState& s = Printing();
-  if (f.abortFlag == 1) return Refuse(status);
+  if (Stopping()) return Refuse(status);
   const long value = long(s.pageLineCounter) + lines;
   s.pageLineCounter = ToShort(value);
   if (value < 0 || value > kMaxLines) {
@@ -361,7 +364,7 @@ void PRINTSET_EndDocument(const QString& printName, short& status) {
   FrameState& f = Frame();
   PrintState& s = Printing();
   // Stopped by [AvBryt], a limit, a refused step or a printer error: not done.
-  const bool stopped = s.stopped == 1 || f.abortFlag == 1;
+  const bool stopped = s.stopped == 1 || Stopping();
   EnableMaster(false);
   f.abortFlag = 0;
   f.functionRunning = 0;
@@ -421,8 +424,17 @@ void PRINTSET_ConfirmAbort(short& answer) {
   f.waitMode = 0;
   Printing().documentStarted = 0;
   Printing().stopped = 1;
+  Printing().aborted = 1;
   f.functionRunning = 0;
   answer = 1;
+}
+
+bool PRINTSET_Aborted() { return Printing().aborted == 1; }
+
+void PRINTSET_EndAbortedPrint(const QString& printName) {
+  if (Printing().aborted != 1) return;
+  short status = 0;
+  PRINTSET_EndDocument(printName, status);
 }
 
 void PRINTSET_ResetCounters() {
@@ -437,6 +449,7 @@ void PRINTSET_ResetCounters() {
   s.documentPage = 0;
   s.pageLineCounter = 0;
   s.stopped = 0;
+  s.aborted = 0;
 }
 
 void PRINTSET_LockControls() {

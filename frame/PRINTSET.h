@@ -37,6 +37,11 @@ struct PrintState {
   // The running document was stopped (abort, a limit, a refused step, a printer error):
   // its end is then reported as stopped, not as done.
   short stopped = 0;
+  // [AvBryt] answered yes for the running print. The frame's abort flag does not last: the
+  // channel checks of the readers, wait mode and the begin of the document clear it. This
+  // stands until the document has ended (or a printer is assigned for the next print), so a
+  // print aborted while it is still loading never begins its document.
+  short aborted = 0;
 };
 
 PrinterTable& PrinterSlots();
@@ -60,6 +65,11 @@ void PRINTSET_ReadPosition(short& status);
 void PRINTSET_EndDocument(const QString& printName, short& status);
 void PRINTSET_ReportPrintError(const QString& stepName, short& status);
 void PRINTSET_ConfirmAbort(short& answer);
+// Whether [AvBryt] was answered yes for the running print.
+bool PRINTSET_Aborted();
+// After a print run: when it was aborted but stopped before the end of its document (while
+// still loading), that end now, reported as stopped like an abort on the pages.
+void PRINTSET_EndAbortedPrint(const QString& printName);
 void PRINTSET_ResetCounters();
 void PRINTSET_LockControls();
 void PRINTSET_UnlockControls();

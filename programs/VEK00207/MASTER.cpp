@@ -363,7 +363,14 @@ void MASTER::CboKod1_GotFocus() {
   EnterStep(3, "ENHET");
   short status = 1;
   VEK00207_CheckDimension(status);
-  if (status != 0) return AUTOLOAD_EndBusy();
+  if (status != 0) {
+    // The step stops here: nothing leads on to [Nästa] with a dimension that does not exist,
+    // neither [Klart] nor the unit the box would otherwise show.
+    Disable(CmdSpara, color::kGrey);
+    SetBoxLocked(CboKod1, QString());
+    Disable(CboKod1, kFieldGrey);
+    return AUTOLOAD_EndBusy();
+  }
   Enable(CmdBryt, kLightRed);
   OfferList(CboKod1);
 }

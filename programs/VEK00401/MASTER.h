@@ -67,7 +67,6 @@ class MASTER : public DeliveryPrintForm {
   void OpenFiles(short& result) override { VEK00401_OpenFiles(result); }
   void CheckSpecificationForPrint() override { VEK00401_CheckSpecificationForPrint(); }
   void PrintDocument(short& result) override { VEK00401_PrintDeliveryDocument(result); }
-  void OnAbortConfirmed() override { run.aborted = true; }
 
  private:
   bool Aborted() const { return deliveryprint::Aborted(run); }

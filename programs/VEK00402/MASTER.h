@@ -70,7 +70,6 @@ class MASTER : public DeliveryPrintForm {
   void OpenFiles(short& result) override { VEK00402_OpenFiles(result); }
   void CheckSpecificationForPrint() override { VEK00402_CheckSpecificationForPrint(); }
   void PrintDocument(short& result) override { VEK00402_PrintDeliveryDocument(result); }
-  void OnAbortConfirmed() override { run.aborted = true; }
 
  private:
   void EndRun(bool failed);

@@ -112,7 +112,7 @@ void MASTER::VEK00404_PrintLoadOrder(short& count) {
   count = 0;
   status = 0;
   PRINTSET_BeginDocument("S", status);
-  if (status == 1) return;
+  if (status == 1) return PRINTSET_EndAbortedPrint(kDocumentName);
   AUTOLOAD_StampDateTime();
   // How the walk ended decides how the document ends: the frame's report for a run that
   // went through or whose page or head step was refused; stopped for the rest.

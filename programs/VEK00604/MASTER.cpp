@@ -644,6 +644,7 @@ void MASTER::CmdKlar_Click() {
   if (TidVisa) TidVisa->stop();
   short status = 0;
   VEK00604_PrintInvoice(status);
+  PRINTSET_EndAbortedPrint("FAKTURA");
   FillListAndResetPaging();
   VEK00604_UnlockAfterPrint();
   SetButton(CmdExit, true, color::kLightYellow);

@@ -110,9 +110,9 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
     headLocked = false;
   };
   auto countLine = [&] { LblLasta->setText(QString::number(++linesRead)); };
-  // [AvBryt] confirmed: the readers of the page may have taken the abort flag back since, the
-  // print state keeps the stop.
-  auto aborted = [&] { return f.abortFlag == 1 || Printing().stopped == 1; };
+  // [AvBryt] confirmed: the readers may have taken the abort flag back since, the print state
+  // keeps the stop.
+  auto aborted = [&] { return f.abortFlag == 1 || PRINTSET_Aborted() || Printing().stopped == 1; };
 
   // Loading: a failure ends the run before anything is printed.
   short result = 1;
@@ -305,6 +305,11 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
     if (status != 0) break;
 
     if (copyNumber == 0) {
+      // Never marked printed once [AvBryt] was answered, wherever the run then was.
+      if (aborted()) {
+        status = 1;
+        break;
+      }
       h.printedFlag = "J";
       h.printDate = f.dateDigits;
       QEM_FTHD_Pack();

@@ -1,6 +1,7 @@
 // The dimension step driven headless through its named controls: the start with the code
 // names, the thickness and width lists with their memory, the dimension check with the nominal
-// sizes, the units and decimals, [Nästa] to the packaging step and [ÅTER] to the position number.
+// sizes and the stop after a missing dimension, the units and decimals, [Nästa] to the
+// packaging step and [ÅTER] to the position number.
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,15 @@ TEST_F(DimensionStepTest, MissingListsAndAnUnregisteredDimensionStopWithAterFocu
   EXPECT_TRUE(m.CmdExit->hasFocus());
   EXPECT_FALSE(m.CmdUpp->isEnabled());
   EXPECT_EQ(m.LblTjock->text(), "");
+  // The step stops there: no unit shown, nothing leads on towards [Nästa].
+  EXPECT_FALSE(m.CmdSpara->isEnabled());
+  EXPECT_FALSE(m.CboKod1->isEnabled());
+  EXPECT_EQ(m.CboKod1->currentText(), "");
+  for (QPushButton* b : {m.CmdSpara, m.CmdSpara, m.CmdSpara, m.CmdKlar}) Click(b);
+  Enter(m.CboKod1);
+  EXPECT_EQ(m.Step(), 3);
+  EXPECT_FALSE(m.CmdKlar->isEnabled());
+  EXPECT_EQ(ended, 0);
   Click(m.CmdExit);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(WrittenProgram(), "VEK00205");

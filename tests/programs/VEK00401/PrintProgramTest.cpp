@@ -108,6 +108,16 @@ TEST_F(PrintProgramTest, SpecificationEntryRefusesWhatCannotBePrinted) {
 
 TEST_F(PrintProgramTest, CopiesAboveThreeAreNotTaken) {
   MASTER& m = Start(kSpec + "01");
+  // [4] on the pad while [OK] has the focus: [OK] goes off, the copies field takes over.
+  ASSERT_EQ(m.focusWidget(), m.CmdKlar);
+  QTest::mouseClick(m.CmdNmr[4], Qt::LeftButton);
+  EXPECT_FALSE(m.CmdKlar->isEnabled());
+  EXPECT_EQ(m.focusWidget(), m.TxtKant);
+  QTest::mouseClick(m.CmdNmr[3], Qt::LeftButton);
+  EXPECT_EQ(m.TxtKant->text(), "3");
+  EXPECT_TRUE(m.CmdKlar->isEnabled());
+  EXPECT_EQ(m.focusWidget(), m.CmdKlar);
+
   m.TxtKant->setFocus();
   EXPECT_EQ(m.focusWidget(), m.TxtKant);
   EXPECT_EQ(m.TxtKant->text(), "");

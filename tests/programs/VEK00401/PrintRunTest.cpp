@@ -1,7 +1,9 @@
 // The customer-delivery print run on the PDF printer: passes and copies, the product order
 // of the sort file, the write-backs and the stamp, the head's lock, the index check, the end
-// of a run that cannot print, [AvBryt] during a run and the print memo.
+// of a run that cannot print, [AvBryt] during a run or before its first page and the print
+// memo.
 #include <QDir>
+#include <QTimer>
 
 #include "documents/QEMUSFSP.h"
 #include "frame/Dialogs.h"
@@ -224,6 +226,43 @@ TEST_F(PrintRunTest, AbortDuringTheRunEndsItAsStopped) {
   EXPECT_EQ(PeerLockStatus("\\QEM\\QEM-FSHD.BTR", kNoteKey), 0);
   EXPECT_TRUE(Stored("\\SYS\\SYS-SORT.BTR").isEmpty());
   EXPECT_EQ(Cut(StoredWithKey("\\QEM\\QEM-FSHD.BTR", kNoteKey), 327, 1), "N");
+}
+
+// [AvBryt] answered yes at any moment between [OK] and the first page (tried at every point
+// where the run lets events through): the run ends as one aborted on its pages does.
+TEST_F(PrintRunTest, AbortBeforeTheFirstPageEndsTheRunAsStopped) {
+  QString note;
+  int points = 0;
+  for (int point = 1;; ++point) {
+    SCOPED_TRACE(point);
+    MASTER& m = Start(kSpec + "01");
+    if (note.isEmpty()) note = StoredWithKey("\\QEM\\QEM-FSHD.BTR", kNoteKey);
+    dialogs::SetHandler([](const ShownDialog& d) { return d.kind == DialogKind::Box ? dialogs::kYes : -1; });
+    int reached = 0;
+    bool asked = false;
+    QTimer poke;
+    QObject::connect(&poke, &QTimer::timeout, [&] {
+      if (asked || Frame().functionRunning != 1 || Printing().pageCounter > 0 || !m.CmdBryt->isEnabled()) return;
+      if (++reached < point) return;
+      asked = true;
+      m.CmdBryt_Click();
+    });
+    QTest::mouseClick(m.CmdNmr[1], Qt::LeftButton);
+    ASSERT_TRUE(m.CmdKlar->isEnabled());
+    poke.start(0);
+    QTest::mouseClick(m.CmdKlar, Qt::LeftButton);
+    poke.stop();
+    if (!asked) break;  // every point before the first page was tried
+    ++points;
+    EXPECT_TRUE(Reported(U8("Önskad UTSKRIFT av 'FÖLJESEDEL' är AVBRUTEN och gav INGA sidor!")))
+        << Texts().join("\n").toStdString();
+    EXPECT_FALSE(Reported(U8("Önskad UTSKRIFT av 'FÖLJESEDEL' är UTFÖRD")));
+    EXPECT_TRUE(PdfFiles().isEmpty());
+    EXPECT_EQ(StoredWithKey("\\QEM\\QEM-FSHD.BTR", kNoteKey), note);
+    EXPECT_EQ(PeerLockStatus("\\QEM\\QEM-FSHD.BTR", kNoteKey), 0);
+    Stop();
+  }
+  EXPECT_GT(points, 3);
 }
 
 TEST_F(PrintRunTest, SpecificationPrintWritesTheMemo) {

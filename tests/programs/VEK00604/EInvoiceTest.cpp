@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include "frame/BTRWRARD.h"
 #include "frame/Clipboard.h"
 #include "records/SYS/SYS_EDIH.h"
 #include "records/WUT/WUT_DSNA.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/programs/VEK00604/PrintFixture.h"
 #include "tests/support/FtpSink.h"
 
@@ -136,6 +138,50 @@ TEST_F(EInvoiceTest, ARunThatStopsAfterTheOpenDeletesTheFile) {
   EXPECT_FALSE(f.CmdSand->isEnabled());
   EXPECT_FALSE(f.EInvoiceWritten());
   EXPECT_EQ(Cut(Head("000610"), 881, 1), "N");
+}
+
+// [AvBryt] answered yes at any moment before the first page (tried at every point where the
+// run lets events through, while it loads): the run ends as one aborted on its pages does,
+// with nothing printed, the invoice not marked printed and no e-invoice file left or offered.
+TEST_F(EInvoiceTest, AvbrytAnsweredBeforeTheFirstPageEndsTheRunAsStopped) {
+  const QString before = Head("000610");
+  int points = 0;
+  for (int point = 1;; ++point) {
+    SCOPED_TRACE(point);
+    VEK00604::MASTER& f = Start("000610");
+    ASSERT_TRUE(f.CmdKlar->isEnabled()) << LastText().toStdString();
+    dialogs::Clear();
+    dialogs::SetHandler([](const ShownDialog& d) {
+      return d.kind == DialogKind::Box ? dialogs::kYes : dialogs::kClose;
+    });
+    int reached = 0;
+    bool asked = false;
+    QTimer poke;
+    QObject::connect(&poke, &QTimer::timeout, [&] {
+      if (asked || Frame().functionRunning != 1 || Printing().pageCounter > 0 || !f.CmdBryt->isEnabled()) return;
+      if (++reached < point) return;
+      asked = true;
+      f.CmdBryt_Click();
+    });
+    poke.start(0);
+    QTest::mouseClick(f.CmdKlar, Qt::LeftButton);
+    poke.stop();
+    if (!asked) break;  // every point before the first page was tried
+    ++points;
+    EXPECT_TRUE(WasShown(U("Skall AVBRYT pågående UTSKRIFT utföras?")));
+    EXPECT_TRUE(LastText().startsWith(U("Önskad UTSKRIFT av 'FAKTURA' är AVBRUTEN och gav INGA sidor!")))
+        << LastText().toStdString();
+    EXPECT_FALSE(WasShown(U("Önskad UTSKRIFT av 'FAKTURA' är UTFÖRD")));
+    EXPECT_FALSE(WasShown(U("För FAKTURA-nummer '000610' har DATA")));
+    EXPECT_EQ(Head("000610"), before);
+    EXPECT_FALSE(FileExists("001-000610"));
+    EXPECT_FALSE(f.CmdSand->isEnabled());
+    EXPECT_EQ(PdfCount(), 0);
+    EXPECT_EQ(LockPeer(Path(kHeads), "001F000610").LockStatus(), 0);
+    TearDown();
+    SetUp();
+  }
+  EXPECT_GT(points, 3);
 }
 
 TEST_F(EInvoiceTest, SkickaUploadsTheFileAndMarksTheInvoiceSent) {
