@@ -120,6 +120,8 @@ void PGPYTHON_RunScript(const QStringList& command, short windowStyle, int& retu
   const QString shownText = StatusText();
   const quint32 shownFore = form ? ForeColor(form->Mf) : color::kNavy;
   const quint32 shownBack = form ? BackColor(form->Mb) : color::kLightYellow;
+  // The wait counts as work: a program's idle timer starts over rather than leave meanwhile.
+  Frame().idleCounter = 0;
   if (!statusLineSet)
     SetStatusLine(QString::fromUtf8("Bara VÄNTA på PYTHON-funktionen '") + scriptName + "'!", color::kBlack,
                   color::kYellow);
