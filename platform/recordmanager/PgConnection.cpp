@@ -132,6 +132,86 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& b
     text.replace(at, what.size(), by);
 }
 
+// One host of a connection string that lists several, as the values that name it alone.
+// Empty for a string of one host: it is used as it is.
+std::vector<std::string> Split(const std::string& list) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1)
+    parts.push_back(list.substr(from, comma - from));
+  parts.push_back(list.substr(from));
+  return parts;
+}
+
+}  // namespace
+
+std::vector<PgConnection::HostChoice> PgConnection::HostChoices(const std::string& conninfo) {
+  char* problem = nullptr;
+  PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &problem);
+  PQfreemem(problem);
+  if (!options) return {HostChoice{}};  // libpq will say what is wrong with it
+  std::string host, hostaddr, port;
+  for (const PQconninfoOption* o = options; o->keyword; ++o) {
+    if (!o->val) continue;
+    if (std::strcmp(o->keyword, "host") == 0) host = o->val;
+    else if (std::strcmp(o->keyword, "hostaddr") == 0) hostaddr = o->val;
+    else if (std::strcmp(o->keyword, "port") == 0) port = o->val;
+  }
+  PQconninfoFree(options);
+  const std::vector<std::string> hosts = host.empty() ? std::vector<std::string>{} : Split(host);
+  const std::vector<std::string> addresses = hostaddr.empty() ? std::vector<std::string>{} : Split(hostaddr);
+  const std::vector<std::string> ports = port.empty() ? std::vector<std::string>{} : Split(port);
+  const size_t n = std::max(hosts.size(), addresses.size());
+  if (n <= 1) return {HostChoice{}};
+  std::vector<HostChoice> choices(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (hosts.size() == n) choices[i].emplace_back("host", hosts[i]);
+    if (addresses.size() == n) choices[i].emplace_back("hostaddr", addresses[i]);
+    if (ports.size() == n) choices[i].emplace_back("port", ports[i]);
+    else if (ports.size() == 1) choices[i].emplace_back("port", ports[0]);
+  }
+  return choices;
+}
+
+bool PgConnection::StartConnection(const std::string& conninfo, const HostChoice& host,
+                                   std::string* why) {
+  // Our defaults first: the connection string, expanded from dbname, overrides them, and the
+  // one host chosen overrides its list.
+  std::vector<const char*> keys = {"client_encoding", "fallback_application_name", "dbname"};
+  std::vector<const char*> values = {"UTF8", "vek", conninfo.c_str()};
+  for (const auto& [key, value] : host) {
+    keys.push_back(key.c_str());
+    values.push_back(value.c_str());
+  }
+  keys.push_back(nullptr);
+  values.push_back(nullptr);
+  conn_ = PQconnectStartParams(keys.data(), values.data(), 1);
+  if (!conn_) {
+    *why += "out of memory";
+    return false;
+  }
+  PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
+  while (PQstatus(conn_) != CONNECTION_BAD && polled != PGRES_POLLING_OK && polled != PGRES_POLLING_FAILED) {
+    if (!WaitFor(polled == PGRES_POLLING_WRITING)) {
+      const std::string where = host.empty() ? std::string() : " " + host.front().second;
+      *why += "the database server" + where + " did not answer in time";
+      PQfinish(conn_);
+      conn_ = nullptr;
+      return false;
+    }
+    polled = PQconnectPoll(conn_);
+  }
+  if (polled == PGRES_POLLING_OK && PQstatus(conn_) == CONNECTION_OK) return true;
+  std::string message = PQerrorMessage(conn_);
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  *why += message;
+  PQfinish(conn_);
+  conn_ = nullptr;
+  return false;
+}
+
+namespace {
+
 }  // namespace
 
 std::string MaskPassword(const std::string& text, const std::string& conninfo) {
@@ -171,26 +251,19 @@ short PgConnection::Connect(const std::string& conninfo, std::chrono::millisecon
     *error = MaskPassword(why, conninfo);
     return status::kEngineDown;
   };
-  // Our defaults first: the connection string, expanded from dbname, overrides them. The
-  // connection is made without blocking and waited for here, by our deadline over all the
-  // hosts listed: libpq's connect_timeout (per host, or none at 0) has no say.
-  const char* keys[] = {"client_encoding", "fallback_application_name", "dbname", nullptr};
-  const char* values[] = {"UTF8", "vek", conninfo.c_str(), nullptr};
+  // The connection is made without blocking and waited for here, by our deadline: libpq's
+  // connect_timeout (per host, or none at 0) has no say. Each host listed gets its share of
+  // the time left, so a silent one does not keep the next from being tried.
   std::unique_ptr<PgConnection> c(new PgConnection);
   c->timeout_ = timeout;
-  c->deadline_ = deadline;
-  c->conn_ = PQconnectStartParams(keys, values, 1);
-  if (!c->conn_) return fail("out of memory");
-  PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
-  while (PQstatus(c->conn_) != CONNECTION_BAD && polled != PGRES_POLLING_OK &&
-         polled != PGRES_POLLING_FAILED) {
-    if (!c->WaitFor(polled == PGRES_POLLING_WRITING))
-      return fail("the database server did not answer within " +
-                  std::to_string(std::max<long long>(1, timeout.count() / 1000)) + " seconds");
-    polled = PQconnectPoll(c->conn_);
+  const std::vector<HostChoice> hosts = HostChoices(conninfo);
+  std::string why;
+  for (size_t i = 0; i < hosts.size() && !c->conn_; ++i) {
+    const auto left = deadline - Clock::now();
+    c->deadline_ = Clock::now() + left / long(hosts.size() - i);
+    if (!c->StartConnection(conninfo, hosts[i], &why) && i + 1 < hosts.size()) why += "; ";
   }
-  if (polled != PGRES_POLLING_OK || PQstatus(c->conn_) != CONNECTION_OK)
-    return fail(PQerrorMessage(c->conn_));
+  if (!c->conn_) return fail(why);
   PQsetNoticeProcessor(c->conn_, [](void*, const char*) {}, nullptr);
   if (PQsetnonblocking(c->conn_, 1) != 0) return fail("cannot use the connection without blocking");
   // The server gives up a little before we do, so a slow statement is answered by the server

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
@@ -104,6 +105,11 @@ class PgConnection {
 
  private:
   PgConnection() = default;
+  // The values that pick one host of a string that lists several (none: the string as it is).
+  using HostChoice = std::vector<std::pair<std::string, std::string>>;
+  static std::vector<HostChoice> HostChoices(const std::string& conninfo);
+  // Connects to the host chosen by the deadline; false with the reason added to *why.
+  bool StartConnection(const std::string& conninfo, const HostChoice& host, std::string* why);
   short Finish(PgResult* result);
   bool WaitFor(bool write);
   short Fail(pg_result* result);

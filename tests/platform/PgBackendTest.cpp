@@ -375,6 +375,14 @@ TEST(PgDeadline, ACallEndsByItsDeadlineWhateverTheConnectionStringSays) {
     EXPECT_EQ(watchdog.Run(c.what, [&] { return ch.Open(kPath); }), rm::status::kEngineDown);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
   }
+  // A silent host first does not keep the server listed after it from being reached.
+  if (std::string server = test::TestServer(); server.rfind("host=", 0) == 0) {
+    server.replace(0, 5, "host=127.0.0.1,");
+    rm::UseBackend(std::make_unique<rm::PgBackend>(server + " port=" + port(0) + ",5432"));
+    BtrChannel ch;
+    EXPECT_NE(watchdog.Run("a silent host, then the server", [&] { return ch.Open(kPath); }),
+              rm::status::kEngineDown);
+  }
   rm::UseBackend(std::make_unique<rm::SqliteBackend>());
   for (int fd : listeners) ::close(fd);
 }
