@@ -152,8 +152,7 @@ TEST_F(TextFileTest, ALinkUnderAWrittenNameIsNeverFollowed) {
   QTemporaryDir outside;
   const QString kept = outside.path() + "/kept.txt";
   const QString missing = outside.path() + "/missing.txt";
-  ws->WriteBytes("C:\\KEPT.TXT", "");
-  ASSERT_TRUE(QFile::copy(ws->Host("C:\\KEPT.TXT"), kept));
+  ASSERT_TRUE(QFile(kept).open(QIODevice::WriteOnly));  // an empty file outside the drives
   struct Case {
     const char* what;
     const char* mode;
