@@ -340,6 +340,9 @@ struct PgEngine {
   ~PgEngine() { UseBackend(std::make_unique<SqliteBackend>()); }
 };
 
+// The backend's writes end with a fence on the server's clock; here one far ahead.
+constexpr const char* kNoFence = "4102444800000000";
+
 struct RawPg {
   PGconn* conn = nullptr;
   char data[1024];
@@ -351,14 +354,18 @@ struct RawPg {
     const char* statements[][2] = {
         {"equal", "SELECT k, rest, stamp FROM r WHERE k = $1"},
         {"greater", "SELECT k, rest, stamp FROM r WHERE k > $1 ORDER BY k LIMIT 1"},
-        {"insert", "INSERT INTO r (k, rest, stamp) VALUES ($1, $2, $3) ON CONFLICT (k) DO NOTHING RETURNING 1"},
+        {"insert",
+         "WITH w AS (INSERT INTO r (k, rest, stamp) VALUES ($1, $2, $3) ON CONFLICT (k) DO NOTHING"
+         " RETURNING 1) SELECT CASE WHEN n = 0 OR clock_timestamp() < to_timestamp($4::float8 / 1000000)"
+         " THEN n ELSE n / 0 END FROM (SELECT count(*) AS n FROM w) c"},
         {"lock", "SELECT pg_try_advisory_lock($1)"},
         {"unlock", "SELECT pg_advisory_unlock($1)"},
         {"update",
          "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($4) AS got),"
          " w AS (UPDATE r SET rest = $2, stamp = $5 WHERE k = $1 AND stamp = $3"
          " AND (SELECT got FROM l) RETURNING 1)"
-         " SELECT (SELECT got FROM l), (SELECT count(*) FROM w)"},
+         " SELECT (SELECT got FROM l), CASE WHEN n = 0 OR clock_timestamp() < to_timestamp($6::float8 / 1000000)"
+         " THEN n ELSE n / 0 END FROM (SELECT count(*) AS n FROM w) c"},
     };
     for (const auto& [name, sql] : statements) PQclear(PQprepare(conn, name, sql, 0, nullptr));
   }
@@ -469,8 +476,9 @@ void PgRawInsert(benchmark::State& state) {
     next += 2;
     PGresult* res = r.Exec("insert", {{{record.data(), kKeyLength}, true},
                                       {{record.data() + kKeyLength, kRecordLength - kKeyLength}, true},
-                                      {std::to_string(NewStamp()), false}});
-    if (PQntuples(res) != 1) state.SkipWithError("insert");
+                                      {std::to_string(NewStamp()), false},
+                                      {kNoFence, false}});
+    if (PQntuples(res) != 1 || PQgetvalue(res, 0, 0)[7] != 1) state.SkipWithError("insert");
     PQclear(res);
   }
 }
@@ -500,7 +508,8 @@ void PgRawLockedReadUpdate(benchmark::State& state) {
                                       {{r.data + kKeyLength, kRecordLength - kKeyLength}, true},
                                       {std::to_string(r.stamp), false},
                                       {slot, false},
-                                      {std::to_string(NewStamp()), false}});
+                                      {std::to_string(NewStamp()), false},
+                                      {kNoFence, false}});
     if (PQresultStatus(res) != PGRES_TUPLES_OK || PQgetvalue(res, 0, 1)[7] != 1) state.SkipWithError("update");
     PQclear(res);
     if (!r.Flag("unlock", slot)) state.SkipWithError("unlock");

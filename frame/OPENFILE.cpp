@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <map>
 #include <memory>
 
 #include "frame/AUTOMORE.h"
 #include "frame/FrameState.h"
 #include "platform/CodePage.h"
+#include "platform/FileWrite.h"
 #include "platform/HostPath.h"
 
 namespace vek {
@@ -49,12 +51,34 @@ QFile* FileOf(int fileNumber) {
   return it == Files().end() ? nullptr : it->second.get();
 }
 
+void SetErrorFromErrno(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS: SetError(70, "Permission denied"); break;
+    case ENOENT:
+    case ENOTDIR: SetError(76, "Path not found"); break;
+    case ENOSPC:
+    case EDQUOT: SetError(61, "Disk full"); break;
+    default: SetError(75, "Path/File access error"); break;  // a link under the name too
+  }
+}
+
 bool OpenAs(int fileNumber, const QString& path, QIODevice::OpenMode mode) {
   const QString host = HostPath(path);
+  if (host.isEmpty()) {
+    SetError(52, "Bad file name or number");
+    return false;
+  }
   auto file = std::make_unique<QFile>(host);
-  if (host.isEmpty() || !file->open(mode)) {
-    if (host.isEmpty()) SetError(52, "Bad file name or number");
-    else SetErrorFrom(*file);
+  if (mode.testFlag(QIODevice::WriteOnly)) {
+    int error = 0;
+    if (!OpenForWriting(*file, mode, &error)) {
+      SetErrorFromErrno(error);
+      return false;
+    }
+  } else if (!file->open(mode)) {
+    SetErrorFrom(*file);
     return false;
   }
   Files()[fileNumber] = std::move(file);
@@ -116,7 +140,8 @@ void OPENFILE_OpenWrite(int fileNumber, const QString& path, short& status) {
 
 void OPENFILE_Delete(int fileNumber, const QString& path, short& status) {
   if (fileNumber > 0) OPENFILE_Close(fileNumber);
-  if (!Exists(path)) {
+  // A link is removed like a file, also one whose target is missing; a folder is left alone.
+  if (!NameTaken(HostPath(path))) {
     status = 0;
     return;
   }

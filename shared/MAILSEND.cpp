@@ -36,7 +36,7 @@ short SendOnce(MailState& m) {
   const QStringList command{MAILSEND_ScriptPath(), m.recipient, HostPath(m.attachment), m.subject, m.mailText,
                             Settings().windowSwitch};
   short status = 0;
-  PGPYTHON_RunScript(command, 0, m.returnCode, status);
+  PGPYTHON_RunScript(command, 0, m.returnCode, status, {}, /*statusLineSet=*/true);
   if (status == 1 || m.returnCode != 0) {
     AUTOMORE_ShowMessage("Avsedd EPOST kunde EJ skickas!" + pb + "Till: " + m.recipient + pb + CodeText(m.returnCode),
                          2);

@@ -1,13 +1,19 @@
 #include "shared/PGPYTHON.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "frame/AUTOMORE.h"
+#include "frame/Colors.h"
 #include "frame/FrameState.h"
+#include "frame/MainForm.h"
 #include "platform/HostPath.h"
 #include "platform/UserSettings.h"
 #include "shared/GETSETUP.h"
@@ -33,13 +39,58 @@ int LongestWaitMilliseconds() {
   return (ok && seconds > 0 ? seconds : 120) * 1000;
 }
 
+// Drops the user's input while a script runs: a press meant for the waiting form (the button
+// that started the script, once more) must not run a second time after the wait.
+class InputDropper : public QObject {
+ public:
+  InputDropper() { QCoreApplication::instance()->installEventFilter(this); }
+  ~InputDropper() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::Shortcut:
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
+// Waits for the script's end, at most milliseconds, handling the program's events meanwhile,
+// so that a script that takes long (a mail server that does not answer) never freezes the
+// window. False when the wait ran out.
+bool AwaitScript(QProcess& process, int milliseconds) {
+  if (!QCoreApplication::instance()) return process.waitForFinished(milliseconds);
+  QEventLoop loop;
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  limit.start(milliseconds);
+  if (process.state() != QProcess::NotRunning) {
+    InputDropper dropper;
+    loop.exec();
+  }
+  return process.state() == QProcess::NotRunning;
+}
+
 // A return code as the messages write it: a leading blank for non-negative numbers.
 QString CodeText(int code) { return code >= 0 ? " " + QString::number(code) : QString::number(code); }
 
 }  // namespace
 
 void PGPYTHON_RunScript(const QStringList& command, short windowStyle, int& returnCode, short& status,
-                        const QMap<QString, QString>& environment) {
+                        const QMap<QString, QString>& environment, bool statusLineSet) {
   returnCode = 0;
   const FrameState& f = Frame();
   const short style = Settings().windowSwitch == "J" ? 1 : windowStyle;
@@ -64,8 +115,20 @@ void PGPYTHON_RunScript(const QStringList& command, short windowStyle, int& retu
     status = 1;
     return;
   }
-  // A script that never ends (a mail server that never answers) must not freeze the program.
-  if (!process.waitForFinished(LongestWaitMilliseconds())) {
+  // What the status line showed, to be shown again after the wait.
+  const MainForm* form = f.master;
+  const QString shownText = StatusText();
+  const quint32 shownFore = form ? ForeColor(form->Mf) : color::kNavy;
+  const quint32 shownBack = form ? BackColor(form->Mb) : color::kLightYellow;
+  // The wait counts as work: a program's idle timer starts over rather than leave meanwhile.
+  Frame().idleCounter = 0;
+  if (!statusLineSet)
+    SetStatusLine(QString::fromUtf8("Bara VÄNTA på PYTHON-funktionen '") + scriptName + "'!", color::kBlack,
+                  color::kYellow);
+  // A script that never ends (a mail server that never answers) is ended after the longest wait.
+  const bool ended = AwaitScript(process, LongestWaitMilliseconds());
+  if (!statusLineSet) SetStatusLine(shownText, shownFore, shownBack);
+  if (!ended) {
     process.kill();
     process.waitForFinished();
     returnCode = kScriptTimedOut;

@@ -19,7 +19,11 @@ constexpr int kScriptCrashed = 125;   // ended by a signal or a crash
 // command: the script's suite path, then its arguments. windowStyle 0 hidden, 1 normal (the
 // window switch J makes it 1). returnCode: the script's exit code, 0 when it did not start.
 // status 0: ran with a code of 0 or less; 1: a code above 0 or no start.
+//
+// While the script runs the program goes on handling its events (the form paints, its timers
+// run) but takes no input, and the status line says what it waits for: "Bara VÄNTA på
+// PYTHON-funktionen '<script>'!", or what the caller put there for the run (statusLineSet).
 void PGPYTHON_RunScript(const QStringList& command, short windowStyle, int& returnCode, short& status,
-                        const QMap<QString, QString>& environment = {});
+                        const QMap<QString, QString>& environment = {}, bool statusLineSet = false);
 
 }  // namespace vek

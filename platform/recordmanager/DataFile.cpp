@@ -208,7 +208,7 @@ DataFile::~DataFile() {
 }
 
 bool DataFile::Create(const std::string& path, int recordLength, int keyLength, int pageSize,
-                      std::string* error) {
+                      std::string* error, const std::vector<std::string_view>& records) {
   if (keyLength < 1 || keyLength > 255) {
     *error = "the key length must be 1 to 255";
     return false;
@@ -270,6 +270,18 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
   if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) {
     rc = SQLITE_ERROR;
     *error = path + ": cannot close the new file";
+  }
+  if (rc == SQLITE_OK && !records.empty()) {
+    // Loaded while the file has its temporary name still: nobody sees it half filled.
+    std::unique_ptr<DataFile> file;
+    std::string why;
+    if (short st = Open(temp, &file)) {
+      rc = SQLITE_ERROR;
+      *error = path + ": cannot open the new file (status " + std::to_string(st) + ")";
+    } else if (file->Load(records, &why) != status::kOk) {
+      rc = SQLITE_ERROR;
+      *error = path + ": " + why + "; nothing was created";
+    }
   }
   // Side files of a removed data file whose last process ended without closing it would
   // bring its records back into the new file, or hold the new file's writes until the next

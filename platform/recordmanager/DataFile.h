@@ -36,9 +36,10 @@ class DataFile {
   static short Probe(const std::string& path, Identity* identity);
   // Opens an existing data file: 0, the statuses of Probe, 30 when it is not a data file.
   static short Open(const std::string& path, std::unique_ptr<DataFile>* file);
-  // Creates an empty data file; refuses a path that exists. Never leaves a partial file.
+  // Creates a data file, empty or holding records (as Load takes them); refuses a path that
+  // exists. Never leaves a partial file: the file appears whole, records and all, or not.
   static bool Create(const std::string& path, int recordLength, int keyLength, int pageSize,
-                     std::string* error);
+                     std::string* error, const std::vector<std::string_view>& records = {});
 
   ~DataFile();
   DataFile(const DataFile&) = delete;

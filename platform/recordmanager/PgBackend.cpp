@@ -1,11 +1,15 @@
 #include "platform/recordmanager/PgBackend.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/FileWrite.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/PgStore.h"
@@ -17,11 +21,42 @@ namespace {
 
 // A program's call waits this long for the server at most (connect, statement, lock).
 constexpr std::chrono::seconds kCallTimeout{5};
+// A write must be done on the server this long before its call's deadline, or it fails
+// there: its answer (20) then still arrives in time when the server answers at all.
+constexpr std::chrono::milliseconds kFenceMargin{500};
+
+// Where a workstation keeps the reasons why the server could not be reached: the programs
+// only show that the engine is not started.
+QString ConnectionLog() { return HostPath(SystemDrive() + "\\WINNOLT\\SYSTEM\\VEKDB.LOG"); }
+
+void LogConnectionFailure(const std::string& why) {
+  // A workstation without its server tries again on every call: one line per reason and minute.
+  static std::string lastReason;
+  static std::chrono::steady_clock::time_point lastTime;
+  const auto now = std::chrono::steady_clock::now();
+  if (why == lastReason && now - lastTime < std::chrono::minutes(1)) return;
+  lastReason = why;
+  lastTime = now;
+  QFile log(ConnectionLog());
+  if (log.fileName().isEmpty() || !OpenForWriting(log, QIODevice::Append)) return;
+  QString program = QCoreApplication::applicationName();
+  if (program.isEmpty()) program = "vek";
+  log.write(ToCp1252(Now().toString("yyyy-MM-dd HH:mm:ss") + " " + program +
+                     ": the database server cannot be reached: " + QString::fromStdString(why)) +
+            "\r\n");
+}
 
 // The statements of one table, prepared once per connection under the table's name.
 enum Statement {
   kSqlEqual, kSqlGreater, kSqlLess, kSqlInsert, kSqlUpdate, kSqlDelete, kSqlCount
 };
+
+// The count n of rows written, checked against the fence (the server's clock time in
+// microseconds, parameter fence) after the write's work, lock waits included.
+std::string Fenced(const char* fence) {
+  return std::string("CASE WHEN n = 0 OR clock_timestamp() < to_timestamp(") + fence +
+         "::float8 / 1000000) THEN n ELSE n / 0 END";
+}
 
 std::string Sql(Statement s, const std::string& t) {
   switch (s) {
@@ -31,21 +66,24 @@ std::string Sql(Statement s, const std::string& t) {
       return "SELECT k, rest, stamp FROM " + t + " WHERE k > $1 ORDER BY k LIMIT 1";
     case kSqlLess:
       return "SELECT k, rest, stamp FROM " + t + " WHERE k < $1 ORDER BY k DESC LIMIT 1";
+    // Every write ends with its fence (Fenced): the rows it wrote, or, past the fence, a
+    // division by zero that fails it (PgConnection::kLateWrite) before it commits.
     case kSqlInsert:
-      return "INSERT INTO " + t + " (k, rest, stamp) VALUES ($1, $2, $3) ON CONFLICT (k) DO NOTHING"
-             " RETURNING 1";
+      return "WITH w AS (INSERT INTO " + t + " (k, rest, stamp) VALUES ($1, $2, $3)"
+             " ON CONFLICT (k) DO NOTHING RETURNING 1)"
+             " SELECT " + Fenced("$4") + " FROM (SELECT count(*) AS n FROM w) c";
     // A write holds the record's lock for its own transaction: another session's lock on
     // the record makes it fail (got is false) instead of waiting.
     case kSqlUpdate:
       return "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($4) AS got),"
              " w AS (UPDATE " + t + " SET rest = $2, stamp = $5 WHERE k = $1 AND stamp = $3"
              " AND (SELECT got FROM l) RETURNING 1)"
-             " SELECT (SELECT got FROM l), (SELECT count(*) FROM w)";
+             " SELECT (SELECT got FROM l), " + Fenced("$6") + " FROM (SELECT count(*) AS n FROM w) c";
     case kSqlDelete:
       return "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($3) AS got),"
              " w AS (DELETE FROM " + t + " WHERE k = $1 AND stamp = $2"
              " AND (SELECT got FROM l) RETURNING 1)"
-             " SELECT (SELECT got FROM l), (SELECT count(*) FROM w)";
+             " SELECT (SELECT got FROM l), " + Fenced("$4") + " FROM (SELECT count(*) AS n FROM w) c";
     case kSqlCount:
       return "SELECT count(*) FROM " + t;
   }
@@ -90,6 +128,12 @@ PgBackend::OpenFile* PgBackend::Find(Handle handle) {
   return it == open_.end() ? nullptr : it->second.get();
 }
 
+// A call's statements, and a connection made for it, share the call's deadline.
+void PgBackend::StartCall() {
+  deadline_ = std::chrono::steady_clock::now() + kCallTimeout;
+  if (db_ && !db_->broken()) db_->SetDeadline(deadline_);
+}
+
 // A live connection, made again after a lost one. The locks went with the lost session.
 short PgBackend::Connected() {
   if (db_ && !db_->broken()) return status::kOk;
@@ -99,11 +143,22 @@ short PgBackend::Connected() {
     for (auto& [handle, f] : open_) f->locked.reset();
   }
   std::string why;
-  return PgConnection::Connect(conninfo_, kCallTimeout, &db_, &why);
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db_, &why, deadline_);
+  if (st != status::kOk) LogConnectionFailure(why);
+  else db_->SetDeadline(deadline_);
+  return st;
+}
+
+short PgBackend::Fence(std::string* fence) {
+  std::int64_t micros = 0;
+  if (short st = db_->Fence(deadline_ - kFenceMargin, &micros)) return st;
+  *fence = std::to_string(micros);
+  return status::kOk;
 }
 
 short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   std::lock_guard guard(mutex_);
+  StartCall();
   const std::string name = PathBelowDrive(QFile::decodeName(hostPath.c_str())).toStdString();
   if (name.empty()) return status::kFileMissing;
   if (short st = Connected()) return st;
@@ -118,6 +173,7 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
 
 short PgBackend::Close(Handle handle) {
   std::lock_guard guard(mutex_);
+  StartCall();
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   Release(*f);
@@ -127,6 +183,7 @@ short PgBackend::Close(Handle handle) {
 
 short PgBackend::Reset() {
   std::lock_guard guard(mutex_);
+  StartCall();
   open_.clear();
   if (!held_.empty() && db_ && !db_->broken()) {
     // A failure here leaves the connection broken; it is then dropped, and its locks too.
@@ -140,6 +197,7 @@ short PgBackend::Reset() {
 
 short PgBackend::Stat(Handle handle, FileStat* stat) {
   std::lock_guard guard(mutex_);
+  StartCall();
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (short st = Connected()) return st;
@@ -175,6 +233,7 @@ short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
 short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
                      std::span<char> record, int* length) {
   std::lock_guard guard(mutex_);
+  StartCall();
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (key.size() < f->keyLength()) return status::kKeyBufferTooShort;
@@ -265,6 +324,7 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
 
 short PgBackend::Insert(Handle handle, std::span<const char> record, std::span<char> key) {
   std::lock_guard guard(mutex_);
+  StartCall();
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (record.size() != f->recordLength()) return status::kDataBufferTooShort;
@@ -273,13 +333,16 @@ short PgBackend::Insert(Handle handle, std::span<const char> record, std::span<c
   const std::int64_t stamp = NewStamp();
   const std::string stampText = std::to_string(stamp);
   const std::string_view all(record.data(), record.size());
+  std::string fence;
+  if (short st = Fence(&fence)) return st;
   PgResult r;
   if (short st = db_->Run(f->names[kSqlInsert], Sql(kSqlInsert, f->table.quoted),
                           {PgParam::Bytes(all.substr(0, f->keyLength())),
-                           PgParam::Bytes(all.substr(f->keyLength())), PgParam::Text(stampText)},
+                           PgParam::Bytes(all.substr(f->keyLength())), PgParam::Text(stampText),
+                           PgParam::Text(fence)},
                           &r))
     return st;
-  if (r.rows() == 0) return status::kDuplicateKey;
+  if (r.int64(0, 0) == 0) return status::kDuplicateKey;
   f->SetCurrent(record.data(), stamp);
   std::memcpy(key.data(), record.data(), f->keyLength());
   return status::kOk;
@@ -293,6 +356,8 @@ short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* new
   if (!own && held_.contains(slot)) return status::kRecordLocked;  // another open file here
   const std::string slotText = std::to_string(std::int64_t(slot));
   const std::string oldStamp = std::to_string(f.currentStamp);
+  std::string fence;
+  if (short st = Fence(&fence)) return st;
   PgResult r;
   short st;
   if (record) {
@@ -302,11 +367,12 @@ short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* new
     st = db_->Run(f.names[kSqlUpdate], Sql(kSqlUpdate, f.table.quoted),
                   {PgParam::Bytes(all.substr(0, f.keyLength())),
                    PgParam::Bytes(all.substr(f.keyLength())), PgParam::Text(oldStamp),
-                   PgParam::Text(slotText), PgParam::Text(stampText)},
+                   PgParam::Text(slotText), PgParam::Text(stampText), PgParam::Text(fence)},
                   &r);
   } else {
     st = db_->Run(f.names[kSqlDelete], Sql(kSqlDelete, f.table.quoted),
-                  {PgParam::Bytes(f.currentKey), PgParam::Text(oldStamp), PgParam::Text(slotText)},
+                  {PgParam::Bytes(f.currentKey), PgParam::Text(oldStamp), PgParam::Text(slotText),
+                   PgParam::Text(fence)},
                   &r);
   }
   if (st) return st;
@@ -318,6 +384,7 @@ short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* new
 
 short PgBackend::Update(Handle handle, std::span<const char> record, std::span<char> key) {
   std::lock_guard guard(mutex_);
+  StartCall();
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (record.size() != f->recordLength()) return status::kDataBufferTooShort;
@@ -335,6 +402,7 @@ short PgBackend::Update(Handle handle, std::span<const char> record, std::span<c
 
 short PgBackend::Delete(Handle handle) {
   std::lock_guard guard(mutex_);
+  StartCall();
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (!f->hasCurrent) return status::kNoCurrentRecord;
@@ -346,6 +414,7 @@ short PgBackend::Delete(Handle handle) {
 
 short PgBackend::Unlock(Handle handle) {
   std::lock_guard guard(mutex_);
+  StartCall();
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   Release(*f);

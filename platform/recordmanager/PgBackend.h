@@ -13,7 +13,11 @@
 // open file read (80 otherwise). Every write is one committed statement.
 //
 // When the server cannot be reached or stops answering, calls answer 20 within a few
-// seconds; the next call connects again, and the locks of the lost session are gone.
+// seconds; the next call connects again, and the locks of the lost session are gone. A write
+// answered 20 never takes effect later: its session is closed at the deadline, and the write
+// itself fails on the server once the server's clock is past a fence set before the deadline.
+// Why a connection failed goes to the workstation's C:\WINNOLT\SYSTEM\VEKDB.LOG.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -46,7 +50,9 @@ class PgBackend final : public Backend {
  private:
   struct OpenFile;
   OpenFile* Find(Handle handle);
+  void StartCall();
   short Connected();
+  short Fence(std::string* fence);
   short Read(OpenFile& f, Seek seek, const char* key, char* record, std::int64_t* stamp);
   short TryLock(OpenFile& f, std::uint64_t slot);
   void ReleaseSlot(std::uint64_t slot);
@@ -56,6 +62,7 @@ class PgBackend final : public Backend {
 
   std::string conninfo_;
   std::unique_ptr<PgConnection> db_;
+  std::chrono::steady_clock::time_point deadline_;  // of the call running
   std::mutex mutex_;
   Handle next_ = 1;
   std::unordered_map<Handle, std::unique_ptr<OpenFile>> open_;

@@ -3,6 +3,8 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -56,55 +58,286 @@ short StatusOfSqlState(const std::string& state) {
   return status::kIoError;
 }
 
+namespace {
+
+// The server's clock in microseconds since 1970.
+constexpr const char* kServerClock =
+    "SELECT (extract(epoch FROM clock_timestamp()) * 1000000)::bigint";
+// Two clocks drift apart a little (a few hundred millionths at most while one is slewed),
+// so the server's clock is read again when its last reading is older than this.
+constexpr std::chrono::seconds kClockReadingAge{30};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Where the next "keyword =" of a keyword/value string starts after at, or npos.
+size_t NextKeyword(const std::string& s, size_t at) {
+  for (size_t i = at; i < s.size(); ++i) {
+    if (!IsBlank(s[i])) continue;
+    size_t j = i;
+    while (j < s.size() && IsBlank(s[j])) ++j;
+    size_t k = j;
+    while (k < s.size() && IsWordChar(s[k])) ++k;
+    if (k == j) continue;
+    while (k < s.size() && IsBlank(s[k])) ++k;
+    if (k < s.size() && s[k] == '=') return i;
+  }
+  return std::string::npos;
+}
+
+// Every password the connection string may hold, whatever its form, well made or not.
+std::vector<std::string> Passwords(const std::string& conninfo) {
+  std::vector<std::string> found;
+  // The URI form: postgresql://user:password@host/...
+  for (const char* scheme : {"postgresql://", "postgres://"}) {
+    if (conninfo.rfind(scheme, 0) != 0) continue;
+    const size_t from = std::strlen(scheme);
+    const size_t at = conninfo.rfind('@', conninfo.find_first_of("/?", from));
+    const size_t colon = conninfo.find(':', from);
+    if (at != std::string::npos && at > from && colon != std::string::npos && colon < at)
+      found.push_back(conninfo.substr(colon + 1, at - colon - 1));
+  }
+  // password=value in keyword form or in a URI's query.
+  const std::string key = "password";
+  for (size_t p = conninfo.find(key); p != std::string::npos; p = conninfo.find(key, p + 1)) {
+    const char before = p == 0 ? ' ' : conninfo[p - 1];
+    const bool query = before == '?' || before == '&';
+    if (!query && !IsBlank(before)) continue;
+    size_t v = p + key.size();
+    while (v < conninfo.size() && IsBlank(conninfo[v])) ++v;
+    if (v >= conninfo.size() || conninfo[v] != '=') continue;
+    ++v;
+    while (v < conninfo.size() && IsBlank(conninfo[v])) ++v;
+    std::string value;
+    if (query) {
+      value = conninfo.substr(v, conninfo.find('&', v) - v);
+    } else if (v < conninfo.size() && conninfo[v] == '\'') {
+      size_t e = v + 1;
+      while (e < conninfo.size() && conninfo[e] != '\'') e += conninfo[e] == '\\' ? 2 : 1;
+      value = conninfo.substr(v + 1, std::min(e, conninfo.size()) - v - 1);
+    } else {
+      // Up to the next keyword: a blank in an unquoted password leaves the rest of it
+      // behind as a word of its own, which libpq then quotes in its message.
+      const size_t next = NextKeyword(conninfo, v);
+      value = conninfo.substr(v, next == std::string::npos ? std::string::npos : next - v);
+    }
+    found.push_back(value);
+  }
+  return found;
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& by) {
+  if (what.empty()) return;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+    text.replace(at, what.size(), by);
+}
+
+// One host of a connection string that lists several, as the values that name it alone.
+// Empty for a string of one host: it is used as it is.
+std::vector<std::string> Split(const std::string& list) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1)
+    parts.push_back(list.substr(from, comma - from));
+  parts.push_back(list.substr(from));
+  return parts;
+}
+
+}  // namespace
+
+std::vector<PgConnection::HostChoice> PgConnection::HostChoices(const std::string& conninfo) {
+  char* problem = nullptr;
+  PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &problem);
+  PQfreemem(problem);
+  if (!options) return {HostChoice{}};  // libpq will say what is wrong with it
+  std::string host, hostaddr, port;
+  for (const PQconninfoOption* o = options; o->keyword; ++o) {
+    if (!o->val) continue;
+    if (std::strcmp(o->keyword, "host") == 0) host = o->val;
+    else if (std::strcmp(o->keyword, "hostaddr") == 0) hostaddr = o->val;
+    else if (std::strcmp(o->keyword, "port") == 0) port = o->val;
+  }
+  PQconninfoFree(options);
+  const std::vector<std::string> hosts = host.empty() ? std::vector<std::string>{} : Split(host);
+  const std::vector<std::string> addresses = hostaddr.empty() ? std::vector<std::string>{} : Split(hostaddr);
+  const std::vector<std::string> ports = port.empty() ? std::vector<std::string>{} : Split(port);
+  const size_t n = std::max(hosts.size(), addresses.size());
+  if (n <= 1) return {HostChoice{}};
+  std::vector<HostChoice> choices(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (hosts.size() == n) choices[i].emplace_back("host", hosts[i]);
+    if (addresses.size() == n) choices[i].emplace_back("hostaddr", addresses[i]);
+    if (ports.size() == n) choices[i].emplace_back("port", ports[i]);
+    else if (ports.size() == 1) choices[i].emplace_back("port", ports[0]);
+  }
+  return choices;
+}
+
+bool PgConnection::StartConnection(const std::string& conninfo, const HostChoice& host,
+                                   std::string* why) {
+  // Our defaults first: the connection string, expanded from dbname, overrides them, and the
+  // one host chosen overrides its list.
+  std::vector<const char*> keys = {"client_encoding", "fallback_application_name", "dbname"};
+  std::vector<const char*> values = {"UTF8", "vek", conninfo.c_str()};
+  for (const auto& [key, value] : host) {
+    keys.push_back(key.c_str());
+    values.push_back(value.c_str());
+  }
+  keys.push_back(nullptr);
+  values.push_back(nullptr);
+  conn_ = PQconnectStartParams(keys.data(), values.data(), 1);
+  if (!conn_) {
+    *why += "out of memory";
+    return false;
+  }
+  PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
+  while (PQstatus(conn_) != CONNECTION_BAD && polled != PGRES_POLLING_OK && polled != PGRES_POLLING_FAILED) {
+    if (!WaitFor(polled == PGRES_POLLING_WRITING)) {
+      const std::string where = host.empty() ? std::string() : " " + host.front().second;
+      *why += "the database server" + where + " did not answer in time";
+      PQfinish(conn_);
+      conn_ = nullptr;
+      return false;
+    }
+    polled = PQconnectPoll(conn_);
+  }
+  if (polled == PGRES_POLLING_OK && PQstatus(conn_) == CONNECTION_OK) return true;
+  std::string message = PQerrorMessage(conn_);
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  *why += message;
+  PQfinish(conn_);
+  conn_ = nullptr;
+  return false;
+}
+
+namespace {
+
+}  // namespace
+
+std::string MaskPassword(const std::string& text, const std::string& conninfo) {
+  std::vector<std::string> pieces;
+  for (const std::string& password : Passwords(conninfo)) {
+    pieces.push_back(password);
+    std::string word;
+    for (size_t i = 0; i <= password.size(); ++i) {
+      const char c = i < password.size() ? password[i] : ' ';
+      if (!IsBlank(c) && c != '\'') {
+        word += c;
+        continue;
+      }
+      if (!word.empty()) pieces.push_back(word);
+      word.clear();
+    }
+  }
+  // The longest first, so a piece of a longer one does not break it up.
+  std::sort(pieces.begin(), pieces.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  std::string masked = text;
+  for (const std::string& piece : pieces) {
+    if (piece.empty()) continue;
+    ReplaceAll(masked, "\"" + piece + "\"", "\"****\"");
+    // Short pieces only where quoted: a letter or two of a message is no secret.
+    if (piece.size() >= 3) ReplaceAll(masked, piece, "****");
+  }
+  return masked;
+}
+
 short PgConnection::Connect(const std::string& conninfo, std::chrono::milliseconds timeout,
-                            std::unique_ptr<PgConnection>* connection, std::string* error) {
-  // Our defaults first: the connection string, expanded from dbname, overrides them.
-  const std::string seconds = std::to_string(std::max<long long>(2, timeout.count() / 1000));
-  const char* keys[] = {"connect_timeout", "client_encoding", "fallback_application_name",
-                        "dbname", nullptr};
-  const char* values[] = {seconds.c_str(), "UTF8", "vek", conninfo.c_str(), nullptr};
-  PGconn* conn = PQconnectdbParams(keys, values, 1);
-  if (!conn || PQstatus(conn) != CONNECTION_OK) {
-    *error = conn ? PQerrorMessage(conn) : "out of memory";
-    while (!error->empty() && error->back() == '\n') error->pop_back();
-    PQfinish(conn);
+                            std::unique_ptr<PgConnection>* connection, std::string* error,
+                            Clock::time_point deadline) {
+  if (deadline == Clock::time_point{}) deadline = Clock::now() + timeout;
+  const auto fail = [&](std::string why) {
+    while (!why.empty() && why.back() == '\n') why.pop_back();
+    *error = MaskPassword(why, conninfo);
     return status::kEngineDown;
-  }
-  PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+  };
+  // The connection is made without blocking and waited for here, by our deadline: libpq's
+  // connect_timeout (per host, or none at 0) has no say. Each host listed gets its share of
+  // the time left, so a silent one does not keep the next from being tried.
   std::unique_ptr<PgConnection> c(new PgConnection);
-  c->conn_ = conn;
   c->timeout_ = timeout;
-  if (PQsetnonblocking(conn, 1) != 0) {
-    *error = "cannot use the connection without blocking";
-    return status::kEngineDown;
+  const std::vector<HostChoice> hosts = HostChoices(conninfo);
+  std::string why;
+  for (size_t i = 0; i < hosts.size() && !c->conn_; ++i) {
+    const auto left = deadline - Clock::now();
+    c->deadline_ = Clock::now() + left / long(hosts.size() - i);
+    if (!c->StartConnection(conninfo, hosts[i], &why) && i + 1 < hosts.size()) why += "; ";
   }
+  if (!c->conn_) return fail(why);
+  PQsetNoticeProcessor(c->conn_, [](void*, const char*) {}, nullptr);
+  if (PQsetnonblocking(c->conn_, 1) != 0) return fail("cannot use the connection without blocking");
   // The server gives up a little before we do, so a slow statement is answered by the server
-  // (85) and only a server that stopped answering breaks the connection (20).
+  // (85) and only a server that stopped answering breaks the connection (20). The first
+  // reading of the server's clock comes with it.
   const long long ms = timeout.count();
   const std::string setup = "SET statement_timeout = " + std::to_string(ms * 4 / 5) +
                             "; SET lock_timeout = " + std::to_string(ms * 3 / 5) +
-                            "; SET client_min_messages = warning";
-  if (short st = c->Command(setup)) {
-    *error = c->lastError();
+                            "; SET client_min_messages = warning; " + kServerClock;
+  c->callDeadline_ = deadline;
+  if (short st = c->Calibrate(setup)) {
+    fail(c->lastError());
     return st;
   }
+  c->callDeadline_ = {};
   *connection = std::move(c);
+  return status::kOk;
+}
+
+void PgConnection::Start() {
+  deadline_ = callDeadline_ != Clock::time_point{} ? callDeadline_ : Clock::now() + timeout_;
+}
+
+short PgConnection::Calibrate(const std::string& sql) {
+  if (broken_) return status::kEngineDown;
+  Start();
+  if (!PQsendQuery(conn_, sql.c_str())) return Lost(PQerrorMessage(conn_));
+  PgResult r;
+  if (short st = Finish(&r)) return st;
+  // The server read its clock after the question left and before this moment: counting
+  // from here, a time on its clock never lies later than the same time here.
+  measuredAt_ = Clock::now();
+  if (r.rows() != 1 || r.null(0, 0)) return Lost("the database server did not tell its time");
+  serverMicros_ = std::strtoll(r.text(0, 0).c_str(), nullptr, 10);
+  return status::kOk;
+}
+
+short PgConnection::Fence(Clock::time_point deadline, std::int64_t* serverMicros) {
+  if (measuredAt_ == Clock::time_point{} || Clock::now() - measuredAt_ > kClockReadingAge) {
+    if (short st = Calibrate(kServerClock)) return st;
+  }
+  *serverMicros = serverMicros_ +
+                  std::chrono::duration_cast<std::chrono::microseconds>(deadline - measuredAt_).count();
   return status::kOk;
 }
 
 PgConnection::~PgConnection() { PQfinish(conn_); }
 
 std::string PgConnection::Quote(const std::string& identifier) const {
-  char* q = PQescapeIdentifier(conn_, identifier.data(), identifier.size());
-  std::string quoted = q ? q : "\"\"";
+  char* q = conn_ ? PQescapeIdentifier(conn_, identifier.data(), identifier.size()) : nullptr;
+  std::string quoted;
+  if (q) {
+    quoted = q;
+  } else {
+    quoted = "\"";
+    for (char c : identifier) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    quoted += "\"";
+  }
   PQfreemem(q);
   return quoted;
 }
 
-short PgConnection::Lost(const std::string& why) {
+// Closing ends the session on the server as soon as it reads on: a statement it had not yet
+// run is never run, and one it was running rolls back (or is fenced, see Fence).
+void PgConnection::Drop() {
   broken_ = true;
+  PQfinish(conn_);
+  conn_ = nullptr;
+}
+
+short PgConnection::Lost(const std::string& why) {
   lastError_ = why;
   lastState_ = "08006";
+  Drop();
   return status::kEngineDown;
 }
 
@@ -116,8 +349,13 @@ short PgConnection::Fail(pg_result* result) {
   lastError_ = PQresultErrorMessage(result);
   while (!lastError_.empty() && lastError_.back() == '\n') lastError_.pop_back();
   if (PQstatus(conn_) == CONNECTION_BAD || lastState_.empty()) return Lost(lastError_);
+  // A write past its fence is a call past its deadline: 20, and a fresh session next time.
+  if (lastState_ == kLateWrite) {
+    Drop();
+    return status::kEngineDown;
+  }
   const short st = StatusOfSqlState(lastState_);
-  if (st == status::kEngineDown) broken_ = true;
+  if (st == status::kEngineDown) Drop();
   return st;
 }
 
@@ -156,6 +394,7 @@ short PgConnection::Finish(PgResult* result) {
     }
     if (type != PGRES_COMMAND_OK && type != PGRES_TUPLES_OK && st == status::kOk) st = Fail(r);
     last = PgResult(r);
+    if (broken_) break;  // closed: nothing more to read
   }
   if (st == status::kOk && PQstatus(conn_) == CONNECTION_BAD) return Lost(PQerrorMessage(conn_));
   if (result) *result = std::move(last);
@@ -165,7 +404,7 @@ short PgConnection::Finish(PgResult* result) {
 short PgConnection::Run(const std::string& name, const std::string& sql,
                         const std::vector<PgParam>& params, PgResult* result) {
   if (broken_) return status::kEngineDown;
-  deadline_ = std::chrono::steady_clock::now() + timeout_;
+  Start();
   std::vector<const char*> values;
   std::vector<int> lengths;
   std::vector<int> formats;
@@ -201,14 +440,14 @@ short PgConnection::Run(const std::string& name, const std::string& sql,
 
 short PgConnection::Command(const std::string& sql) {
   if (broken_) return status::kEngineDown;
-  deadline_ = std::chrono::steady_clock::now() + timeout_;
+  Start();
   if (!PQsendQuery(conn_, sql.c_str())) return Lost(PQerrorMessage(conn_));
   return Finish(nullptr);
 }
 
 short PgConnection::CopyIn(const std::string& sql, const std::string& rows, PgResult* result) {
   if (broken_) return status::kEngineDown;
-  deadline_ = std::chrono::steady_clock::now() + timeout_;
+  Start();
   if (!PQsendQuery(conn_, sql.c_str())) return Lost(PQerrorMessage(conn_));
   PgResult start;
   if (short st = Finish(&start)) return st;

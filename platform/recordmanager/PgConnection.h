@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
@@ -49,12 +50,21 @@ struct PgParam {
   static PgParam Bytes(std::string_view v) { return {v, true}; }
 };
 
+// A connection string's password, or any part of it, masked ("****") in a text: a libpq
+// message about a malformed string may quote what follows the password.
+std::string MaskPassword(const std::string& text, const std::string& conninfo);
+
 class PgConnection {
  public:
-  // Connects within the connect timeout and sets the session's lock and statement timeouts
-  // (timeout each). 0, or 20 when the server cannot be reached; *error says why.
+  using Clock = std::chrono::steady_clock;
+
+  // Connects and sets the session's lock and statement timeouts (timeout each), all by the
+  // deadline (now + timeout when none is given), whatever the connection string says about
+  // timeouts or however many hosts it lists. 0, or 20 when the server cannot be reached;
+  // *error says why, with any password of the connection string masked.
   static short Connect(const std::string& conninfo, std::chrono::milliseconds timeout,
-                       std::unique_ptr<PgConnection>* connection, std::string* error);
+                       std::unique_ptr<PgConnection>* connection, std::string* error,
+                       Clock::time_point deadline = {});
   ~PgConnection();
   PgConnection(const PgConnection&) = delete;
   PgConnection& operator=(const PgConnection&) = delete;
@@ -69,6 +79,21 @@ class PgConnection {
   // Sends rows of COPY text format to a running COPY FROM STDIN and ends it.
   short CopyIn(const std::string& sql, const std::string& rows, PgResult* result);
 
+  // Every statement from now on ends by this deadline (a program's call is one deadline for
+  // all its statements), instead of the timeout counted from its own start.
+  void SetDeadline(Clock::time_point deadline) { callDeadline_ = deadline; }
+
+  // The fence of a write that must not take effect after the deadline: the server's clock
+  // time (microseconds since 1970) that lies before it, however the two clocks are set. A
+  // write statement compares it with the server's clock after its work, just before its
+  // commit, and fails instead (see kLateWrite). Measures the server's clock again when the
+  // last measure is old. 0, or the failure of that measure.
+  short Fence(Clock::time_point deadline, std::int64_t* serverMicros);
+  // What a write statement gives as its answer when it ran past its fence: it failed, and
+  // nothing of it took effect.
+  static constexpr const char* kLateWrite = "22012";
+
+  // A lost connection is closed at once, so that its session ends on the server.
   bool broken() const { return broken_; }
   // The server's message of the last failure, and its SQLSTATE.
   const std::string& lastError() const { return lastError_; }
@@ -80,14 +105,26 @@ class PgConnection {
 
  private:
   PgConnection() = default;
+  // The values that pick one host of a string that lists several (none: the string as it is).
+  using HostChoice = std::vector<std::pair<std::string, std::string>>;
+  static std::vector<HostChoice> HostChoices(const std::string& conninfo);
+  // Connects to the host chosen by the deadline; false with the reason added to *why.
+  bool StartConnection(const std::string& conninfo, const HostChoice& host, std::string* why);
   short Finish(PgResult* result);
   bool WaitFor(bool write);
   short Fail(pg_result* result);
   short Lost(const std::string& why);
+  void Drop();
+  void Start();  // the deadline of the next statement
+  short Calibrate(const std::string& sql);
 
   pg_conn* conn_ = nullptr;
   std::chrono::milliseconds timeout_{5000};
-  std::chrono::steady_clock::time_point deadline_;
+  Clock::time_point deadline_;
+  Clock::time_point callDeadline_;  // none when it is the epoch
+  // One reading of the server's clock and the moment its answer came in here.
+  std::int64_t serverMicros_ = 0;
+  Clock::time_point measuredAt_;
   std::unordered_set<std::string> prepared_;
   bool broken_ = false;
   std::string lastError_;

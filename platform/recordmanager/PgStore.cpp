@@ -80,6 +80,26 @@ struct Admin {
   }
 };
 
+// The records as rows of COPY text format, each blank-padded to the record length.
+bool CopyRows(const PgTable& t, const QString& path, const QList<QByteArray>& records,
+              std::string* rows, QString* error) {
+  rows->reserve(size_t(records.size()) * size_t(t.recordLength * 2 + 32));
+  std::string record;
+  for (qsizetype i = 0; i < records.size(); ++i) {
+    if (records[i].size() > t.recordLength) {
+      *error = path + QString(": record %1 is %2 bytes long; the record length is %3; nothing was loaded")
+                          .arg(i + 1).arg(records[i].size()).arg(t.recordLength);
+      return false;
+    }
+    record.assign(records[i].constData(), size_t(records[i].size()));
+    record.resize(size_t(t.recordLength), ' ');
+    *rows += "\\\\x" + Hex(std::string_view(record).substr(0, size_t(t.keyLength))) + "\t\\\\x" +
+             Hex(std::string_view(record).substr(size_t(t.keyLength))) + "\t" +
+             std::to_string(NewStamp()) + "\n";
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string CatalogueName(const QString& path) {
@@ -117,7 +137,8 @@ short LookUpTable(PgConnection& db, const std::string& name, PgTable* table) {
 }
 
 bool PgCreateDataFile(const std::string& conninfo, const QString& path, int recordLength,
-                      int keyLength, int pageSize, QString* error) {
+                      int keyLength, int pageSize, QString* error,
+                      const QList<QByteArray>& records) {
   // The same limits as a data file in the folder.
   if (keyLength < 1 || keyLength > 255) {
     *error = "the key length must be 1 to 255";
@@ -165,6 +186,16 @@ bool PgCreateDataFile(const std::string& conninfo, const QString& path, int reco
               PgParam::Text(lengths[1]), PgParam::Text(lengths[2])},
              nullptr))
     return fail(a.Failure(path, "cannot enter the table in the catalogue"));
+  if (!records.isEmpty()) {
+    PgTable t;
+    t.quoted = db.Quote(table);
+    t.recordLength = recordLength;
+    t.keyLength = keyLength;
+    std::string rows;
+    if (!CopyRows(t, path, records, &rows, error)) return fail(*error);
+    if (db.CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr))
+      return fail(a.Failure(path, "cannot load the records") + "; nothing was created");
+  }
   if (db.Command("COMMIT")) return fail(a.Failure(path, "cannot commit"));
   return true;
 }
@@ -192,20 +223,7 @@ bool PgLoadRecords(const std::string& conninfo, const QString& path,
   const PgTable& t = a.table;
   // One COPY is one statement: every record goes in, or none.
   std::string rows;
-  rows.reserve(size_t(records.size()) * size_t(t.recordLength * 2 + 32));
-  std::string record;
-  for (qsizetype i = 0; i < records.size(); ++i) {
-    if (records[i].size() > t.recordLength) {
-      *error = path + QString(": record %1 is %2 bytes long; the record length is %3; nothing was loaded")
-                          .arg(i + 1).arg(records[i].size()).arg(t.recordLength);
-      return false;
-    }
-    record.assign(records[i].constData(), size_t(records[i].size()));
-    record.resize(size_t(t.recordLength), ' ');
-    rows += "\\\\x" + Hex(std::string_view(record).substr(0, size_t(t.keyLength))) + "\t\\\\x" +
-            Hex(std::string_view(record).substr(size_t(t.keyLength))) + "\t" +
-            std::to_string(NewStamp()) + "\n";
-  }
+  if (!CopyRows(t, path, records, &rows, error)) return false;
   if (a.db->CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr) == status::kOk)
     return true;
   if (a.db->lastState() == "23505") {

@@ -39,8 +39,10 @@ std::int64_t NewStamp();
 short LookUpTable(PgConnection& db, const std::string& name, PgTable* table);
 
 // The administration of RecordManager.h on the database of connection string conninfo.
+// With records, the table is made holding them in the same transaction: all or nothing.
 bool PgCreateDataFile(const std::string& conninfo, const QString& path, int recordLength,
-                      int keyLength, int pageSize, QString* error);
+                      int keyLength, int pageSize, QString* error,
+                      const QList<QByteArray>& records = {});
 bool PgStatDataFile(const std::string& conninfo, const QString& path, FileInfo* info,
                     QString* error);
 bool PgLoadRecords(const std::string& conninfo, const QString& path,

@@ -83,6 +83,26 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
   return false;
 }
 
+bool CreateDataFile(const QString& path, const FileInfo& info, const QList<QByteArray>& records,
+                    QString* error, Where where) {
+  std::string db;
+  if (!Database(where, &db, error)) return false;
+  if (!db.empty())
+    return PgCreateDataFile(db, path, info.recordLength, info.keyLength, info.pageSize, error, records);
+  const std::string host = HostBytes(path);
+  if (host.empty()) {
+    *error = path + ": not a usable path";
+    return false;
+  }
+  std::vector<std::string_view> views;
+  views.reserve(size_t(records.size()));
+  for (const QByteArray& r : records) views.emplace_back(r.constData(), size_t(r.size()));
+  std::string why;
+  if (DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why, views)) return true;
+  *error = Text(why);
+  return false;
+}
+
 bool StatDataFile(const QString& path, FileInfo* info, QString* error, Where where) {
   std::string db;
   if (!Database(where, &db, error)) return false;

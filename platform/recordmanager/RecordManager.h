@@ -29,6 +29,10 @@ enum class Where { kConfigured, kFolder, kDatabase };
 // Each returns true on success; on failure *error holds a clear message.
 bool CreateDataFile(const QString& path, int recordLength, int keyLength, QString* error,
                     int pageSize = 4096, Where where = Where::kConfigured);
+// A data file of the shape of info (its lengths and page size) holding records, made all or
+// nothing: a failed or interrupted create leaves no file (or table) behind.
+bool CreateDataFile(const QString& path, const FileInfo& info, const QList<QByteArray>& records,
+                    QString* error, Where where = Where::kConfigured);
 bool StatDataFile(const QString& path, FileInfo* info, QString* error,
                   Where where = Where::kConfigured);
 // All records in one transaction; records shorter than the record length are blank-padded.

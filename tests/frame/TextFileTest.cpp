@@ -2,7 +2,11 @@
 // file checks, every failure report, code page 1252 with CR LF.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include "frame/Clipboard.h"
@@ -142,6 +146,54 @@ TEST_F(TextFileTest, WriteReplacesTheFileUnlessTheOldOneCannotBeDeleted) {
   EXPECT_TRUE(Shown().isEmpty());
 }
 
+// A link planted under a name the suite writes must never carry the suite's text to the
+// link's target: a writer replaces the link by a file of its own, an append refuses it.
+TEST_F(TextFileTest, ALinkUnderAWrittenNameIsNeverFollowed) {
+  QTemporaryDir outside;
+  const QString kept = outside.path() + "/kept.txt";
+  const QString missing = outside.path() + "/missing.txt";
+  ASSERT_TRUE(QFile(kept).open(QIODevice::WriteOnly));  // an empty file outside the drives
+  struct Case {
+    const char* what;
+    const char* mode;
+    QString target;
+    short status;
+  };
+  const QString path = kSys + "MEMO.TXT";
+  const Case cases[] = {
+      {"write over a link whose target is missing", "W", missing, 0},
+      {"write over a link to a file", "W", kept, 0},
+      {"append to a link whose target is missing", "A", missing, 1},
+      {"append to a link to a file", "A", kept, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs::Clear();
+    QFile::remove(ws->Host(path));
+    ASSERT_TRUE(QFile::link(c.target, ws->Host(path)));
+    ASSERT_EQ(Open(c.mode, path), c.status);
+    if (c.status == 0) {
+      ASSERT_TRUE(OPENFILE_WriteLine(1, "handed over"));
+      OPENFILE_Close(1);
+      EXPECT_FALSE(QFileInfo(ws->Host(path)).isSymLink());
+      EXPECT_EQ(ws->ReadBytes(path), QByteArray("handed over\r\n"));
+    } else {
+      ExpectOneMessage(FileError(path, QString::fromUtf8("kan EJ öppnas!"), "75", "OPENFILE", "Path/File access error"), 3);
+    }
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(QFileInfo(kept).size(), 0);
+  }
+
+  // The hand-over file, written by its writer.
+  QFile::remove(ws->Host(LINKAREA_Path()));
+  ASSERT_TRUE(QFile::link(missing, ws->Host(LINKAREA_Path())));
+  short status = -1;
+  LINKAREA_Write(status);
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(QFile::exists(missing));
+  EXPECT_FALSE(QFileInfo(ws->Host(LINKAREA_Path())).isSymLink());
+}
+
 TEST_F(TextFileTest, AppendCreatesOrExtendsAndReadGivesLinesInCodePage1252) {
   const QString path = kSys + "LOGG.TXT";
   EXPECT_EQ(Open("A", path, 2), 0);
@@ -231,12 +283,21 @@ TEST_F(TextFileTest, DataFileWritesTheDataLineAsTheOnlyLine) {
 }
 
 TEST_F(TextFileTest, DataFileWriteErrorIsReported) {
-  // A full disk: the file opens, the line does not go in.
+  // A full disk: the file opens, the line does not go in (no file may grow here for now).
   const QString path = kSys + "FULL.DAT";
-  if (!QFile::exists("/dev/full") || !QFile::link("/dev/full", ws->Host(path))) GTEST_SKIP() << "no /dev/full";
   Frame().dataLine = "rad";
   short status = -1;
-  DATAFILE_WriteLine("C:", "FULL.DAT", 1, status);
+  {
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    DATAFILE_WriteLine("C:", "FULL.DAT", 1, status);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+  }
   EXPECT_EQ(status, 1);
   ExpectOneMessage(FileError(path, "kan EJ skrivas!", "61", "DATAFILE", "Disk full"), 3);
   EXPECT_FALSE(OPENFILE_IsOpen(1));

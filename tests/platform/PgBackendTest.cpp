@@ -2,6 +2,8 @@
 // database, a server that goes away, and moving files between a folder and the database.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,9 @@
 #include <QThread>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/PgBackend.h"
@@ -19,6 +23,8 @@
 #include "platform/recordmanager/SqliteBackend.h"
 #include "tests/platform/BtrChannel.h"
 #include "tests/platform/Peer.h"
+#include "tests/platform/Watchdog.h"
+#include "tests/support/SinkSocket.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Workstation.h"
 
@@ -163,40 +169,90 @@ TEST_F(ServerBackend, TwoWorkstationsShareRecordsAndLocks) {
 }
 
 // The server's main process (the first line of its pid file) and the processes it started.
-QList<pid_t> ServerProcesses(const QString& pidFile) {
+std::vector<pid_t> ServerProcesses(const QString& pidFile) {
   QFile f(pidFile);
   if (!f.open(QIODevice::ReadOnly)) return {};
   const pid_t main = pid_t(f.readLine().trimmed().toInt());
-  QList<pid_t> pids = {main};
+  std::vector<pid_t> pids = {main};
   for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
     QFile stat("/proc/" + entry + "/stat");
     if (!stat.open(QIODevice::ReadOnly)) continue;
     const QByteArray line = stat.readAll();
     // pid (name) state ppid ...: the name may hold blanks, so count from its closing bracket.
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() > 1 && fields[1].toInt() == main) pids << pid_t(entry.toInt());
+    if (fields.size() > 1 && fields[1].toInt() == main) pids.push_back(pid_t(entry.toInt()));
   }
   return pids;
 }
 
+// A database server of the test's own, which it may halt, stop and start again; removed at
+// the end. Where the test run provides no server, this machine may have none to start either.
+class PrivateServer {
+ public:
+  bool Start(std::string* why) {
+    QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFile::ExeOther | QFile::ExeGroup);
+    const Result started = RunProgram(TEST_DATABASE, {"start", folder()});
+    *why = started.err.toStdString();
+    if (started.exit != 0) return false;
+    conninfo_ = started.out.trimmed().toStdString();
+    return true;
+  }
+  ~PrivateServer() {
+    if (!conninfo_.empty()) RunProgram(TEST_DATABASE, {"stop", folder()});
+  }
+  QString folder() const { return dir_.path() + "/db"; }
+  const std::string& conninfo() const { return conninfo_; }
+  std::vector<pid_t> Processes() const { return ServerProcesses(folder() + "/data/postmaster.pid"); }
+
+ private:
+  QTemporaryDir dir_{"/tmp/vek-gone-XXXXXX"};  // short: the socket's path has a limit
+  std::string conninfo_;
+};
+
+// The server's processes stopped, as on a hung machine, until Resume or the end of the
+// scope. Should this test process die first, a child process of its own wakes them, so a
+// stopped server never outlives the test.
+class Stalled {
+ public:
+  explicit Stalled(std::vector<pid_t> pids) : pids_(std::move(pids)) {
+    const pid_t parent = ::getpid();
+    waker_ = ::fork();
+    if (waker_ == 0) {
+      for (int i = 0; i < 1200 && ::getppid() == parent; ++i) ::usleep(100000);
+      for (pid_t pid : pids_) ::kill(pid, SIGCONT);
+      ::_exit(0);
+    }
+    for (pid_t pid : pids_) ::kill(pid, SIGSTOP);
+  }
+  ~Stalled() { Resume(); }
+  Stalled(const Stalled&) = delete;
+  Stalled& operator=(const Stalled&) = delete;
+  void Resume() {
+    for (pid_t pid : pids_) ::kill(pid, SIGCONT);
+    pids_.clear();
+    if (waker_ > 0) {
+      ::kill(waker_, SIGKILL);
+      ::waitpid(waker_, nullptr, 0);
+    }
+    waker_ = -1;
+  }
+
+ private:
+  std::vector<pid_t> pids_;
+  pid_t waker_ = -1;
+};
+
 // The server of this test only: stopped at once, as by a crash, under an open file.
 TEST(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
-  // Where the test run provides no server, this machine may have none to start either.
   if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
-  QTemporaryDir dir("/tmp/vek-gone-XXXXXX");  // short: the socket's path has a limit
-  QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ExeGroup);
-  const QString folder = dir.path() + "/db";
-  const Result started = RunProgram(TEST_DATABASE, {"start", folder});
-  ASSERT_EQ(started.exit, 0) << "cannot start a database server: " << started.err.toStdString();
-  const std::string server = started.out.trimmed().toStdString();
-  struct Stop {
-    QString folder;
-    ~Stop() { RunProgram(TEST_DATABASE, {"stop", folder}); }
-  } stop{folder};
+  PrivateServer server;
+  std::string why;
+  ASSERT_TRUE(server.Start(&why)) << "cannot start a database server: " << why;
+  const QString folder = server.folder();
 
   test::Workstation ws;
-  qputenv("VEK_DATABASE", QByteArray::fromStdString(server));
-  rm::UseBackend(std::make_unique<rm::PgBackend>(server));
+  qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
+  rm::UseBackend(std::make_unique<rm::PgBackend>(server.conninfo()));
   ws.CreateDataFile(kPath, 20, 4);
   BtrChannel ch;
   ASSERT_EQ(ch.Open(kPath), 0);
@@ -223,15 +279,195 @@ TEST(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
 
   // A server that stops answering (its processes stopped, as on a hung machine): the call
   // gives up after its deadline with 20 instead of waiting on.
-  const QList<pid_t> serving = ServerProcesses(folder + "/data/postmaster.pid");
-  ASSERT_FALSE(serving.isEmpty());
-  for (pid_t pid : serving) ::kill(pid, SIGSTOP);
-  EXPECT_EQ(late.Get(rm::kGetEqual, "1001"), rm::status::kEngineDown);
-  for (pid_t pid : serving) ::kill(pid, SIGCONT);
+  ASSERT_FALSE(server.Processes().empty());
+  {
+    Stalled stalled(server.Processes());
+    EXPECT_EQ(late.Get(rm::kGetEqual, "1001"), rm::status::kEngineDown);
+  }
   EXPECT_EQ(late.Get(rm::kGetEqual, "1001"), 0) << "and connects again when it answers";
 
   rm::UseBackend(std::make_unique<rm::SqliteBackend>());
   qunsetenv("VEK_DATABASE");
+}
+
+// A write sent to a server that then stalls past the call's deadline: the call answers 20,
+// and when the server goes on it must not carry the write out after all, or a program that
+// read again and wrote again would count twice.
+TEST(PgServerGone, AWriteAnswered20NeverTakesEffectLater) {
+  if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+  PrivateServer server;
+  std::string why;
+  ASSERT_TRUE(server.Start(&why)) << "cannot start a database server: " << why;
+  test::Workstation ws;
+  qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
+  rm::UseBackend(std::make_unique<rm::PgBackend>(server.conninfo()));
+  ws.CreateDataFile(kPath, 20, 4, {"C001 0", "D001 0"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  // Each write once before, so that its statement is prepared: the stalled call then sends
+  // the write itself.
+  ASSERT_EQ(ch.Insert(ch.Padded("B001 0")), 0);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "D001"), 0);
+  ASSERT_EQ(ch.Update(ch.Padded("D001 0")), 0);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "C001"), 0);
+
+  struct Write {
+    const char* what;
+    std::function<short()> call;
+  } const writes[] = {
+      {"update", [&] { return ch.Update(ch.Padded("C001 1")); }},
+      {"insert", [&] { return ch.Insert(ch.Padded("E001 1")); }},
+  };
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.what);
+    {
+      Stalled stalled(server.Processes());
+      EXPECT_EQ(w.call(), rm::status::kEngineDown);
+    }
+    // The stalled session has its turn now; once it has ended, the server has read all that
+    // was sent on it.
+    std::unique_ptr<rm::PgConnection> db;
+    ASSERT_EQ(rm::PgConnection::Connect(server.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
+    std::int64_t others = -1;
+    for (int i = 0; i < 300 && others != 0; ++i) {
+      rm::PgResult r;
+      ASSERT_EQ(db->Run({}, "SELECT count(*) FROM pg_stat_activity WHERE backend_type = 'client backend'"
+                            " AND pid <> pg_backend_pid()", {}, &r), 0);
+      if ((others = r.int64(0, 0)) != 0) QThread::msleep(50);
+    }
+    EXPECT_EQ(others, 0) << "the session of the call answered 20 has ended";
+    ASSERT_EQ(ch.Open(kPath), 0) << "the next call starts a fresh session";
+    ch.Get(rm::kGetEqual, "C001");
+  }
+  BtrChannel check;
+  ASSERT_EQ(check.Open(kPath), 0);
+  ASSERT_EQ(check.Get(rm::kGetEqual, "C001"), 0);
+  EXPECT_EQ(check.Record(), check.Padded("C001 0")) << "the update answered 20 did not land later";
+  EXPECT_EQ(check.Get(rm::kGetEqual, "E001"), rm::status::kKeyNotFound) << "nor the insert";
+
+  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+  qunsetenv("VEK_DATABASE");
+}
+
+// Ports on this machine that take a connection and never answer: however the connection
+// string sets libpq's timeout, and however many hosts it lists, a call ends by its deadline.
+TEST(PgDeadline, ACallEndsByItsDeadlineWhateverTheConnectionStringSays) {
+  test::Workstation ws;
+  int ports[3] = {};
+  int listeners[3];
+  for (int i = 0; i < 3; ++i) listeners[i] = test::sink::Listen(ports[i]);
+  const auto port = [&](int i) { return std::to_string(ports[i]); };
+  struct Case {
+    const char* what;
+    std::string conninfo;
+  } const cases[] = {
+      {"no connect timeout", "host=127.0.0.1 port=" + port(0) + " connect_timeout=0 dbname=x user=x"},
+      {"a longer connect timeout", "host=127.0.0.1 port=" + port(1) + " connect_timeout=30 dbname=x user=x"},
+      {"three hosts", "host=127.0.0.1,127.0.0.1,127.0.0.1 port=" + port(0) + "," + port(1) + "," + port(2) +
+                          " connect_timeout=4 dbname=x user=x"},
+  };
+  test::Watchdog watchdog(std::chrono::seconds(45));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rm::UseBackend(std::make_unique<rm::PgBackend>(c.conninfo));
+    BtrChannel ch;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(watchdog.Run(c.what, [&] { return ch.Open(kPath); }), rm::status::kEngineDown);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+  }
+  // A silent host first does not keep the server listed after it from being reached.
+  if (std::string server = test::TestServer(); server.rfind("host=", 0) == 0) {
+    server.replace(0, 5, "host=127.0.0.1,");
+    rm::UseBackend(std::make_unique<rm::PgBackend>(server + " port=" + port(0) + ",5432"));
+    BtrChannel ch;
+    EXPECT_NE(watchdog.Run("a silent host, then the server", [&] { return ch.Open(kPath); }),
+              rm::status::kEngineDown);
+  }
+  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+  for (int fd : listeners) ::close(fd);
+}
+
+TEST_F(ServerBackend, WhyAConnectionFailedIsLoggedWithThePasswordMasked) {
+  const QString log = ws_.Host("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG");
+  // A role the server does not know, and a string whose password holds a blank, which
+  // leaves the rest of the password as a word of its own.
+  const std::string unknownRole = backend_.conninfo() + " user=nosuchrole password=Hemlig1";
+  const std::string malformed = backend_.conninfo() + " password=abc sekret7";
+  for (const std::string& conninfo : {unknownRole, malformed}) {
+    rm::UseBackend(std::make_unique<rm::PgBackend>(conninfo));
+    BtrChannel ch;
+    EXPECT_EQ(ch.Open(kPath), rm::status::kEngineDown);
+  }
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the reasons are in " << log.toStdString();
+  const QString text = QString::fromLatin1(f.readAll());
+  EXPECT_TRUE(text.contains("role \"nosuchrole\" does not exist")) << text.toStdString();
+  EXPECT_TRUE(text.contains("missing \"=\" after \"****\"")) << text.toStdString();
+  for (const char* secret : {"Hemlig1", "sekret7", "abc"}) EXPECT_FALSE(text.contains(secret)) << secret;
+
+  // vekdb says why too, with the password masked.
+  QProcess vekdb;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VEK_DATABASE", QString::fromStdString(malformed));
+  vekdb.setProcessEnvironment(env);
+  vekdb.start(VEKDB, {"stat", kPath});
+  ASSERT_TRUE(vekdb.waitForFinished(60000));
+  const QString err = QString::fromUtf8(vekdb.readAllStandardError());
+  EXPECT_EQ(vekdb.exitCode(), 1);
+  EXPECT_TRUE(err.contains("cannot be reached")) << err.toStdString();
+  for (const char* secret : {"sekret7", "abc"}) EXPECT_FALSE(err.contains(secret)) << err.toStdString();
+}
+
+// A copy killed while it sends its records leaves no table behind: the same copy can simply
+// be run again.
+TEST_F(ServerBackend, AnInterruptedCopyLeavesNothingBehind) {
+  QByteArray lines;
+  constexpr int kRecords = 100000;
+  for (int i = 0; i < kRecords; ++i) lines += QByteArray::number(100000 + i) + " " + QByteArray(110, 'x') + "\n";
+  const QString input = ws_.Root() + "/input.txt";
+  QFile f(input);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(lines);
+  f.close();
+  QProcessEnvironment folderOnly = QProcessEnvironment::systemEnvironment();
+  folderOnly.remove("VEK_DATABASE");
+  const auto vekdb = [](const QStringList& args, const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(VEKDB, args);
+    p.waitForFinished(120000);
+    return Result{p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+  };
+  ASSERT_EQ(vekdb({"create", kPath, "--record-length", "120", "--key-length", "6"}, folderOnly).exit, 0);
+  ASSERT_EQ(vekdb({"load", kPath, input}, folderOnly).exit, 0);
+
+  // The copy is known on the server by a name of its own, and killed once it sends records.
+  const QString name = QString("vekdb_copy_%1").arg(::getpid());
+  QProcessEnvironment named = QProcessEnvironment::systemEnvironment();
+  named.insert("VEK_DATABASE", QString::fromStdString(backend_.conninfo()) + " application_name=" + name);
+  QProcess copy;
+  copy.setProcessEnvironment(named);
+  copy.start(VEKDB, {"copy", kPath, "--to", "database"});
+  ASSERT_TRUE(copy.waitForStarted());
+  std::unique_ptr<rm::PgConnection> db;
+  std::string why;
+  ASSERT_EQ(rm::PgConnection::Connect(test::TestServer(), std::chrono::seconds(10), &db, &why), 0) << why;
+  bool sending = false;
+  for (int i = 0; i < 60000 && !sending && copy.state() != QProcess::NotRunning; ++i) {
+    rm::PgResult r;
+    ASSERT_EQ(db->Run({}, "SELECT count(*) FROM pg_stat_activity WHERE application_name = $1"
+                          " AND query LIKE 'COPY%' AND state = 'active'",
+                      {rm::PgParam::Text(name.toStdString())}, &r), 0);
+    sending = r.int64(0, 0) > 0;
+    if (!sending) QThread::usleep(500);
+  }
+  ASSERT_TRUE(sending) << "the copy was seen sending its records";
+  ::kill(pid_t(copy.processId()), SIGKILL);
+  copy.waitForFinished();
+
+  const Result again = vekdb({"copy", kPath, "--to", "database"}, QProcessEnvironment::systemEnvironment());
+  EXPECT_EQ(again.exit, 0) << again.err.toStdString();
+  EXPECT_EQ(again.out, QString("%1: %2 records copied to the database\n").arg(kPath).arg(kRecords).toUtf8());
 }
 
 TEST_F(ServerBackend, VekdbCopiesAFileIntoTheDatabaseAndBack) {

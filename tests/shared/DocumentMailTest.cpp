@@ -235,4 +235,37 @@ TEST_F(DocumentMailTest, AScriptThatDoesNotStartIsNeverConfirmed) {
   for (const ShownDialog& d : Shown()) EXPECT_NE(d.kind, DialogKind::Timed);
 }
 
+// A line break in a header value, also one an encoded word of the subject only brings out
+// when decoded, would write a header of the caller's choice (a Bcc): the script refuses the
+// mail with its code for wrong arguments, and nothing reaches the server.
+TEST_F(DocumentMailTest, TheMailScriptRefusesALineBreakInAnyHeader) {
+  SmtpSink sink;
+  const QString attachment = ws->Root() + "/evil\nBcc: x@example.org.xml";
+  QFile(attachment).open(QIODevice::WriteOnly);
+  struct Case {
+    const char* what;
+    QString recipient, attachment, subject, from;
+  } const cases[] = {
+      {"recipient", "kund@kunden.se\r\nBcc: x@example.org", "", "Hej", ""},
+      {"subject", "kund@kunden.se", "", "Hej\nBcc: x@example.org", ""},
+      {"encoded subject", "kund@kunden.se", "", "=?utf-8?q?Hej=0D=0ABcc=3A_x=40example=2Eorg?=", ""},
+      {"sender", "kund@kunden.se", "", "Hej", "vek@localhost\nBcc: x@example.org"},
+      {"attachment name", "kund@kunden.se", attachment, "Hej", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QProcess py;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VEK_SMTP_PORT", QString::number(sink.Port()));
+    if (!c.from.isEmpty()) env.insert("VEK_SMTP_FROM", c.from);
+    py.setProcessEnvironment(env);
+    py.start("python3", {VEK_MAIL_SCRIPT, c.recipient, c.attachment, c.subject, "Text", "N"});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    const QString err = QString::fromUtf8(py.readAllStandardError());
+    EXPECT_EQ(py.exitCode(), 2) << err.toStdString();
+    EXPECT_FALSE(err.contains("Traceback")) << err.toStdString();
+  }
+  EXPECT_TRUE(sink.Mails().isEmpty());
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "frame/AUTOMORE.h"
 #include "frame/FrameState.h"
 #include "platform/HostPath.h"
 #include "shared/GETSETUP.h"
@@ -121,6 +123,25 @@ TEST_F(ScriptRunnerTest, ACrashedOrHangingScriptIsAFailure) {
   std::tie(code, status) = Run();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(code, kScriptTimedOut);
+}
+
+// A script that takes its time does not freeze the form: its events go on (a timer fires
+// during the wait), the status line says what it waits for, and shows its text again after.
+TEST_F(ScriptRunnerTest, TheFormGoesOnWhileItsScriptRuns) {
+  SetStatusLine("Tryck SKICKA!", 0x800000, 0xC0FFFF);
+  Script("time.sleep(1.5)");
+  bool tickedDuringTheWait = false;
+  QString shownDuringTheWait;
+  QObject context;  // the timer ends with the test
+  QTimer::singleShot(200, &context, [&] {
+    tickedDuringTheWait = true;
+    shownDuringTheWait = StatusText();
+  });
+  const auto [code, status] = Run();
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(tickedDuringTheWait);
+  EXPECT_EQ(shownDuringTheWait, QString::fromUtf8("Bara VÄNTA på PYTHON-funktionen 'C:\\WINNOLT\\PYCODES\\PROBE.PY'!"));
+  EXPECT_EQ(StatusText(), "Tryck SKICKA!");
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ dump    writes the records in key order, one per line ended by LF, as code page 
 stat    prints the record length, key length, page size and number of records.
 check   checks the file's structure and every record; prints "ok" or the fault.
 copy    copies the file from the workstation's folder into the database of VEK_DATABASE
-        (--to database) or back (--to folder), with its lengths and all its records. The
-        copy is refused when the file exists at the other side already.
+        (--to database) or back (--to folder), with its lengths and all its records, all
+        or nothing: a copy that fails or is interrupted leaves nothing at the other side.
+        The copy is refused when the file exists at the other side already.
 
 Exit status: 0 done, 1 refused or failed, 2 wrong usage.
 )";
@@ -269,10 +270,8 @@ int Copy(const Arguments& a) {
   if (!vek::rm::StatDataFile(path, &info, &error, source) ||
       !vek::rm::DumpRecords(path, &records, &error, source))
     return Fail(error);
-  if (!vek::rm::CreateDataFile(path, info.recordLength, info.keyLength, &error, info.pageSize, target))
-    return Fail(error);
-  if (!records.isEmpty() && !vek::rm::LoadRecords(path, records, &error, target))
-    return Fail(error + " (the file at the " + to + " side is there, empty)");
+  // One step: an interrupted copy leaves nothing at the other side, so it can simply be run again.
+  if (!vek::rm::CreateDataFile(path, info, records, &error, target)) return Fail(error);
   Print(stdout, QString("%1: %2 records copied to the %3").arg(path).arg(records.size()).arg(to));
   return 0;
 }

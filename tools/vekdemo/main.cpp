@@ -18,6 +18,13 @@ int main(int argc, char** argv) {
   qputenv("VEK_ROOT", root.toLocal8Bit());
   for (const char* d : {"A", "B", "C", "D", "E", "F", "G"}) qunsetenv((QByteArray("VEK_DRIVE_") + d).constData());
   qputenv("SystemDrive", "C:");
+  // The demo's data files are made in the workstation's folders; a database named for the
+  // programs is left alone (vekdb copy moves files into it).
+  if (!qEnvironmentVariableIsEmpty("VEK_DATABASE")) {
+    std::printf("vekdemo: VEK_DATABASE is set, but the demo workstation is built in its folders only; "
+                "start the demo without VEK_DATABASE\n");
+    qunsetenv("VEK_DATABASE");
+  }
   QString error;
   if (!vek::demo::BuildDemoWorkstation(QString::fromLocal8Bit(argv[2]), &error)) {
     std::fprintf(stderr, "vekdemo: %s\n", error.toLocal8Bit().constData());
