@@ -1,8 +1,8 @@
-// The customer-delivery print of a specification of about 2,000 packages (some 50 pages) on
-// the PDF printer: the printing alone (head, product headings, package lines, group totals
-// and summary from data in memory, to the finished PDF), the write-backs alone (the run's
-// locked reads and updates of positions and packages), and the whole run from [OK], timed
-// apart. Goal: the printing well under 2 s.
+// The customer-delivery print of a specification of 2,000 packages (35 pages) on the PDF
+// printer: the printing alone (head, product headings, package lines, group totals and
+// summary from data in memory, to the finished PDF), the write-backs alone (the run's locked
+// reads and updates of positions and packages), and the whole run from [OK], timed apart.
+// Goal: the printing well under 2 s. Ends with the pages printed beside the 35 it claims.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -45,6 +45,12 @@ using vek::bench::Fail;
 using namespace vek;
 
 constexpr int kPackages = 2000;
+constexpr int kClaimedPages = 35;
+
+int& PrintedPages() {
+  static int pages = 0;
+  return pages;
+}
 const QString kSpec = "009900";
 const char* const kThickness[] = {" 22.0", " 25.0", " 32.0", " 45.0", " 50.0"};
 const char* const kWidth[] = {"100.0", "125.0", "150.0", "175.0"};
@@ -218,6 +224,7 @@ void BM_Printing(benchmark::State& state) {
     if (status != 0) state.SkipWithError("printing failed");
   }
   state.counters["pages"] = pages;
+  PrintedPages() = pages;
   Stop(form);
 }
 
@@ -267,4 +274,9 @@ BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  const int result = vek::bench::RunFormBenchmarks(argc, argv);
+  std::printf("\npages printed %d, claimed %d: %s\n", PrintedPages(), kClaimedPages,
+              PrintedPages() == kClaimedPages ? "as claimed" : "NOT as claimed");
+  return result;
+}

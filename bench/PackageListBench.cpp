@@ -15,19 +15,17 @@
 #include <memory>
 
 #include "bench/FormBench.h"
+#include "bench/PackageStock.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/BTRCHANL.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
-#include "platform/CodePage.h"
-#include "platform/FixedText.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "programs/VEK000PL/GRIDINIT.h"
 #include "programs/VEK000PL/MASTER.h"
 #include "records/WUT/PackageRecord.h"
-#include "records/WUT/PackageSortIndexRecord.h"
 #include "records/WUT/WUT_PSML.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
@@ -36,32 +34,6 @@ namespace {
 using namespace vek;
 
 constexpr int kPackages = 10000;
-
-QString Number(int i) { return QString("%1").arg(i, 6, 10, QChar('0')); }
-
-QString PackageText(int i) {
-  QString r(kPackageRecordLength, QChar(' '));
-  Put(r, 1, 13, "001" + Number(i) + "    ");
-  Put(r, 22, 2, "SV");
-  Put(r, 29, 6, "004711");
-  Put(r, 35, 30, "F02025  100  022.0095.0PAN1218");
-  Put(r, 187, 1, i % 2 ? "J" : "N");
-  Put(r, 369, 6, QString::number(60 + i % 50).rightJustified(6));
-  Put(r, 375, 8, "  270.00");
-  Put(r, 383, 6, " 1.350");
-  Put(r, 389, 6, " 30.00");
-  Put(r, 421, 4, i % 5 ? "0000" : "4500");
-  Put(r, 440, 6, i % 4 == 1 ? "K00042" : "      ");
-  Put(r, 464, 1, "J");
-  Put(r, 466, 3, "NNN");
-  return r;
-}
-
-QString EntryText(int i) {
-  QString r(kPackageSortIndexRecordLength, QChar(' '));
-  Put(r, 1, 33, "001F02PAN12025  100  18" + Number(i) + "    ");
-  return r;
-}
 
 // A demo workstation whose store M holds 10,000 packages in stock, each with its sort-index
 // entry (the inserts of a first run are the engine's durable writes, timed elsewhere).
@@ -72,20 +44,7 @@ struct Workstation {
     QTemporaryDir noPrograms;
     QString error;
     if (!demo::BuildDemoWorkstation(noPrograms.path(), &error)) Fail(error);
-    QList<QByteArray> packages, entries;
-    for (int i = 1; i <= kPackages; ++i) {
-      packages << ToCp1252(PackageText(i));
-      entries << ToCp1252(EntryText(i));
-    }
-    for (const char* tail : {"\\WUT\\WUT-PSML.BTR", "\\WUT\\WUT-MLPS.BTR"}) {
-      const QString path = QString("D:\\VEKDATA") + tail;
-      QFile::remove(HostPath(path));
-      const bool index = QString(tail).contains("MLPS");
-      if (!rm::CreateDataFile(path, index ? kPackageSortIndexRecordLength : kPackageRecordLength,
-                              index ? kPackageSortIndexKeyLength : kPackageKeyLength, &error) ||
-          !rm::LoadRecords(path, index ? entries : packages, &error))
-        Fail(error);
-    }
+    if (!bench::FillStoreM(kPackages, &error)) Fail(error);
   }
   static void Fail(const QString& error) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -131,7 +90,7 @@ void BM_GridPartOfListing(benchmark::State& state) {
   rm::CreateDataFile("D:\\VEKDATA\\WUT\\WUT-PSML.BTR", kPackageRecordLength, kPackageKeyLength, &error);
   auto form = StartQuery();
   std::vector<QString> records;
-  for (int i = 1; i <= kPackages; ++i) records.push_back(PackageText(i));
+  for (int i = 1; i <= kPackages; ++i) records.push_back(bench::StockPackageText(i));
   for (auto _ : state) {
     form->VEK000PL_SetUpGrid();
     form->SetRowCounter(0);
@@ -148,7 +107,7 @@ void BM_GridPartOfListing(benchmark::State& state) {
   form.reset();
   // The packages back for the whole listing.
   QList<QByteArray> packages;
-  for (int i = 1; i <= kPackages; ++i) packages << ToCp1252(PackageText(i));
+  for (int i = 1; i <= kPackages; ++i) packages << ToCp1252(bench::StockPackageText(i));
   rm::LoadRecords("D:\\VEKDATA\\WUT\\WUT-PSML.BTR", packages, &error);
 }
 

@@ -1,8 +1,12 @@
-// Start of the menu VEK00000 beside a minimal Qt Widgets program, both started the same way
-// (a fresh process, the same platform plugin): the time from the start until the main form is
-// ready (the program prints "ready"), and the process's peak memory. The menu starts from its
-// hand-over file on a demo workstation, rewritten before every start. Ends with the ratio of
-// the medians and the menu's peak memory against the goals (1.5x, 60 MiB).
+// The start of three programs, each beside a minimal Qt Widgets program started the same way
+// (a fresh process, the same platform plugin, one right after the other, their order turning
+// each pair): the time from the start until the main form is shown and its events have run
+// (the program prints "ready"), the process's peak memory and the shared libraries it mapped.
+// On a demo workstation: the menu VEK00000 from its hand-over file, the linking VEK00106 on
+// note 01 of specification 000351, the package stock query VEK000PL on store M; then the
+// query on a store M of 10,000 packages, until its grid is filled. Ends with the median of
+// the pairs' ratios against the goal 1.5x, the 10,000 packages against 0.5 s and 60 MiB, and
+// the machine's load average (the pairs share it).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -10,41 +14,66 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/PackageStock.h"
+#include "bench/start/Probe.h"
+#include "frame/AUTOLOAD.h"
+#include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
+#include "platform/FixedText.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 extern char** environ;
 
 namespace {
 
-struct Sample {
+using namespace vek;
+
+constexpr int kStockPackages = 10000;
+
+// Where a start went, in milliseconds: until main (loading and linking the libraries),
+// the application object, making the form, loading it (the program's own start work) and
+// its first events and paint.
+constexpr int kStages = 5;
+const char* const kStageNames[kStages] = {"to main", "application", "form made", "form loaded", "shown"};
+
+struct Run {
   double milliseconds = 0;
   double peakMiB = 0;
+  int libraries = 0;
+  double stages[kStages] = {};
 };
-std::map<std::string, std::vector<Sample>>& Samples() {
-  static std::map<std::string, std::vector<Sample>> samples;
-  return samples;
+struct Pair {
+  Run program;
+  Run qt;
+};
+std::map<std::string, std::vector<Pair>>& Pairs() {
+  static std::map<std::string, std::vector<Pair>> pairs;
+  return pairs;
 }
 
 // Starts the program, waits for its "ready" line and its end; false when it failed.
-bool StartOnce(const char* program, Sample& sample) {
+bool StartOnce(const std::string& program, Run& run) {
   int out[2];
   if (pipe(out) != 0) return false;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* argv[] = {const_cast<char*>(program), nullptr};
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t pid = 0;
   const auto start = std::chrono::steady_clock::now();
-  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+  const long long startNs = bench::Now();
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned != 0) {
@@ -59,33 +88,76 @@ bool StartOnce(const char* program, Sample& sample) {
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  sample.milliseconds = std::chrono::duration<double, std::milli>(ready - start).count();
-  sample.peakMiB = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-  return line == "ready";
+  run.milliseconds = std::chrono::duration<double, std::milli>(ready - start).count();
+  run.peakMiB = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+  long long moments[kStages] = {};
+  if (std::sscanf(line.c_str(), "ready %d %lld %lld %lld %lld %lld", &run.libraries, &moments[0], &moments[1],
+                  &moments[2], &moments[3], &moments[4]) != 1 + kStages)
+    return false;
+  long long last = startNs;
+  for (int i = 0; i < kStages; ++i) {
+    run.stages[i] = double(moments[i] - last) / 1e6;
+    last = moments[i];
+  }
+  return true;
 }
 
-void Start(benchmark::State& state, const char* program, bool menu) {
+// The hand-over file a program starts from, written as its calling program writes it.
+void HandOver(const char* caller, const char* program, const QString& parameter, const QString& kind) {
+  ResetFrameState();
+  AUTOLOAD_SetProgramName(caller);
+  AUTOLOAD_InitGlobals();
+  LinkAreaRecord& r = LinkArea();
+  r.callingProgram = caller;
+  r.programToStart = program;
+  r.systemCode = "VEK";
+  r.userSignature = demo::kDemoSignature;
+  r.companyCode = demo::kDemoCompany;
+  r.parameter = Fit(parameter, 60);
+  r.parameterKind = kind;
+  short status = 0;
+  LINKAREA_Write(status);
+  ResetFrameState();
+}
+
+struct Case {
+  std::string name;
+  std::string program;               // the installed executable
+  std::function<bool()> handOver;    // before every start
+};
+
+// One pair an iteration; the program's time is the iteration's.
+void StartPairs(benchmark::State& state, const Case& c, const std::string& qt) {
+  bool programFirst = true;
   for (auto _ : state) {
-    if (menu) {
-      QString error;
-      if (!vek::demo::WriteMenuHandOver(&error)) {
-        state.SkipWithError(qPrintable(error));
-        return;
-      }
-    }
-    Sample sample;
-    if (!StartOnce(program, sample)) {
-      state.SkipWithError("the program did not get ready");
+    if (!c.handOver()) {
+      state.SkipWithError("the hand-over file cannot be written");
       return;
     }
-    state.SetIterationTime(sample.milliseconds / 1000.0);
-    Samples()[menu ? "menu" : "qt"].push_back(sample);
+    Pair pair;
+    const bool ok = programFirst ? StartOnce(c.program, pair.program) && StartOnce(qt, pair.qt)
+                                 : StartOnce(qt, pair.qt) && StartOnce(c.program, pair.program);
+    programFirst = !programFirst;
+    if (!ok) {
+      state.SkipWithError("a program did not get ready");
+      return;
+    }
+    state.SetIterationTime(pair.program.milliseconds / 1000.0);
+    Pairs()[c.name].push_back(pair);
   }
 }
 
 double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string LoadAverage() {
+  QFile f("/proc/loadavg");
+  if (!f.open(QIODevice::ReadOnly)) return "?";
+  return f.readLine().simplified().split(' ').mid(0, 3).join(' ').toStdString();
 }
 
 }  // namespace
@@ -96,34 +168,79 @@ int main(int argc, char** argv) {
   qputenv("VEK_ROOT", root.path().toLocal8Bit());
   qputenv("SystemDrive", "C:");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A runtime folder of their own, so neither program warns about a missing one.
+  QTemporaryDir runtime;
+  QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   QString error;
-  if (!vek::demo::BuildDemoWorkstation(VEK_BENCH_PROGRAMS, &error)) {
+  if (!demo::BuildDemoWorkstation(VEK_BENCH_PROGRAMS, &error)) {
     std::fprintf(stderr, "demo workstation: %s\n", qPrintable(error));
     return 1;
   }
-  const std::string menu = (root.path() + "/C/VEKPROG/VEK/VEK00000.EXE").toStdString();
+  const std::string folder = (root.path() + "/C/VEKPROG/VEK/").toStdString();
   static const std::string qt = VEK_BENCH_QTPROBE;
-  // Turns about: the two programs alternate, so that both meet the same machine.
-  for (int round = 0; round < 2; ++round) {
-    benchmark::RegisterBenchmark(("StartMenu/" + std::to_string(round)).c_str(),
-                                 [menu](benchmark::State& s) { Start(s, menu.c_str(), true); })
-        ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("StartMinimalQt/" + std::to_string(round)).c_str(),
-                                 [](benchmark::State& s) { Start(s, qt.c_str(), false); })
+  auto storeM = [] {
+    HandOver("VEK000VP", "VEK000PL", QString(), "M");
+    return true;
+  };
+  static const std::vector<Case> cases = {
+      {"VEK00000 menu", folder + "VEK00000.EXE", [] {
+         QString why;
+         return demo::WriteMenuHandOver(&why);
+       }},
+      {"VEK00106 000351-01", folder + "VEK00106.EXE",
+       [] {
+         HandOver("VEK00105", "VEK00106", "00035101", QString());
+         return true;
+       }},
+      {"VEK000PL store M", folder + "VEK000PL.EXE", storeM},
+      {"VEK000PL 10,000 packages", folder + "VEK000PL.EXE", storeM},
+  };
+  const std::string loadBefore = LoadAverage();
+  benchmark::Initialize(&argc, argv);
+  // Store M gets its 10,000 packages after the three starts on the demo data.
+  for (size_t i = 0; i < cases.size(); ++i) {
+    benchmark::RegisterBenchmark(("Start/" + cases[i].name).c_str(),
+                                 [i, &error](benchmark::State& s) {
+                                   if (i == 3 && !bench::FillStoreM(kStockPackages, &error)) {
+                                     s.SkipWithError(qPrintable(error));
+                                     return;
+                                   }
+                                   StartPairs(s, cases[i], qt);
+                                 })
         ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
   }
-  benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  std::vector<double> menuMs, qtMs, menuMiB, qtMiB;
-  for (const Sample& s : Samples()["menu"]) menuMs.push_back(s.milliseconds), menuMiB.push_back(s.peakMiB);
-  for (const Sample& s : Samples()["qt"]) qtMs.push_back(s.milliseconds), qtMiB.push_back(s.peakMiB);
-  const double ratio = Median(qtMs) > 0 ? Median(menuMs) / Median(qtMs) : 0;
-  const double peak = menuMiB.empty() ? 0 : *std::max_element(menuMiB.begin(), menuMiB.end());
-  std::printf("\nstart until ready (median of %zu)  menu %.1f ms  minimal Qt %.1f ms  ratio %.2f  goal 1.5x %s\n",
-              menuMs.size(), Median(menuMs), Median(qtMs), ratio, ratio <= 1.5 ? "met" : "MISSED");
-  std::printf("peak memory  menu %.1f MiB  minimal Qt %.1f MiB  goal < 60 MiB %s\n", peak,
-              qtMiB.empty() ? 0 : *std::max_element(qtMiB.begin(), qtMiB.end()), peak < 60 ? "met" : "MISSED");
+  std::printf("\nstart until the form is shown, median of each program's pairs beside a minimal Qt program\n");
+  std::printf("%-26s %6s %10s %10s %7s %9s %10s\n", "", "pairs", "program", "minimal Qt", "ratio", "peak", "libraries");
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::vector<Pair>& pairs = Pairs()[cases[i].name];
+    if (pairs.empty()) continue;
+    std::vector<double> ms, qtMs, ratios, peaks;
+    for (const Pair& p : pairs) {
+      ms.push_back(p.program.milliseconds);
+      qtMs.push_back(p.qt.milliseconds);
+      ratios.push_back(p.program.milliseconds / p.qt.milliseconds);
+      peaks.push_back(p.program.peakMiB);
+    }
+    const double ratio = Median(ratios);
+    const double peak = *std::max_element(peaks.begin(), peaks.end());
+    std::printf("%-26s %6zu %7.1f ms %7.1f ms %6.2fx %5.1f MiB %5d (%d)", cases[i].name.c_str(), pairs.size(),
+                Median(ms), Median(qtMs), ratio, peak, pairs.front().program.libraries, pairs.front().qt.libraries);
+    if (i < 3) std::printf("  goal 1.5x %s\n", ratio <= 1.5 ? "met" : "MISSED");
+    else std::printf("  goal < 500 ms, < 60 MiB %s\n", Median(ms) < 500 && peak < 60 ? "met" : "MISSED");
+    // The medians of the stages, program beside minimal Qt.
+    std::printf("%-26s", "  where it went (ms)");
+    for (int k = 0; k < kStages; ++k) {
+      std::vector<double> a, b;
+      for (const Pair& p : pairs) a.push_back(p.program.stages[k]), b.push_back(p.qt.stages[k]);
+      std::printf("  %s %.1f/%.1f", kStageNames[k], Median(a), Median(b));
+    }
+    std::printf("\n");
+  }
+  std::printf("load average (1, 5, 15 min) %s before, %s after, on %ld processors\n", loadBefore.c_str(),
+              LoadAverage().c_str(), sysconf(_SC_NPROCESSORS_ONLN));
   return 0;
 }

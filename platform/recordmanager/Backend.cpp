@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <QtGlobal>
 #include <cstdlib>
 
-#include "platform/recordmanager/PgBackend.h"
-#include "platform/recordmanager/PgConnection.h"
+#include "platform/recordmanager/ServerModule.h"
 #include "platform/recordmanager/SqliteBackend.h"
 #include "platform/recordmanager/Status.h"
 
@@ -14,7 +14,12 @@ namespace {
 
 // The workstation's choice: the database named by VEK_DATABASE, else its own folder.
 std::unique_ptr<Backend> MakeDefault() {
-  if (const std::string db = ServerDatabase(); !db.empty()) return std::make_unique<PgBackend>(db);
+  if (const std::string db = ServerDatabase(); !db.empty()) {
+    QString why;
+    if (const ServerModuleEntries* server = ServerModule(&why)) return server->makeBackend(db);
+    qWarning("%s", qPrintable(why));
+    return std::make_unique<UnavailableBackend>();
+  }
   if (sqlite3_initialize() != SQLITE_OK) return std::make_unique<UnavailableBackend>();
   return std::make_unique<SqliteBackend>();
 }

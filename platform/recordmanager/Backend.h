@@ -52,9 +52,9 @@ class Backend {
   virtual short Unlock(Handle handle) = 0;
 };
 
-// The backend BTRCALL serves: the PostgreSQL backend when VEK_DATABASE holds a connection
-// string, else the SQLite backend, or one answering 20 to every call when the storage layer
-// failed to initialise. Created on first use and kept to the process's end, which resets it
+// The backend BTRCALL serves: the PostgreSQL backend (loaded from its module, ServerModule.h)
+// when VEK_DATABASE holds a connection string, else the SQLite backend, or one answering 20
+// to every call when the storage layer failed to initialise or the module cannot be loaded. Created on first use and kept to the process's end, which resets it
 // (every file closed, every lock released).
 Backend& ActiveBackend();
 // Puts another backend in place (a server backend, or a test's); the old one is reset and

@@ -13,11 +13,6 @@
 
 namespace vek::rm {
 
-std::string ServerDatabase() {
-  const char* db = std::getenv("VEK_DATABASE");
-  return db ? std::string(db) : std::string();
-}
-
 PgResult::~PgResult() { PQclear(r_); }
 
 PgResult& PgResult::operator=(PgResult&& o) noexcept {

@@ -10,8 +10,7 @@
 #include "platform/CodePage.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/DataFile.h"
-#include "platform/recordmanager/PgConnection.h"
-#include "platform/recordmanager/PgStore.h"
+#include "platform/recordmanager/ServerModule.h"
 #include "platform/recordmanager/Status.h"
 
 namespace vek::rm {
@@ -54,15 +53,18 @@ std::unique_ptr<DataFile> OpenForAdmin(const QString& path, QString* error) {
   return file;
 }
 
-// The connection string of the database to use, empty for the folders. A database asked
-// for and not set is an error.
-bool Database(Where where, std::string* conninfo, QString* error) {
+// The connection string of the database to use, empty for the folders, and the module
+// that serves it. A database asked for and not set is an error, as is a module that cannot
+// be loaded.
+bool Database(Where where, std::string* conninfo, const ServerModuleEntries** server, QString* error) {
   *conninfo = where == Where::kFolder ? std::string() : ServerDatabase();
   if (where == Where::kDatabase && conninfo->empty()) {
     *error = "VEK_DATABASE names no database";
     return false;
   }
-  return true;
+  if (conninfo->empty()) return true;
+  *server = ServerModule(error);
+  return *server != nullptr;
 }
 
 }  // namespace
@@ -70,8 +72,9 @@ bool Database(Where where, std::string* conninfo, QString* error) {
 bool CreateDataFile(const QString& path, int recordLength, int keyLength, QString* error,
                     int pageSize, Where where) {
   std::string db;
-  if (!Database(where, &db, error)) return false;
-  if (!db.empty()) return PgCreateDataFile(db, path, recordLength, keyLength, pageSize, error);
+  const ServerModuleEntries* server = nullptr;
+  if (!Database(where, &db, &server, error)) return false;
+  if (!db.empty()) return server->createDataFile(db, path, recordLength, keyLength, pageSize, error);
   const std::string host = HostBytes(path);
   if (host.empty()) {
     *error = path + ": not a usable path";
@@ -105,8 +108,9 @@ bool CreateDataFile(const QString& path, const FileInfo& info, const QList<QByte
 
 bool StatDataFile(const QString& path, FileInfo* info, QString* error, Where where) {
   std::string db;
-  if (!Database(where, &db, error)) return false;
-  if (!db.empty()) return PgStatDataFile(db, path, info, error);
+  const ServerModuleEntries* server = nullptr;
+  if (!Database(where, &db, &server, error)) return false;
+  if (!db.empty()) return server->statDataFile(db, path, info, error);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
   info->recordLength = file->recordLength();
@@ -124,8 +128,9 @@ bool StatDataFile(const QString& path, FileInfo* info, QString* error, Where whe
 bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString* error,
                  Where where) {
   std::string db;
-  if (!Database(where, &db, error)) return false;
-  if (!db.empty()) return PgLoadRecords(db, path, records, error);
+  const ServerModuleEntries* server = nullptr;
+  if (!Database(where, &db, &server, error)) return false;
+  if (!db.empty()) return server->loadRecords(db, path, records, error);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
   std::vector<std::string_view> views;
@@ -139,8 +144,9 @@ bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString*
 
 bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error, Where where) {
   std::string db;
-  if (!Database(where, &db, error)) return false;
-  if (!db.empty()) return PgDumpRecords(db, path, records, error);
+  const ServerModuleEntries* server = nullptr;
+  if (!Database(where, &db, &server, error)) return false;
+  if (!db.empty()) return server->dumpRecords(db, path, records, error);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
   records->clear();
@@ -154,8 +160,9 @@ bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error
 
 bool CheckDataFile(const QString& path, QString* error, Where where) {
   std::string db;
-  if (!Database(where, &db, error)) return false;
-  if (!db.empty()) return PgCheckDataFile(db, path, error);
+  const ServerModuleEntries* server = nullptr;
+  if (!Database(where, &db, &server, error)) return false;
+  if (!db.empty()) return server->checkDataFile(db, path, error);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
   std::string problem;

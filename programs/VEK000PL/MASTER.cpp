@@ -1,6 +1,7 @@
 #include "programs/VEK000PL/MASTER.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QFont>
 
 #include "frame/AUTOLOAD.h"
@@ -251,6 +252,12 @@ void MASTER::ListPackages(const StoreChoice& store, short& status) {
   const PackageStoreOps& ops = StoreOps(store.store);
   const QString company = Fit(LinkArea().companyCode, 3);
   readKey_ = company + QString(10, QChar(' '));
+  struct Execution {
+    QString name;
+    bool variants = false;  // registered, with variants
+  };
+  QHash<QString, Execution> executions;
+  QHash<QString, QString> variants;
   for (;;) {
     BTRSUBIO_ReadNext(readKey_, store.packageChannel, 1, status);
     if (status > 0) break;
@@ -270,17 +277,31 @@ void MASTER::ListPackages(const StoreChoice& store, short& status) {
       short entry = 1;
       store.ensureEntry(store.indexChannel, entry);
       if (entry == 0) {
-        QString species = p.speciesCode;
-        QString execution = p.executionCode;
-        short language = 0;
-        WUTLUFKD_ReadExecutionName(kExecutionChannel, species, execution, executionName_, language);
-        // An unregistered execution leaves the last execution read in memory: its variant
-        // switch says nothing about this package.
-        const bool executionFound = CallBlock().operation == 0;
+        // A store holds few products: each execution and variant is read once a listing.
+        const QString executionKey = p.speciesCode + QChar('/') + p.executionCode;
+        auto known = executions.find(executionKey);
+        if (known == executions.end()) {
+          QString species = p.speciesCode;
+          QString execution = p.executionCode;
+          short language = 0;
+          WUTLUFKD_ReadExecutionName(kExecutionChannel, species, execution, executionName_, language);
+          // An unregistered execution leaves the last execution read in memory: its variant
+          // switch says nothing about this package.
+          const bool executionFound = CallBlock().operation == 0;
+          known = executions.insert(executionKey, {executionName_, executionFound && WutUfkd().variantFlag == "J"});
+        }
+        executionName_ = known->name;
         variantName_.clear();
-        if (executionFound && WutUfkd().variantFlag == "J") {
-          QString variant = p.executionCode.right(2);
-          WUTLVAKD_ReadVariantName(kVariantChannel, variant, variantName_, language);
+        if (known->variants) {
+          const QString variantKey = p.executionCode.right(2);
+          auto name = variants.find(variantKey);
+          if (name == variants.end()) {
+            QString variant = variantKey;
+            short language = 0;
+            WUTLVAKD_ReadVariantName(kVariantChannel, variant, variantName_, language);
+            name = variants.insert(variantKey, variantName_);
+          }
+          variantName_ = *name;
         }
         VEK000PL_FillGridRow();
         GRIDINIT_ShadeTenthRow();
