@@ -175,8 +175,8 @@ MASTER::MASTER() : MainForm("VEK000LA", 11760 + kFormFrameWidthTwips, 8220 + kFo
   Caption(this, "Längderna       :", 3465, 1440, 1400);
   Caption(this, "1-42", 4860, 1485, 600);
   Caption(this, "(1800-5900 mm)", 3420, 1800, 2000);
-  Caption(this, "+100", 7650, 1095, 700);
-  Caption(this, "+200", 8595, 1095, 700);
+  Caption(this, "+100", 7650, 1065, 700);
+  Caption(this, "+200", 8595, 1065, 700);
   for (int r = 1; r <= 14; ++r) {
     LblLangd[r - 1] = DataLabel(this, QString("LblLangd_%1").arg(r), 5490, 1420 + 450 * (r - 1), 915, kPadGrey);
     LblLangd[r - 1]->setAlignment(Qt::AlignCenter);
