@@ -101,7 +101,7 @@ QLabel* DataLabel(QWidget* parent, const QString& name, int left, int top, int w
 QLineEdit* TextBox(QWidget* parent, const QString& name, int left, int top, int width, int maxLength) {
   auto* t = new QLineEdit(parent);
   t->setObjectName(name);
-  t->setFont(QFont("Courier New", 18, QFont::Bold));
+  t->setFont(QFont("Courier New", 17, QFont::Bold));
   t->setMaxLength(maxLength);
   SetTwipsGeometry(t, left, top, width, 465);
   return t;

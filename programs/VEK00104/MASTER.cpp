@@ -162,7 +162,7 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   CboTerm = MakeList(this, "CboTerm", 2000, 3760, 3600);
   MakeLabel(this, nullptr, "Godskrav:", 120, 4300, 1800);
   TxtGkrav = MakeReadOnlyText(this, "TxtGkrav", 1, 2000, 4260, 450);
-  TxtGtext = MakeReadOnlyText(this, "TxtGtext", 41, 2500, 4260, 6000);
+  TxtGtext = MakeReadOnlyText(this, "TxtGtext", 41, 2500, 4260, 6030);
   TxtLevid = MakeReadOnlyText(this, "TxtLevid", 25, 2000, 4760, 3690);
   // Only a caption: the identity is given through [Märkning].
   QPushButton* hint = MakeButton(this, nullptr, U("Tryck på Märk- ningsKnappen\nför LeveransIdentitet"), 5700, 4700,

@@ -181,7 +181,7 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
   MakeLabel(this, nullptr, "Varubelopp:", 120, 2520, 1600);
   for (int i = 0; i < 3; ++i)
     LblBlpp[i] = MakeLabel(this, QString("LblBlpp(%1)").arg(i + 1).toLatin1().constData(), QString(),
-                           1730 + 2000 * i, 2520, 1950);
+                           1730 + 2050 * i, 2520, 2025);
   TxtNmmr = MakeField(this, "TxtNmmr", 3, 120, 2950, 700);
   CboNmmr = new QComboBox(this);
   CboNmmr->setObjectName("CboNmmr");

@@ -265,7 +265,7 @@ void FillWidest(QWidget* form, const QMap<QString, QString>& values) {
       continue;
     }
     auto* e = qobject_cast<QLineEdit*>(w);
-    if (e && e->text().isEmpty() && !qobject_cast<QComboBox*>(e->parentWidget()) && e->maxLength() <= 40)
+    if (e && e->text().isEmpty() && !qobject_cast<QComboBox*>(e->parentWidget()) && e->maxLength() <= 80)
       e->setText(Digits(e->maxLength()));
   }
 }

@@ -14,7 +14,7 @@ namespace vek::test {
 
 // Fills the form before the check: each control named in values gets that text (a label, a
 // button, a line edit or an editable combo box's edit text); an empty line edit without a
-// value gets its maximum length in digits when that is a field's width (up to 40).
+// value gets its maximum length in digits when that is a field's width (up to 80).
 void FillWidest(QWidget* form, const QMap<QString, QString>& values);
 
 // The findings, one line each, naming the form, the controls and the pixel figures.

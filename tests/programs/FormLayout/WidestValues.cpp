@@ -7,24 +7,29 @@
 namespace vek::test {
 
 QMap<QString, QString> WidestValues(const QString& formName) {
-  Q_UNUSED(formName);
-  return {};
+  // Invoice amounts: 11 digits and 2 decimals; exchange rates: 2 digits and 4 decimals.
+  const QString amount = Digits(11) + "." + Digits(2);
+  const QString rate = Digits(2) + "." + Digits(4);
+  static const QMap<QString, QMap<QString, QString>> forms = {
+      // The package change's code boxes: suffix, quality, execution, moisture.
+      {"VEK000VP", {{"CboSfix", Digits(4)}, {"CboKtkd", Digits(2)}, {"CboUfkd", Digits(5)}, {"CboFtkd", Digits(2)}}},
+      {"VEK00209", {{"LblKurs", rate}}},
+      {"VEK00603", {{"LblBlpp(1)", amount}, {"LblBlpp(2)", amount}, {"LblBlpp(3)", amount}, {"LblGrupp", Digits(3)}}},
+      {"VEK00703", {{"LblBlpp(1)", amount}, {"LblBlpp(2)", amount}, {"LblBlpp(3)", amount}, {"LblGrupp", Digits(3)}}},
+      {"VEK00604", {{"CboNmmr", Digits(6)}}},
+  };
+  return forms.value(formName);
 }
 
 QStringList StillToMend(const QStringList& findings) {
-  // Courier boxes of the package forms lose a few pixels to the line edit's frame and margin;
-  // the message forms give their last line one pixel too little above the band.
+  // The question, information and timed message forms give each line of their text 240 twips
+  // while their font's lines take 18 to 19 pixels: a text of four lines or more runs into the
+  // band below it. The caption "Längderna       :" was spaced for a narrower face than the
+  // one its font falls to.
   static const QStringList patterns = {
-      R"(^VEK000LA: TxtAntal_\d+ cuts its text "0000": 58 px of text in 55 px .*)",
-      R"(^VEK000LA: TxtFlngd cuts its text .*)",
-      R"(^VEK000LA: TxtTotal cuts its text .*)",
-      R"(^VEK000LA: QLabel "Längderna       :" cuts its text .*)",
-      R"(^VEK000VP: Txt(Pnmr|Skod|Ntjk|Nbrd|Atjk|Abrd) cuts its text .*)",
-      R"(^VEK000VP: QLabel "mm" cuts its text .*)",
-      R"(^VEK000VP: CmdUpp .* lies over the text of TxtAbrd .*)",
-      R"(^VEK0040[12]: CmdStyp cuts its text "Specifikation": 149 px of text in 146 px .*)",
-      R"(^(QTFORM_0_[01]|PIFORM): Lbl(Ram|Exit) \(0,81 9\d\dx58\) lies over the text of LblMssg .*)",
-      R"(^PMFORM: LblMssg cuts its text .*)",
+      R"(^(QTFORM_0_[01]|PIFORM): Lbl(Ram|Exit) \(0,81 9\d\dx58\) lies over the text of LblMssg \(11,6 384x76\)$)",
+      R"(^PMFORM: LblMssg cuts its text .* in height: 72 px of lines in 71 px .*)",
+      R"(^VEK000LA: QLabel "Längderna       :" cuts its text "Längderna       :": 119 px of text in 93 px .*)",
   };
   QStringList open;
   for (const QString& finding : findings)
