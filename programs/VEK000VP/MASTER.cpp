@@ -196,8 +196,8 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   Caption(this, "Paket:", 90, 1530, 850);
   TxtPnmr = TextBox(this, "TxtPnmr", 945, 1500, 1365, 6);
   Caption(this, "Välj:", 2400, 1530, 700);
-  CboSfix = ComboBox(this, "CboSfix", 3105, 1485, 1055);
-  Caption(this, "Streckkod:", 4250, 1530, 1450);
+  CboSfix = ComboBox(this, "CboSfix", 3105, 1485, 1280);
+  Caption(this, "Streckkod:", 4385, 1530, 1330);
   TxtSkod = TextBox(this, "TxtSkod", 5715, 1500, 2400, 11);
   Caption(this, "Index:", 7000, 2160, 900);
   LblIndex = DataLabel(this, "LblIndex", 7920, 2160, 300);
@@ -217,16 +217,16 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   Caption(this, "*", 6000, 2745, 200);
   TxtAbrd = TextBox(this, "TxtAbrd", 6250, 2745, 1130, 5);
   Caption(this, "Kvalitet:", 45, 3330, 1300);
-  CboKtkd = ComboBox(this, "CboKtkd", 1400, 3330, 670);
-  LblXnamn = DataLabel(this, "LblXnamn", 2200, 3330, 3000);
+  CboKtkd = ComboBox(this, "CboKtkd", 1400, 3330, 850);
+  LblXnamn = DataLabel(this, "LblXnamn", 2250, 3330, 3000);
   Caption(this, "Utförande:", 45, 3915, 1300);
-  CboUfkd = ComboBox(this, "CboUfkd", 1400, 3915, 1120);
-  LblUnamn = DataLabel(this, "LblUnamn", 2650, 3915, 4500);
+  CboUfkd = ComboBox(this, "CboUfkd", 1400, 3915, 1495);
+  LblUnamn = DataLabel(this, "LblUnamn", 2895, 3915, 4305);
   Caption(this, "Variant:", 45, 4500, 1300);
   LblVnamn = DataLabel(this, "LblVnamn", 1400, 4500, 3000);
   Caption(this, "Fukt:", 45, 5085, 1300);
-  CboFtkd = ComboBox(this, "CboFtkd", 1400, 5085, 670);
-  LblYnamn = DataLabel(this, "LblYnamn", 2200, 5085, 3000);
+  CboFtkd = ComboBox(this, "CboFtkd", 1400, 5085, 850);
+  LblYnamn = DataLabel(this, "LblYnamn", 2250, 5085, 3000);
   Caption(this, "Längder:", 45, 5670, 1300);
   for (int i = 0; i < 3; ++i) {
     LblLangd[i] = DataLabel(this, QString("LblLangd_%1").arg(i + 1).toLatin1().constData(), 1400 + 1400 * i, 5670,

@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -131,16 +133,11 @@ bool TextRoom(const QWidget* w, TextBox& box) {
   }
   if (auto* e = qobject_cast<const QLineEdit*>(w)) {
     if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return false;
-    QRect cr;
-    if (qobject_cast<const QComboBox*>(e->parentWidget())) {
-      cr = e->rect();
-    } else {
-      QStyleOptionFrame opt;
-      opt.initFrom(e);
-      opt.rect = e->rect();
-      opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-      cr = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-    }
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    QRect cr = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
     const QMargins tm = e->textMargins();
     cr = cr.marginsRemoved(tm).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
     box.area = cr;
@@ -149,7 +146,14 @@ bool TextRoom(const QWidget* w, TextBox& box) {
     return true;
   }
   if (auto* c = qobject_cast<const QComboBox*>(w)) {
-    if (c->isEditable() || c->currentText().isEmpty()) return false;  // the edit line is its own check
+    if (c->currentText().isEmpty()) return false;
+    if (const QLineEdit* e = c->lineEdit()) {
+      // The edit line inside the box, less the line edit's own margin.
+      box.area = e->geometry().adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+      box.text = e->text();
+      box.align = e->alignment();
+      return true;
+    }
     QStyleOptionComboBox opt;
     opt.initFrom(c);
     opt.rect = c->rect();
@@ -257,11 +261,21 @@ void FillWidest(QWidget* form, const QMap<QString, QString>& values) {
   for (QWidget* w : form->findChildren<QWidget*>()) {
     const QString name = w->objectName();
     const auto value = values.constFind(name);
+    // The values are shown, not entered: no change handler of the form runs.
+    const QSignalBlocker quiet(w);
     if (value != values.constEnd()) {
-      if (auto* l = qobject_cast<QLabel*>(w)) l->setText(*value);
-      else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(*value);
-      else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(*value);
-      else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) c->setEditText(*value);
+      if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(*value);
+      } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(*value);
+      } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(*value);
+      } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker quietEdit(c->lineEdit());
+        c->addItem(*value);
+        c->setCurrentIndex(c->count() - 1);
+        if (c->isEditable()) c->setEditText(*value);
+      }
       continue;
     }
     auto* e = qobject_cast<QLineEdit*>(w);
@@ -315,9 +329,14 @@ QStringList CheckForm(QWidget* form, const QString& formName) {
   return findings;
 }
 
-void SaveFormPicture(QWidget* form, const QString& folder, const QString& formName) {
+void PictureIfFailing(QWidget* form, const QString& folder, const QString& formName, const QStringList& findings) {
+  const QString file = QDir(folder).filePath(formName + ".png");
+  if (findings.isEmpty()) {
+    QFile::remove(file);
+    return;
+  }
   QDir().mkpath(folder);
-  form->grab().save(QDir(folder).filePath(formName + ".png"), "PNG");
+  form->grab().save(file, "PNG");
 }
 
 }  // namespace vek::test

@@ -20,8 +20,9 @@ void FillWidest(QWidget* form, const QMap<QString, QString>& values);
 // The findings, one line each, naming the form, the controls and the pixel figures.
 QStringList CheckForm(QWidget* form, const QString& formName);
 
-// Saves the form's picture as <folder>/<formName>.png (for a failing form).
-void SaveFormPicture(QWidget* form, const QString& folder, const QString& formName);
+// With findings, saves the form's picture as <folder>/<formName>.png; without, removes the
+// picture an earlier failing run left.
+void PictureIfFailing(QWidget* form, const QString& folder, const QString& formName, const QStringList& findings);
 
 // A number of n digits, the widest digit repeated, and a text of n W's.
 QString Digits(int n);

@@ -48,7 +48,7 @@ class SharedFormsTest : public FrameTest {
       if (!f) return 0;
       seen = true;
       QStringList findings = CheckForm(f, name);
-      if (!findings.isEmpty()) SaveFormPicture(f, VEK_FORM_PICTURES, name);
+      PictureIfFailing(f, VEK_FORM_PICTURES, name, findings);
       for (const QString& open : StillToMend(findings)) findings.removeOne(open);
       EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
       return 0;
@@ -91,7 +91,7 @@ TEST_F(SharedFormsTest, IdentityKeyboard) {
   form.show();
   QApplication::processEvents();
   QStringList findings = CheckForm(&form, "EXTRA1");
-  if (!findings.isEmpty()) SaveFormPicture(&form, VEK_FORM_PICTURES, "EXTRA1");
+  PictureIfFailing(&form, VEK_FORM_PICTURES, "EXTRA1", findings);
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 
