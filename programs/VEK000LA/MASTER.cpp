@@ -172,7 +172,7 @@ MASTER::MASTER() : MainForm("VEK000LA", 11760 + kFormFrameWidthTwips, 8220 + kFo
   Caption(this, "Fukt:", 0, 4725, 700);
   LblFtkod = DataLabel(this, "LblFtkod", 720, 4725, 500, color::kLightYellow);
   LblYnamn = DataLabel(this, "LblYnamn", 1305, 4725, 2500);
-  Caption(this, "Längderna       :", 3465, 1440, 1400);
+  Caption(this, "Längderna       :", 3465, 1440, 1400)->setFont(QFont("MS Sans Serif", 10));
   Caption(this, "1-42", 4860, 1485, 600);
   Caption(this, "(1800-5900 mm)", 3420, 1800, 2000);
   Caption(this, "+100", 7650, 1065, 700);

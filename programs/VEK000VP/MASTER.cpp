@@ -251,7 +251,7 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   CmdExit->setText(U("STÄNG"));
   CmdExit->setFont(QFont("Calibri", 18, QFont::Bold));
   SetTwipsGeometry(CmdExit, 9495, 6930, 2220, 780);
-  CmdUpp = Button(this, "CmdUpp", "▲", 7350, 2655, 2070);
+  CmdUpp = Button(this, "CmdUpp", "▲", 7380, 2655, 2040);
   CmdNer = Button(this, "CmdNer", "▼", 7200, 3510);
   CmdSpara = Button(this, "CmdSpara", "Klart", 7200, 4365);
   CmdSudda = Button(this, "CmdSudda", "Rensa", 7200, 5220);

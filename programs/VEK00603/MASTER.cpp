@@ -153,7 +153,7 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
   MakeLabel(this, nullptr, "Landskod:", 6000, 950, 1300);
   LblKoden = MakeLabel(this, "LblKoden", QString(), 7300, 950, 500);
   MakeLabel(this, nullptr, "Kundgrupp:", 8000, 950, 1460);
-  LblGrupp = MakeLabel(this, "LblGrupp", QString(), 9460, 950, 700);
+  LblGrupp = MakeLabel(this, "LblGrupp", QString(), 9560, 950, 700);
   MakeLabel(this, nullptr, "Kund:", 120, 1330, 1200);
   LblIdent = MakeLabel(this, "LblIdent", QString(), 1350, 1330, 2400);
   MakeLabel(this, nullptr, "Namn:", 3900, 1330, 900);
@@ -181,7 +181,7 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
   MakeLabel(this, nullptr, "Varubelopp:", 120, 2520, 1600);
   for (int i = 0; i < 3; ++i)
     LblBlpp[i] = MakeLabel(this, QString("LblBlpp(%1)").arg(i + 1).toLatin1().constData(), QString(),
-                           1730 + 2050 * i, 2520, 2025);
+                           1830 + 2150 * i, 2520, 2025);
   TxtNmmr = MakeField(this, "TxtNmmr", 3, 120, 2950, 700);
   CboNmmr = new QComboBox(this);
   CboNmmr->setObjectName("CboNmmr");

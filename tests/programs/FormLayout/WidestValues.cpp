@@ -24,12 +24,10 @@ QMap<QString, QString> WidestValues(const QString& formName) {
 QStringList StillToMend(const QStringList& findings) {
   // The question, information and timed message forms give each line of their text 240 twips
   // while their font's lines take 18 to 19 pixels: a text of four lines or more runs into the
-  // band below it. The caption "Längderna       :" was spaced for a narrower face than the
-  // one its font falls to.
+  // band below it.
   static const QStringList patterns = {
       R"(^(QTFORM_0_[01]|PIFORM): Lbl(Ram|Exit) \(0,81 9\d\dx58\) lies over the text of LblMssg \(11,6 384x76\)$)",
       R"(^PMFORM: LblMssg cuts its text .* in height: 72 px of lines in 71 px .*)",
-      R"(^VEK000LA: QLabel "Längderna       :" cuts its text "Längderna       :": 119 px of text in 93 px .*)",
   };
   QStringList open;
   for (const QString& finding : findings)
