@@ -112,7 +112,7 @@ DeliveryPrintForm::DeliveryPrintForm(const QString& program, const QString& titl
   RubNamn->setFont(QFont("Arial", 18, QFont::Bold));
   CmdInfo = MakeButton(this, "CmdInfo", "!", 8700, 600, 600, 600);
   CmdFtyp = MakeButton(this, "CmdFtyp", U("Följesedel"), right, 60);
-  CmdStyp = MakeButton(this, "CmdStyp", "Specifikation", right, 880);
+  CmdStyp = MakeButton(this, "CmdStyp", "Specifikation", right, 880, 2265);
   CmdProg = MakeButton(this, "CmdProg", "Lastorder", right, 1700);
   CmdSval = MakeButton(this, "CmdSval", U("Stående"), right, 2520);
   CmdLval = MakeButton(this, "CmdLval", "Liggande", right, 3340);

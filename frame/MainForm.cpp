@@ -12,6 +12,10 @@ namespace vek {
 
 MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips, QWidget* parent)
     : QWidget(parent) {
+  // Forms written for the old toolkit name its dialog font; without a substitute it falls to
+  // a wider face than the captions were measured in.
+  static const bool substituted = (QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans"}), true);
+  Q_UNUSED(substituted);
   setObjectName("MASTER");
   setWindowTitle(designCaption);
   SetOuterSizeTwips(this, widthTwips, heightTwips);

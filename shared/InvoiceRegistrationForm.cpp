@@ -96,7 +96,7 @@ InvoiceRegistrationForm::InvoiceRegistrationForm(const Settings& settings)
   LblKnamn = MakeField(this, "LblKnamn", 4500, 1000, 4500);
 
   MakeLabel(this, nullptr, "Faktura:", 120, 1450, 1000, 450);
-  SetTwipsGeometry(TxtNmmr, 1150, 1430, 1300, 480);
+  SetTwipsGeometry(TxtNmmr, 1150, 1430, 1390, 480);
   MakeLabel(this, nullptr, U("Välj:"), 2600, 1450, 600, 450);
   SetTwipsGeometry(CboNmmr, 3200, 1430, 3600, 480);
   SetTwipsGeometry(CmdUpp, 6900, 1430, 600, 480);
@@ -119,7 +119,7 @@ InvoiceRegistrationForm::InvoiceRegistrationForm(const Settings& settings)
   MakeLabel(this, nullptr, "%", 11700, 2050, 200);
 
   MakeLabel(this, nullptr, "FAS-belopp:", 1700, 2500, 1500);
-  TxtFblpp = MakeBox(this, "TxtFblpp", kFasAmountLength, 3200, 2470, 2000);
+  TxtFblpp = MakeBox(this, "TxtFblpp", kFasAmountLength, 3200, 2470, 2105);
   MakeLabel(this, nullptr, "Volym:", 5300, 2500, 800);
   LblVolym[1] = MakeField(this, "LblVolym_1", 6100, 2500, 1100);
   LblVolym[2] = MakeField(this, "LblVolym_2", 7250, 2500, 1100);

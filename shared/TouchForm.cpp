@@ -36,10 +36,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
   return l;
 }
 
+// A framed label would keep its text half a letter from the frame; a value field keeps it one
+// pixel away, as the fields were measured, so a number of its full width stays whole.
+constexpr int kValueIndent = 1;
+
 QLabel* MakeField(QWidget* parent, const char* name, int left, int top, int width) {
   QLabel* l = MakeLabel(parent, name, QString(), left, top, width);
   l->setFrameShape(QFrame::Panel);
   l->setFrameShadow(QFrame::Sunken);
+  l->setIndent(kValueIndent);
   l->setAutoFillBackground(true);
   return l;
 }
@@ -81,6 +86,7 @@ QLabel* MakeValue(QWidget* parent, const char* name, int left, int top, int widt
   QLabel* l = NewLabel(parent, name, QString(), QFont("Courier New", 12, QFont::Bold), left, top, width, 380);
   l->setFrameShape(QFrame::Panel);
   l->setFrameShadow(QFrame::Sunken);
+  l->setIndent(kValueIndent);
   l->setAutoFillBackground(true);
   return l;
 }

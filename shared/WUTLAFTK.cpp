@@ -12,7 +12,7 @@ namespace vek {
 namespace {
 
 const CodePickList kList{
-    "WUT-FTKD.BTR", "CboFtkd", 3645, 2770, 670, "FUKTKOD",
+    "WUT-FTKD.BTR", "CboFtkd", 3645, 2770, 850, "FUKTKOD",
     "För VAL av FUKT-TORK-KODER finns EJ några REGISTRERADE via WUT-V07 programmet!",
     WUT_FTKD_Unpack, [] { return WutFtkd().moistureCode; }, [] { return WutFtkd().name; },
 };

@@ -12,7 +12,7 @@ namespace vek {
 namespace {
 
 const CodePickList kList{
-    "WUT-KTKD.BTR", "CboKtkd", 3420, 2620, 670, "KVALITETS",
+    "WUT-KTKD.BTR", "CboKtkd", 3420, 2620, 850, "KVALITETS",
     "För VAL av KVALITETSKODER finns EJ några REGISTRERADE via WUT-V05 programmet!",
     WUT_KTKD_Unpack, [] { return WutKtkd().qualityCode; }, [] { return Cut(WutKtkd().names, 1, 12); },
 };

@@ -15,7 +15,7 @@ namespace vek {
 namespace {
 
 const CodePickList kList{
-    "WUT-UFKD.BTR", "CboUfkd", 6750, 5020, 1120, "UTFÖRANDE",
+    "WUT-UFKD.BTR", "CboUfkd", 6750, 5020, 1495, "UTFÖRANDE",
     "För VAL av UTFÖRANDE finns EJ några REGISTRERADE via WUT-V06 programmet!",
     WUT_UFKD_Unpack, [] { return WutUfkd().executionCode; }, [] { return Cut(WutUfkd().names, 1, 25); },
 };

@@ -1,5 +1,6 @@
 #include "programs/VEK000FP/MASTER.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QFont>
 #include <QStyle>
@@ -146,8 +147,9 @@ MASTER::MASTER(const Build& build) : MainForm(build.programName, 11970, 8775), b
   const Headings& headings = HeadingsOf(build.listing);
   for (int i = 0; i < 7; ++i) {
     const QString name = QString("Label2_%1").arg(i + 1);
+    const int next = i < 6 ? headings[i + 1].left : headings[i].left + 1400;
     Label2[i + 1] = MakeLabel(this, name.toLatin1().constData(), U(headings[i].text), headings[i].left, 1905,
-                              1400, 330);
+                              std::min(1400, next - headings[i].left), 330);
   }
   const int rowLeft = headings[0].left;
   for (int i = 0; i < kPageRows; ++i) {

@@ -101,7 +101,7 @@ QLabel* DataLabel(QWidget* parent, const QString& name, int left, int top, int w
 QLineEdit* TextBox(QWidget* parent, const QString& name, int left, int top, int width, int maxLength) {
   auto* t = new QLineEdit(parent);
   t->setObjectName(name);
-  t->setFont(QFont("Courier New", 18, QFont::Bold));
+  t->setFont(QFont("Courier New", 17, QFont::Bold));
   t->setMaxLength(maxLength);
   SetTwipsGeometry(t, left, top, width, 465);
   return t;
@@ -172,11 +172,11 @@ MASTER::MASTER() : MainForm("VEK000LA", 11760 + kFormFrameWidthTwips, 8220 + kFo
   Caption(this, "Fukt:", 0, 4725, 700);
   LblFtkod = DataLabel(this, "LblFtkod", 720, 4725, 500, color::kLightYellow);
   LblYnamn = DataLabel(this, "LblYnamn", 1305, 4725, 2500);
-  Caption(this, "Längderna       :", 3465, 1440, 1400);
+  Caption(this, "Längderna       :", 3465, 1440, 1400)->setFont(QFont("MS Sans Serif", 10));
   Caption(this, "1-42", 4860, 1485, 600);
   Caption(this, "(1800-5900 mm)", 3420, 1800, 2000);
-  Caption(this, "+100", 7650, 1095, 700);
-  Caption(this, "+200", 8595, 1095, 700);
+  Caption(this, "+100", 7650, 1065, 700);
+  Caption(this, "+200", 8595, 1065, 700);
   for (int r = 1; r <= 14; ++r) {
     LblLangd[r - 1] = DataLabel(this, QString("LblLangd_%1").arg(r), 5490, 1420 + 450 * (r - 1), 915, kPadGrey);
     LblLangd[r - 1]->setAlignment(Qt::AlignCenter);

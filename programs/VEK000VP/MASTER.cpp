@@ -121,7 +121,7 @@ QLabel* DataLabel(QWidget* parent, const char* name, int left, int top, int widt
 QLineEdit* TextBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength) {
   auto* t = new QLineEdit(parent);
   t->setObjectName(name);
-  t->setFont(QFont("Courier New", 18, QFont::Bold));
+  t->setFont(QFont("Courier New", 17, QFont::Bold));
   t->setMaxLength(maxLength);
   SetTwipsGeometry(t, left, top, width, 480);
   return t;
@@ -197,8 +197,8 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   Caption(this, "Paket:", 90, 1530, 850);
   TxtPnmr = TextBox(this, "TxtPnmr", 945, 1500, 1365, 6);
   Caption(this, "Välj:", 2400, 1530, 700);
-  CboSfix = ComboBox(this, "CboSfix", 3105, 1485, 1055);
-  Caption(this, "Streckkod:", 4250, 1530, 1450);
+  CboSfix = ComboBox(this, "CboSfix", 3105, 1485, 1280);
+  Caption(this, "Streckkod:", 4385, 1530, 1330);
   TxtSkod = TextBox(this, "TxtSkod", 5715, 1500, 2400, 11);
   Caption(this, "Index:", 7000, 2160, 900);
   LblIndex = DataLabel(this, "LblIndex", 7920, 2160, 300);
@@ -210,30 +210,30 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   Caption(this, "Längdkapat:", 3900, 2160, 1600);
   LblKkod = DataLabel(this, "LblKkod", 5550, 2160, 400);
   Caption(this, "Nom:", 45, 2745, 1300);
-  TxtNtjk = TextBox(this, "TxtNtjk", 1400, 2745, 1100, 5);
+  TxtNtjk = TextBox(this, "TxtNtjk", 1400, 2745, 1130, 5);
   Caption(this, "*", 2550, 2745, 200);
-  TxtNbrd = TextBox(this, "TxtNbrd", 2800, 2745, 1100, 5);
+  TxtNbrd = TextBox(this, "TxtNbrd", 2800, 2745, 1130, 5);
   Caption(this, "Akt:", 4100, 2745, 700);
-  TxtAtjk = TextBox(this, "TxtAtjk", 4850, 2745, 1100, 5);
+  TxtAtjk = TextBox(this, "TxtAtjk", 4850, 2745, 1130, 5);
   Caption(this, "*", 6000, 2745, 200);
-  TxtAbrd = TextBox(this, "TxtAbrd", 6250, 2745, 1100, 5);
+  TxtAbrd = TextBox(this, "TxtAbrd", 6250, 2745, 1130, 5);
   Caption(this, "Kvalitet:", 45, 3330, 1300);
-  CboKtkd = ComboBox(this, "CboKtkd", 1400, 3330, 670);
-  LblXnamn = DataLabel(this, "LblXnamn", 2200, 3330, 3000);
+  CboKtkd = ComboBox(this, "CboKtkd", 1400, 3330, 850);
+  LblXnamn = DataLabel(this, "LblXnamn", 2250, 3330, 3000);
   Caption(this, "Utförande:", 45, 3915, 1300);
-  CboUfkd = ComboBox(this, "CboUfkd", 1400, 3915, 1120);
-  LblUnamn = DataLabel(this, "LblUnamn", 2650, 3915, 4500);
+  CboUfkd = ComboBox(this, "CboUfkd", 1400, 3915, 1495);
+  LblUnamn = DataLabel(this, "LblUnamn", 2895, 3915, 4305);
   Caption(this, "Variant:", 45, 4500, 1300);
   LblVnamn = DataLabel(this, "LblVnamn", 1400, 4500, 3000);
   Caption(this, "Fukt:", 45, 5085, 1300);
-  CboFtkd = ComboBox(this, "CboFtkd", 1400, 5085, 670);
-  LblYnamn = DataLabel(this, "LblYnamn", 2200, 5085, 3000);
+  CboFtkd = ComboBox(this, "CboFtkd", 1400, 5085, 850);
+  LblYnamn = DataLabel(this, "LblYnamn", 2250, 5085, 3000);
   Caption(this, "Längder:", 45, 5670, 1300);
   for (int i = 0; i < 3; ++i) {
     LblLangd[i] = DataLabel(this, QString("LblLangd_%1").arg(i + 1).toLatin1().constData(), 1400 + 1400 * i, 5670,
                             800);
   }
-  Caption(this, "mm", 2250, 5670, 400);
+  Caption(this, "mm", 2250, 5670, 435);
   Caption(this, "Fast:", 3650, 5670, 700);
   Caption(this, "Specifikation:", 45, 6255, 1800);
   LblSnmmr = DataLabel(this, "LblSnmmr", 1900, 6255, 1100);
@@ -252,7 +252,7 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   CmdExit->setText(U("STÄNG"));
   CmdExit->setFont(QFont("Calibri", 18, QFont::Bold));
   SetTwipsGeometry(CmdExit, 9495, 6930, 2220, 780);
-  CmdUpp = Button(this, "CmdUpp", "▲", 7200, 2655);
+  CmdUpp = Button(this, "CmdUpp", "▲", 7380, 2655, 2040);
   CmdNer = Button(this, "CmdNer", "▼", 7200, 3510);
   CmdSpara = Button(this, "CmdSpara", "Klart", 7200, 4365);
   CmdSudda = Button(this, "CmdSudda", "Rensa", 7200, 5220);

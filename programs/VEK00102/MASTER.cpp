@@ -109,7 +109,7 @@ MASTER::MASTER() : MainForm("VEK00102", 12000, 9000) {
   CmdNer = MakeButton(this, "CmdNer", QString(), 7300, 2860, 900, 900);
   CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
   CmdSpara = MakeButton(this, "CmdSpara", "Klart", 9300, 4600, 1800, 900);
-  CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 7300, 4600, 1800, 900);
+  CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 7300, 5500, 1800, 900);
   CmdKlar = MakeButton(this, "CmdKlar", U("Nästa"), 180, InsideHeightTwips() - 1500, 2220, 900);
 
   // The pad, the arrows, [Klart] and [Rensa] act on the entry box and leave it the focus.

@@ -237,7 +237,7 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
     connect(CmdNmr[i], &QPushButton::clicked, this, [this, i] { CmdNmr_Click(i); });
   }
   CmdSpara = MakeButton(this, "CmdSpara", "Klart", 9400, 5500, 1400, 700);
-  CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 10400, 3400, 1300, 700);
+  CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 10400, 2700, 1300, 700);
 
   CmdProg = MakeButton(this, "CmdProg", "Adress", 120, 6000, 1500, 660);
   CmdXtra = MakeButton(this, "CmdXtra", U("Tillägg"), 1700, 6000, 1500, 660);

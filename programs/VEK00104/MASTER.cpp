@@ -148,8 +148,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
     MakeLabel(this, nullptr, "Arbetsnamn:", 5400, 1850, 1300);
     LblAnamn = MakeField(this, "LblAnamn", 6700, 1850, 2400);
     QLabel* note = MakeLabel(this, nullptr, U("Ovan skrivs ut på följesedeln och kundfakturan som arbetsnamn!"), 5400,
-                             2250, 6400);
+                             2250, 3400, 500);
     note->setFont(QFont("Arial", 8));
+    note->setWordWrap(true);
   }
   for (QWidget* w : contractRow) w->setVisible(side_.contract);
   for (QWidget* w : customerRow) w->setVisible(!side_.contract);
@@ -162,10 +163,10 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   CboTerm = MakeList(this, "CboTerm", 2000, 3760, 3600);
   MakeLabel(this, nullptr, "Godskrav:", 120, 4300, 1800);
   TxtGkrav = MakeReadOnlyText(this, "TxtGkrav", 1, 2000, 4260, 450);
-  TxtGtext = MakeReadOnlyText(this, "TxtGtext", 41, 2500, 4260, 6000);
-  TxtLevid = MakeReadOnlyText(this, "TxtLevid", 25, 2000, 4760, 3600);
+  TxtGtext = MakeReadOnlyText(this, "TxtGtext", 41, 2500, 4260, 6030);
+  TxtLevid = MakeReadOnlyText(this, "TxtLevid", 25, 2000, 4760, 3690);
   // Only a caption: the identity is given through [Märkning].
-  QPushButton* hint = MakeButton(this, nullptr, U("Tryck på Märk- ningsKnappen för LeveransIdentitet"), 5700, 4700,
+  QPushButton* hint = MakeButton(this, nullptr, U("Tryck på Märk- ningsKnappen\nför LeveransIdentitet"), 5700, 4700,
                                  2800, 540);
   hint->setFont(QFont("Arial", 8, QFont::Bold));
   hint->setFocusPolicy(Qt::NoFocus);

@@ -163,8 +163,8 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   CboTerm = MakeList(this, "CboTerm", 2000, 4760, 3600);
   MakeLabel(this, nullptr, "Godskrav:", 120, 5300, 1800);
   TxtGkrav = MakeText(this, "TxtGkrav", 1, 2000, 5260, 450);
-  TxtGtext = MakeText(this, "TxtGtext", 41, 2500, 5260, 5600);
-  TxtLevid = MakeText(this, "TxtLevid", 25, 2000, 5760, 3600);
+  TxtGtext = MakeText(this, "TxtGtext", 41, 2500, 5260, 6030);
+  TxtLevid = MakeText(this, "TxtLevid", 25, 2000, 5760, 3690);
   TxtLevid->setReadOnly(true);
   MakeLabel(this, nullptr, U("Tryck [1] till [9] för gällande GodsKrav!"), 120, 6250, 4200);
   MakeLabel(this, nullptr, U("Tryck [N] för inget gällande GodsKrav!"), 4400, 6250, 4200);
@@ -175,8 +175,8 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
     connect(CmdNmr[i], &QPushButton::clicked, this, [this, i] { CmdNmr_Click(i); });
   }
   CmdSpara = MakeButton(this, "CmdSpara", "Klart", 9400, 5500, 1400, 700);
-  CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 10400, 3400, 1300, 700);
-  CmdNkod = MakeButton(this, "CmdNkod", "Nej", 5800, 5260, 900, 420);
+  CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 10400, 2700, 1300, 700);
+  CmdNkod = MakeButton(this, "CmdNkod", "Nej", 5800, 5680, 900, 420);
 
   CmdProg = MakeButton(this, "CmdProg", U("Märkning"), 120, 6700, 1500, 660);
   CmdBryt = MakeButton(this, "CmdBryt", "AvBryt", 1700, 6700, 1500, 660);

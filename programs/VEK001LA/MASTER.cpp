@@ -129,8 +129,8 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9000), side
   LblFskod = MakeValue(this, "LblFskod", 7800, 1840, 300);
   MakeLabel(this, "Label9", "Faktura:", 8300, 1840, 1100);
   LblFtkod = MakeValue(this, "LblFtkod", 9400, 1840, 300);
-  MakeLabel(this, "Label11", "PEFC/FSC:", 8300, 1460, 1300);
-  LblPfkod = MakeValue(this, "LblPfkod", 9600, 1460, 300);
+  MakeLabel(this, "Label11", "PEFC/FSC:", 9000, 1460, 1300);
+  LblPfkod = MakeValue(this, "LblPfkod", 10300, 1460, 300);
 
   MakeLabel(this, "Label14", "Kundadress", 180, 2000, 2000);
   MakeLabel(this, "Label21", "Extra:", 180, 2380, 900);

@@ -147,7 +147,7 @@ MASTER::MASTER() : MainForm("VEK00209", 12900, 10200) {
     LblBredd[i] = MakeValue(this, qPrintable(QString("LblBredd_%1").arg(i)), i == 1 ? 2400 : 5400, 3760, 800);
   }
   MakeCaption(this, nullptr, "Valuta:", 120, 4200, 1300);
-  LblKurs = MakeValue(this, "LblKurs", 1500, 4200, 1000);
+  LblKurs = MakeValue(this, "LblKurs", 1500, 4200, 1065);
   LblEkod = MakeValue(this, "LblEkod", 2600, 4200, 600);
   MakeCaption(this, nullptr, "Prislista:", 3400, 4200, 1300);
   LblPnmmr = MakeValue(this, "LblPnmmr", 4700, 4200, 400);

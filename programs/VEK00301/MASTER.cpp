@@ -95,8 +95,8 @@ MASTER::MASTER() : MainForm("VEK00301", 12000, 9000) {
   }
   LblDatum = MakeLabel(this, "LblDatum", QString(), 8900, top - 3000, 2800, 350);
   Label18 = MakeLabel(this, "Label18", U("Tryck [1] till [5] för SelekteringsValen! (Endast ValBara är aktiva)"), 180,
-                      4300, 8000, 350);
-  Label22 = MakeLabel(this, "Label22", U("Notera att Specifikationen/Följesedeln är rätt!"), 180, 4700, 8000, 350);
+                      4300, 7200, 350);
+  Label22 = MakeLabel(this, "Label22", U("Notera att Specifikationen/Följesedeln är rätt!"), 180, 4700, 7200, 350);
   CmdExit->setText(U("ÅTER"));
   CreateIdleTimer(10200, 6900);
   CmdExit->installEventFilter(this);

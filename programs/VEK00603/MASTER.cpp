@@ -153,8 +153,8 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
   LblFnamn = MakeLabel(this, "LblFnamn", QString(), 2000, 950, 3800);
   MakeLabel(this, nullptr, "Landskod:", 6000, 950, 1300);
   LblKoden = MakeLabel(this, "LblKoden", QString(), 7300, 950, 500);
-  MakeLabel(this, nullptr, "Kundgrupp:", 8000, 950, 1400);
-  LblGrupp = MakeLabel(this, "LblGrupp", QString(), 9400, 950, 700);
+  MakeLabel(this, nullptr, "Kundgrupp:", 8000, 950, 1460);
+  LblGrupp = MakeLabel(this, "LblGrupp", QString(), 9560, 950, 700);
   MakeLabel(this, nullptr, "Kund:", 120, 1330, 1200);
   LblIdent = MakeLabel(this, "LblIdent", QString(), 1350, 1330, 2400);
   MakeLabel(this, nullptr, "Namn:", 3900, 1330, 900);
@@ -162,8 +162,8 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
   MakeLabel(this, nullptr, "Faktura:", 120, 1710, 1200);
   LblFtnmr = MakeLabel(this, "LblFtnmr", QString(), 1350, 1710, 900);
   LblDatum = MakeLabel(this, "LblDatum", QString(), 2300, 1710, 1500);
-  MakeLabel(this, nullptr, "Valuta:", 3900, 1710, 1000);
-  LblKurs = MakeLabel(this, "LblKurs", QString(), 4900, 1710, 1100);
+  MakeLabel(this, nullptr, "Valuta:", 3900, 1710, 1020);
+  LblKurs = MakeLabel(this, "LblKurs", QString(), 4920, 1710, 1100);
   LblVkod = MakeLabel(this, "LblVkod", QString(), 6050, 1710, 600);
   MakeLabel(this, nullptr, "Skatt:", 6750, 1710, 900);
   LblSkod = MakeLabel(this, "LblSkod", QString(), 7650, 1710, 300);
@@ -175,14 +175,14 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
     LblVolym[i] = MakeLabel(this, QString("LblVolym(%1)").arg(i + 1).toLatin1().constData(), QString(),
                             1350 + 1300 * i, 2090, 1250);
   MakeLabel(this, nullptr, "m3", 3950, 2090, 400);
-  MakeLabel(this, nullptr, "Fraktpris:", 4500, 2090, 1300);
+  MakeLabel(this, nullptr, "Fraktpris:", 4390, 2090, 1460);
   Cmd1pris = MakeButton(this, "Cmd1pris", QString(), 5850, 2040, 1100, 420);
   Cmd2pris = MakeButton(this, "Cmd2pris", QString(), 7000, 2040, 1100, 420);
   Cmd3pris = MakeButton(this, "Cmd3pris", QString(), 8150, 2040, 1100, 420);
-  MakeLabel(this, nullptr, "Varubelopp:", 120, 2520, 1200);
+  MakeLabel(this, nullptr, "Varubelopp:", 120, 2520, 1600);
   for (int i = 0; i < 3; ++i)
     LblBlpp[i] = MakeLabel(this, QString("LblBlpp(%1)").arg(i + 1).toLatin1().constData(), QString(),
-                           1350 + 2000 * i, 2520, 1950);
+                           1830 + 2150 * i, 2520, 2025);
   TxtNmmr = MakeField(this, "TxtNmmr", 3, 120, 2950, 700);
   CboNmmr = new QComboBox(this);
   CboNmmr->setObjectName("CboNmmr");
@@ -190,11 +190,11 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
   SetTwipsGeometry(CboNmmr, 900, 2950, 9000, 400);
   CmdUpp = MakeButton(this, "CmdUpp", U("▲"), 120, 3450, 600, 420);
   CmdNer = MakeButton(this, "CmdNer", U("▼"), 750, 3450, 600, 420);
-  MakeLabel(this, nullptr, "Artikel:", 1450, 3450, 1000);
-  LblGnamn = MakeLabel(this, "LblGnamn", QString(), 2450, 3450, 2000);
-  LblAnamn = MakeLabel(this, "LblAnamn", QString(), 4500, 3450, 3800);
-  LblDmkod = MakeLabel(this, "LblDmkod", QString(), 8350, 3450, 300);
-  LblEhkod = MakeLabel(this, "LblEhkod", QString(), 8700, 3450, 500);
+  MakeLabel(this, nullptr, "Artikel:", 1450, 3450, 1160);
+  LblGnamn = MakeLabel(this, "LblGnamn", QString(), 2610, 3450, 2000);
+  LblAnamn = MakeLabel(this, "LblAnamn", QString(), 4610, 3450, 3800);
+  LblDmkod = MakeLabel(this, "LblDmkod", QString(), 8410, 3450, 300);
+  LblEhkod = MakeLabel(this, "LblEhkod", QString(), 8710, 3450, 500);
   LblTpkod = MakeLabel(this, "LblTpkod", QString(), 9250, 3450, 300);
   MakeLabel(this, nullptr, "A'pris", 120, 3950, 1800);
   MakeLabel(this, nullptr, "Antal", 2100, 3950, 2600);

@@ -131,7 +131,7 @@ TEST_F(CodePickListTest, QualityListShowsTheCompanysCodesInCodeOrderAtTheModesWi
 
   WUTLAKTK_FillList(kQualityChannel, 1, count);
   EXPECT_EQ(Items(box), (QStringList{"01", "02", "10"}));
-  EXPECT_EQ(box->width(), Px(670));
+  EXPECT_EQ(box->width(), Px(850));
 
   // A box the program made wide keeps its width.
   box->resize(Px(3420), box->height());
@@ -190,7 +190,7 @@ TEST_F(CodePickListTest, MoistureListCountsWithoutListingInModeThree) {
   WUTLAFTK_FillList(kMoistureChannel, 3, count);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(box->count(), 0);
-  EXPECT_EQ(box->width(), Px(670));
+  EXPECT_EQ(box->width(), Px(850));
   EXPECT_TRUE(box->isEnabled());
 }
 
@@ -222,7 +222,7 @@ TEST_F(CodePickListTest, ExecutionListFollowsItsSpeciesAndBothFilters) {
     for (const QString& item : c.items) expected << item;
     EXPECT_EQ(FillExecution(c.mode, c.species, QString::fromUtf8(c.filter1), c.filter2), expected.size());
     EXPECT_EQ(Items(box), expected);
-    EXPECT_EQ(box->width(), Px(c.mode == 2 ? 5020 : 1120));
+    EXPECT_EQ(box->width(), Px(c.mode == 2 ? 5020 : 1495));
   }
   EXPECT_TRUE(Shown().isEmpty());
 

@@ -1,0 +1,342 @@
+#include "tests/programs/FormLayout/FormCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace vek::test {
+
+namespace {
+
+// The text-entry margin a line edit keeps inside its contents on each side (the toolkit's).
+constexpr int kLineEditMargin = 2;
+
+QString Describe(const QWidget* w) {
+  QString name = w->objectName();
+  if (name.isEmpty()) {
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+    name = QString("%1 \"%2\"").arg(w->metaObject()->className(), text.left(40));
+  }
+  return name;
+}
+
+QString Rect(const QRect& r) {
+  return QString("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The controls a user sees: the form's widgets, without the parts inside a composite control.
+bool IsControl(const QWidget* w, const QWidget* form) {
+  for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractScrollArea*>(p)) return false;
+  return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QGroupBox*>(w);
+}
+
+QRect InForm(const QWidget* w, const QWidget* form) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); }
+
+// Whether a lies above b in the stacking: compared at the first ancestors that are siblings.
+bool Above(const QWidget* a, const QWidget* b) {
+  std::vector<const QWidget*> chainA, chainB;
+  for (const QWidget* p = a; p; p = p->parentWidget()) chainA.insert(chainA.begin(), p);
+  for (const QWidget* p = b; p; p = p->parentWidget()) chainB.insert(chainB.begin(), p);
+  size_t i = 0;
+  while (i < chainA.size() && i < chainB.size() && chainA[i] == chainB[i]) ++i;
+  if (i == 0 || i >= chainA.size() || i >= chainB.size()) return false;
+  const QObjectList& kids = chainA[i - 1]->children();
+  return kids.indexOf(chainA[i]) > kids.indexOf(chainB[i]);
+}
+
+QString Shown(const QString& text) {
+  // A button's single & marks its key letter; && shows one &.
+  QString s = text;
+  s.replace("&&", QChar(0x1));
+  s.remove('&');
+  s.replace(QChar(0x1), "&");
+  return s;
+}
+
+QString Trailing(const QString& text) {
+  int n = int(text.size());
+  while (n > 0 && text[n - 1].isSpace()) --n;
+  return text.left(n);
+}
+
+struct TextBox {
+  QRect area;      // where the text may be drawn, in the control's coordinates
+  QString text;    // as shown
+  bool wraps = false;
+  int align = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// The room a control gives its text, as the toolkit lays it out.
+bool TextRoom(const QWidget* w, TextBox& box) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    if (l->text().isEmpty() || !l->pixmap().isNull()) return false;
+    QRect cr = l->contentsRect();
+    const int m = l->margin();
+    cr.adjust(m, m, -m, -m);
+    const int align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth()) indent = l->fontMetrics().horizontalAdvance(QChar('x')) / 2 - m;
+    if (indent > 0) {
+      if (align & Qt::AlignLeft) cr.setLeft(cr.left() + indent);
+      if (align & Qt::AlignRight) cr.setRight(cr.right() - indent);
+      if (align & Qt::AlignTop) cr.setTop(cr.top() + indent);
+      if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - indent);
+    }
+    box.area = cr;
+    box.text = l->text();
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(box.text))) {
+      QTextDocument doc;
+      doc.setDefaultFont(l->font());
+      doc.setHtml(box.text);
+      box.text = doc.toPlainText();
+    }
+    box.wraps = l->wordWrap();
+    box.align = align;
+    return true;
+  }
+  if (auto* b = qobject_cast<const QPushButton*>(w)) {
+    if (b->text().isEmpty()) return false;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = b->rect();
+    if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+    QRect cr = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    if (!b->icon().isNull()) cr.setLeft(cr.left() + b->iconSize().width() + 4);
+    box.area = cr;
+    box.text = Shown(b->text());
+    box.align = Qt::AlignCenter;
+    return true;
+  }
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+    if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return false;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    QRect cr = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins tm = e->textMargins();
+    cr = cr.marginsRemoved(tm).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+    box.area = cr;
+    box.text = e->text();
+    box.align = e->alignment();
+    return true;
+  }
+  if (auto* c = qobject_cast<const QComboBox*>(w)) {
+    if (c->currentText().isEmpty()) return false;
+    if (const QLineEdit* e = c->lineEdit()) {
+      // The edit line inside the box, less the line edit's own margin.
+      box.area = e->geometry().adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+      box.text = e->text();
+      box.align = e->alignment();
+      return true;
+    }
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.rect = c->rect();
+    opt.editable = false;
+    box.area = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    box.text = c->currentText();
+    return true;
+  }
+  return false;
+}
+
+// The rectangle the text covers when drawn in its room (it may reach beyond the room).
+QRect TextExtent(const QWidget* w, const TextBox& box) {
+  const QFontMetrics fm(w->font());
+  if (box.wraps) return fm.boundingRect(box.area, Qt::TextWordWrap | box.align, box.text);
+  const QStringList lines = box.text.split('\n');
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(Trailing(line)));
+  // The last line ends where its letters end.
+  const int height = fm.lineSpacing() * int(lines.size() - 1) + fm.ascent() +
+                     std::max(0, fm.tightBoundingRect(lines.last()).bottom() + 1);
+  QRect r(0, 0, width, height);
+  const QRect a = box.area;
+  if (box.align & Qt::AlignRight) r.moveRight(a.right());
+  else if (box.align & Qt::AlignHCenter) r.moveLeft(a.left() + (a.width() - width) / 2);
+  else r.moveLeft(a.left());
+  if (box.align & Qt::AlignTop) r.moveTop(a.top());
+  else if (box.align & Qt::AlignBottom) r.moveBottom(a.bottom());
+  else r.moveTop(a.top() + (a.height() - height) / 2);
+  return r;
+}
+
+void CheckText(const QWidget* w, const QString& formName, QStringList& findings) {
+  TextBox box;
+  if (!TextRoom(w, box)) return;
+  const QFontMetrics fm(w->font());
+  const QString who = QString("%1: %2").arg(formName, Describe(w));
+  const QFont& f = w->font();
+  const QString font = QString("%1 %2%3").arg(QFontInfo(f).family()).arg(f.pointSize()).arg(f.bold() ? " bold" : "");
+  if (box.wraps) {
+    const QRect needed = fm.boundingRect(QRect(0, 0, box.area.width(), 100000), Qt::TextWordWrap | box.align, box.text);
+    for (const QString& word : box.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+      const int wordWidth = fm.horizontalAdvance(word);
+      if (wordWidth > box.area.width())
+        findings << QString("%1 cuts the word \"%2\": %3 px of text in %4 px (%5)")
+                        .arg(who, word)
+                        .arg(wordWidth)
+                        .arg(box.area.width())
+                        .arg(font);
+    }
+    if (needed.height() > box.area.height())
+      findings << QString("%1 cuts its text \"%2\": %3 px of lines in %4 px of height (%5)")
+                      .arg(who, box.text.left(60))
+                      .arg(needed.height())
+                      .arg(box.area.height())
+                      .arg(font);
+    return;
+  }
+  const QStringList lines = box.text.split('\n');
+  for (const QString& shown : lines) {
+    // A blank cut at the end is not seen.
+    const QString line = box.align & Qt::AlignRight ? shown : Trailing(shown);
+    const int width = fm.horizontalAdvance(line);
+    if (width > box.area.width())
+      findings << QString("%1 cuts its text \"%2\": %3 px of text in %4 px (%5)")
+                      .arg(who, line)
+                      .arg(width)
+                      .arg(box.area.width())
+                      .arg(font);
+  }
+  // A single line keeps its letters whole when their ink stands in the control; lines below
+  // each other need their full line spacing.
+  const int needed = lines.size() > 1 ? fm.lineSpacing() * int(lines.size()) - fm.leading()
+                                      : fm.tightBoundingRect(box.text).height();
+  if (needed > w->height())
+    findings << QString("%1 cuts its text \"%2\" in height: %3 px of lines in %4 px (%5)")
+                    .arg(who, box.text.left(60))
+                    .arg(needed)
+                    .arg(w->height())
+                    .arg(font);
+}
+
+// Whether label b stands with its text inside a run of two or more blanks of a's text.
+bool InBlankGap(const QWidget* a, const TextBox& box, const QRect& text, const QWidget* b, const QRect& rb) {
+  TextBox other;
+  if (!qobject_cast<const QLabel*>(b) || !TextRoom(b, other) || box.text.contains('\n')) return false;
+  const QRect ink = TextExtent(b, other).translated(rb.topLeft());
+  const QFontMetrics fm(a->font());
+  static const QRegularExpression blanks("  +");
+  for (auto m = blanks.globalMatch(box.text); m.hasNext();) {
+    const auto gap = m.next();
+    const int from = text.left() + fm.horizontalAdvance(box.text.left(gap.capturedStart()));
+    const int to = text.left() + fm.horizontalAdvance(box.text.left(gap.capturedEnd()));
+    if (ink.left() >= from && ink.right() < to) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QString Digits(int n) { return QString(n, QChar('0')); }
+QString Ws(int n) { return QString(n, QChar('W')); }
+
+void FillWidest(QWidget* form, const QMap<QString, QString>& values) {
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    const auto value = values.constFind(name);
+    // The values are shown, not entered: no change handler of the form runs.
+    const QSignalBlocker quiet(w);
+    if (value != values.constEnd()) {
+      if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(*value);
+      } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(*value);
+      } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(*value);
+      } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker quietEdit(c->lineEdit());
+        c->addItem(*value);
+        c->setCurrentIndex(c->count() - 1);
+        if (c->isEditable()) c->setEditText(*value);
+      }
+      continue;
+    }
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (e && e->text().isEmpty() && !qobject_cast<QComboBox*>(e->parentWidget()) && e->maxLength() <= 80)
+      e->setText(Digits(e->maxLength()));
+  }
+}
+
+QStringList CheckForm(QWidget* form, const QString& formName) {
+  QStringList findings;
+  std::vector<QWidget*> controls;
+  for (QWidget* w : form->findChildren<QWidget*>())
+    // A control of a pixel or two is a focus stop nobody is meant to see.
+    if (w->isVisible() && IsControl(w, form) && w->width() > 3 && w->height() > 3) controls.push_back(w);
+  const QRect formRect = form->rect();
+  for (QWidget* w : controls) {
+    // A label is a band or a text: what must stand in the form is its text.
+    QRect r = InForm(w, form);
+    if (qobject_cast<QLabel*>(w)) {
+      TextBox box;
+      r = TextRoom(w, box) ? TextExtent(w, box).translated(r.topLeft()) : QRect();
+    }
+    if (!r.isNull() && !formRect.contains(r))
+      findings << QString("%1: %2 %3 lies outside its form %4").arg(formName, Describe(w), Rect(r), Rect(formRect));
+    CheckText(w, formName, findings);
+  }
+  for (QWidget* a : controls) {
+    const QRect ra = InForm(a, form);
+    for (QWidget* b : controls) {
+      if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a) || !Above(b, a)) continue;
+      // An empty label is a band or a frame behind controls: nothing to read or touch.
+      if (auto* l = qobject_cast<QLabel*>(a); l && l->text().isEmpty() && l->pixmap().isNull()) continue;
+      if (qobject_cast<QGroupBox*>(a)) continue;
+      const QRect rb = InForm(b, form);
+      if (rb.contains(ra.center())) {
+        findings << QString("%1: %2 %3 covers the centre of %4 %5")
+                        .arg(formName, Describe(b), Rect(rb), Describe(a), Rect(ra));
+        continue;
+      }
+      // A text must not run under a control above it; a label may stand in a gap of blanks
+      // left for it in the text (a count in its sentence).
+      TextBox box;
+      if ((qobject_cast<QLabel*>(a) || qobject_cast<QLineEdit*>(a)) && TextRoom(a, box)) {
+        const QRect text = TextExtent(a, box).translated(ra.topLeft()).intersected(ra);
+        if (text.intersects(rb) && !InBlankGap(a, box, text, b, rb))
+          findings << QString("%1: %2 %3 lies over the text of %4 %5")
+                          .arg(formName, Describe(b), Rect(rb), Describe(a), Rect(text));
+      }
+    }
+  }
+  return findings;
+}
+
+void PictureIfFailing(QWidget* form, const QString& folder, const QString& formName, const QStringList& findings) {
+  const QString file = QDir(folder).filePath(formName + ".png");
+  if (findings.isEmpty()) {
+    QFile::remove(file);
+    return;
+  }
+  QDir().mkpath(folder);
+  form->grab().save(file, "PNG");
+}
+
+}  // namespace vek::test

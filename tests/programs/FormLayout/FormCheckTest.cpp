@@ -1,0 +1,84 @@
+// The form check itself, on small forms built for it: a clean pad passes; a key under another
+// button, a cut caption, a cut value and a control out of its form are each named with their
+// figures; of two controls stacked on purpose only the visible one counts.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "frame/Colors.h"
+#include "frame/FormControls.h"
+#include "tests/programs/FormLayout/FormCheck.h"
+#include "tests/support/FrameFixture.h"
+
+namespace vek::test {
+namespace {
+
+class FormCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    form_ = std::make_unique<QWidget>();
+    form_->resize(Px(6000), Px(4000));
+  }
+  QPushButton* Key(const char* name, const QString& caption, int left, int top) {
+    return NewButton(form_.get(), name, caption, QFont("Arial", 18, QFont::Bold), left, top, 900, 900);
+  }
+  QStringList Check() {
+    form_->show();
+    return CheckForm(form_.get(), "TESTFORM");
+  }
+  std::unique_ptr<QWidget> form_;
+};
+
+TEST_F(FormCheckTest, CleanPadPasses) {
+  Key("CmdNmr_7", "7", 180, 180);
+  Key("CmdNmr_8", "8", 1080, 180);
+  NewLabel(form_.get(), "Label1", "Kundidentitet:", QFont("Arial", 10, QFont::Bold), 180, 1200, 1900, 350);
+  EXPECT_TRUE(Check().isEmpty()) << Check().join('\n').toStdString();
+}
+
+TEST_F(FormCheckTest, CoveredKeyAndCutTextsAreNamed) {
+  Key("CmdNmr_0", "0", 180, 180);
+  NewButton(form_.get(), "CmdSudda", "Rensa", QFont("Calibri", 14, QFont::Bold), 500, 180, 1800, 900);
+  NewLabel(form_.get(), "RubText", "Tryck [0] till [9] för gällande identitet", QFont("Arial", 10, QFont::Bold), 180,
+           1200, 1500, 350);
+  auto* value = new QLineEdit(form_.get());
+  value->setObjectName("TxtNmmr");
+  value->setFont(QFont("Courier New", 12, QFont::Bold));
+  value->setMaxLength(6);
+  SetTwipsGeometry(value, 180, 1800, 700, 420);
+  FillWidest(form_.get(), {});
+  EXPECT_EQ(value->text(), "000000");
+  Key("CmdNmr_9", "9", 5500, 2500);
+
+  const QStringList findings = Check();
+  ASSERT_EQ(findings.size(), 4) << findings.join('\n').toStdString();
+  EXPECT_TRUE(findings.contains("TESTFORM: CmdNmr_9 (366,166 60x60) lies outside its form (0,0 400x266)"))
+      << findings.join('\n').toStdString();
+  EXPECT_TRUE(findings.filter(QRegularExpression("^TESTFORM: RubText cuts its text \"Tryck \\[0\\] till \\[9\\] för "
+                                                 "gällande identitet\": \\d+ px of text in 100 px \\(Liberation Sans 10 "
+                                                 "bold\\)$"))
+                  .size() == 1)
+      << findings.join('\n').toStdString();
+  EXPECT_EQ(findings.filter(QRegularExpression("^TESTFORM: TxtNmmr cuts its text \"000000\": \\d+ px of text in \\d+ px "
+                                               "\\(Liberation Mono 12 bold\\)$"))
+                .size(),
+            1)
+      << findings.join('\n').toStdString();
+  EXPECT_TRUE(findings.contains("TESTFORM: CmdSudda (33,12 120x60) covers the centre of CmdNmr_0 (12,12 60x60)"))
+      << findings.join('\n').toStdString();
+}
+
+TEST_F(FormCheckTest, OnlyTheVisibleOneOfStackedControlsCounts) {
+  Key("CmdNmr_1", "1", 180, 180);
+  QPushButton* other = Key("CmdNmr_2", "2", 180, 180);
+  EXPECT_EQ(Check().size(), 1) << Check().join('\n').toStdString();
+  other->hide();
+  EXPECT_TRUE(Check().isEmpty()) << Check().join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,42 @@
+// The touch-form check on one build's main form: built as the program builds it, filled with
+// the widest values its fields hold, shown, and checked. A failing form leaves its picture in
+// the build folder (tests/programs/FormLayout/pictures).
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "frame/AUTOLOAD.h"
+#include "frame/FrameState.h"
+#include VEK_FORM_HEADER
+#include "tests/programs/FormLayout/FormCheck.h"
+#include "tests/programs/FormLayout/WidestValues.h"
+#include "tests/support/FrameFixture.h"
+
+namespace vek::test {
+namespace {
+
+namespace program = vek::VEK_FORM_NAMESPACE;
+
+// Named for the build, so ctest names the form that fails.
+class VEK_FORM_FIXTURE : public FrameTest {};
+
+TEST_F(VEK_FORM_FIXTURE, EveryControlFreeAndEveryTextWhole) {
+  AUTOLOAD_SetProgramName(VEK_PROGRAM);
+#ifdef VEK_FORM_ARG
+  auto master = std::make_unique<program::MASTER>(program::VEK_FORM_ARG());
+#else
+  auto master = std::make_unique<program::MASTER>();
+#endif
+  Frame().master = master.get();
+  FillWidest(master.get(), WidestValues(VEK_PROGRAM));
+  master->show();
+  QApplication::processEvents();
+  QStringList findings = CheckForm(master.get(), VEK_PROGRAM);
+  PictureIfFailing(master.get(), VEK_FORM_PICTURES, VEK_PROGRAM, findings);
+  for (const QString& open : StillToMend(findings)) findings.removeOne(open);
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+  Frame().master = nullptr;
+}
+
+}  // namespace
+}  // namespace vek::test

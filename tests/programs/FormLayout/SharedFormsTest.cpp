@@ -1,0 +1,99 @@
+// The touch-form check on the forms every program shares: the message form at each level, the
+// question form of both builds with two and three buttons, the information and timed message
+// forms, each laid out for a long text of wide letters, and the identity keyboard filled with
+// an identity of its full length.
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <functional>
+
+#include "frame/AUTOMORE.h"
+#include "frame/FrameState.h"
+#include "frame/MSFORM.h"
+#include "shared/EXTRA1.h"
+#include "shared/PIFORM.h"
+#include "shared/PILOADER.h"
+#include "shared/PMFORM.h"
+#include "shared/PMLOADER.h"
+#include "shared/QTFORM.h"
+#include "shared/QUESTION.h"
+#include "tests/programs/FormLayout/FormCheck.h"
+#include "tests/programs/FormLayout/WidestValues.h"
+#include "tests/support/FrameFixture.h"
+
+namespace vek::test {
+namespace {
+
+// Lines as long as the forms take them, and a short one.
+const QString kText = Digits(40) + "\r\n" + QString::fromUtf8("Ändringen är SPARAD!") + "\r\n\r\nOK";
+
+template <class Form>
+Form* Visible() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<Form*>(w); f && f->isVisible()) return f;
+  return nullptr;
+}
+
+class SharedFormsTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    StartForm();
+  }
+  // Runs show, checking the form of type Form while it waits for its answer.
+  template <class Form>
+  void CheckWhileShown(const QString& name, const std::function<void()>& show) {
+    bool seen = false;
+    dialogs::SetHandler([&](const ShownDialog&) {
+      Form* f = Visible<Form>();
+      if (!f) return 0;
+      seen = true;
+      QStringList findings = CheckForm(f, name);
+      PictureIfFailing(f, VEK_FORM_PICTURES, name, findings);
+      for (const QString& open : StillToMend(findings)) findings.removeOne(open);
+      EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+      return 0;
+    });
+    show();
+    dialogs::SetHandler(nullptr);
+    EXPECT_TRUE(seen) << name.toStdString();
+  }
+};
+
+TEST_F(SharedFormsTest, MessageFormAtEachLevel) {
+  for (short level : {1, 2, 3, 4})
+    CheckWhileShown<MSFORM>(QString("MSFORM_%1").arg(level), [level] { AUTOMORE_ShowMessage(kText, level); });
+}
+
+TEST_F(SharedFormsTest, QuestionFormOfBothBuilds) {
+  for (QtformBuild build : {QtformBuild::Usual, QtformBuild::Article}) {
+    QTFORM_SetBuild(build);
+    for (short buttons : {0, 1})
+      CheckWhileShown<QTFORM>(QString("QTFORM_%1_%2").arg(int(build)).arg(buttons),
+                              [buttons] { QUESTION_Ask(kText, buttons, 1); });
+  }
+  QTFORM_SetBuild(QtformBuild::Usual);
+}
+
+TEST_F(SharedFormsTest, InformationAndTimedMessageForms) {
+  CheckWhileShown<PIFORM>("PIFORM", [] {
+    Frame().lastMessageText = kText;
+    PILOADER_ShowProgramInfo();
+  });
+  CheckWhileShown<PMFORM>("PMFORM", [] {
+    Frame().lastMessageText = kText;
+    PMLOADER_ShowTimedMessage();
+  });
+}
+
+TEST_F(SharedFormsTest, IdentityKeyboard) {
+  EXTRA1 form;
+  FillWidest(&form, {{"TxtLevid", Ws(EXTRA1::kMaxIdentity)}});
+  form.show();
+  QApplication::processEvents();
+  QStringList findings = CheckForm(&form, "EXTRA1");
+  PictureIfFailing(&form, VEK_FORM_PICTURES, "EXTRA1", findings);
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace vek::test
