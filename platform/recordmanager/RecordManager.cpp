@@ -74,7 +74,7 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
   std::string db;
   const ServerModuleEntries* server = nullptr;
   if (!Database(where, &db, &server, error)) return false;
-  if (!db.empty()) return server->createDataFile(db, path, recordLength, keyLength, pageSize, error);
+  if (!db.empty()) return server->createDataFile(db, path, recordLength, keyLength, pageSize, error, {});
   const std::string host = HostBytes(path);
   if (host.empty()) {
     *error = path + ": not a usable path";
@@ -89,9 +89,10 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
 bool CreateDataFile(const QString& path, const FileInfo& info, const QList<QByteArray>& records,
                     QString* error, Where where) {
   std::string db;
-  if (!Database(where, &db, error)) return false;
+  const ServerModuleEntries* server = nullptr;
+  if (!Database(where, &db, &server, error)) return false;
   if (!db.empty())
-    return PgCreateDataFile(db, path, info.recordLength, info.keyLength, info.pageSize, error, records);
+    return server->createDataFile(db, path, info.recordLength, info.keyLength, info.pageSize, error, records);
   const std::string host = HostBytes(path);
   if (host.empty()) {
     *error = path + ": not a usable path";
