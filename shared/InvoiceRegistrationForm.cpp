@@ -73,8 +73,6 @@ QString Formatted(const QString& value, short integerDigits) {
   return text;
 }
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 InvoiceRegistrationForm::InvoiceRegistrationForm(const Settings& settings)
@@ -169,28 +167,14 @@ InvoiceRegistrationForm::InvoiceRegistrationForm(const Settings& settings)
   connect(CmdDot, &QPushButton::clicked, this, [this] { CmdDot_Click(); });
   connect(TxtEdfas, &QLineEdit::textChanged, this, [this] { TxtEdfas_Change(); });
   connect(TxtFblpp, &QLineEdit::textChanged, this, [this] { TxtFblpp_Change(); });
-  for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdBryt),
-                     static_cast<QWidget*>(CmdBort), static_cast<QWidget*>(TxtEdfas),
-                     static_cast<QWidget*>(TxtFblpp)})
-    w->installEventFilter(this);
-}
-
-bool InvoiceRegistrationForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == CmdExit) CmdExit_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdBryt) CmdBryt_GotFocus();
-    else if (watched == CmdBort) CmdBort_GotFocus();
-    else if (watched == TxtEdfas) TxtEdfas_GotFocus();
-    else if (watched == TxtFblpp) TxtFblpp_GotFocus();
-  } else if (event->type() == QEvent::KeyPress && (watched == TxtEdfas || watched == TxtFblpp)) {
-    if (IsEnter(static_cast<QKeyEvent*>(event)->key())) {
-      if (watched == TxtEdfas) AcceptFasPerUnit();
-      else AcceptFasAmount();
-      return true;
-    }
-  }
-  return NumberEntryForm::eventFilter(watched, event);
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdBort, [this] { CmdBort_GotFocus(); });
+  OnGotFocus(TxtEdfas, [this] { TxtEdfas_GotFocus(); });
+  OnGotFocus(TxtFblpp, [this] { TxtFblpp_GotFocus(); });
+  OnEnter(TxtEdfas, [this] { AcceptFasPerUnit(); });
+  OnEnter(TxtFblpp, [this] { AcceptFasAmount(); });
 }
 
 void InvoiceRegistrationForm::SetTextLocked(QLineEdit* box, const QString& text) {

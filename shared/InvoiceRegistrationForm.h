@@ -138,8 +138,6 @@ class InvoiceRegistrationForm : public NumberEntryForm {
   virtual QString OwnCurrencyCode() const = 0;
   virtual QString OwnCurrencyText() const = 0;
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
   // The form's start state: entry boxes off on light grey, every button off, the timer off.
   void PrepareForm();
   void DisableCommands();

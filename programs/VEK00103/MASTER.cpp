@@ -99,8 +99,6 @@ QLineEdit* MakeCodeField(QWidget* parent, const char* name, int left, int top) {
   return t;
 }
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 // A checked code field painted with the colours the check left.
 void PaintAnswer(QWidget* w) {
   SetForeColor(w, Frame().answerForeColor);
@@ -275,47 +273,23 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   connect(CmdPkod, &QPushButton::clicked, this, [this] { CmdPkod_Click(); });
   connect(CmdFkod, &QPushButton::clicked, this, [this] { CmdFkod_Click(); });
   connect(CmdBkod, &QPushButton::clicked, this, [this] { CmdBkod_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr),
-                     static_cast<QWidget*>(CboNmmr->lineEdit()), static_cast<QWidget*>(CmdBryt),
-                     static_cast<QWidget*>(CmdXtra), static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdKlar),
-                     static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdBort), static_cast<QWidget*>(TxtFskod),
-                     static_cast<QWidget*>(TxtPfkod), static_cast<QWidget*>(TxtCfkod),
-                     static_cast<QWidget*>(TxtLogga)})
-    w->installEventFilter(this);
+  OnKeyPress(TxtNmmr, [this](QKeyEvent& key) { return TxtNmmr_KeyPress(key.key()); });
+  OnKeyPress(CboNmmr, [this](QKeyEvent& key) { return CboNmmr_KeyPress(key.key()); });
+  OnGotFocus(TxtNmmr, [this] { TxtNmmr_GotFocus(); });
+  OnGotFocus(CboNmmr, [this] { CboNmmr_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdXtra, [this] { CmdXtra_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdBort, [this] { CmdBort_GotFocus(); });
+  OnGotFocus(TxtFskod, [this] { TxtFskod_GotFocus(); });
+  OnGotFocus(TxtPfkod, [this] { TxtPfkod_GotFocus(); });
+  OnGotFocus(TxtCfkod, [this] { TxtCfkod_GotFocus(); });
+  OnGotFocus(TxtLogga, [this] { TxtLogga_GotFocus(); });
+  OnLostFocus(TxtNmmr, [this] { TxtNmmr_LostFocus(); });
+  OnLostFocus(CboNmmr, [this] { CboNmmr_LostFocus(); });
   if (side_.completion) VEK00500_BuildForm();
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == TxtNmmr) return TxtNmmr_KeyPress(key);
-    if (watched == CboNmmr || watched == CboNmmr->lineEdit()) return CboNmmr_KeyPress(key);
-    return false;
-  }
-  // The combo box hands its focus on to its edit line; its handlers run once, for the box.
-  if (type == QEvent::FocusIn) {
-    RunGotFocus(watched);
-  } else if (type == QEvent::FocusOut) {
-    if (watched == TxtNmmr) TxtNmmr_LostFocus();
-    else if (watched == CboNmmr) CboNmmr_LostFocus();
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QObject* watched) {
-  if (watched == TxtNmmr) TxtNmmr_GotFocus();
-  else if (watched == CboNmmr) CboNmmr_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdXtra) CmdXtra_GotFocus();
-  else if (watched == CmdProg) CmdProg_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  else if (watched == CmdBort) CmdBort_GotFocus();
-  else if (watched == TxtFskod) TxtFskod_GotFocus();
-  else if (watched == TxtPfkod) TxtPfkod_GotFocus();
-  else if (watched == TxtCfkod) TxtCfkod_GotFocus();
-  else if (watched == TxtLogga) TxtLogga_GotFocus();
 }
 
 void MASTER::Focus(QWidget* control) {
@@ -324,8 +298,7 @@ void MASTER::Focus(QWidget* control) {
     activateWindow();
     AUTOMORE_DoEvents();
   }
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  FocusOn(control);
 }
 
 void MASTER::MarkWaiting(QLineEdit* field) {

@@ -201,33 +201,19 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdInfo, &QPushButton::clicked, this, [this] { CmdInfo_Click(); });
-  const QList<QWidget*> watched{CboVill, CboVill->lineEdit(), CboSatt, CboSatt->lineEdit(), CboTerm,
-                                CboTerm->lineEdit(), TxtGkrav, CmdProg, CmdBryt, CmdKlar, CmdExit, CmdInfo};
-  for (QWidget* w : watched) w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  // A combo box hands its focus on to its edit line; its handlers run once, for the box.
-  if (event->type() == QEvent::FocusIn) {
-    RunGotFocus(watched);
-  } else if (event->type() == QEvent::FocusOut) {
-    if (watched == CboVill || watched == CboSatt || watched == CboTerm)
-      CodeList_LostFocus(static_cast<QComboBox*>(watched));
-    else if (watched == CmdInfo) CmdInfo_LostFocus();
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QObject* watched) {
-  if (watched == CboVill) CboVill_GotFocus();
-  else if (watched == CboSatt) CboSatt_GotFocus();
-  else if (watched == CboTerm) CboTerm_GotFocus();
-  else if (watched == TxtGkrav) TxtGkrav_GotFocus();
-  else if (watched == CmdProg) CmdProg_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  else if (watched == CmdInfo) CmdInfo_GotFocus();
+  OnGotFocus(CboVill, [this] { CboVill_GotFocus(); });
+  OnGotFocus(CboSatt, [this] { CboSatt_GotFocus(); });
+  OnGotFocus(CboTerm, [this] { CboTerm_GotFocus(); });
+  OnGotFocus(TxtGkrav, [this] { TxtGkrav_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdInfo, [this] { CmdInfo_GotFocus(); });
+  OnLostFocus(CboVill, [this] { CodeList_LostFocus(CboVill); });
+  OnLostFocus(CboSatt, [this] { CodeList_LostFocus(CboSatt); });
+  OnLostFocus(CboTerm, [this] { CodeList_LostFocus(CboTerm); });
+  OnLostFocus(CmdInfo, [this] { CmdInfo_LostFocus(); });
 }
 
 void MASTER::Focus(QWidget* control) {
@@ -236,8 +222,7 @@ void MASTER::Focus(QWidget* control) {
     activateWindow();
     AUTOMORE_DoEvents();
   }
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  FocusOn(control);
 }
 
 void MASTER::SetLocked(QLineEdit* field, const QString& text) {

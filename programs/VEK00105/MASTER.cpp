@@ -77,8 +77,6 @@ constexpr short kNo = 7;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 Side SideOf(const QString& programName) {
@@ -196,44 +194,24 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
   connect(CmdBort, &QPushButton::clicked, this, [this] { CmdBort_Click(); });
-  const QList<QWidget*> watched{TxtNmmr, CboNmmr, CboNmmr->lineEdit(), CboVill, CboVill->lineEdit(),
-                                CboSatt, CboSatt->lineEdit(), CboTerm, CboTerm->lineEdit(), TxtGkrav,
-                                CmdBryt, CmdProg, CmdKlar, CmdExit, CmdBort};
-  for (QWidget* w : watched) w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == TxtNmmr) return TxtNmmr_KeyPress(key);
-    if (watched == CboNmmr || watched == CboNmmr->lineEdit()) return CboNmmr_KeyPress(key);
-    return false;
-  }
-  // A combo box hands its focus on to its edit line; its handlers run once, for the box.
-  if (type == QEvent::FocusIn) {
-    RunGotFocus(watched);
-  } else if (type == QEvent::FocusOut) {
-    if (watched == TxtNmmr) TxtNmmr_LostFocus();
-    else if (watched == CboNmmr) CboNmmr_LostFocus();
-    else if (watched == CboVill || watched == CboSatt || watched == CboTerm)
-      CodeList_LostFocus(static_cast<QComboBox*>(watched));
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QObject* watched) {
-  if (watched == TxtNmmr) TxtNmmr_GotFocus();
-  else if (watched == CboNmmr) CboNmmr_GotFocus();
-  else if (watched == CboVill) CboVill_GotFocus();
-  else if (watched == CboSatt) CboSatt_GotFocus();
-  else if (watched == CboTerm) CboTerm_GotFocus();
-  else if (watched == TxtGkrav) TxtGkrav_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdProg) CmdProg_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  else if (watched == CmdBort) CmdBort_GotFocus();
+  OnKeyPress(TxtNmmr, [this](QKeyEvent& key) { return TxtNmmr_KeyPress(key.key()); });
+  OnKeyPress(CboNmmr, [this](QKeyEvent& key) { return CboNmmr_KeyPress(key.key()); });
+  OnGotFocus(TxtNmmr, [this] { TxtNmmr_GotFocus(); });
+  OnGotFocus(CboNmmr, [this] { CboNmmr_GotFocus(); });
+  OnGotFocus(CboVill, [this] { CboVill_GotFocus(); });
+  OnGotFocus(CboSatt, [this] { CboSatt_GotFocus(); });
+  OnGotFocus(CboTerm, [this] { CboTerm_GotFocus(); });
+  OnGotFocus(TxtGkrav, [this] { TxtGkrav_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdBort, [this] { CmdBort_GotFocus(); });
+  OnLostFocus(TxtNmmr, [this] { TxtNmmr_LostFocus(); });
+  OnLostFocus(CboNmmr, [this] { CboNmmr_LostFocus(); });
+  OnLostFocus(CboVill, [this] { CodeList_LostFocus(CboVill); });
+  OnLostFocus(CboSatt, [this] { CodeList_LostFocus(CboSatt); });
+  OnLostFocus(CboTerm, [this] { CodeList_LostFocus(CboTerm); });
 }
 
 void MASTER::Focus(QWidget* control) {
@@ -242,8 +220,7 @@ void MASTER::Focus(QWidget* control) {
     activateWindow();
     AUTOMORE_DoEvents();
   }
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  FocusOn(control);
 }
 
 void MASTER::SetLocked(QLineEdit* field, const QString& text) {

@@ -114,8 +114,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int wi
   return c;
 }
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 // Blanks of a contract or call-off number shown as zeros in the refusal.
 QString Zeroed(const QString& text) { return QString(text).replace(QChar(' '), QChar('0')); }
 
@@ -297,39 +295,19 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9600), side
   connect(CmdFpgm, &QPushButton::clicked, this, [this] { CmdFpgm_Click(); });
   connect(CmdUpgm, &QPushButton::clicked, this, [this] { CmdUpgm_Click(); });
   connect(CmdEdit, &QPushButton::clicked, this, [this] { CmdEdit_Click(); });
-  const QList<QWidget*> watched{TxtSkod, TxtPnmr, CboSfix, CboSfix->lineEdit(), CmdKlar, CmdBryt,
-                                CmdFpgm, CmdUpgm, CmdEdit, CmdExit};
-  for (QWidget* w : watched) w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == TxtPnmr) return TxtPnmr_KeyPress(key);
-    if (watched == CboSfix || watched == CboSfix->lineEdit()) return CboSfix_KeyPress(key);
-    return false;
-  }
-  // A combo box hands its focus on to its edit line; its handlers run once, for the box.
-  if (type == QEvent::FocusIn) {
-    RunGotFocus(watched);
-  } else if (type == QEvent::FocusOut) {
-    if (watched == TxtPnmr) TxtPnmr_LostFocus();
-    else if (watched == CboSfix) CboSfix_LostFocus();
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QObject* watched) {
-  if (watched == TxtSkod) TxtSkod_GotFocus();
-  else if (watched == TxtPnmr) TxtPnmr_GotFocus();
-  else if (watched == CboSfix) CboSfix_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdFpgm) CmdFpgm_GotFocus();
-  else if (watched == CmdUpgm) CmdUpgm_GotFocus();
-  else if (watched == CmdEdit) CmdEdit_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
+  OnKeyPress(TxtPnmr, [this](QKeyEvent& key) { return TxtPnmr_KeyPress(key.key()); });
+  OnKeyPress(CboSfix, [this](QKeyEvent& key) { return CboSfix_KeyPress(key.key()); });
+  OnGotFocus(TxtSkod, [this] { TxtSkod_GotFocus(); });
+  OnGotFocus(TxtPnmr, [this] { TxtPnmr_GotFocus(); });
+  OnGotFocus(CboSfix, [this] { CboSfix_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdFpgm, [this] { CmdFpgm_GotFocus(); });
+  OnGotFocus(CmdUpgm, [this] { CmdUpgm_GotFocus(); });
+  OnGotFocus(CmdEdit, [this] { CmdEdit_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnLostFocus(TxtPnmr, [this] { TxtPnmr_LostFocus(); });
+  OnLostFocus(CboSfix, [this] { CboSfix_LostFocus(); });
 }
 
 void MASTER::Focus(QWidget* control) {
@@ -338,8 +316,7 @@ void MASTER::Focus(QWidget* control) {
     activateWindow();
     AUTOMORE_DoEvents();
   }
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  FocusOn(control);
 }
 
 void MASTER::SetLocked(QLineEdit* field, const QString& text) {

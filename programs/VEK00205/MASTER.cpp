@@ -83,8 +83,6 @@ void SetStatus(const QString& text) {
   GOTFOCUS_ApplyHint();
 }
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 QString Padded(const QString& text, int width) {
   QString number = Stripped(text);
   SPARTBLT_PadLeftZeros(number, width);
@@ -177,54 +175,24 @@ MASTER::MASTER() : MainForm("VEK00205", 12900, 9600) {
   connect(CmdInfo, &QPushButton::clicked, this, [this] { CmdInfo_Click(); });
   connect(TxtNmmr, &QLineEdit::textEdited, this, [this] { TxtNmmr_Change(); });
   connect(CboNmmr->lineEdit(), &QLineEdit::textEdited, this, [this] { CboNmmr_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtNmmr, CboNmmr, CmdNytt, CmdKlar, CmdBort, CmdBryt, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      if (!IsEnter(static_cast<QKeyEvent*>(event)->key())) return false;
-      if (w == TxtNmmr) {
-        VEK00205_CheckPosition();
-        return true;
-      }
-      if (w == CboNmmr) {
-        if (Stripped(CboNmmr->currentText()).isEmpty()) {
-          MESSAGES_ShowMandatoryField();
-          CboNmmr->setFocus();
-        } else {
-          VEK00205_TakeListEntry();
-        }
-        return true;
-      }
-      return false;
-    case QEvent::FocusIn:
-      RunGotFocus(w);
-      return false;
-    case QEvent::FocusOut:
-      if (w == TxtNmmr) TxtNmmr_LostFocus();
-      else if (w == CboNmmr) CboNmmr_LostFocus();
-      return false;
-    default:
-      return false;
-  }
-}
-
-void MASTER::RunGotFocus(QWidget* w) {
-  if (w == TxtNmmr) TxtNmmr_GotFocus();
-  else if (w == CboNmmr) CboNmmr_GotFocus();
-  else if (w == CmdNytt) CmdNytt_GotFocus();
-  else if (w == CmdKlar) CmdKlar_GotFocus();
-  else if (w == CmdBort) CmdBort_GotFocus();
-  else if (w == CmdBryt) CmdBryt_GotFocus();
-  else if (w == CmdExit) CmdExit_GotFocus();
-}
-
-void MASTER::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  OnEnter(TxtNmmr, [this] { VEK00205_CheckPosition(); });
+  OnEnter(CboNmmr, [this] {
+    if (Stripped(CboNmmr->currentText()).isEmpty()) {
+      MESSAGES_ShowMandatoryField();
+      CboNmmr->setFocus();
+    } else {
+      VEK00205_TakeListEntry();
+    }
+  });
+  OnGotFocus(TxtNmmr, [this] { TxtNmmr_GotFocus(); });
+  OnGotFocus(CboNmmr, [this] { CboNmmr_GotFocus(); });
+  OnGotFocus(CmdNytt, [this] { CmdNytt_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBort, [this] { CmdBort_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnLostFocus(TxtNmmr, [this] { TxtNmmr_LostFocus(); });
+  OnLostFocus(CboNmmr, [this] { CboNmmr_LostFocus(); });
 }
 
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }

@@ -162,33 +162,17 @@ MASTER::MASTER() : MainForm("VEK00208", 12900, 9600) {
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(TxtBant, &QLineEdit::textEdited, this, [this] { TxtBant_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{CboPtyp, CboEtyp, CboBtyp, TxtBant, CmdKlar, CmdBryt, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (event->type() == QEvent::FocusIn) {
-    RunGotFocus(w);
-  } else if (event->type() == QEvent::FocusOut) {
-    if (Frame().focusTextLock == 0 && w->isEnabled() && (qobject_cast<QComboBox*>(w) || w == TxtBant))
-      SetBackColor(w, color::kWhite);
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QWidget* w) {
-  if (Frame().focusTextLock == 1) return;
-  if (w == CboPtyp || w == CboEtyp || w == CboBtyp) CboList_GotFocus(static_cast<QComboBox*>(w));
-  else if (w == TxtBant) TxtBant_GotFocus();
-  else if (w == CmdKlar) CmdKlar_GotFocus();
-  else if (w == CmdBryt) CmdBryt_GotFocus();
-  else if (w == CmdExit) CmdExit_GotFocus();
-}
-
-void MASTER::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  OnGotFocus(CboPtyp, WhenUnlocked([this] { CboList_GotFocus(CboPtyp); }));
+  OnGotFocus(CboEtyp, WhenUnlocked([this] { CboList_GotFocus(CboEtyp); }));
+  OnGotFocus(CboBtyp, WhenUnlocked([this] { CboList_GotFocus(CboBtyp); }));
+  OnGotFocus(TxtBant, WhenUnlocked([this] { TxtBant_GotFocus(); }));
+  OnGotFocus(CmdKlar, WhenUnlocked([this] { CmdKlar_GotFocus(); }));
+  OnGotFocus(CmdBryt, WhenUnlocked([this] { CmdBryt_GotFocus(); }));
+  OnGotFocus(CmdExit, WhenUnlocked([this] { CmdExit_GotFocus(); }));
+  OnLostFocus(CboPtyp, [this] { RestoreBackColor(CboPtyp); });
+  OnLostFocus(CboEtyp, [this] { RestoreBackColor(CboEtyp); });
+  OnLostFocus(CboBtyp, [this] { RestoreBackColor(CboBtyp); });
+  OnLostFocus(TxtBant, [this] { RestoreBackColor(TxtBant); });
 }
 
 void MASTER::Refocus(QWidget* control) {

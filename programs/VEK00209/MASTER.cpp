@@ -193,51 +193,27 @@ MASTER::MASTER() : MainForm("VEK00209", 12900, 10200) {
   connect(TxtEgap, &QLineEdit::textEdited, this, [this] { TxtEgap_Change(); });
   connect(TxtRbtt, &QLineEdit::textEdited, this, [this] { TxtRbtt_Change(); });
   connect(TxtBlpp, &QLineEdit::textEdited, this, [this] { TxtBlpp_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtEhat, TxtEgap, TxtRbtt, TxtBlpp, CmdKlar, CmdBryt, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      // Focus given back when the window is active again runs no handler.
-      if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) RunGotFocus(w);
-      break;
-    case QEvent::FocusOut:
-      if (Frame().focusTextLock == 0 && w->isEnabled() && qobject_cast<QLineEdit*>(w))
-        SetBackColor(w, color::kWhite);
-      break;
-    case QEvent::KeyPress: {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key != Qt::Key_Return && key != Qt::Key_Enter) break;
-      // [ENTER] accepts the price, the discount and the total, never the quantity.
-      if (w == TxtEgap) VEK00209_AcceptPrice();
-      else if (w == TxtRbtt) VEK00209_AcceptDiscount();
-      else if (w == TxtBlpp) VEK00209_AcceptTotal();
-      else break;
-      return true;
-    }
-    default:
-      break;
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QWidget* w) {
-  if (Frame().focusTextLock == 1) return;
-  if (w == TxtEhat) TxtEhat_GotFocus();
-  else if (w == TxtEgap) TxtEgap_GotFocus();
-  else if (w == TxtRbtt) TxtRbtt_GotFocus();
-  else if (w == TxtBlpp) TxtBlpp_GotFocus();
-  else if (w == CmdKlar) CmdKlar_GotFocus();
-  else if (w == CmdBryt) CmdBryt_GotFocus();
-  else if (w == CmdExit) CmdExit_GotFocus();
-}
-
-void MASTER::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  // Focus given back when the window is active again runs no handler.
+  const auto entered = [](std::function<void()> handler) {
+    return [handler](QFocusEvent& event) {
+      if (event.reason() != Qt::ActiveWindowFocusReason && Frame().focusTextLock == 0) handler();
+    };
+  };
+  OnGotFocus(TxtEhat, entered([this] { TxtEhat_GotFocus(); }));
+  OnGotFocus(TxtEgap, entered([this] { TxtEgap_GotFocus(); }));
+  OnGotFocus(TxtRbtt, entered([this] { TxtRbtt_GotFocus(); }));
+  OnGotFocus(TxtBlpp, entered([this] { TxtBlpp_GotFocus(); }));
+  OnGotFocus(CmdKlar, entered([this] { CmdKlar_GotFocus(); }));
+  OnGotFocus(CmdBryt, entered([this] { CmdBryt_GotFocus(); }));
+  OnGotFocus(CmdExit, entered([this] { CmdExit_GotFocus(); }));
+  OnLostFocus(TxtEhat, [this] { RestoreBackColor(TxtEhat); });
+  OnLostFocus(TxtEgap, [this] { RestoreBackColor(TxtEgap); });
+  OnLostFocus(TxtRbtt, [this] { RestoreBackColor(TxtRbtt); });
+  OnLostFocus(TxtBlpp, [this] { RestoreBackColor(TxtBlpp); });
+  // [ENTER] accepts the price, the discount and the total, never the quantity.
+  OnEnter(TxtEgap, [this] { VEK00209_AcceptPrice(); });
+  OnEnter(TxtRbtt, [this] { VEK00209_AcceptDiscount(); });
+  OnEnter(TxtBlpp, [this] { VEK00209_AcceptTotal(); });
 }
 
 void MASTER::Refocus(QWidget* control) {

@@ -99,12 +99,7 @@ MASTER::MASTER() : MainForm("VEK00301", 12000, 9000) {
   Label22 = MakeLabel(this, "Label22", U("Notera att Specifikationen/Följesedeln är rätt!"), 180, 4700, 8000, 350);
   CmdExit->setText(U("ÅTER"));
   CreateIdleTimer(10200, 6900);
-  CmdExit->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched == CmdExit) CmdExit_GotFocus();
-  return false;
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
 }
 
 void MASTER::Form_Load() {

@@ -285,20 +285,11 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 11865, 8400), side
   connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
   connect(CmdNext, &QPushButton::clicked, this, [this] { CmdNext_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdKoll),
-                     static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdNext)})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == CmdExit) CmdExit_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdKoll) CmdKoll_GotFocus();
-    else if (watched == CmdProg) CmdProg_GotFocus();
-    else if (watched == CmdNext) CmdNext_GotFocus();
-  }
-  return MainForm::eventFilter(watched, event);
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdKoll, [this] { CmdKoll_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdNext, [this] { CmdNext_GotFocus(); });
 }
 
 QString MASTER::InvoiceKey() const { return Fit(LinkArea().companyCode, 3) + "F" + invoiceNumber_; }
