@@ -7,6 +7,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -211,8 +212,7 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00601_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  const std::pair<short, Open> files[] = {
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kShippingCodeChannel, MOF_DATA_Open},
       {kSpecHeadChannel, QEM_LSHD_Open},
@@ -248,11 +248,7 @@ void MASTER::VEK00601_OpenFiles(short& status) {
       {kCustomerPriceChannel, YAF_PRIS_Open},
       {kCustomerInvoiceIndexChannel, QEM_FTKI_Open},
   };
-  status = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, status);
-    if (status != 0) return;
-  }
+  OpenChannels(files, status);
 }
 
 int MASTER::MASTER_FillNumberList() {

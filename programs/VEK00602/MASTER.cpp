@@ -9,6 +9,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -146,17 +147,6 @@ PackageStore StoreOf(const QString& store) {
   if (store == "F") return kStoreF;
   if (store == "H") return kStoreH;
   return kStoreM;
-}
-
-using Open = void (*)(short, short&);
-
-// Opens the files on their channels in order; the first that fails ends it.
-void OpenInOrder(std::initializer_list<std::pair<short, Open>> files, short& status) {
-  status = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, status);
-    if (status != 0) return;
-  }
 }
 
 }  // namespace
@@ -352,7 +342,7 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00602_OpenFiles(short& status) {
-  OpenInOrder({
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kLengthTableChannel, WUT_LFID_Open},
       {kShippingCodeChannel, MOF_DATA_Open},
@@ -377,11 +367,12 @@ void MASTER::VEK00602_OpenFiles(short& status) {
       {kContractBookingChannel, QEM_BFPD_Open},
       {kInvoiceFreeTextChannel, QEM_FKFT_Open},
       {kExecutionCodeChannel, WUT_UFKD_Open},
-  }, status);
+  };
+  OpenChannels(files, status);
 }
 
 void MASTER::VEK00702_OpenFiles(short& status) {
-  OpenInOrder({
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kLengthTableChannel, WUT_LFID_Open},
       {kShippingCodeChannel, MOF_DATA_Open},
@@ -409,7 +400,8 @@ void MASTER::VEK00702_OpenFiles(short& status) {
       {kContractBookingChannel, QEM_BFPD_Open},
       {kInvoiceFreeTextChannel, QEM_FKFT_Open},
       {kExecutionCodeChannel, WUT_UFKD_Open},
-  }, status);
+  };
+  OpenChannels(files, status);
   if (status != 0) return;
   // The contract side's procedures work on these channels; labels are reached by name.
   ContractInvoiceState& c = ContractInvoice();

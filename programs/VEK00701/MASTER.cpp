@@ -7,6 +7,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -198,8 +199,7 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00701_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  const std::pair<short, Open> files[] = {
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kLengthTableChannel, WUT_LFID_Open},
       {kShippingCodeChannel, MOF_DATA_Open},
@@ -236,11 +236,7 @@ void MASTER::VEK00701_OpenFiles(short& status) {
       {kCustomerExtraChannel, YAF_XTRA_Open},
       {kCustomerInvoiceIndexChannel, QEM_FTKI_Open},
   };
-  status = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, status);
-    if (status != 0) return;
-  }
+  OpenChannels(files, status);
 }
 
 int MASTER::MASTER_FillNumberList() {
