@@ -29,6 +29,7 @@
 #include "records/QEM/QEM_LSAP.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "records/SYS/SYSOREVP.h"
+#include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "shared/DIFFDATE.h"
 #include "shared/QEMFTNMR.h"
@@ -778,6 +779,38 @@ void InvoiceRegistrationForm::WalkSpecArticleLines(short relockType, const std::
     if (result != 0) break;
     if (line.quantityUnit == "M " || line.quantityUnit == "LM") addVolume();
   }
+}
+
+void FillHeadAddresses(InvoiceHeadRecord& h, const DeliverySpecHeadRecord& spec) {
+  h.deliveryName = spec.deliveryName;
+  h.deliveryAddress1 = spec.deliveryLine1;
+  h.deliveryAddress2 = spec.deliveryLine2;
+  h.deliveryGoodsAddress = spec.deliveryLine3;
+  h.deliveryPostTown = spec.deliveryLine4;
+  h.deliveryCountry = spec.deliveryCountry;
+  const auto& address = YafLkixp().documentAddress;
+  h.invoiceName = address[0];
+  h.invoiceAddress1 = address[1];
+  h.invoiceAddress2 = address[2];
+  h.invoiceStreet = address[3];
+  h.invoicePostTown = address[4];
+  h.invoiceCountry = address[5];
+}
+
+bool RefusedAsTakenAgain(const InvoiceHeadRecord& h, const QString& specNumber, QString& reason, QString& label) {
+  if (h.specNumber != specNumber) {
+    reason = U("' tillhör EJ detta SPECIFIKATIONS-nummer!");
+    label = "SPECIFIKATONS-nummer: " + h.specNumber;
+  } else if (h.postedFlag == "J") {
+    reason = U("' är AJOURFÖRD redan!");
+    label = U("AJOURFÖRINGS-datum: ") + h.postingDate;
+  } else if (h.bookedFlag == "J") {
+    reason = U("' är BOKFÖRD redan!");
+    label = U("BOKFÖRINGS-datum: ") + h.bookingDate;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace vek

@@ -210,4 +210,16 @@ class InvoiceRegistrationForm : public NumberEntryForm {
   QLineEdit* ActiveFasBox() const;
 };
 
+struct InvoiceHeadRecord;
+struct DeliverySpecHeadRecord;
+
+// The head's delivery address from the specification head, and its invoice address as the
+// associated-customer lookup left it (the name and address for kind "R").
+void FillHeadAddresses(InvoiceHeadRecord& head, const DeliverySpecHeadRecord& spec);
+
+// The refusals of an invoice taken again that every registration makes after its own: another
+// specification, posted already, booked already. The message's reason and its second line; false
+// when none applies.
+bool RefusedAsTakenAgain(const InvoiceHeadRecord& head, const QString& specNumber, QString& reason, QString& label);
+
 }  // namespace vek

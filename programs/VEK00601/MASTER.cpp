@@ -320,15 +320,8 @@ void MASTER::TakeExistingInvoice() {
   } else if (h.orderNumber != work_.orderNumber && QemLshd().productionOrderDelivery == "J") {
     reason = U("' tillhör EJ detta ORDER-nummer!");
     label = "ORDER-nummer: " + h.orderNumber;
-  } else if (h.specNumber != specNumber_) {
-    reason = U("' tillhör EJ detta SPECIFIKATIONS-nummer!");
-    label = "SPECIFIKATONS-nummer: " + h.specNumber;
-  } else if (h.postedFlag == "J") {
-    reason = U("' är AJOURFÖRD redan!");
-    label = U("AJOURFÖRINGS-datum: ") + h.postingDate;
-  } else if (h.bookedFlag == "J") {
-    reason = U("' är BOKFÖRD redan!");
-    label = U("BOKFÖRINGS-datum: ") + h.bookingDate;
+  } else {
+    RefusedAsTakenAgain(h, specNumber_, reason, label);
   }
   if (!reason.isEmpty()) {
     RefuseExisting(reason, label);
@@ -678,20 +671,7 @@ void MASTER::VEK00601_FillInvoiceHead(const QString& dueDate) {
   h.customerContact = customer.contactName;
   h.secondContactName = customer.contactName;
   h.sellerContactName = IsBlank(ZilSfsh().contactName) ? QString() : Fit(ZilSfsh().contactName, 25) + "     ";
-  h.deliveryName = spec.deliveryName;
-  h.deliveryAddress1 = spec.deliveryLine1;
-  h.deliveryAddress2 = spec.deliveryLine2;
-  h.deliveryGoodsAddress = spec.deliveryLine3;
-  h.deliveryPostTown = spec.deliveryLine4;
-  h.deliveryCountry = spec.deliveryCountry;
-  // The associated customer's name and address for kind "R", as the lookup left them.
-  const auto& address = YafLkixp().documentAddress;
-  h.invoiceName = address[0];
-  h.invoiceAddress1 = address[1];
-  h.invoiceAddress2 = address[2];
-  h.invoiceStreet = address[3];
-  h.invoicePostTown = address[4];
-  h.invoiceCountry = address[5];
+  FillHeadAddresses(h, spec);
   h.languageCode = work_.language;
   h.customerCode = customer.currencyCountry;
   h.associatedCustomer = customer.associatedPresent;
