@@ -151,6 +151,14 @@ void MainForm::changeEvent(QEvent* event) {
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) { return RouteControlEvent(watched, event); }
 
+void MainForm::ActivateAndFocusOn(QWidget* control) {
+  if (!isActiveWindow()) {
+    activateWindow();
+    AUTOMORE_DoEvents();
+  }
+  FocusOn(control);
+}
+
 void MainForm::CreateNumberPad(int leftTwips, int topTwips, int keyTwips) {
   // Rows 7 8 9 / 4 5 6 / 1 2 3 and 0 alone below, as on a calculator pad.
   static const int order[10][2] = {{3, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 0},

@@ -112,6 +112,9 @@ class MainForm : public QWidget, protected ControlEvents {
 
  protected:
   void CreateNumberPad(int leftTwips, int topTwips, int keyTwips);
+  // After a message or question form the main form is made the active window again, as an
+  // owner is; then FocusOn.
+  void ActivateAndFocusOn(QWidget* control);
   void CreateIdleTimer(int leftTwips, int topTwips);
   // Unload: the window closes only after the program ended normally.
   void closeEvent(QCloseEvent* event) override;

@@ -294,13 +294,7 @@ void MASTER::FocusTo(QWidget* widget) {
     if (widget == Antal(k)) TxtAntal_GotFocus(k);
 }
 
-void MASTER::SetText(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetText(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
 short MASTER::Step() const { return WutLfid().columnCount == "1" ? 3 : 1; }
 

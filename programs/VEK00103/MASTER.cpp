@@ -292,14 +292,7 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   if (side_.completion) VEK00500_BuildForm();
 }
 
-void MASTER::Focus(QWidget* control) {
-  // After a question form the main form is the active window again, as an owner is.
-  if (!isActiveWindow()) {
-    activateWindow();
-    AUTOMORE_DoEvents();
-  }
-  FocusOn(control);
-}
+void MASTER::Focus(QWidget* control) { ActivateAndFocusOn(control); }
 
 void MASTER::MarkWaiting(QLineEdit* field) {
   SetForeColor(field, color::kBlack);
@@ -309,21 +302,9 @@ void MASTER::MarkWaiting(QLineEdit* field) {
 QString MASTER::CompanyKey() const { return Fit(LinkArea().companyCode, 3); }
 QString MASTER::HeadKey(const QString& number) const { return CompanyKey() + "S" + number; }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::SetListTextLocked(const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  CboNmmr->setEditText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListTextLocked(const QString& text) { touch::SetBoxTextLocked(CboNmmr, text); }
 
 // ---- start ----
 

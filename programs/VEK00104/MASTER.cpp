@@ -216,14 +216,7 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   OnLostFocus(CmdInfo, [this] { CmdInfo_LostFocus(); });
 }
 
-void MASTER::Focus(QWidget* control) {
-  // After a message form the main form is the active window again, as an owner is.
-  if (!isActiveWindow()) {
-    activateWindow();
-    AUTOMORE_DoEvents();
-  }
-  FocusOn(control);
-}
+void MASTER::Focus(QWidget* control) { ActivateAndFocusOn(control); }
 
 void MASTER::SetLocked(QLineEdit* field, const QString& text) {
   UnderLock([&] { field->setText(text); });

@@ -214,30 +214,11 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   OnLostFocus(CboTerm, [this] { CodeList_LostFocus(CboTerm); });
 }
 
-void MASTER::Focus(QWidget* control) {
-  // After a question form the main form is the active window again, as an owner is.
-  if (!isActiveWindow()) {
-    activateWindow();
-    AUTOMORE_DoEvents();
-  }
-  FocusOn(control);
-}
+void MASTER::Focus(QWidget* control) { ActivateAndFocusOn(control); }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::SetListText(QComboBox* list, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  list->setEditText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListText(QComboBox* list, const QString& text) { touch::SetBoxTextLocked(list, text); }
 
 QString MASTER::NoteKey(const QString& note) const {
   return Fit(LinkArea().companyCode, 3) + "S" + Fit(specNumber_, 6) + Fit(note, 2);

@@ -310,30 +310,11 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9600), side
   OnLostFocus(CboSfix, [this] { CboSfix_LostFocus(); });
 }
 
-void MASTER::Focus(QWidget* control) {
-  // After a message the main form is the active window again, as an owner is.
-  if (!isActiveWindow()) {
-    activateWindow();
-    AUTOMORE_DoEvents();
-  }
-  FocusOn(control);
-}
+void MASTER::Focus(QWidget* control) { ActivateAndFocusOn(control); }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::SetListText(const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  CboSfix->setEditText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListText(const QString& text) { touch::SetBoxTextLocked(CboSfix, text); }
 
 QString MASTER::StoreName(const QString& store) const {
   if (store == "M") return "MELLANLAGER";

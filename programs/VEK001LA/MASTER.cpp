@@ -219,13 +219,7 @@ bool MASTER::Field_KeyDown(int field, const QKeyEvent& key) {
          t->text().size() - t->selectedText().size() >= kFieldRules[field].width;
 }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
 void MASTER::FillFields(const std::array<QString, 6>& texts) {
   const auto fields = Fields();

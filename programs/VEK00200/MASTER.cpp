@@ -82,18 +82,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int wi
   return c;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
-
 }  // namespace
 
 MASTER::MASTER() : MainForm("VEK00200", 12900, 9600) {
@@ -186,21 +174,9 @@ MASTER::MASTER() : MainForm("VEK00200", 12900, 9600) {
 
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::SetListLocked(QComboBox* list, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  SetBoxText(list, text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListLocked(QComboBox* list, const QString& text) { touch::SetBoxTextLocked(list, text); }
 
 void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");

@@ -71,18 +71,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return NewButton(parent, name, caption, QFont("Calibri", 16, QFont::Bold), left, top, width, height);
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
-
 QString Padded(const QString& text, int width) {
   QString number = Stripped(text);
   SPARTBLT_PadLeftZeros(number, width);
@@ -201,21 +189,9 @@ QString MASTER::PositionKey(const QString& number) const {
   return CompanyCode() + "K" + Fit(contract_, 6) + Fit(number, kNumberLength);
 }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::SetListLocked(const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  SetBoxText(CboNmmr, text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListLocked(const QString& text) { touch::SetBoxTextLocked(CboNmmr, text); }
 
 void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");

@@ -65,11 +65,6 @@ QComboBox* MakeBox(QWidget* parent, const char* name, int left, int top, int wid
   return c;
 }
 
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
-
 // 3 integer digits and 1 decimal, as the nominal sizes are shown.
 QString Nominal(const QString& size) {
   QString text = size;
@@ -196,13 +191,7 @@ void MASTER::Refocus(QWidget* control, quint32 backColor) {
 
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }
 
-void MASTER::SetBoxLocked(QComboBox* box, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  SetBoxText(box, text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetBoxLocked(QComboBox* box, const QString& text) { touch::SetBoxTextLocked(box, text); }
 
 QComboBox* MASTER::StepBox() const {
   switch (step_) {

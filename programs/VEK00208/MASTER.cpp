@@ -68,18 +68,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int left, int top) {
   return c;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
-
 }  // namespace
 
 MASTER::MASTER() : MainForm("VEK00208", 12900, 9600) {

@@ -80,13 +80,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
   return NewButton(parent, name, caption, QFont("Calibri", 16, QFont::Bold), left, top, width, height);
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
 QString Formatted(QString text, short integerDigits, int decimals) {
   short sign = 0;
   SPARHTDM_FormatNumber(text, integerDigits, decimals, sign);

@@ -53,13 +53,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
 QString Zeros(QString text, int width) {
   SPARTBLT_PadLeftZeros(text, width);
   return text;

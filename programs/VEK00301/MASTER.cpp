@@ -50,13 +50,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
   return l;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
 }  // namespace
 
 MASTER::MASTER() : MainForm("VEK00301", 12000, 9000) {

@@ -95,13 +95,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int wi
   return c;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
 QString Count(int n) { return Stripped(QString::number(n)); }
 
 // "SSSSSS NN YYYYMMDD": read back by position, specification 1-6 and note 8-9.

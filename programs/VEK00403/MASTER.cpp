@@ -223,13 +223,7 @@ void MASTER::FocusOn(QWidget* w) {
   }
 }
 
-void MASTER::SetFieldText(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetFieldText(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
 // ---- Start ----
 

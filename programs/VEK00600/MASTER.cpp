@@ -29,12 +29,15 @@
 #include "records/QEM/QEM_LSHD.h"
 #include "shared/DIFFDATE.h"
 #include "shared/QEMKBFTN.h"
+#include "shared/TouchForm.h"
 
 namespace vek::VEK00600 {
 
 using namespace entrycolor;
 
 namespace {
+
+using touch::SetStatus;
 
 // Specifications older than this many days are no longer offered for invoicing.
 constexpr int kListAgeDays = 90;
@@ -60,11 +63,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 QString CompanyCode() { return Fit(LinkArea().companyCode, 3); }
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
 
 }  // namespace
 

@@ -68,6 +68,7 @@
 #include "shared/QEMBVVBP.h"
 #include "shared/QEMSBFVV.h"
 #include "shared/QEMSHTFT.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTLPSXL.h"
 #include "shared/WUTTEHAT.h"
 #include "shared/YAFFPRIS.h"
@@ -76,6 +77,8 @@
 namespace vek::VEK00602 {
 
 namespace {
+
+using touch::SetStatus;
 
 constexpr quint32 kGreen = 0xC0FFC0;
 constexpr quint32 kLightRed = 0xC0C0FF;
@@ -110,11 +113,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 void SetButton(QPushButton* b, bool enabled, quint32 colour) {
   b->setEnabled(enabled);
   SetBackColor(b, colour);
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
 }
 
 QString Format(double value, short integerDigits, int decimals) {

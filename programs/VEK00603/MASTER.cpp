@@ -57,6 +57,7 @@
 #include "shared/QEMSPTKF.h"
 #include "shared/QTFORM.h"
 #include "shared/QUESTION.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTLPSXL.h"
 
 namespace vek::VEK00603 {
@@ -720,12 +721,7 @@ void MASTER::FocusTo(QWidget* widget) {
   else if (widget == CmdExit) CmdExit_GotFocus();
 }
 
-void MASTER::SetText(QLineEdit* field, const QString& text) {
-  const short lock = Frame().focusTextLock;
-  Frame().focusTextLock = 1;
-  field->setText(text);
-  Frame().focusTextLock = lock;
-}
+void MASTER::SetText(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
 void MASTER::TxtNmmr_GotFocus() {
   FrameState& f = Frame();
