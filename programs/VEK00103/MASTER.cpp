@@ -56,6 +56,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ADDANMMR.h"
+#include "shared/ContractChain.h"
 #include "shared/DeliveryDetails.h"
 #include "shared/LANDSFIL.h"
 #include "shared/PackageReturn.h"
@@ -1010,15 +1011,7 @@ void MASTER::CmdExit_GotFocus() {
   GOTFOCUS_ShowReturnHint("SELEKTERA");
 }
 
-void MASTER::LeaveFor(const QString& program) {
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = program;
-  r.systemCode = "VEK";
-  BTRWRARD_CloseAll();
-  short status = 0;
-  PROGLOAD_StartProgram(status);
-  AUTOLOAD_EndAfterStart(status);
-}
+void MASTER::LeaveFor(const QString& program) { chain::Go(chain::HandOver{program}); }
 
 void MASTER::CmdExit_Click() {
   if (side_.completion) return VEK00500_MenuClick();

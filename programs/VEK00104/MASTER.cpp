@@ -31,6 +31,7 @@
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/ContractChain.h"
 #include "shared/DeliveryDetails.h"
 #include "shared/EXTRA1.h"
 #include "shared/FILDATAT.h"
@@ -642,15 +643,7 @@ void MASTER::CmdExit_Click() {
   LeaveFor(side_.returnProgram);
 }
 
-void MASTER::LeaveFor(const QString& program) {
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = program;
-  r.systemCode = "VEK";
-  BTRWRARD_CloseAll();
-  short status = 0;
-  PROGLOAD_StartProgram(status);
-  AUTOLOAD_EndAfterStart(status);
-}
+void MASTER::LeaveFor(const QString& program) { chain::Go(chain::HandOver{program}); }
 
 void MASTER::CmdInfo_GotFocus() {
   if (Frame().focusTextLock == 1) return;

@@ -41,6 +41,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ADDANMMR.h"
+#include "shared/ContractChain.h"
 #include "shared/DeliveryDetails.h"
 #include "shared/FILDATAT.h"
 #include "shared/LANDSFIL.h"
@@ -900,15 +901,7 @@ void MASTER::CmdExit_Click() {
   LeaveFor(side_.returnProgram);
 }
 
-void MASTER::LeaveFor(const QString& program) {
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = program;
-  r.systemCode = "VEK";
-  BTRWRARD_CloseAll();
-  short status = 0;
-  PROGLOAD_StartProgram(status);
-  AUTOLOAD_EndAfterStart(status);
-}
+void MASTER::LeaveFor(const QString& program) { chain::Go(chain::HandOver{program}); }
 
 // ---- the save ----
 

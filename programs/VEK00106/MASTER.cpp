@@ -66,6 +66,7 @@
 #include "records/YAF/YAF_PRIS.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/CONVERTS.h"
+#include "shared/ContractChain.h"
 #include "shared/Linking.h"
 #include "shared/TESTLIKA.h"
 #include "shared/TouchForm.h"
@@ -1347,14 +1348,6 @@ void MASTER::CmdExit_Click() {
   LeaveFor(program);
 }
 
-void MASTER::LeaveFor(const QString& program) {
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = program;
-  r.systemCode = "VEK";
-  BTRWRARD_CloseAll();
-  short status = 0;
-  PROGLOAD_StartProgram(status);
-  AUTOLOAD_EndAfterStart(status);
-}
+void MASTER::LeaveFor(const QString& program) { chain::Go(chain::HandOver{program}); }
 
 }  // namespace vek::VEK00106
