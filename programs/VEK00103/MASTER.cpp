@@ -1596,18 +1596,10 @@ void MASTER::VEK00500_DisableAll() {
 }
 
 void MASTER::VEK00500_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  struct Step {
-    short channel;
-    Open open;
-  };
-  static const Step steps[] = {{1, SYS_FRTG_Open},  {3, QEM_LSHD_Open},  {4, QEM_LSPD_Open},
+  static const ChannelFile steps[] = {{1, SYS_FRTG_Open},  {3, QEM_LSHD_Open},  {4, QEM_LSPD_Open},
                                {5, QEM_LSPI_Open},  {6, QEM_FSHD_Open},  {7, QEM_LSSP_Open},
                                {11, WUT_PSML_Open}, {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
-  status = 0;
-  for (const Step& step : steps)
-    if (status == 0) step.open(step.channel, status);
-  if (status != 0) status = 1;
+  OpenChannels(steps, status);
 }
 
 void MASTER::VEK00500_FillSpecList(int& count) {

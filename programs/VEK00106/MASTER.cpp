@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -393,34 +394,22 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::OpenLinkingFiles(short& status) {
-  using Open = void (*)(short, short&);
-  struct Step {
-    short channel;
-    Open open;
-  };
-  static const Step customerSide[] = {
+  static const ChannelFile customerSide[] = {
       {1, SYS_FRTG_Open},  {2, WUT_LFID_Open},  {3, QEM_LSHD_Open},  {4, YAF_KUND_Open},  {5, YAF_XTRA_Open},
       {6, WUT_TSKD_Open},  {7, WUT_KTKD_Open},  {8, WUT_UFKD_Open},  {9, WUT_FTKD_Open},  {10, WUT_PSML_Open},
       {11, WUT_PSFL_Open}, {12, WUT_PSHL_Open}, {14, QEM_LSPD_Open}, {15, QEM_LSPI_Open}, {16, QEM_LSSP_Open},
       {17, QEM_FSHD_Open}, {18, WUT_VAKD_Open}, {19, WUT_PRIS_Open}, {20, QEM_KIPR_Open}, {21, QEM_KIPN_Open},
       {22, QEM_KPRN_Open}, {23, QEM_KIVR_Open}, {24, WUT_POHD_Open}, {27, WUT_VPPR_Open}, {28, WUT_LPPR_Open},
       {29, YAF_PRIS_Open}};
-  static const Step contractSide[] = {
+  static const ChannelFile contractSide[] = {
       {1, SYS_FRTG_Open},  {2, WUT_LFID_Open},  {3, QEM_LSHD_Open},  {4, QEM_FSHD_Open},  {5, QEM_KTHD_Open},
       {6, QEM_ARHD_Open},  {7, YAF_KUND_Open},  {8, YAF_XTRA_Open},  {9, WUT_POHD_Open},  {10, QEM_KTPD_Open},
       {11, QEM_KTLF_Open}, {12, QEM_ARPD_Open}, {13, QEM_ARLF_Open}, {14, WUT_TSKD_Open}, {15, WUT_KTKD_Open},
       {16, WUT_UFKD_Open}, {17, WUT_FTKD_Open}, {18, WUT_VAKD_Open}, {19, QEM_KTVP_Open}, {20, WUT_PSML_Open},
       {21, WUT_PSFL_Open}, {22, WUT_PSHL_Open}, {23, QEM_LSPD_Open}, {24, QEM_LSPI_Open}, {25, QEM_LSSP_Open},
       {26, QEM_LSLF_Open}, {27, WUT_KAPS_Open}};
-  status = 0;
-  if (side_.contract) {
-    for (const Step& s : contractSide)
-      if (status == 0) s.open(s.channel, status);
-  } else {
-    for (const Step& s : customerSide)
-      if (status == 0) s.open(s.channel, status);
-  }
-  if (status != 0) status = 1;
+  if (side_.contract) OpenChannels(contractSide, status);
+  else OpenChannels(customerSide, status);
 }
 
 void MASTER::LoadDeliveryHeads(short& status) {

@@ -8,6 +8,7 @@
 #include "frame/AUTOMORE.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -38,6 +39,7 @@
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ContractChain.h"
 #include "shared/MOFPAKET.h"
+#include "shared/PositionHead.h"
 #include "shared/TouchForm.h"
 #include "shared/WUTLATLB.h"
 
@@ -217,23 +219,12 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00208_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const struct {
-    short channel;
-    Open open;
-  } files[] = {{kCompanyChannel, SYS_FRTG_Open},   {kShippingChannel, MOF_DATA_Open}, {kContractChannel, QEM_KTHD_Open},
+  static const ChannelFile files[] = {{kCompanyChannel, SYS_FRTG_Open},   {kShippingChannel, MOF_DATA_Open}, {kContractChannel, QEM_KTHD_Open},
                {kCallOffChannel, QEM_ARHD_Open},   {kCustomerChannel, YAF_KUND_Open}, {kExtraChannel, YAF_XTRA_Open},
                {kPositionChannel, QEM_KTPD_Open},  {kSpeciesChannel, WUT_TSKD_Open},  {kQualityChannel, WUT_KTKD_Open},
                {kExecutionChannel, WUT_UFKD_Open}, {kMoistureChannel, WUT_FTKD_Open}, {kVariantChannel, WUT_VAKD_Open},
                {kDimensionChannel, WUT_DSNA_Open}};
-  status = 0;
-  for (const auto& f : files) {
-    f.open(f.channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  OpenChannels(files, status);
 }
 
 void MASTER::VEK00208_ReadContract(short& status) {
@@ -282,16 +273,8 @@ void MASTER::VEK00208_ReadContract(short& status) {
 }
 
 void MASTER::VEK00208_CheckDimension(short& status) {
-  QString s = received_.species, q = received_.quality, e = received_.execution, d = received_.dimension;
-  WUTLATLB_ReadDimension(kDimensionChannel, 0, s, q, e, d, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  LblTjock[1]->setText(WutDsna().actualThickness);
-  LblBredd[1]->setText(WutDsna().actualWidth);
-  LblTjock[2]->setText(received_.dimension.left(5));
-  LblBredd[2]->setText(received_.dimension.right(5));
+  ShowPositionDimension(kDimensionChannel, received_.species, received_.quality, received_.execution,
+                        received_.dimension, LblTjock, LblBredd, status);
 }
 
 void MASTER::CboList_GotFocus(QComboBox* list) {

@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -48,6 +49,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ContractChain.h"
+#include "shared/PositionHead.h"
 #include "shared/TESTHTDM.h"
 #include "shared/TESTMAXV.h"
 #include "shared/TouchForm.h"
@@ -307,11 +309,7 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00209_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const struct {
-    short channel;
-    Open open;
-  } files[] = {{kCompanyChannel, SYS_FRTG_Open},
+  static const ChannelFile files[] = {{kCompanyChannel, SYS_FRTG_Open},
                {kContractChannel, QEM_KTHD_Open},
                {kCallOffChannel, QEM_ARHD_Open},
                {kCustomerChannel, YAF_KUND_Open},
@@ -329,14 +327,7 @@ void MASTER::VEK00209_OpenFiles(short& status) {
                {kCallOffPositionChannel, QEM_ARPD_Open},
                {kCallOffIndexChannel, QEM_ARPI_Open},
                {kCallOffOrderChannel, QEM_ARSN_Open}};
-  status = 0;
-  for (const auto& f : files) {
-    f.open(f.channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  OpenChannels(files, status);
 }
 
 void MASTER::ReadCode(const QString& key, short channel, void (*unpack)(), short& status) {
@@ -426,16 +417,8 @@ void MASTER::VEK00209_ReadPosition(short& status) {
 }
 
 void MASTER::VEK00209_ShowDimensions(short& status) {
-  QString s = received_.species, q = received_.quality, e = received_.execution, d = received_.dimension;
-  WUTLATLB_ReadDimension(kDimensionChannel, 0, s, q, e, d, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  LblTjock[1]->setText(WutDsna().actualThickness);
-  LblBredd[1]->setText(WutDsna().actualWidth);
-  LblTjock[2]->setText(received_.dimension.left(5));
-  LblBredd[2]->setText(received_.dimension.right(5));
+  ShowPositionDimension(kDimensionChannel, received_.species, received_.quality, received_.execution,
+                        received_.dimension, LblTjock, LblBredd, status);
 }
 
 void MASTER::VEK00209_TakeAssociatedCustomer(short& status) {
