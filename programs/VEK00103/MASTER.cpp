@@ -1597,8 +1597,8 @@ void MASTER::VEK00500_DisableAll() {
 
 void MASTER::VEK00500_OpenFiles(short& status) {
   static const ChannelFile steps[] = {{1, SYS_FRTG_Open},  {3, QEM_LSHD_Open},  {4, QEM_LSPD_Open},
-                               {5, QEM_LSPI_Open},  {6, QEM_FSHD_Open},  {7, QEM_LSSP_Open},
-                               {11, WUT_PSML_Open}, {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
+                                      {5, QEM_LSPI_Open},  {6, QEM_FSHD_Open},  {7, QEM_LSSP_Open},
+                                      {11, WUT_PSML_Open}, {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
   OpenChannels(steps, status);
 }
 

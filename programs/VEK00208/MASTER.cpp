@@ -219,11 +219,12 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00208_OpenFiles(short& status) {
-  static const ChannelFile files[] = {{kCompanyChannel, SYS_FRTG_Open},   {kShippingChannel, MOF_DATA_Open}, {kContractChannel, QEM_KTHD_Open},
-               {kCallOffChannel, QEM_ARHD_Open},   {kCustomerChannel, YAF_KUND_Open}, {kExtraChannel, YAF_XTRA_Open},
-               {kPositionChannel, QEM_KTPD_Open},  {kSpeciesChannel, WUT_TSKD_Open},  {kQualityChannel, WUT_KTKD_Open},
-               {kExecutionChannel, WUT_UFKD_Open}, {kMoistureChannel, WUT_FTKD_Open}, {kVariantChannel, WUT_VAKD_Open},
-               {kDimensionChannel, WUT_DSNA_Open}};
+  static const ChannelFile files[] = {
+      {kCompanyChannel, SYS_FRTG_Open},   {kShippingChannel, MOF_DATA_Open}, {kContractChannel, QEM_KTHD_Open},
+      {kCallOffChannel, QEM_ARHD_Open},   {kCustomerChannel, YAF_KUND_Open}, {kExtraChannel, YAF_XTRA_Open},
+      {kPositionChannel, QEM_KTPD_Open},  {kSpeciesChannel, WUT_TSKD_Open},  {kQualityChannel, WUT_KTKD_Open},
+      {kExecutionChannel, WUT_UFKD_Open}, {kMoistureChannel, WUT_FTKD_Open}, {kVariantChannel, WUT_VAKD_Open},
+      {kDimensionChannel, WUT_DSNA_Open}};
   OpenChannels(files, status);
 }
 

@@ -310,23 +310,23 @@ void MASTER::Form_Load() {
 
 void MASTER::VEK00209_OpenFiles(short& status) {
   static const ChannelFile files[] = {{kCompanyChannel, SYS_FRTG_Open},
-               {kContractChannel, QEM_KTHD_Open},
-               {kCallOffChannel, QEM_ARHD_Open},
-               {kCustomerChannel, YAF_KUND_Open},
-               {kExtraChannel, YAF_XTRA_Open},
-               {kPositionChannel, QEM_KTPD_Open},
-               {kSpeciesChannel, WUT_TSKD_Open},
-               {kQualityChannel, WUT_KTKD_Open},
-               {kExecutionChannel, WUT_UFKD_Open},
-               {kMoistureChannel, WUT_FTKD_Open},
-               {kVariantChannel, WUT_VAKD_Open},
-               {kDimensionChannel, WUT_DSNA_Open},
-               {kPriceListChannel, WUT_PRIS_Open},
-               {kPositionIndexChannel, QEM_KTPI_Open},
-               {kContractPriceChannel, QEM_KTVP_Open},
-               {kCallOffPositionChannel, QEM_ARPD_Open},
-               {kCallOffIndexChannel, QEM_ARPI_Open},
-               {kCallOffOrderChannel, QEM_ARSN_Open}};
+                                      {kContractChannel, QEM_KTHD_Open},
+                                      {kCallOffChannel, QEM_ARHD_Open},
+                                      {kCustomerChannel, YAF_KUND_Open},
+                                      {kExtraChannel, YAF_XTRA_Open},
+                                      {kPositionChannel, QEM_KTPD_Open},
+                                      {kSpeciesChannel, WUT_TSKD_Open},
+                                      {kQualityChannel, WUT_KTKD_Open},
+                                      {kExecutionChannel, WUT_UFKD_Open},
+                                      {kMoistureChannel, WUT_FTKD_Open},
+                                      {kVariantChannel, WUT_VAKD_Open},
+                                      {kDimensionChannel, WUT_DSNA_Open},
+                                      {kPriceListChannel, WUT_PRIS_Open},
+                                      {kPositionIndexChannel, QEM_KTPI_Open},
+                                      {kContractPriceChannel, QEM_KTVP_Open},
+                                      {kCallOffPositionChannel, QEM_ARPD_Open},
+                                      {kCallOffIndexChannel, QEM_ARPI_Open},
+                                      {kCallOffOrderChannel, QEM_ARSN_Open}};
   OpenChannels(files, status);
 }
 
