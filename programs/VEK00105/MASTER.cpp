@@ -310,19 +310,10 @@ void MASTER::VEK00105_LoadSpecification(short& status) {
                      {LblAnamn, LblAvrop, LblArnmr, LblVecka}, status);
     if (status != 0) return;
   }
-  YAFLKIXP_ReadCustomerAndExtra(side_.customerChannel, side_.extraChannel, country_, group_, identity_, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  const CustomerRecord& k = YafKund();
-  customerName_ = k.name;
-  language_ = k.languageCode;
-  LblKnamn->setText(customerName_);
-  if (!side_.contract) {
-    LblGnamn->setText(k.streetAddress);
-    LblPnamn->setText(k.postalTown);
-  }
+  ShowSpecCustomer(side_.customerChannel, side_.extraChannel, country_, group_, identity_, LblKnamn,
+                   side_.contract ? nullptr : LblGnamn, side_.contract ? nullptr : LblPnamn, customerName_, language_,
+                   status);
+  if (status != 0) return;
   CheckCustomerLanguage(country_, group_, identity_, language_);
   VEK00105_ShowSpecificationDetails();
 }
