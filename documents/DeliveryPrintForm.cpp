@@ -79,6 +79,13 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, int maxLength, int left, i
   return t;
 }
 
+// A choice button's hint, unless the focus-text lock is set.
+void ShowButtonHint(const QString& text) {
+  if (Frame().focusTextLock != 0) return;
+  Frame().savedStatusText = text;
+  GOTFOCUS_ApplyHint();
+}
+
 }  // namespace
 
 namespace deliveryprint {
@@ -229,68 +236,39 @@ DeliveryPrintForm::DeliveryPrintForm(const QString& program, const QString& titl
   connect(TxtFnmr, &QLineEdit::textEdited, this, [this] { TxtFnmr_Change(); });
   connect(TxtKant, &QLineEdit::textEdited, this, [this] { TxtKant_Change(); });
   connect(CboPrnt->lineEdit(), &QLineEdit::textEdited, this, [this] { CboPrnt_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtSnmr, TxtFnmr, TxtKant, CboPrnt, CmdFtyp, CmdStyp, CmdProg,
-                                                    CmdSval, CmdLval, CmdBryt, CmdKlar, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool DeliveryPrintForm::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (watched == TxtSnmr) TxtSnmr_KeyPress(13);
-    else if (watched == TxtFnmr) TxtFnmr_KeyPress(13);
-    else if (watched == TxtKant) TxtKant_KeyPress(13);
-    else if (watched == CboPrnt) CboPrnt_KeyPress(13);
-    else return false;
-    return true;
-  }
-  if (type == QEvent::FocusOut) {
-    if (Frame().focusTextLock == 1) return false;
-    if (watched == TxtKant) {
-      TxtKant_LostFocus();
-    } else if (watched == TxtSnmr || watched == TxtFnmr || watched == CboPrnt) {
-      auto* w = static_cast<QWidget*>(watched);
-      if (w->isEnabled()) SetBackColor(w, color::kWhite);
-    }
-    return false;
-  }
-  if (type != QEvent::FocusIn) return false;
-  ++focusEvents_;
-  if (watched == TxtSnmr) TxtSnmr_GotFocus();
-  else if (watched == TxtFnmr) TxtFnmr_GotFocus();
-  else if (watched == TxtKant) TxtKant_GotFocus();
-  else if (watched == CboPrnt) CboPrnt_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  else if (Frame().focusTextLock == 0) {
-    FrameState& f = Frame();
-    if (watched == CmdFtyp)
-      f.savedStatusText = U("Tryck [FÖLJESEDEL] för UTSKRIFT av FÖLJESEDELS-uppgifter!");
-    else if (watched == CmdStyp)
-      f.savedStatusText = U("Tryck [SPECIFIKATION] för UTSKRIFT av SPECIFIKATIONS-uppgifter!");
-    else if (watched == CmdSval)
-      f.savedStatusText = U("Tryck [STÅENDE] för UTSKRIFT på STÅENDE blankett!");
-    else if (watched == CmdLval)
-      f.savedStatusText = U("Tryck [LIGGANDE] för UTSKRIFT på LIGGANDE blankett!");
-    else if (watched == CmdProg) {
-      f.savedStatusText = U("Tryck [LASTORDER] för UTSKRIFT av LASTORDER för LEVERANS-specifikationen!");
-      f.functionRunning = 0;
-    }
-    GOTFOCUS_ApplyHint();
-  }
-  return false;
+  OnEnter(TxtSnmr, [this] { TxtSnmr_KeyPress(13); });
+  OnEnter(TxtFnmr, [this] { TxtFnmr_KeyPress(13); });
+  OnEnter(TxtKant, [this] { TxtKant_KeyPress(13); });
+  OnEnter(CboPrnt, [this] { CboPrnt_KeyPress(13); });
+  OnGotFocus(TxtSnmr, [this] { TxtSnmr_GotFocus(); });
+  OnGotFocus(TxtFnmr, [this] { TxtFnmr_GotFocus(); });
+  OnGotFocus(TxtKant, [this] { TxtKant_GotFocus(); });
+  OnGotFocus(CboPrnt, [this] { CboPrnt_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdFtyp, [] { ShowButtonHint(U("Tryck [FÖLJESEDEL] för UTSKRIFT av FÖLJESEDELS-uppgifter!")); });
+  OnGotFocus(CmdStyp, [] { ShowButtonHint(U("Tryck [SPECIFIKATION] för UTSKRIFT av SPECIFIKATIONS-uppgifter!")); });
+  OnGotFocus(CmdSval, [] { ShowButtonHint(U("Tryck [STÅENDE] för UTSKRIFT på STÅENDE blankett!")); });
+  OnGotFocus(CmdLval, [] { ShowButtonHint(U("Tryck [LIGGANDE] för UTSKRIFT på LIGGANDE blankett!")); });
+  OnGotFocus(CmdProg, [] {
+    if (Frame().focusTextLock == 0) Frame().functionRunning = 0;
+    ShowButtonHint(U("Tryck [LASTORDER] för UTSKRIFT av LASTORDER för LEVERANS-specifikationen!"));
+  });
+  OnLostFocus(TxtSnmr, [this] { RestoreBackColor(TxtSnmr); });
+  OnLostFocus(TxtFnmr, [this] { RestoreBackColor(TxtFnmr); });
+  OnLostFocus(CboPrnt, [this] { RestoreBackColor(CboPrnt); });
+  OnLostFocus(TxtKant, [this] {
+    if (Frame().focusTextLock == 0) TxtKant_LostFocus();
+  });
 }
 
 void DeliveryPrintForm::FocusOn(QWidget* w) {
   // A window that is not active gets no focus event: the handler runs all the same.
-  const int before = focusEvents_;
+  const int before = GotFocusCount();
   const bool had = focusWidget() == w;
   w->setFocus();
-  if (had || focusEvents_ == before) {
-    ++focusEvents_;
+  if (had || GotFocusCount() == before) {
     if (w == TxtSnmr) TxtSnmr_GotFocus();
     else if (w == TxtFnmr) TxtFnmr_GotFocus();
     else if (w == TxtKant) TxtKant_GotFocus();

@@ -155,7 +155,6 @@ class DeliveryPrintForm : public MainForm {
   // The specification accepted: on to the delivery-note field.
   void OnToNoteNumber();
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Focuses the control and runs its focus handler also where no focus event comes.
   void FocusOn(QWidget* w);
   void Lock(bool on);
@@ -169,7 +168,6 @@ class DeliveryPrintForm : public MainForm {
  private:
   QString loadOrderProgram_;
   short sumChannel_ = 0;
-  int focusEvents_ = 0;
 };
 
 namespace deliveryprint {

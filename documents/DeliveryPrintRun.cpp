@@ -17,13 +17,18 @@
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSPI.h"
 #include "records/SYS/BORTSORT.h"
+#include "records/WUT/PackageStores.h"
 #include "records/WUT/WUTTTSKD.h"
+#include "records/WUT/WUT_DSNA.h"
 #include "records/WUT/WUT_FTKD.h"
 #include "records/WUT/WUT_KTKD.h"
 #include "records/WUT/WUT_TSKD.h"
 #include "records/YAF/YAF_KUND.h"
 #include "shared/MAILSEND.h"
+#include "shared/QEMKPLSN.h"
 #include "shared/READMAIL.h"
+#include "shared/WUTATLFA.h"
+#include "shared/WUTTEHAT.h"
 #include "shared/WEBMAILS.h"
 
 namespace vek::deliveryprint {
@@ -180,6 +185,49 @@ bool PrintArticleLines(DeliveryRunState& run, const QString& prefix, const QStri
     QEMUSFSP_PrintArticleLine(orientation, unitWeight, st);
     if (st == 1) return false;
   }
+}
+
+PackageTaken TakePackageOfPosition(const DeliverySpecPositionRecord& pos, const QString& positionKey,
+                                   short messageFlag, PackageFigures& figures) {
+  const QString store = pos.storeCode;
+  const PackageStore s = store == "M" ? kStoreM : store == "H" ? kStoreH : kStoreF;
+  const PackageStoreOps& ops = StoreOps(s);
+  const short packageChannel = s == kStoreM ? 15 : s == kStoreF ? 16 : 17;
+  short st = 0;
+  BTRSUBIO_Read(Fit(pos.packageCompany, 3) + Fit(pos.packageNumber, 6) + Fit(pos.packageSuffix, 4), packageChannel, 0,
+                messageFlag, st);
+  if (st > 0) {
+    QEMKPLSN_ReportMissingPackage(pos.packageCompany, "P", store);
+    return PackageTaken::kSkipped;
+  }
+  ops.unpack();
+  QEMKPLSN_CheckPackage(packageChannel, "P", store, st);
+  if (st == 1) return PackageTaken::kSkipped;
+  const PackageRecord& package = ops.record();
+  const QString metres = package.runningMetres;
+  const QString volume = package.nominalVolume;
+  figures.pieces = package.pieces;
+  figures.fixedLength = package.fixedLength;
+  figures.marking = package.printedPackageId;
+  figures.weight = NumericValue(volume) * NumericValue(WutDsna().weightPerCubicMetre);
+  QEMUSFSP_CountPackage(package.nominalVolume, package.actualVolume);
+  figures.ratio = 1;
+  WUTATLFA_RatioAndDeduct(figures.weight, figures.ratio, NumericValue(WutFtkd().weightDeduction));
+
+  // The package's figures back to its position, still locked from its read.
+  QemLspd() = pos;
+  DeliverySpecPositionRecord& p = QemLspd();
+  QString quantity;
+  WUTTEHAT_PackageQuantity(store, pos.unit, quantity);
+  p.quantity = quantity;
+  p.runningMetres = metres;
+  p.volume = volume;
+  p.pieces = figures.pieces;
+  QEM_LSPD_Pack();
+  BTRSUBIO_Write(positionKey, 5, 2, 1, st);
+  if (st != 0) return PackageTaken::kFailed;
+  QEM_LSPD_Unpack();
+  return PackageTaken::kDone;
 }
 
 }  // namespace vek::deliveryprint

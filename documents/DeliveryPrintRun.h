@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "records/QEM/QEM_LSPD.h"
+
 namespace vek {
 
 struct DeliveryRunState {
@@ -54,6 +56,23 @@ void ReadQualityName(short channel, short language, QString& name, short& status
 // "16-18%", "18%": the range without blanks and ".00"; percent: the code's 16:5.
 void ReadMoistureText(short channel, QString& text, QString& percent, short& status);
 void ReadSpeciesName(short channel, short language, QString& name, short& status);
+
+// The package of a position (pos, still locked from its read on channel 5 under positionKey):
+// read from its store's channel (15, 16, 17; messageFlag as the reader takes it), checked and
+// stamped by the package check, counted, its quantity and figures written back to the position.
+// The line's texts and the package's weight (deduction applied; its ratio given apart) come
+// back in figures. kSkipped: no line for it (missing or refused, reported); kFailed: the
+// position could not be written.
+struct PackageFigures {
+  QString fixedLength;
+  QString marking;
+  QString pieces;
+  double weight = 0;
+  double ratio = 1;
+};
+enum class PackageTaken { kDone, kSkipped, kFailed };
+PackageTaken TakePackageOfPosition(const DeliverySpecPositionRecord& pos, const QString& positionKey,
+                                   short messageFlag, PackageFigures& figures);
 
 // The article lines of a note (prefix company + "S" + specification + note): each read with
 // lock, its texts handed on, its article (channel 20) and weight per unit (identity on 21)

@@ -19,7 +19,7 @@ bool& ShowFailing() {
 void AUTOPGM1_SetShowFailing(bool failing) { ShowFailing() = failing; }
 
 ExtraForm::ExtraForm(const QString& designCaption, int widthTwips, int heightTwips)
-    : QWidget(nullptr, Qt::Window) {
+    : QWidget(nullptr, Qt::Window), ControlEvents(this) {
   setObjectName("EXTRA1");
   setWindowTitle(designCaption);
   SetOuterSizeTwips(this, widthTwips, heightTwips);
@@ -44,6 +44,8 @@ void ExtraForm::resizeEvent(QResizeEvent* event) {
   if (keptHeight_ <= 0 || keptWidth_ <= 0) return;
   if (HeightTwips() != keptHeight_ || WidthTwips() != keptWidth_) SetOuterSizeTwips(this, keptWidth_, keptHeight_);
 }
+
+bool ExtraForm::eventFilter(QObject* watched, QEvent* event) { return RouteControlEvent(watched, event); }
 
 void ExtraForm::closeEvent(QCloseEvent* event) {
   // Only the form's own [STÄNG] closes it: it gives the main form back first.

@@ -7,9 +7,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "frame/MainForm.h"
+
 namespace vek {
 
-class ExtraForm : public QWidget {
+// Its controls' events reach the handlers the form registers, as on a main form (ControlEvents).
+class ExtraForm : public QWidget, protected ControlEvents {
   Q_OBJECT
  public:
   // Design caption and outer size (twips) of the form.
@@ -28,6 +31,7 @@ class ExtraForm : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) final;
 
  private:
   friend void AUTOPGM1_ShowExtraForm(ExtraForm& form);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
@@ -10,8 +12,103 @@
 
 namespace vek {
 
+ControlEvents::Handlers& ControlEvents::For(QWidget* control) {
+  if (Handlers* h = Find(control)) return *h;
+  control->installEventFilter(form_);
+  if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit())
+    box->lineEdit()->installEventFilter(form_);
+  handlers_.push_back(Handlers{control, {}, {}, {}, {}});
+  return handlers_.back();
+}
+
+ControlEvents::Handlers* ControlEvents::Find(const QObject* control) {
+  // A deleted control's entry holds null and matches nothing.
+  for (Handlers& h : handlers_)
+    if (h.control && h.control == control) return &h;
+  return nullptr;
+}
+
+void ControlEvents::OnKeyPress(QWidget* control, KeyHandler handler) { For(control).keyPress = std::move(handler); }
+
+void ControlEvents::OnEnter(QWidget* control, std::function<void()> handler) {
+  OnKeyPress(control, [handler = std::move(handler)](QKeyEvent& key) {
+    if (!IsEnter(key.key())) return false;
+    handler();
+    return true;
+  });
+}
+
+void ControlEvents::OnGotFocus(QWidget* control, std::function<void()> handler) {
+  OnGotFocus(control, FocusHandler([handler = std::move(handler)](QFocusEvent&) { handler(); }));
+}
+
+void ControlEvents::OnGotFocus(QWidget* control, FocusHandler handler) { For(control).gotFocus = std::move(handler); }
+
+void ControlEvents::OnLostFocus(QWidget* control, std::function<void()> handler) {
+  OnLostFocus(control, FocusHandler([handler = std::move(handler)](QFocusEvent&) { handler(); }));
+}
+
+void ControlEvents::OnLostFocus(QWidget* control, FocusHandler handler) { For(control).lostFocus = std::move(handler); }
+
+void ControlEvents::OnMousePress(QWidget* control, std::function<void()> handler) {
+  For(control).mousePress = std::move(handler);
+}
+
+std::function<void()> ControlEvents::WhenUnlocked(std::function<void()> handler) {
+  return [handler = std::move(handler)] {
+    if (Frame().focusTextLock == 0) handler();
+  };
+}
+
+void ControlEvents::RunGotFocus(QWidget* control) {
+  Handlers* h = Find(control);
+  if (!h || !h->gotFocus) return;
+  FocusHandler run = h->gotFocus;
+  QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+  run(event);
+}
+
+void ControlEvents::FocusOn(QWidget* control) {
+  if (control->hasFocus()) RunGotFocus(control);
+  else control->setFocus();
+}
+
+bool ControlEvents::RouteControlEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress) {
+    Handlers* h = Find(watched);
+    // A combo box's edit line: its keys are the box's.
+    if (!h)
+      if (auto* box = qobject_cast<QComboBox*>(watched->parent()); box && box->lineEdit() == watched)
+        h = Find(box);
+    if (!h || !h->keyPress) return false;
+    // A handler may replace the registrations: it runs from a copy.
+    KeyHandler run = h->keyPress;
+    return run(*static_cast<QKeyEvent*>(event));
+  }
+  if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonPress) return false;
+  Handlers* h = Find(watched);
+  if (!h) return false;
+  if (type == QEvent::FocusIn && h->gotFocus) {
+    ++gotFocusCount_;
+    FocusHandler run = h->gotFocus;
+    run(*static_cast<QFocusEvent*>(event));
+  } else if (type == QEvent::FocusOut && h->lostFocus) {
+    FocusHandler run = h->lostFocus;
+    run(*static_cast<QFocusEvent*>(event));
+  } else if (type == QEvent::MouseButtonPress && h->mousePress) {
+    std::function<void()> run = h->mousePress;
+    run();
+  }
+  return false;
+}
+
+void RestoreBackColor(QWidget* control, quint32 backColor) {
+  if (Frame().focusTextLock == 0 && control->isEnabled()) SetBackColor(control, backColor);
+}
+
 MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), ControlEvents(this) {
   // Forms written for the old toolkit name its dialog font; without a substitute it falls to
   // a wider face than the captions were measured in.
   static const bool substituted = (QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans"}), true);
@@ -54,6 +151,16 @@ void MainForm::changeEvent(QEvent* event) {
   f.focusTextLock = 1;
   lastFocus_->setFocus();
   f.focusTextLock = lock;
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) { return RouteControlEvent(watched, event); }
+
+void MainForm::ActivateAndFocusOn(QWidget* control) {
+  if (!isActiveWindow()) {
+    activateWindow();
+    AUTOMORE_DoEvents();
+  }
+  FocusOn(control);
 }
 
 void MainForm::CreateNumberPad(int leftTwips, int topTwips, int keyTwips) {

@@ -3,6 +3,8 @@
 // button CmdExit, the optional number pad CmdNmr_0..9 and idle timer TidVisa with
 // LblWaits, and the unload and resize handlers the frame relies on. Controls keep their
 // documented names as member and objectName, so tests find them by name.
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -10,13 +12,77 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
 
 namespace vek {
 
-class MainForm : public QWidget {
+// The event routing of the form bases (MainForm, ExtraForm): a form registers, in its
+// constructor, one handler per control and event (key press, focus in, focus out, a mouse press
+// on a control that has no click of its own); the base's one event filter calls them. A combo
+// box takes the key presses of its edit line; the edit line's own focus events are not the
+// box's and run nothing. A control without handlers is left alone, and every event still
+// reaches its control unless a key handler uses the key up. The routing sets no focus-text
+// lock: a handler that must not run under the lock says so itself.
+class ControlEvents {
+ public:
+  // A key handler returns true when it used the key up: the control then never sees it.
+  using KeyHandler = std::function<bool(QKeyEvent&)>;
+  using FocusHandler = std::function<void(QFocusEvent&)>;
+
+ protected:
+  explicit ControlEvents(QObject* form) : form_(form) {}
+
+  // A second registration for the same control and event replaces the first.
+  void OnKeyPress(QWidget* control, KeyHandler handler);
+  // [ENTER] (either key): runs the handler and uses the key up; other keys reach the control.
+  void OnEnter(QWidget* control, std::function<void()> handler);
+  void OnGotFocus(QWidget* control, std::function<void()> handler);
+  void OnGotFocus(QWidget* control, FocusHandler handler);  // one that asks why (the reason)
+  void OnLostFocus(QWidget* control, std::function<void()> handler);
+  void OnLostFocus(QWidget* control, FocusHandler handler);
+  void OnMousePress(QWidget* control, std::function<void()> handler);
+
+  // The handler, run only while the focus-text lock is clear.
+  static std::function<void()> WhenUnlocked(std::function<void()> handler);
+  // Runs the control's GotFocus handler as a focus event would (reason: other).
+  void RunGotFocus(QWidget* control);
+  // Gives the control the focus; one that has it already gets no focus event, so its GotFocus
+  // handler runs here.
+  void FocusOn(QWidget* control);
+
+  // The form base's eventFilter: true when the event is used up.
+  bool RouteControlEvent(QObject* watched, QEvent* event);
+  // Focus events that reached a GotFocus handler so far: a form that sets the focus sees by it
+  // whether the event came (a window that is not active gets none).
+  int GotFocusCount() const { return gotFocusCount_; }
+
+ private:
+  struct Handlers {
+    QPointer<QWidget> control;
+    KeyHandler keyPress;
+    FocusHandler gotFocus;
+    FocusHandler lostFocus;
+    std::function<void()> mousePress;
+  };
+  Handlers& For(QWidget* control);
+  Handlers* Find(const QObject* control);
+
+  QObject* form_;
+  std::vector<Handlers> handlers_;
+  int gotFocusCount_ = 0;
+};
+
+// Either [ENTER] key.
+inline bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+// The common LostFocus of a control: its own back colour again (white for an entry field or a
+// list) while it is enabled and the focus-text lock is clear.
+void RestoreBackColor(QWidget* control, quint32 backColor = color::kWhite);
+
+class MainForm : public QWidget, protected ControlEvents {
   Q_OBJECT
  public:
   // Design caption and outer size (twips, title bar and border included) of the form.
@@ -46,6 +112,9 @@ class MainForm : public QWidget {
 
  protected:
   void CreateNumberPad(int leftTwips, int topTwips, int keyTwips);
+  // After a message or question form the main form is made the active window again, as an
+  // owner is; then FocusOn.
+  void ActivateAndFocusOn(QWidget* control);
   void CreateIdleTimer(int leftTwips, int topTwips);
   // Unload: the window closes only after the program ended normally.
   void closeEvent(QCloseEvent* event) override;
@@ -53,6 +122,8 @@ class MainForm : public QWidget {
   // A disabled form keeps its active control: enabled again, the control that had the focus
   // gets it back, without running its focus handler.
   void changeEvent(QEvent* event) override;
+  // Every control's events go through the handlers the form registered (ControlEvents).
+  bool eventFilter(QObject* watched, QEvent* event) final;
 
  private:
   QPointer<QWidget> lastFocus_;

@@ -10,6 +10,8 @@
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
 #include "records/QEM/QEM_LSHD.h"
+#include "records/YAF/YAFLKIXP.h"
+#include "records/YAF/YAF_KUND.h"
 #include "shared/LANDSFIL.h"
 
 namespace vek {
@@ -79,6 +81,22 @@ void TakeSpecHeadIntoNote(const DeliverySpecHeadRecord& h, DeliveryNoteHeadRecor
   n.reference12 = h.reference12;
   n.reference10 = h.reference10;
   n.reference15 = h.reference15;
+}
+
+void ShowSpecCustomer(short customerChannel, short extraChannel, QString& country, QString& group, QString& identity,
+                      QLabel* name, QLabel* street, QLabel* town, QString& customerName, QString& language,
+                      short& status) {
+  YAFLKIXP_ReadCustomerAndExtra(customerChannel, extraChannel, country, group, identity, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  const CustomerRecord& k = YafKund();
+  customerName = k.name;
+  language = k.languageCode;
+  name->setText(customerName);
+  if (street) street->setText(k.streetAddress);
+  if (town) town->setText(k.postalTown);
 }
 
 }  // namespace vek

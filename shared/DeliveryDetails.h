@@ -23,6 +23,14 @@ struct SpecContractLabels {
 void ShowSpecContract(const QString& company, const QString& contract, const QString& callOff, short contractChannel,
                       short callOffChannel, const SpecContractLabels& labels, short& status);
 
+// The specification's customer read with its extra record on its channels (country, group and
+// identity as the reader leaves them): its name shown and, where street and town labels are
+// given, its street and town. Name and language code come back. Status 0, or 1 when the read
+// fails.
+void ShowSpecCustomer(short customerChannel, short extraChannel, QString& country, QString& group, QString& identity,
+                      QLabel* name, QLabel* street, QLabel* town, QString& customerName, QString& language,
+                      short& status);
+
 // A customer's language code outside the workstation's list is reported with the customer's
 // identity written without blanks.
 void CheckCustomerLanguage(const QString& country, const QString& group, const QString& identity,

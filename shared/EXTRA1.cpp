@@ -85,18 +85,9 @@ EXTRA1::EXTRA1() : ExtraForm("VEK000LI", 11400, 7200) {
   connect(CmdSpara, &QPushButton::clicked, this, [this] { CmdSpara_Click(); });
   connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
   connect(CmdInfo, &QPushButton::clicked, this, [this] { CmdInfo_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(TxtLevid), static_cast<QWidget*>(CmdExit),
-                     static_cast<QWidget*>(CmdInfo)})
-    w->installEventFilter(this);
-}
-
-bool EXTRA1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == TxtLevid) TxtLevid_GotFocus();
-    else if (watched == CmdExit) CmdExit_GotFocus();
-    else if (watched == CmdInfo) CmdInfo_GotFocus();
-  }
-  return ExtraForm::eventFilter(watched, event);
+  OnGotFocus(TxtLevid, [this] { TxtLevid_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdInfo, [this] { CmdInfo_GotFocus(); });
 }
 
 void EXTRA1::SetIdentityLocked(const QString& text) {

@@ -42,9 +42,6 @@ class EXTRA1 : public ExtraForm {
   void ResetIdentityForm();
   void LoadIdentityForm();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void AddCharacter(QChar c);
   void SetIdentityLocked(const QString& text);

@@ -29,6 +29,7 @@
 #include "records/QEM/QEM_LSAP.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "records/SYS/SYSOREVP.h"
+#include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "shared/DIFFDATE.h"
 #include "shared/QEMFTNMR.h"
@@ -72,8 +73,6 @@ QString Formatted(const QString& value, short integerDigits) {
   SPARHTDM_FormatNumber(text, digits, 2, signCode);
   return text;
 }
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
@@ -169,28 +168,14 @@ InvoiceRegistrationForm::InvoiceRegistrationForm(const Settings& settings)
   connect(CmdDot, &QPushButton::clicked, this, [this] { CmdDot_Click(); });
   connect(TxtEdfas, &QLineEdit::textChanged, this, [this] { TxtEdfas_Change(); });
   connect(TxtFblpp, &QLineEdit::textChanged, this, [this] { TxtFblpp_Change(); });
-  for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdBryt),
-                     static_cast<QWidget*>(CmdBort), static_cast<QWidget*>(TxtEdfas),
-                     static_cast<QWidget*>(TxtFblpp)})
-    w->installEventFilter(this);
-}
-
-bool InvoiceRegistrationForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == CmdExit) CmdExit_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdBryt) CmdBryt_GotFocus();
-    else if (watched == CmdBort) CmdBort_GotFocus();
-    else if (watched == TxtEdfas) TxtEdfas_GotFocus();
-    else if (watched == TxtFblpp) TxtFblpp_GotFocus();
-  } else if (event->type() == QEvent::KeyPress && (watched == TxtEdfas || watched == TxtFblpp)) {
-    if (IsEnter(static_cast<QKeyEvent*>(event)->key())) {
-      if (watched == TxtEdfas) AcceptFasPerUnit();
-      else AcceptFasAmount();
-      return true;
-    }
-  }
-  return NumberEntryForm::eventFilter(watched, event);
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdBort, [this] { CmdBort_GotFocus(); });
+  OnGotFocus(TxtEdfas, [this] { TxtEdfas_GotFocus(); });
+  OnGotFocus(TxtFblpp, [this] { TxtFblpp_GotFocus(); });
+  OnEnter(TxtEdfas, [this] { AcceptFasPerUnit(); });
+  OnEnter(TxtFblpp, [this] { AcceptFasAmount(); });
 }
 
 void InvoiceRegistrationForm::SetTextLocked(QLineEdit* box, const QString& text) {
@@ -794,6 +779,38 @@ void InvoiceRegistrationForm::WalkSpecArticleLines(short relockType, const std::
     if (result != 0) break;
     if (line.quantityUnit == "M " || line.quantityUnit == "LM") addVolume();
   }
+}
+
+void FillHeadAddresses(InvoiceHeadRecord& h, const DeliverySpecHeadRecord& spec) {
+  h.deliveryName = spec.deliveryName;
+  h.deliveryAddress1 = spec.deliveryLine1;
+  h.deliveryAddress2 = spec.deliveryLine2;
+  h.deliveryGoodsAddress = spec.deliveryLine3;
+  h.deliveryPostTown = spec.deliveryLine4;
+  h.deliveryCountry = spec.deliveryCountry;
+  const auto& address = YafLkixp().documentAddress;
+  h.invoiceName = address[0];
+  h.invoiceAddress1 = address[1];
+  h.invoiceAddress2 = address[2];
+  h.invoiceStreet = address[3];
+  h.invoicePostTown = address[4];
+  h.invoiceCountry = address[5];
+}
+
+bool RefusedAsTakenAgain(const InvoiceHeadRecord& h, const QString& specNumber, QString& reason, QString& label) {
+  if (h.specNumber != specNumber) {
+    reason = U("' tillhör EJ detta SPECIFIKATIONS-nummer!");
+    label = "SPECIFIKATONS-nummer: " + h.specNumber;
+  } else if (h.postedFlag == "J") {
+    reason = U("' är AJOURFÖRD redan!");
+    label = U("AJOURFÖRINGS-datum: ") + h.postingDate;
+  } else if (h.bookedFlag == "J") {
+    reason = U("' är BOKFÖRD redan!");
+    label = U("BOKFÖRINGS-datum: ") + h.bookingDate;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace vek

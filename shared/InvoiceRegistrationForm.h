@@ -138,8 +138,6 @@ class InvoiceRegistrationForm : public NumberEntryForm {
   virtual QString OwnCurrencyCode() const = 0;
   virtual QString OwnCurrencyText() const = 0;
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
   // The form's start state: entry boxes off on light grey, every button off, the timer off.
   void PrepareForm();
   void DisableCommands();
@@ -211,5 +209,17 @@ class InvoiceRegistrationForm : public NumberEntryForm {
   void CheckFasText(QLineEdit* box, short integerDigits, int maxLength);
   QLineEdit* ActiveFasBox() const;
 };
+
+struct InvoiceHeadRecord;
+struct DeliverySpecHeadRecord;
+
+// The head's delivery address from the specification head, and its invoice address as the
+// associated-customer lookup left it (the name and address for kind "R").
+void FillHeadAddresses(InvoiceHeadRecord& head, const DeliverySpecHeadRecord& spec);
+
+// The refusals of an invoice taken again that every registration makes after its own: another
+// specification, posted already, booked already. The message's reason and its second line; false
+// when none applies.
+bool RefusedAsTakenAgain(const InvoiceHeadRecord& head, const QString& specNumber, QString& reason, QString& label);
 
 }  // namespace vek

@@ -1,6 +1,7 @@
 #include "shared/Linking.h"
 
 #include <cmath>
+#include <functional>
 
 #include "frame/AUTOMORE.h"
 #include "frame/BTRCHANL.h"
@@ -216,7 +217,9 @@ void TakePositionOut(const QString& key) {
   s.sign = "+";
 }
 
-void WriteCount(short count, short& status) {
+// The note head's package count, written while the head is locked; the count is taken once
+// the lock is held (counting may read other records: the head is kept aside meanwhile).
+void WriteHeadCount(const std::function<short()>& takeCount, short& status) {
   const LinkChannels& c = *State().channels;
   const QString key = NotePrefix();
   short result = 1;
@@ -226,6 +229,9 @@ void WriteCount(short count, short& status) {
     return;
   }
   QEM_FSHD_Unpack();
+  const DeliveryNoteHeadRecord head = QemFshd();
+  const short count = takeCount();
+  QemFshd() = head;
   QemFshd().count = count > 999 ? QString("***") : QString::number(count).rightJustified(3, QChar(' '));
   QEM_FSHD_Pack();
   BTRSUBIO_Write(key, c.noteHeads, 2, 1, result);
@@ -237,30 +243,19 @@ void WriteCount(short count, short& status) {
   status = 0;
 }
 
+void WriteCount(short count, short& status) {
+  WriteHeadCount([count] { return count; }, status);
+}
+
 // The head's package count as the number of positions counted while the head is locked.
 void WriteCountedCount(short& status) {
-  const LinkChannels& c = *State().channels;
-  const QString key = NotePrefix();
-  short result = 1;
-  BTRSUBIO_Read(key, c.noteHeads, 1, 1, result);
-  if (result != 0) {
-    status = 1;
-    return;
-  }
-  QEM_FSHD_Unpack();
-  DeliveryNoteHeadRecord head = QemFshd();
-  short count = 0;
-  CountNotePositions(count);
-  QemFshd() = head;
-  QemFshd().count = count > 999 ? QString("***") : QString::number(count).rightJustified(3, QChar(' '));
-  QEM_FSHD_Pack();
-  BTRSUBIO_Write(key, c.noteHeads, 2, 1, result);
-  if (result != 0) {
-    status = 1;
-    return;
-  }
-  QEM_FSHD_Unpack();
-  status = 0;
+  WriteHeadCount(
+      [] {
+        short count = 0;
+        CountNotePositions(count);
+        return count;
+      },
+      status);
 }
 
 // The package of the position just written, re-read.

@@ -28,8 +28,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 NumberEntryForm::NumberEntryForm(const QString& designCaption, int widthTwips, int heightTwips, bool selectionStyle)
@@ -63,28 +61,12 @@ NumberEntryForm::NumberEntryForm(const QString& designCaption, int widthTwips, i
   connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
   connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
   connect(CmdSpara, &QPushButton::clicked, this, [this] { CmdSpara_Click(); });
-  TxtNmmr->installEventFilter(this);
-  CboNmmr->installEventFilter(this);
-  CboNmmr->lineEdit()->installEventFilter(this);
-}
-
-bool NumberEntryForm::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == TxtNmmr) return TxtNmmr_KeyPress(key);
-    if (watched == CboNmmr || watched == CboNmmr->lineEdit()) return CboNmmr_KeyPress(key);
-    return false;
-  }
-  // The combo box forwards its focus to its edit line; its handlers run once, for the box.
-  if (type == QEvent::FocusIn) {
-    if (watched == TxtNmmr) TxtNmmr_GotFocus();
-    else if (watched == CboNmmr) CboNmmr_GotFocus();
-  } else if (type == QEvent::FocusOut) {
-    if (watched == TxtNmmr) TxtNmmr_LostFocus();
-    else if (watched == CboNmmr) CboNmmr_LostFocus();
-  }
-  return false;
+  OnKeyPress(TxtNmmr, [this](QKeyEvent& key) { return TxtNmmr_KeyPress(key.key()); });
+  OnGotFocus(TxtNmmr, [this] { TxtNmmr_GotFocus(); });
+  OnLostFocus(TxtNmmr, [this] { TxtNmmr_LostFocus(); });
+  OnKeyPress(CboNmmr, [this](QKeyEvent& key) { return CboNmmr_KeyPress(key.key()); });
+  OnGotFocus(CboNmmr, [this] { CboNmmr_GotFocus(); });
+  OnLostFocus(CboNmmr, [this] { CboNmmr_LostFocus(); });
 }
 
 void NumberEntryForm::SetButton(QPushButton* button, bool enabled, quint32 colour) {

@@ -77,7 +77,6 @@ class NumberEntryForm : public MainForm {
   int PageIndex() const { return pageIndex_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Button enabled or disabled with its colour.
   static void SetButton(QPushButton* button, bool enabled, quint32 colour);
   void SetPad(bool enabled);

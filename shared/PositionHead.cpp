@@ -10,8 +10,10 @@
 #include "records/QEM/QEMTKTHD.h"
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_KTHD.h"
+#include "records/WUT/WUT_DSNA.h"
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
+#include "shared/WUTLATLB.h"
 
 namespace vek {
 
@@ -61,6 +63,21 @@ void ShowPositionContractHead(const QString& company, const QString& contract, c
     return;
   }
   labels.customerName->setText(YafKund().name);
+}
+
+void ShowPositionDimension(short channel, const QString& species, const QString& quality, const QString& execution,
+                           const QString& dimension, const std::array<QLabel*, 3>& thickness,
+                           const std::array<QLabel*, 3>& width, short& status) {
+  QString s = species, q = quality, e = execution, d = dimension;
+  WUTLATLB_ReadDimension(channel, 0, s, q, e, d, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  thickness[1]->setText(WutDsna().actualThickness);
+  width[1]->setText(WutDsna().actualWidth);
+  thickness[2]->setText(dimension.left(5));
+  width[2]->setText(dimension.right(5));
 }
 
 }  // namespace vek

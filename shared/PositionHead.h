@@ -3,6 +3,7 @@
 // the buyer reference and date where a form has them, the call-off flag and the customer's
 // name.
 #include <QString>
+#include <array>
 
 class QLabel;
 
@@ -32,5 +33,12 @@ struct PositionHeadLabels {
 void ShowPositionContractHead(const QString& company, const QString& contract, const QString& callOff,
                               const PositionHeadChannels& channels, const PositionHeadLabels& labels,
                               QString& callOffCode, short& status);
+
+// The product's dimension read from the dimension table (channel, get equal): the actual
+// thickness and width shown in slot 1 of the labels, the nominal ones of the dimension text
+// (thickness 5 + width 5) in slot 2. Status 0, or 1 when the read fails.
+void ShowPositionDimension(short channel, const QString& species, const QString& quality, const QString& execution,
+                           const QString& dimension, const std::array<QLabel*, 3>& thickness,
+                           const std::array<QLabel*, 3>& width, short& status);
 
 }  // namespace vek

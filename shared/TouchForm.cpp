@@ -12,6 +12,7 @@
 #include "frame/FormControls.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
+#include "frame/SPARTBLT.h"
 #include "frame/TESTNEJA.h"
 
 namespace vek::touch {
@@ -102,6 +103,13 @@ void SetStatus(const QString& text) {
   GOTFOCUS_ApplyHint();
 }
 
+QString Stripped(const QString& text) {
+  QString result;
+  int length = 0;
+  SPARTBLT_StripBlanks(text, result, length);
+  return result;
+}
+
 void ShowAnswerFlag(QString& flag, QLabel* label) {
   short checked = 0;
   TESTNEJA_CheckYesNo(flag, checked);
@@ -111,5 +119,21 @@ void ShowAnswerFlag(QString& flag, QLabel* label) {
 }
 
 void SetBoxText(QComboBox* box, const QString& text) { box->setEditText(text); }
+
+void SetTextLocked(QLineEdit* field, const QString& text) {
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  field->setText(text);
+  f.focusTextLock = lock;
+}
+
+void SetBoxTextLocked(QComboBox* box, const QString& text) {
+  FrameState& f = Frame();
+  const short lock = f.focusTextLock;
+  f.focusTextLock = 1;
+  SetBoxText(box, text);
+  f.focusTextLock = lock;
+}
 
 }  // namespace vek::touch

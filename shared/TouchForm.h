@@ -42,6 +42,8 @@ void SetButton(QWidget* control, bool enabled, quint32 backColor);
 inline void SetField(QWidget* control, bool enabled, quint32 backColor) { SetButton(control, enabled, backColor); }
 // The status-line text a focus handler shows (kept as the text to put back).
 void SetStatus(const QString& text);
+// The text with its blanks stripped as SPARTBLT_StripBlanks strips them.
+QString Stripped(const QString& text);
 // A J/N flag checked as an answer (upper-cased, "+" and "-" read as J and N, anything else
 // pointed out) and shown on its label in the answer's colours.
 void ShowAnswerFlag(QString& flag, QLabel* label);
@@ -49,5 +51,9 @@ void ShowAnswerFlag(QString& flag, QLabel* label);
 // The edit text of an editable combo box, set as a program sets it: the box's change handler
 // is the caller's to run.
 void SetBoxText(QComboBox* box, const QString& text);
+// A field's text or a box's edit text set by the program under the focus-text lock, so that
+// no focus or change handler takes it for an entry; the lock is put back as it was.
+void SetTextLocked(QLineEdit* field, const QString& text);
+void SetBoxTextLocked(QComboBox* box, const QString& text);
 
 }  // namespace vek::touch

@@ -85,23 +85,12 @@ EXTRA1::EXTRA1() : ExtraForm("VEK000FK", 10620, 4440) {
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdInfo, &QPushButton::clicked, this, [this] { CmdInfo_Click(); });
   connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(TxtTkod), static_cast<QWidget*>(TxtAkod),
-                     static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdInfo),
-                     static_cast<QWidget*>(CmdExit)})
-    w->installEventFilter(this);
-}
-
-bool EXTRA1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == CmdExit) CmdExit_GotFocus();
-    else if (watched == TxtTkod) TxtTkod_GotFocus();
-    else if (watched == TxtAkod) TxtAkod_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdInfo) CmdInfo_GotFocus();
-  } else if (event->type() == QEvent::FocusOut && watched == CmdKlar) {
-    CmdKlar_LostFocus();
-  }
-  return ExtraForm::eventFilter(watched, event);
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(TxtTkod, [this] { TxtTkod_GotFocus(); });
+  OnGotFocus(TxtAkod, [this] { TxtAkod_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdInfo, [this] { CmdInfo_GotFocus(); });
+  OnLostFocus(CmdKlar, [this] { CmdKlar_LostFocus(); });
 }
 
 void EXTRA1::Form_Load() {

@@ -47,9 +47,6 @@ class EXTRA1 : public ExtraForm {
   void EXTRA1_EnableClose();
   void VEK00000_SaveBarcodeSwitches();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void SetCode(const QString& value);
   int codeInWork_ = 0;  // 1 truck computers, 2 work computers

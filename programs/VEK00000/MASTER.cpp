@@ -93,6 +93,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 // "ZEV" shown as "&Z E V": letters spaced, the first the access key.
 QString Spaced(const QString& code) { return "&" + code.split("", Qt::SkipEmptyParts).join(' '); }
 
+void ShowHint(const QString& text) {
+  Frame().savedStatusText = text;
+  GOTFOCUS_ApplyHint();
+}
+
 }  // namespace
 
 MASTER::MASTER() : MainForm("VEK00000", 11400, 8925) {
@@ -100,13 +105,12 @@ MASTER::MASTER() : MainForm("VEK00000", 11400, 8925) {
   FraNR1->setObjectName("FraNR1");
   FraNR1->setFont(QFont("Arial", 10, QFont::Bold));
   SetTwipsGeometry(FraNR1, 180, 1620, 3195, 5430);
-  FraNR1->installEventFilter(this);
+  OnMousePress(FraNR1, [this] { FraNR1_Click(); });
 
   QPushButton** chain[7] = {&Cmd001, &Cmd002, &Cmd003, &Cmd004, &Cmd005, &Cmd006, &Cmd007};
   for (int i = 0; i < 7; ++i) {
     const QString name = QString("Cmd00%1").arg(i + 1);
     *chain[i] = MakeButton(this, name.toLatin1().constData(), U(kChainCaptions[i]), 315, 1980 + 720 * i, 2940, 645);
-    (*chain[i])->installEventFilter(this);
     QLabel* text = MakeLabel(this, nullptr, U(kChainTexts[i]), 3690, 1980 + 720 * i, 5800, 645);
     text->setObjectName(QString("LblCmd00%1").arg(i + 1));
     text->setWordWrap(true);
@@ -114,6 +118,8 @@ MASTER::MASTER() : MainForm("VEK00000", 11400, 8925) {
     const int n = i + 1;
     if (n == 1) connect(Cmd001, &QPushButton::clicked, this, [this] { Cmd001_Click(); });
     else connect(*chain[i], &QPushButton::clicked, this, [this, n] { CmdNnn_Click(n); });
+    OnGotFocus(*chain[i], [this, n] { CmdNnn_GotFocus(n); });
+    OnLostFocus(*chain[i], [this, n] { CmdNnn_LostFocus(n); });
   }
 
   MakeLabel(this, nullptr, U("Företag:"), 180, 120, 1000, 300);
@@ -140,10 +146,18 @@ MASTER::MASTER() : MainForm("VEK00000", 11400, 8925) {
   connect(CmdInfo, &QPushButton::clicked, this, [this] { CmdInfo_Click(); });
   connect(CmdEdit, &QPushButton::clicked, this, [this] { CmdEdit_Click(); });
   connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(CmdZEV), static_cast<QWidget*>(CmdQOB), static_cast<QWidget*>(CmdInfo),
-                     static_cast<QWidget*>(CmdEdit), static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdHide),
-                     static_cast<QWidget*>(CmdExit)})
-    w->installEventFilter(this);
+  OnGotFocus(CmdZEV, [this] { CmdSystem_GotFocus(CmdZEV); });
+  OnGotFocus(CmdQOB, [this] { CmdSystem_GotFocus(CmdQOB); });
+  OnGotFocus(CmdEdit, WhenUnlocked([] { ShowHint(U("Tryck [VÅRD] för ANROP av VÅRD-programmet!")); }));
+  OnGotFocus(CmdProg, WhenUnlocked([] { ShowHint(U("Tryck [TEST] för ANROP av TEST-programmet!")); }));
+  OnGotFocus(CmdInfo, WhenUnlocked([] { ShowHint(U("Tryck [!] för INFORMATION om MENY-programmet!")); }));
+  OnGotFocus(CmdHide, [this] { CmdHide_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  // Leaving: the button's own colour back, while it is enabled.
+  OnLostFocus(CmdZEV, [this] { RestoreBackColor(CmdZEV, kLightGrey); });
+  OnLostFocus(CmdQOB, [this] { RestoreBackColor(CmdQOB, kLightGrey); });
+  OnLostFocus(CmdEdit, [this] { RestoreBackColor(CmdEdit, kLightGreen); });
+  OnLostFocus(CmdProg, [this] { RestoreBackColor(CmdProg, kPaleCyan); });
 
   LblDatum = MakeLabel(this, "LblDatum", QString(), 180, 7420, 1500, 300);
   MakeLabel(this, nullptr, "Program:", 1800, 7420, 1000, 300);
@@ -241,53 +255,6 @@ void MASTER::VEK00000_EnableButtons() {
   AUTOMORE_DoEvents();
 }
 
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (watched == FraNR1 && type == QEvent::MouseButtonPress) {
-    FraNR1_Click();
-    return false;
-  }
-  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return MainForm::eventFilter(watched, event);
-  const bool in = type == QEvent::FocusIn;
-  const auto chain = ChainButtons();
-  for (int i = 0; i < 7; ++i) {
-    if (watched != chain[i]) continue;
-    if (in) CmdNnn_GotFocus(i + 1);
-    else CmdNnn_LostFocus(i + 1);
-    return false;
-  }
-  FrameState& f = Frame();
-  auto* button = qobject_cast<QPushButton*>(watched);
-  if (!button) return false;
-  if (!in) {
-    // Leaving: the button's own colour back, while it is enabled.
-    if (f.focusTextLock == 1 || !button->isEnabled()) return false;
-    if (button == CmdZEV || button == CmdQOB) SetBackColor(button, kLightGrey);
-    else if (button == CmdEdit) SetBackColor(button, kLightGreen);
-    else if (button == CmdProg) SetBackColor(button, kPaleCyan);
-    return false;
-  }
-  if (button == CmdExit) CmdExit_GotFocus();
-  else if (button == CmdHide) CmdHide_GotFocus();
-  if (f.focusTextLock == 1) return false;
-  if (button == CmdZEV || button == CmdQOB) {
-    f.savedStatusText = U("Tryck [") + button->objectName().mid(3) + U("] för ANROP av ") +
-                        button->objectName().mid(3) + "-systemet!";
-    GOTFOCUS_ApplyHint();
-    SetBackColor(button, color::kLightYellow);
-  } else if (button == CmdEdit) {
-    f.savedStatusText = U("Tryck [VÅRD] för ANROP av VÅRD-programmet!");
-    GOTFOCUS_ApplyHint();
-  } else if (button == CmdProg) {
-    f.savedStatusText = U("Tryck [TEST] för ANROP av TEST-programmet!");
-    GOTFOCUS_ApplyHint();
-  } else if (button == CmdInfo) {
-    f.savedStatusText = U("Tryck [!] för INFORMATION om MENY-programmet!");
-    GOTFOCUS_ApplyHint();
-  }
-  return false;
-}
-
 void MASTER::CmdNnn_GotFocus(int n) {
   if (Frame().focusTextLock == 1) return;
   Frame().savedStatusText = U(kChainPrompts[n - 1]);
@@ -295,6 +262,13 @@ void MASTER::CmdNnn_GotFocus(int n) {
   part3_ = QString("00%1").arg(n);
   if (n > 1) part2_ = "00";
   SetBackColor(ChainButtons()[n - 1], color::kLightYellow);
+}
+
+void MASTER::CmdSystem_GotFocus(QPushButton* button) {
+  if (Frame().focusTextLock == 1) return;
+  const QString code = button->objectName().mid(3);
+  ShowHint(U("Tryck [") + code + U("] för ANROP av ") + code + "-systemet!");
+  SetBackColor(button, color::kLightYellow);
 }
 
 void MASTER::CmdNnn_LostFocus(int n) {

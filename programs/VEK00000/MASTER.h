@@ -63,6 +63,8 @@ class MASTER : public MainForm {
 
   void CmdNnn_GotFocus(int n);
   void CmdNnn_LostFocus(int n);
+  // [ZEV] and [QOB]: the other system's hint.
+  void CmdSystem_GotFocus(QPushButton* button);
   void Cmd001_Click();
   void CmdNnn_Click(int n);
   void CmdZEV_Click();
@@ -80,9 +82,6 @@ class MASTER : public MainForm {
   void VEK00000_StartProgram(const QString& part3, const QString& part2);
   void VEK00000_StartOtherSystem(const QString& systemCode, const QString& description);
   void VEK00000_CloseOrLogOff();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void StartOtherSystem(const OtherSystem& system);

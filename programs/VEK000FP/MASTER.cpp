@@ -172,7 +172,9 @@ MASTER::MASTER(const Build& build) : MainForm(build.programName, 11970, 8775), b
 
   CmdExit->setText(U("ST&ÄNG"));
   SetTwipsGeometry(CmdExit, 9585, 7080, 2220, 735);
-  CmdExit->installEventFilter(this);
+  OnGotFocus(CmdExit, [this] {
+    if (Frame().focusTextLock == 0) CmdExit_GotFocus();
+  });
   SetTwipsGeometry(Mb, 45, 7875, 8310, 420);
   Mf->setGeometry(Px(90), 0, Px(8190), Px(420));
   if (invoice) {
@@ -182,11 +184,6 @@ MASTER::MASTER(const Build& build) : MainForm(build.programName, 11970, 8775), b
   LblIndex = MakeLabel(this, "LblIndex", QString(), 10080, 7875, 1725, 420, 12);
   LblIndex->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (int i = 0; i < kMaxRows; ++i) rows_ << QString();
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched == CmdExit && Frame().focusTextLock == 0) CmdExit_GotFocus();
-  return MainForm::eventFilter(watched, event);
 }
 
 void MASTER::Form_Load() {

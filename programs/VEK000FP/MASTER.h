@@ -78,9 +78,6 @@ class MASTER : public MainForm {
   short Count() const { return count_; }
   short PageStart() const { return pageStart_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void OpenFiles(short& status);
   void ShowNumbers();

@@ -240,48 +240,45 @@ MASTER::MASTER() : MainForm("VEK000LA", 11760 + kFormFrameWidthTwips, 8220 + kFo
   connect(TxtTotal, &QLineEdit::textChanged, this, [this] { TxtTotal_Change(); });
   for (short k = 1; k <= 42; ++k) {
     connect(Antal(k), &QLineEdit::textChanged, this, [this, k] { TxtAntal_Change(k); });
-    Antal(k)->installEventFilter(this);
+    OnKeyPress(Antal(k), [this, k](QKeyEvent& key) { return TxtAntal_KeyDown(k, key); });
+    OnGotFocus(Antal(k), [this, k] {
+      if (EntryTakenFirst(Antal(k))) TxtAntal_GotFocus(k);
+    });
+    OnLostFocus(Antal(k), [this, k] { TxtAntal_LostFocus(k); });
   }
-  for (QWidget* w : {static_cast<QWidget*>(TxtFlngd), static_cast<QWidget*>(TxtTotal),
-                     static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdBryt), static_cast<QWidget*>(CmdExit)})
-    w->installEventFilter(this);
+  OnEnter(TxtFlngd, [this] { TxtFlngd_KeyPress(13); });
+  OnEnter(TxtTotal, [this] { TxtTotal_KeyPress(13); });
+  OnGotFocus(TxtFlngd, [this] {
+    if (EntryTakenFirst(TxtFlngd)) TxtFlngd_GotFocus();
+  });
+  OnGotFocus(TxtTotal, [this] {
+    if (EntryTakenFirst(TxtTotal)) TxtTotal_GotFocus();
+  });
+  OnGotFocus(CmdKlar, [this] {
+    if (EntryTakenFirst(CmdKlar)) CmdKlar_GotFocus();
+  });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnLostFocus(TxtFlngd, [this] { TxtFlngd_LostFocus(); });
+  OnLostFocus(TxtTotal, [this] { TxtTotal_LostFocus(); });
 }
 
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  short slot = 0;
-  for (short k = 1; k <= 42; ++k)
-    if (watched == Antal(k)) slot = k;
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape && slot > 0) {
-      if (CmdNer->isEnabled()) CmdNer_Click();
-      return true;
-    }
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (watched == TxtFlngd) TxtFlngd_KeyPress(13);
-    else if (watched == TxtTotal) TxtTotal_KeyPress(13);
-    else if (slot > 0) TxtAntal_KeyPress(slot, 13);
-    else return false;
+bool MASTER::TxtAntal_KeyDown(short slot, const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Escape) {
+    if (CmdNer->isEnabled()) CmdNer_Click();
     return true;
   }
-  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
-  const bool in = type == QEvent::FocusIn;
+  if (!IsEnter(key.key())) return false;
+  TxtAntal_KeyPress(slot, 13);
+  return true;
+}
+
+bool MASTER::EntryTakenFirst(QWidget* control) {
   // A tap on another field or on [OK] first takes the field being keyed; refused, the
   // input stays where it was.
-  if (in && InputKind != 0 && Frame().focusTextLock == 0) {
-    QWidget* keyed = InputKind == 1 ? TxtFlngd : InputKind == 2 ? static_cast<QWidget*>(TxtTotal) : Antal(CurrentSlot);
-    if (watched != keyed && (watched == TxtFlngd || watched == TxtTotal || watched == CmdKlar || slot > 0)) {
-      if (!TakeFieldInEntry()) return false;
-    }
-  }
-  if (watched == TxtFlngd) in ? TxtFlngd_GotFocus() : TxtFlngd_LostFocus();
-  else if (watched == TxtTotal) in ? TxtTotal_GotFocus() : TxtTotal_LostFocus();
-  else if (slot > 0) in ? TxtAntal_GotFocus(slot) : TxtAntal_LostFocus(slot);
-  else if (watched == CmdKlar && in) CmdKlar_GotFocus();
-  else if (watched == CmdBryt && in) CmdBryt_GotFocus();
-  else if (watched == CmdExit && in) CmdExit_GotFocus();
-  return false;
+  if (InputKind == 0 || Frame().focusTextLock != 0) return true;
+  QWidget* keyed = InputKind == 1 ? TxtFlngd : InputKind == 2 ? static_cast<QWidget*>(TxtTotal) : Antal(CurrentSlot);
+  return control == keyed || TakeFieldInEntry();
 }
 
 void MASTER::FocusTo(QWidget* widget) {
@@ -297,13 +294,7 @@ void MASTER::FocusTo(QWidget* widget) {
     if (widget == Antal(k)) TxtAntal_GotFocus(k);
 }
 
-void MASTER::SetText(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetText(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
 short MASTER::Step() const { return WutLfid().columnCount == "1" ? 3 : 1; }
 

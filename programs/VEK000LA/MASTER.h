@@ -139,9 +139,6 @@ class MASTER : public MainForm {
   void CmdBryt_GotFocus();
   void CmdBryt_Click();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowPackage(PackageStore store);
   void StorePackage(PackageStore store);
@@ -152,6 +149,10 @@ class MASTER : public MainForm {
   // The field being keyed, taken as its accept takes it but without moving on; false when
   // refused, the input then back in it.
   bool TakeFieldInEntry();
+  // The keys of a count field: [ENTER] goes on, [ESC] steps down.
+  bool TxtAntal_KeyDown(short slot, const QKeyEvent& key);
+  // Entering this control first takes the field being keyed: false when that was refused.
+  bool EntryTakenFirst(QWidget* control);
   // Totals of a package without pieces: zero, not the values of an earlier count.
   void ZeroTotalsWithoutPieces();
   // The accept of a count without moving on; false when a volume went over the limit.

@@ -119,7 +119,9 @@ MASTER::MASTER() : MainForm("VEK000PL", 11970, 8775) {
   GridBox = new SpreadGrid(this);
   GridBox->setObjectName("GridBox");
   SetTwipsGeometry(GridBox, 45, 1305, 11760, 6160);
-  GridBox->installEventFilter(this);
+  OnGotFocus(GridBox, [this] {
+    if (Frame().focusTextLock == 0) GridBox_GotFocus();
+  });
   connect(GridBox, &SpreadGrid::CellClicked, this, [this](int col, int row) { GridBox_Click(col, row); });
 
   LblIndex = MakeLabel(this, "LblIndex", QString(), 8385, 7875, 1125, 420, 12);
@@ -134,18 +136,12 @@ MASTER::MASTER() : MainForm("VEK000PL", 11970, 8775) {
 
   CmdExit->setText(U("ST&ÄNG"));
   SetTwipsGeometry(CmdExit, 9585, 7515, 2220, 780);
-  CmdExit->installEventFilter(this);
+  OnGotFocus(CmdExit, [this] {
+    if (Frame().focusTextLock == 0) CmdExit_GotFocus();
+  });
   SetTwipsGeometry(Mb, 45, 7875, 8310, 420);
   Mf->setGeometry(Px(90), 0, Px(8190), Px(420));
   LblIndex->raise();
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && Frame().focusTextLock == 0) {
-    if (watched == CmdExit) CmdExit_GotFocus();
-    else if (watched == GridBox) GridBox_GotFocus();
-  }
-  return MainForm::eventFilter(watched, event);
 }
 
 const MASTER::StoreChoice* MASTER::ChoiceFor(const QString& storeCode) {

@@ -53,9 +53,6 @@ class MASTER : public MainForm {
   void SetRowCounter(short rows) { rowCounter_ = rows; }
   const QString& SavedCellText() const { return savedCellText_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   struct StoreChoice;
   static const StoreChoice* ChoiceFor(const QString& storeCode);

@@ -292,57 +292,29 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   for (short n = 2; n <= 5; ++n) {
     auto* t = static_cast<QLineEdit*>(EditField(n));
     connect(t, &QLineEdit::textChanged, this, [this, n] { TxtDimension_Change(n); });
-    t->installEventFilter(this);
+    OnEnter(t, [this, n] { TxtDimension_KeyPress(n, 13); });
+    OnGotFocus(t, [this, n] { TxtDimension_GotFocus(n); });
+    OnLostFocus(t, [this, n] { TxtDimension_LostFocus(n); });
   }
   for (short n = 6; n <= 8; ++n) {
     auto* c = static_cast<QComboBox*>(EditField(n));
     connect(c, &QComboBox::editTextChanged, this, [this, n] { CboCode_Change(n); });
-    c->installEventFilter(this);
-    c->lineEdit()->installEventFilter(this);
+    OnEnter(c, [this, n] { CboCode_KeyPress(n, 13); });
+    OnGotFocus(c, [this, n] { CboCode_GotFocus(n); });
+    OnLostFocus(c, [this, n] { CboCode_LostFocus(n); });
   }
-  for (QWidget* w : {CmdKlar, CmdApgm, CmdFpgm, CmdBryt, CmdExit}) w->installEventFilter(this);
-  for (QWidget* w : {static_cast<QWidget*>(TxtSkod), static_cast<QWidget*>(TxtPnmr),
-                     static_cast<QWidget*>(CboSfix), static_cast<QWidget*>(CboSfix->lineEdit())})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  // A combo box and its edit pass the focus between them: only the box's own change counts.
-  QObject* w = watched;
-  short field = 0;
-  for (short n = 1; n <= 8; ++n) {
-    QWidget* f = n == 1 ? static_cast<QWidget*>(CboSfix) : EditField(n);
-    auto* box = qobject_cast<QComboBox*>(f);
-    if (watched == f || (box && watched == box->lineEdit())) {
-      w = f;
-      field = n;
-    }
-  }
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (w == TxtPnmr) TxtPnmr_KeyPress(13);
-    else if (w == CboSfix) CboSfix_KeyPress(13);
-    else if (field >= 2 && field <= 5) TxtDimension_KeyPress(field, 13);
-    else if (field >= 6) CboCode_KeyPress(field, 13);
-    else return false;
-    return true;
-  }
-  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return MainForm::eventFilter(watched, event);
-  if (w != watched) return false;
-  const bool in = type == QEvent::FocusIn;
-  if (w == TxtSkod && in) TxtSkod_GotFocus();
-  else if (w == CmdKlar && in) CmdKlar_GotFocus();
-  else if (w == CmdApgm && in) CmdApgm_GotFocus();
-  else if (w == CmdFpgm && in) CmdFpgm_GotFocus();
-  else if (w == CmdBryt && in) CmdBryt_GotFocus();
-  else if (w == CmdExit && in) CmdExit_GotFocus();
-  else if (w == TxtPnmr) in ? TxtPnmr_GotFocus() : TxtPnmr_LostFocus();
-  else if (w == CboSfix) in ? CboSfix_GotFocus() : CboSfix_LostFocus();
-  else if (field >= 2 && field <= 5) in ? TxtDimension_GotFocus(field) : TxtDimension_LostFocus(field);
-  else if (field >= 6) in ? CboCode_GotFocus(field) : CboCode_LostFocus(field);
-  return false;
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdApgm, [this] { CmdApgm_GotFocus(); });
+  OnGotFocus(CmdFpgm, [this] { CmdFpgm_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(TxtSkod, [this] { TxtSkod_GotFocus(); });
+  OnEnter(TxtPnmr, [this] { TxtPnmr_KeyPress(13); });
+  OnGotFocus(TxtPnmr, [this] { TxtPnmr_GotFocus(); });
+  OnLostFocus(TxtPnmr, [this] { TxtPnmr_LostFocus(); });
+  OnEnter(CboSfix, [this] { CboSfix_KeyPress(13); });
+  OnGotFocus(CboSfix, [this] { CboSfix_GotFocus(); });
+  OnLostFocus(CboSfix, [this] { CboSfix_LostFocus(); });
 }
 
 void MASTER::FocusTo(QWidget* widget) {

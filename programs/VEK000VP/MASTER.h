@@ -174,9 +174,6 @@ class MASTER : public MainForm {
   void VEK000VP_DisableCommands();
   void VEK000VP_DisableNumberPad();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void PressStore(QPushButton* button, const char* heading, const char* letter, const char* planing);
   void CheckCodeInput(short field);

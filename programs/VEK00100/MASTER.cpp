@@ -75,28 +75,11 @@ MASTER::MASTER() : MainForm("VEK00100", 9600, 7200) {
   connect(CmdUpp, &QPushButton::clicked, this, [this] { CmdUpp_Click(); });
   connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(CboLkod), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdExit)})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (watched == CboLkod && type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      CboLkod_KeyPress(13);
-      return true;
-    }
-    return false;
-  }
-  if (type == QEvent::FocusIn) {
-    if (watched == CboLkod) CboLkod_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdExit) CmdExit_GotFocus();
-  } else if (type == QEvent::FocusOut && watched == CboLkod) {
-    CboLkod_LostFocus();
-  }
-  return false;
+  OnEnter(CboLkod, [this] { CboLkod_KeyPress(13); });
+  OnGotFocus(CboLkod, [this] { CboLkod_GotFocus(); });
+  OnLostFocus(CboLkod, [this] { CboLkod_LostFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
 }
 
 void MASTER::SetBoxText(const QString& text) {

@@ -55,9 +55,6 @@ class MASTER : public MainForm {
   QString chosenCode = "  ";
   short status = 0;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void SetBoxText(const QString& text);
 };

@@ -83,28 +83,11 @@ MASTER::MASTER() : MainForm("VEK00101", 9600, 7200) {
   connect(CmdUpp, &QPushButton::clicked, this, [this] { CmdUpp_Click(); });
   connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(CboKgrp), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdExit)})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (watched == CboKgrp && type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      CboKgrp_KeyPress(13);
-      return true;
-    }
-    return false;
-  }
-  if (type == QEvent::FocusIn) {
-    if (watched == CboKgrp) CboKgrp_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdExit) CmdExit_GotFocus();
-  } else if (type == QEvent::FocusOut && watched == CboKgrp) {
-    CboKgrp_LostFocus();
-  }
-  return false;
+  OnEnter(CboKgrp, [this] { CboKgrp_KeyPress(13); });
+  OnGotFocus(CboKgrp, [this] { CboKgrp_GotFocus(); });
+  OnLostFocus(CboKgrp, [this] { CboKgrp_LostFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
 }
 
 void MASTER::Form_Load() {

@@ -60,9 +60,6 @@ class MASTER : public MainForm {
   int currentIndex = 0;
   QString chosenGroup = "   ";
   short status = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace vek::VEK00101

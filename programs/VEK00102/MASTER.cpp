@@ -125,35 +125,18 @@ MASTER::MASTER() : MainForm("VEK00102", 12000, 9000) {
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CboKund->lineEdit(), &QLineEdit::textEdited, this, [this] { CboKund_Change(); });
   connect(TxtIdet, &QLineEdit::textEdited, this, [this] { TxtIdet_Change(); });
-  for (QComboBox* c : Lists()) c->installEventFilter(this);
-  for (QWidget* w : {static_cast<QWidget*>(TxtIdet), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdExit)})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress && (watched == CboKund || watched == TxtIdet)) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (watched == CboKund) CboKund_KeyPress(13);
-    else TxtIdet_KeyPress(13);
-    return true;
-  }
-  if (type == QEvent::FocusOut && watched == CboKund) {
-    CboKund_LostFocus();
-    return false;
-  }
-  if (type != QEvent::FocusIn) return false;
-  if (watched == CboKund) CboKund_GotFocus();
-  else if (watched == TxtIdet) TxtIdet_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  else if (watched == CboNamn) CboNamn_GotFocus();
-  else if (watched == CboGata) CboGata_GotFocus();
-  else if (watched == CboPost) CboPost_GotFocus();
-  else if (watched == CboLand) CboLand_GotFocus();
-  else if (watched == CboTele) CboTele_GotFocus();
-  return false;
+  OnEnter(CboKund, [this] { CboKund_KeyPress(13); });
+  OnEnter(TxtIdet, [this] { TxtIdet_KeyPress(13); });
+  OnLostFocus(CboKund, [this] { CboKund_LostFocus(); });
+  OnGotFocus(CboKund, [this] { CboKund_GotFocus(); });
+  OnGotFocus(TxtIdet, [this] { TxtIdet_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CboNamn, [this] { CboNamn_GotFocus(); });
+  OnGotFocus(CboGata, [this] { CboGata_GotFocus(); });
+  OnGotFocus(CboPost, [this] { CboPost_GotFocus(); });
+  OnGotFocus(CboLand, [this] { CboLand_GotFocus(); });
+  OnGotFocus(CboTele, [this] { CboTele_GotFocus(); });
 }
 
 int MASTER::IdentityLength() const {

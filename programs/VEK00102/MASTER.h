@@ -90,9 +90,6 @@ class MASTER : public MainForm {
   short steppingFlag = 0;
   short status = 0;  // of the last customer check: 0 accepted
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::array<QComboBox*, 6> Lists() const { return {CboKund, CboNamn, CboGata, CboPost, CboLand, CboTele}; }
   std::array<QComboBox*, 5> DetailLists() const { return {CboNamn, CboGata, CboPost, CboLand, CboTele}; }

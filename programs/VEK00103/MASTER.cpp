@@ -57,6 +57,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ADDANMMR.h"
+#include "shared/ContractChain.h"
 #include "shared/DeliveryDetails.h"
 #include "shared/LANDSFIL.h"
 #include "shared/PackageReturn.h"
@@ -99,8 +100,6 @@ QLineEdit* MakeCodeField(QWidget* parent, const char* name, int left, int top) {
   SetTwipsGeometry(t, left, top, 450, 420);
   return t;
 }
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // A checked code field painted with the colours the check left.
 void PaintAnswer(QWidget* w) {
@@ -276,58 +275,26 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   connect(CmdPkod, &QPushButton::clicked, this, [this] { CmdPkod_Click(); });
   connect(CmdFkod, &QPushButton::clicked, this, [this] { CmdFkod_Click(); });
   connect(CmdBkod, &QPushButton::clicked, this, [this] { CmdBkod_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(TxtNmmr), static_cast<QWidget*>(CboNmmr),
-                     static_cast<QWidget*>(CboNmmr->lineEdit()), static_cast<QWidget*>(CmdBryt),
-                     static_cast<QWidget*>(CmdXtra), static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdKlar),
-                     static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdBort), static_cast<QWidget*>(TxtFskod),
-                     static_cast<QWidget*>(TxtPfkod), static_cast<QWidget*>(TxtCfkod),
-                     static_cast<QWidget*>(TxtLogga)})
-    w->installEventFilter(this);
+  OnKeyPress(TxtNmmr, [this](QKeyEvent& key) { return TxtNmmr_KeyPress(key.key()); });
+  OnKeyPress(CboNmmr, [this](QKeyEvent& key) { return CboNmmr_KeyPress(key.key()); });
+  OnGotFocus(TxtNmmr, [this] { TxtNmmr_GotFocus(); });
+  OnGotFocus(CboNmmr, [this] { CboNmmr_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdXtra, [this] { CmdXtra_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdBort, [this] { CmdBort_GotFocus(); });
+  OnGotFocus(TxtFskod, [this] { TxtFskod_GotFocus(); });
+  OnGotFocus(TxtPfkod, [this] { TxtPfkod_GotFocus(); });
+  OnGotFocus(TxtCfkod, [this] { TxtCfkod_GotFocus(); });
+  OnGotFocus(TxtLogga, [this] { TxtLogga_GotFocus(); });
+  OnLostFocus(TxtNmmr, [this] { TxtNmmr_LostFocus(); });
+  OnLostFocus(CboNmmr, [this] { CboNmmr_LostFocus(); });
   if (side_.completion) VEK00500_BuildForm();
 }
 
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == TxtNmmr) return TxtNmmr_KeyPress(key);
-    if (watched == CboNmmr || watched == CboNmmr->lineEdit()) return CboNmmr_KeyPress(key);
-    return false;
-  }
-  // The combo box hands its focus on to its edit line; its handlers run once, for the box.
-  if (type == QEvent::FocusIn) {
-    RunGotFocus(watched);
-  } else if (type == QEvent::FocusOut) {
-    if (watched == TxtNmmr) TxtNmmr_LostFocus();
-    else if (watched == CboNmmr) CboNmmr_LostFocus();
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QObject* watched) {
-  if (watched == TxtNmmr) TxtNmmr_GotFocus();
-  else if (watched == CboNmmr) CboNmmr_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdXtra) CmdXtra_GotFocus();
-  else if (watched == CmdProg) CmdProg_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  else if (watched == CmdBort) CmdBort_GotFocus();
-  else if (watched == TxtFskod) TxtFskod_GotFocus();
-  else if (watched == TxtPfkod) TxtPfkod_GotFocus();
-  else if (watched == TxtCfkod) TxtCfkod_GotFocus();
-  else if (watched == TxtLogga) TxtLogga_GotFocus();
-}
-
-void MASTER::Focus(QWidget* control) {
-  // After a question form the main form is the active window again, as an owner is.
-  if (!isActiveWindow()) {
-    activateWindow();
-    AUTOMORE_DoEvents();
-  }
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
-}
+void MASTER::Focus(QWidget* control) { ActivateAndFocusOn(control); }
 
 void MASTER::MarkWaiting(QLineEdit* field) {
   SetForeColor(field, color::kBlack);
@@ -337,21 +304,9 @@ void MASTER::MarkWaiting(QLineEdit* field) {
 QString MASTER::CompanyKey() const { return Fit(LinkArea().companyCode, 3); }
 QString MASTER::HeadKey(const QString& number) const { return CompanyKey() + "S" + number; }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::SetListTextLocked(const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  CboNmmr->setEditText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListTextLocked(const QString& text) { touch::SetBoxTextLocked(CboNmmr, text); }
 
 // ---- start ----
 
@@ -1056,15 +1011,7 @@ void MASTER::CmdExit_GotFocus() {
   GOTFOCUS_ShowReturnHint("SELEKTERA");
 }
 
-void MASTER::LeaveFor(const QString& program) {
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = program;
-  r.systemCode = "VEK";
-  BTRWRARD_CloseAll();
-  short status = 0;
-  PROGLOAD_StartProgram(status);
-  AUTOLOAD_EndAfterStart(status);
-}
+void MASTER::LeaveFor(const QString& program) { chain::Go(chain::HandOver{program}); }
 
 void MASTER::CmdExit_Click() {
   if (side_.completion) return VEK00500_MenuClick();
@@ -1657,18 +1604,10 @@ void MASTER::VEK00500_DisableAll() {
 }
 
 void MASTER::VEK00500_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  struct Step {
-    short channel;
-    Open open;
-  };
-  static const Step steps[] = {{1, SYS_FRTG_Open},  {3, QEM_LSHD_Open},  {4, QEM_LSPD_Open},
-                               {5, QEM_LSPI_Open},  {6, QEM_FSHD_Open},  {7, QEM_LSSP_Open},
-                               {11, WUT_PSML_Open}, {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
-  status = 0;
-  for (const Step& step : steps)
-    if (status == 0) step.open(step.channel, status);
-  if (status != 0) status = 1;
+  static const ChannelFile steps[] = {{1, SYS_FRTG_Open},  {3, QEM_LSHD_Open},  {4, QEM_LSPD_Open},
+                                      {5, QEM_LSPI_Open},  {6, QEM_FSHD_Open},  {7, QEM_LSSP_Open},
+                                      {11, WUT_PSML_Open}, {12, WUT_PSFL_Open}, {13, WUT_PSHL_Open}};
+  OpenChannels(steps, status);
 }
 
 void MASTER::VEK00500_FillSpecList(int& count) {

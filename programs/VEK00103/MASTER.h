@@ -218,9 +218,6 @@ class MASTER : public MainForm {
   void VEK00201_DeletePositionIndexes(short& status) { VEK00103_DeletePositionIndexes(status); }
   void VEK00201_DeleteSpecSums(short& status) { VEK00103_DeleteSpecSums(status); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString CompanyKey() const;
   QString HeadKey(const QString& number) const;
@@ -233,7 +230,6 @@ class MASTER : public MainForm {
   void LeaveFor(const QString& program);
   // Moves the focus to the control; when it has it already, its focus handler runs again.
   void Focus(QWidget* control);
-  void RunGotFocus(QObject* control);
   // Black on yellow: the code field waiting for its answer.
   void MarkWaiting(QLineEdit* field);
   // [NÄSTA] and [ADRESS]: save, then go on to the program.

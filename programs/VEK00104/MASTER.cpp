@@ -32,6 +32,7 @@
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
+#include "shared/ContractChain.h"
 #include "shared/DeliveryDetails.h"
 #include "shared/EXTRA1.h"
 #include "shared/FILDATAT.h"
@@ -203,44 +204,22 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdInfo, &QPushButton::clicked, this, [this] { CmdInfo_Click(); });
-  const QList<QWidget*> watched{CboVill, CboVill->lineEdit(), CboSatt, CboSatt->lineEdit(), CboTerm,
-                                CboTerm->lineEdit(), TxtGkrav, CmdProg, CmdBryt, CmdKlar, CmdExit, CmdInfo};
-  for (QWidget* w : watched) w->installEventFilter(this);
+  OnGotFocus(CboVill, [this] { CboVill_GotFocus(); });
+  OnGotFocus(CboSatt, [this] { CboSatt_GotFocus(); });
+  OnGotFocus(CboTerm, [this] { CboTerm_GotFocus(); });
+  OnGotFocus(TxtGkrav, [this] { TxtGkrav_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdInfo, [this] { CmdInfo_GotFocus(); });
+  OnLostFocus(CboVill, [this] { CodeList_LostFocus(CboVill); });
+  OnLostFocus(CboSatt, [this] { CodeList_LostFocus(CboSatt); });
+  OnLostFocus(CboTerm, [this] { CodeList_LostFocus(CboTerm); });
+  OnLostFocus(CmdInfo, [this] { CmdInfo_LostFocus(); });
 }
 
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  // A combo box hands its focus on to its edit line; its handlers run once, for the box.
-  if (event->type() == QEvent::FocusIn) {
-    RunGotFocus(watched);
-  } else if (event->type() == QEvent::FocusOut) {
-    if (watched == CboVill || watched == CboSatt || watched == CboTerm)
-      CodeList_LostFocus(static_cast<QComboBox*>(watched));
-    else if (watched == CmdInfo) CmdInfo_LostFocus();
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QObject* watched) {
-  if (watched == CboVill) CboVill_GotFocus();
-  else if (watched == CboSatt) CboSatt_GotFocus();
-  else if (watched == CboTerm) CboTerm_GotFocus();
-  else if (watched == TxtGkrav) TxtGkrav_GotFocus();
-  else if (watched == CmdProg) CmdProg_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  else if (watched == CmdInfo) CmdInfo_GotFocus();
-}
-
-void MASTER::Focus(QWidget* control) {
-  // After a message form the main form is the active window again, as an owner is.
-  if (!isActiveWindow()) {
-    activateWindow();
-    AUTOMORE_DoEvents();
-  }
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
-}
+void MASTER::Focus(QWidget* control) { ActivateAndFocusOn(control); }
 
 void MASTER::SetLocked(QLineEdit* field, const QString& text) {
   UnderLock([&] { field->setText(text); });
@@ -365,19 +344,10 @@ void MASTER::VEK00104_LoadSpecification(short& status) {
                      {LblAnamn, LblAvrop, LblArnmr, LblVecka}, status);
     if (status != 0) return;
   }
-  YAFLKIXP_ReadCustomerAndExtra(side_.customerChannel, side_.extraChannel, country_, group_, identity_, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  const CustomerRecord& k = YafKund();
-  customerName_ = k.name;
-  language_ = k.languageCode;
-  LblKnamn->setText(customerName_);
-  if (!side_.contract) {
-    LblGnamn->setText(k.streetAddress);
-    LblPnamn->setText(k.postalTown);
-  }
+  ShowSpecCustomer(side_.customerChannel, side_.extraChannel, country_, group_, identity_, LblKnamn,
+                   side_.contract ? nullptr : LblGnamn, side_.contract ? nullptr : LblPnamn, customerName_, language_,
+                   status);
+  if (status != 0) return;
   loadMode_ = 1;
   VEK00104_ShowStoredDetails(loadMode_);
   loadMode_ = 0;
@@ -666,15 +636,7 @@ void MASTER::CmdExit_Click() {
   LeaveFor(side_.returnProgram);
 }
 
-void MASTER::LeaveFor(const QString& program) {
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = program;
-  r.systemCode = "VEK";
-  BTRWRARD_CloseAll();
-  short status = 0;
-  PROGLOAD_StartProgram(status);
-  AUTOLOAD_EndAfterStart(status);
-}
+void MASTER::LeaveFor(const QString& program) { chain::Go(chain::HandOver{program}); }
 
 void MASTER::CmdInfo_GotFocus() {
   if (Frame().focusTextLock == 1) return;

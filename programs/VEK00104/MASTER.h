@@ -145,11 +145,7 @@ class MASTER : public MainForm {
   void VEK00202_SaveDeliveryDetails(short& status) { VEK00104_SaveDeliveryDetails(status); }
   void VEK00202_SaveSingleDeliveryNote(short& status) { VEK00104_SaveSingleDeliveryNote(status); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  void RunGotFocus(QObject* control);
   void Focus(QWidget* control);
   void SetLocked(QLineEdit* field, const QString& text);
   void SetListText(QComboBox* list, const QString& text);

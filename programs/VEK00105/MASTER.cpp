@@ -42,6 +42,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ADDANMMR.h"
+#include "shared/ContractChain.h"
 #include "shared/DeliveryDetails.h"
 #include "shared/FILDATAT.h"
 #include "shared/LANDSFIL.h"
@@ -77,8 +78,6 @@ constexpr short kYes = 6;
 constexpr short kNo = 7;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
@@ -197,71 +196,31 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
   connect(CmdBort, &QPushButton::clicked, this, [this] { CmdBort_Click(); });
-  const QList<QWidget*> watched{TxtNmmr, CboNmmr, CboNmmr->lineEdit(), CboVill, CboVill->lineEdit(),
-                                CboSatt, CboSatt->lineEdit(), CboTerm, CboTerm->lineEdit(), TxtGkrav,
-                                CmdBryt, CmdProg, CmdKlar, CmdExit, CmdBort};
-  for (QWidget* w : watched) w->installEventFilter(this);
+  OnKeyPress(TxtNmmr, [this](QKeyEvent& key) { return TxtNmmr_KeyPress(key.key()); });
+  OnKeyPress(CboNmmr, [this](QKeyEvent& key) { return CboNmmr_KeyPress(key.key()); });
+  OnGotFocus(TxtNmmr, [this] { TxtNmmr_GotFocus(); });
+  OnGotFocus(CboNmmr, [this] { CboNmmr_GotFocus(); });
+  OnGotFocus(CboVill, [this] { CboVill_GotFocus(); });
+  OnGotFocus(CboSatt, [this] { CboSatt_GotFocus(); });
+  OnGotFocus(CboTerm, [this] { CboTerm_GotFocus(); });
+  OnGotFocus(TxtGkrav, [this] { TxtGkrav_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdBort, [this] { CmdBort_GotFocus(); });
+  OnLostFocus(TxtNmmr, [this] { TxtNmmr_LostFocus(); });
+  OnLostFocus(CboNmmr, [this] { CboNmmr_LostFocus(); });
+  OnLostFocus(CboVill, [this] { CodeList_LostFocus(CboVill); });
+  OnLostFocus(CboSatt, [this] { CodeList_LostFocus(CboSatt); });
+  OnLostFocus(CboTerm, [this] { CodeList_LostFocus(CboTerm); });
 }
 
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == TxtNmmr) return TxtNmmr_KeyPress(key);
-    if (watched == CboNmmr || watched == CboNmmr->lineEdit()) return CboNmmr_KeyPress(key);
-    return false;
-  }
-  // A combo box hands its focus on to its edit line; its handlers run once, for the box.
-  if (type == QEvent::FocusIn) {
-    RunGotFocus(watched);
-  } else if (type == QEvent::FocusOut) {
-    if (watched == TxtNmmr) TxtNmmr_LostFocus();
-    else if (watched == CboNmmr) CboNmmr_LostFocus();
-    else if (watched == CboVill || watched == CboSatt || watched == CboTerm)
-      CodeList_LostFocus(static_cast<QComboBox*>(watched));
-  }
-  return false;
-}
+void MASTER::Focus(QWidget* control) { ActivateAndFocusOn(control); }
 
-void MASTER::RunGotFocus(QObject* watched) {
-  if (watched == TxtNmmr) TxtNmmr_GotFocus();
-  else if (watched == CboNmmr) CboNmmr_GotFocus();
-  else if (watched == CboVill) CboVill_GotFocus();
-  else if (watched == CboSatt) CboSatt_GotFocus();
-  else if (watched == CboTerm) CboTerm_GotFocus();
-  else if (watched == TxtGkrav) TxtGkrav_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdProg) CmdProg_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  else if (watched == CmdBort) CmdBort_GotFocus();
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::Focus(QWidget* control) {
-  // After a question form the main form is the active window again, as an owner is.
-  if (!isActiveWindow()) {
-    activateWindow();
-    AUTOMORE_DoEvents();
-  }
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
-}
-
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
-
-void MASTER::SetListText(QComboBox* list, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  list->setEditText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListText(QComboBox* list, const QString& text) { touch::SetBoxTextLocked(list, text); }
 
 QString MASTER::NoteKey(const QString& note) const {
   return Fit(LinkArea().companyCode, 3) + "S" + Fit(specNumber_, 6) + Fit(note, 2);
@@ -352,19 +311,10 @@ void MASTER::VEK00105_LoadSpecification(short& status) {
                      {LblAnamn, LblAvrop, LblArnmr, LblVecka}, status);
     if (status != 0) return;
   }
-  YAFLKIXP_ReadCustomerAndExtra(side_.customerChannel, side_.extraChannel, country_, group_, identity_, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  const CustomerRecord& k = YafKund();
-  customerName_ = k.name;
-  language_ = k.languageCode;
-  LblKnamn->setText(customerName_);
-  if (!side_.contract) {
-    LblGnamn->setText(k.streetAddress);
-    LblPnamn->setText(k.postalTown);
-  }
+  ShowSpecCustomer(side_.customerChannel, side_.extraChannel, country_, group_, identity_, LblKnamn,
+                   side_.contract ? nullptr : LblGnamn, side_.contract ? nullptr : LblPnamn, customerName_, language_,
+                   status);
+  if (status != 0) return;
   CheckCustomerLanguage(country_, group_, identity_, language_);
   VEK00105_ShowSpecificationDetails();
 }
@@ -943,15 +893,7 @@ void MASTER::CmdExit_Click() {
   LeaveFor(side_.returnProgram);
 }
 
-void MASTER::LeaveFor(const QString& program) {
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = program;
-  r.systemCode = "VEK";
-  BTRWRARD_CloseAll();
-  short status = 0;
-  PROGLOAD_StartProgram(status);
-  AUTOLOAD_EndAfterStart(status);
-}
+void MASTER::LeaveFor(const QString& program) { chain::Go(chain::HandOver{program}); }
 
 // ---- the save ----
 

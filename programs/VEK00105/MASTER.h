@@ -160,13 +160,9 @@ class MASTER : public MainForm {
   void VEK00203_AcceptListedNote() { VEK00105_AcceptListedNote(); }
   void VEK00203_DeleteDeliveryNote(short& status) { VEK00105_DeleteDeliveryNote(status); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString NoteKey(const QString& note) const;
   QString NextNoteNumber() const;
-  void RunGotFocus(QObject* control);
   void Focus(QWidget* control);
   void SetLocked(QLineEdit* field, const QString& text);
   void SetListText(QComboBox* list, const QString& text);

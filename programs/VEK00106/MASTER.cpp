@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -67,6 +68,7 @@
 #include "records/YAF/YAF_PRIS.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/CONVERTS.h"
+#include "shared/ContractChain.h"
 #include "shared/Linking.h"
 #include "shared/TESTLIKA.h"
 #include "shared/TouchForm.h"
@@ -114,8 +116,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int wi
   SetTwipsGeometry(c, left, top, width, 450);
   return c;
 }
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // Blanks of a contract or call-off number shown as zeros in the refusal.
 QString Zeroed(const QString& text) { return QString(text).replace(QChar(' '), QChar('0')); }
@@ -298,66 +298,26 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9600), side
   connect(CmdFpgm, &QPushButton::clicked, this, [this] { CmdFpgm_Click(); });
   connect(CmdUpgm, &QPushButton::clicked, this, [this] { CmdUpgm_Click(); });
   connect(CmdEdit, &QPushButton::clicked, this, [this] { CmdEdit_Click(); });
-  const QList<QWidget*> watched{TxtSkod, TxtPnmr, CboSfix, CboSfix->lineEdit(), CmdKlar, CmdBryt,
-                                CmdFpgm, CmdUpgm, CmdEdit, CmdExit};
-  for (QWidget* w : watched) w->installEventFilter(this);
+  OnKeyPress(TxtPnmr, [this](QKeyEvent& key) { return TxtPnmr_KeyPress(key.key()); });
+  OnKeyPress(CboSfix, [this](QKeyEvent& key) { return CboSfix_KeyPress(key.key()); });
+  OnGotFocus(TxtSkod, [this] { TxtSkod_GotFocus(); });
+  OnGotFocus(TxtPnmr, [this] { TxtPnmr_GotFocus(); });
+  OnGotFocus(CboSfix, [this] { CboSfix_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdFpgm, [this] { CmdFpgm_GotFocus(); });
+  OnGotFocus(CmdUpgm, [this] { CmdUpgm_GotFocus(); });
+  OnGotFocus(CmdEdit, [this] { CmdEdit_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnLostFocus(TxtPnmr, [this] { TxtPnmr_LostFocus(); });
+  OnLostFocus(CboSfix, [this] { CboSfix_LostFocus(); });
 }
 
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == TxtPnmr) return TxtPnmr_KeyPress(key);
-    if (watched == CboSfix || watched == CboSfix->lineEdit()) return CboSfix_KeyPress(key);
-    return false;
-  }
-  // A combo box hands its focus on to its edit line; its handlers run once, for the box.
-  if (type == QEvent::FocusIn) {
-    RunGotFocus(watched);
-  } else if (type == QEvent::FocusOut) {
-    if (watched == TxtPnmr) TxtPnmr_LostFocus();
-    else if (watched == CboSfix) CboSfix_LostFocus();
-  }
-  return false;
-}
+void MASTER::Focus(QWidget* control) { ActivateAndFocusOn(control); }
 
-void MASTER::RunGotFocus(QObject* watched) {
-  if (watched == TxtSkod) TxtSkod_GotFocus();
-  else if (watched == TxtPnmr) TxtPnmr_GotFocus();
-  else if (watched == CboSfix) CboSfix_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdFpgm) CmdFpgm_GotFocus();
-  else if (watched == CmdUpgm) CmdUpgm_GotFocus();
-  else if (watched == CmdEdit) CmdEdit_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::Focus(QWidget* control) {
-  // After a message the main form is the active window again, as an owner is.
-  if (!isActiveWindow()) {
-    activateWindow();
-    AUTOMORE_DoEvents();
-  }
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
-}
-
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
-
-void MASTER::SetListText(const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  CboSfix->setEditText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListText(const QString& text) { touch::SetBoxTextLocked(CboSfix, text); }
 
 QString MASTER::StoreName(const QString& store) const {
   if (store == "M") return "MELLANLAGER";
@@ -435,34 +395,22 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::OpenLinkingFiles(short& status) {
-  using Open = void (*)(short, short&);
-  struct Step {
-    short channel;
-    Open open;
-  };
-  static const Step customerSide[] = {
+  static const ChannelFile customerSide[] = {
       {1, SYS_FRTG_Open},  {2, WUT_LFID_Open},  {3, QEM_LSHD_Open},  {4, YAF_KUND_Open},  {5, YAF_XTRA_Open},
       {6, WUT_TSKD_Open},  {7, WUT_KTKD_Open},  {8, WUT_UFKD_Open},  {9, WUT_FTKD_Open},  {10, WUT_PSML_Open},
       {11, WUT_PSFL_Open}, {12, WUT_PSHL_Open}, {14, QEM_LSPD_Open}, {15, QEM_LSPI_Open}, {16, QEM_LSSP_Open},
       {17, QEM_FSHD_Open}, {18, WUT_VAKD_Open}, {19, WUT_PRIS_Open}, {20, QEM_KIPR_Open}, {21, QEM_KIPN_Open},
       {22, QEM_KPRN_Open}, {23, QEM_KIVR_Open}, {24, WUT_POHD_Open}, {27, WUT_VPPR_Open}, {28, WUT_LPPR_Open},
       {29, YAF_PRIS_Open}};
-  static const Step contractSide[] = {
+  static const ChannelFile contractSide[] = {
       {1, SYS_FRTG_Open},  {2, WUT_LFID_Open},  {3, QEM_LSHD_Open},  {4, QEM_FSHD_Open},  {5, QEM_KTHD_Open},
       {6, QEM_ARHD_Open},  {7, YAF_KUND_Open},  {8, YAF_XTRA_Open},  {9, WUT_POHD_Open},  {10, QEM_KTPD_Open},
       {11, QEM_KTLF_Open}, {12, QEM_ARPD_Open}, {13, QEM_ARLF_Open}, {14, WUT_TSKD_Open}, {15, WUT_KTKD_Open},
       {16, WUT_UFKD_Open}, {17, WUT_FTKD_Open}, {18, WUT_VAKD_Open}, {19, QEM_KTVP_Open}, {20, WUT_PSML_Open},
       {21, WUT_PSFL_Open}, {22, WUT_PSHL_Open}, {23, QEM_LSPD_Open}, {24, QEM_LSPI_Open}, {25, QEM_LSSP_Open},
       {26, QEM_LSLF_Open}, {27, WUT_KAPS_Open}};
-  status = 0;
-  if (side_.contract) {
-    for (const Step& s : contractSide)
-      if (status == 0) s.open(s.channel, status);
-  } else {
-    for (const Step& s : customerSide)
-      if (status == 0) s.open(s.channel, status);
-  }
-  if (status != 0) status = 1;
+  if (side_.contract) OpenChannels(contractSide, status);
+  else OpenChannels(customerSide, status);
 }
 
 void MASTER::LoadDeliveryHeads(short& status) {
@@ -1390,14 +1338,6 @@ void MASTER::CmdExit_Click() {
   LeaveFor(program);
 }
 
-void MASTER::LeaveFor(const QString& program) {
-  LinkAreaRecord& r = LinkArea();
-  r.programToStart = program;
-  r.systemCode = "VEK";
-  BTRWRARD_CloseAll();
-  short status = 0;
-  PROGLOAD_StartProgram(status);
-  AUTOLOAD_EndAfterStart(status);
-}
+void MASTER::LeaveFor(const QString& program) { chain::Go(chain::HandOver{program}); }
 
 }  // namespace vek::VEK00106

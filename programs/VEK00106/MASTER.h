@@ -175,11 +175,7 @@ class MASTER : public MainForm {
   void VEK00204_ClearPackageLabels() { VEK00106_ClearPackageLabels(); }
   void VEK00204_DisableButtons() { VEK00106_DisableButtons(); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  void RunGotFocus(QObject* control);
   void Focus(QWidget* control);
   void SetLocked(QLineEdit* field, const QString& text);
   void SetListText(const QString& text);

@@ -155,7 +155,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9000), side
     SetTwipsGeometry(t, 1100, top, kFieldRules[i].width * 150 + 150, 390);
     // Typing stops at the width in the key filter; a text the program puts in keeps its length.
     connect(t, &QLineEdit::textChanged, this, [this, i] { Field_Change(i); });
-    t->installEventFilter(this);
+    OnKeyPress(t, [this, i](QKeyEvent& key) { return Field_KeyDown(i, key); });
+    OnGotFocus(t, [this, i] { Field_GotFocus(i); });
+    OnLostFocus(t, [this, i] { Field_LostFocus(i); });
     fields[size_t(i)] = t;
   }
   TxtNamn = fields[0];
@@ -198,60 +200,27 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9000), side
   connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(CmdBlank), static_cast<QWidget*>(CmdKunds),
-                     static_cast<QWidget*>(CmdBryt), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdExit)})
-    w->installEventFilter(this);
-  if (CmdSave2) CmdSave2->installEventFilter(this);
+  OnGotFocus(CmdBlank, [this] { CmdBlank_GotFocus(); });
+  OnGotFocus(CmdKunds, [this] { CmdKunds_GotFocus(); });
+  if (CmdSave2) OnGotFocus(CmdSave2, [this] { CmdSave2_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
 }
 
-int MASTER::FieldIndex(QObject* watched) const {
-  const auto fields = Fields();
-  for (int i = 0; i < 6; ++i)
-    if (watched == fields[size_t(i)]) return i;
-  return -1;
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  const int field = FieldIndex(watched);
-  if (field >= 0) {
-    if (type == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Field_KeyPress(field, 13);
-        return true;
-      }
-      // The user types no more than the field's width.
-      QLineEdit* t = Fields()[size_t(field)];
-      const QString typed = key->text();
-      if (!typed.isEmpty() && typed[0].isPrint() &&
-          t->text().size() - t->selectedText().size() >= kFieldRules[field].width)
-        return true;
-    } else if (type == QEvent::FocusIn) {
-      Field_GotFocus(field);
-    } else if (type == QEvent::FocusOut) {
-      Field_LostFocus(field);
-    }
-    return false;
+bool MASTER::Field_KeyDown(int field, const QKeyEvent& key) {
+  if (IsEnter(key.key())) {
+    Field_KeyPress(field, 13);
+    return true;
   }
-  if (type == QEvent::FocusIn) {
-    if (watched == CmdBlank) CmdBlank_GotFocus();
-    else if (watched == CmdKunds) CmdKunds_GotFocus();
-    else if (watched == CmdSave2) CmdSave2_GotFocus();
-    else if (watched == CmdBryt) CmdBryt_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdExit) CmdExit_GotFocus();
-  }
-  return false;
+  // The user types no more than the field's width.
+  QLineEdit* t = Fields()[size_t(field)];
+  const QString typed = key.text();
+  return !typed.isEmpty() && typed[0].isPrint() &&
+         t->text().size() - t->selectedText().size() >= kFieldRules[field].width;
 }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
 void MASTER::FillFields(const std::array<QString, 6>& texts) {
   const auto fields = Fields();

@@ -107,12 +107,10 @@ class MASTER : public MainForm {
   const Side& side() const { return side_; }
   QString noteNumber() const { return noteNumber_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::array<QLineEdit*, 6> Fields() const { return {TxtNamn, TxtExt1, TxtExt2, TxtGata, TxtPost, TxtLand}; }
-  int FieldIndex(QObject* watched) const;
+  // A key in an address field: [ENTER] goes on, a character past the field's width is dropped.
+  bool Field_KeyDown(int field, const QKeyEvent& key);
   void SetLocked(QLineEdit* field, const QString& text);
   void FillFields(const std::array<QString, 6>& texts);
   void CopyAddress(const std::array<QString, 6>& texts);

@@ -83,20 +83,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int wi
   return c;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 MASTER::MASTER() : MainForm("VEK00200", 12900, 9600) {
@@ -170,66 +156,28 @@ MASTER::MASTER() : MainForm("VEK00200", 12900, 9600) {
   connect(TxtAnmr, &QLineEdit::textEdited, this, [this] { TxtAnmr_Change(); });
   connect(CboKnmr->lineEdit(), &QLineEdit::textEdited, this, [this] { CboKnmr_Change(); });
   connect(CboAnmr->lineEdit(), &QLineEdit::textEdited, this, [this] { CboAnmr_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtKnmr, TxtAnmr, CboKnmr, CboAnmr, CmdKlar, CmdBryt, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      if (IsEnter(static_cast<QKeyEvent*>(event)->key()) &&
-          (w == TxtKnmr || w == TxtAnmr || w == CboKnmr || w == CboAnmr)) {
-        KeyPressed(w);
-        return true;
-      }
-      return false;
-    case QEvent::FocusIn:
-      RunGotFocus(w);
-      return false;
-    case QEvent::FocusOut:
-      if (w == TxtKnmr) TxtKnmr_LostFocus();
-      else if (w == TxtAnmr) TxtAnmr_LostFocus();
-      else if (w == CboKnmr) CboKnmr_LostFocus();
-      else if (w == CboAnmr) CboAnmr_LostFocus();
-      return false;
-    default:
-      return false;
-  }
-}
-
-void MASTER::RunGotFocus(QWidget* w) {
-  if (w == TxtKnmr) TxtKnmr_GotFocus();
-  else if (w == TxtAnmr) TxtAnmr_GotFocus();
-  else if (w == CboKnmr) CboKnmr_GotFocus();
-  else if (w == CboAnmr) CboAnmr_GotFocus();
-  else if (w == CmdKlar) CmdKlar_GotFocus();
-  else if (w == CmdBryt) CmdBryt_GotFocus();
-  else if (w == CmdExit) CmdExit_GotFocus();
-}
-
-void MASTER::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  OnEnter(TxtKnmr, [this] { KeyPressed(TxtKnmr); });
+  OnEnter(TxtAnmr, [this] { KeyPressed(TxtAnmr); });
+  OnEnter(CboKnmr, [this] { KeyPressed(CboKnmr); });
+  OnEnter(CboAnmr, [this] { KeyPressed(CboAnmr); });
+  OnGotFocus(TxtKnmr, [this] { TxtKnmr_GotFocus(); });
+  OnGotFocus(TxtAnmr, [this] { TxtAnmr_GotFocus(); });
+  OnGotFocus(CboKnmr, [this] { CboKnmr_GotFocus(); });
+  OnGotFocus(CboAnmr, [this] { CboAnmr_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnLostFocus(TxtKnmr, [this] { TxtKnmr_LostFocus(); });
+  OnLostFocus(TxtAnmr, [this] { TxtAnmr_LostFocus(); });
+  OnLostFocus(CboKnmr, [this] { CboKnmr_LostFocus(); });
+  OnLostFocus(CboAnmr, [this] { CboAnmr_LostFocus(); });
 }
 
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::SetListLocked(QComboBox* list, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  SetBoxText(list, text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListLocked(QComboBox* list, const QString& text) { touch::SetBoxTextLocked(list, text); }
 
 void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");

@@ -113,16 +113,11 @@ class MASTER : public MainForm {
   // True when a failed rewrite ended the listing.
   bool ListingFailed() const { return listingFailed_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString CompanyCode() const;
   void SetLocked(QLineEdit* field, const QString& text);
   void SetListLocked(QComboBox* list, const QString& text);
   // Moves the focus to the control; when it has it already its focus handler runs again.
-  void FocusOn(QWidget* control);
-  void RunGotFocus(QWidget* control);
   void BackToContractInput();
   void BackToCallOffInput();
   void TypedDigits(QLineEdit* field, int length);

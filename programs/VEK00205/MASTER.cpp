@@ -72,20 +72,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return NewButton(parent, name, caption, QFont("Calibri", 16, QFont::Bold), left, top, width, height);
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 QString Padded(const QString& text, int width) {
   QString number = Stripped(text);
   SPARTBLT_PadLeftZeros(number, width);
@@ -178,54 +164,24 @@ MASTER::MASTER() : MainForm("VEK00205", 12900, 9600) {
   connect(CmdInfo, &QPushButton::clicked, this, [this] { CmdInfo_Click(); });
   connect(TxtNmmr, &QLineEdit::textEdited, this, [this] { TxtNmmr_Change(); });
   connect(CboNmmr->lineEdit(), &QLineEdit::textEdited, this, [this] { CboNmmr_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtNmmr, CboNmmr, CmdNytt, CmdKlar, CmdBort, CmdBryt, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      if (!IsEnter(static_cast<QKeyEvent*>(event)->key())) return false;
-      if (w == TxtNmmr) {
-        VEK00205_CheckPosition();
-        return true;
-      }
-      if (w == CboNmmr) {
-        if (Stripped(CboNmmr->currentText()).isEmpty()) {
-          MESSAGES_ShowMandatoryField();
-          CboNmmr->setFocus();
-        } else {
-          VEK00205_TakeListEntry();
-        }
-        return true;
-      }
-      return false;
-    case QEvent::FocusIn:
-      RunGotFocus(w);
-      return false;
-    case QEvent::FocusOut:
-      if (w == TxtNmmr) TxtNmmr_LostFocus();
-      else if (w == CboNmmr) CboNmmr_LostFocus();
-      return false;
-    default:
-      return false;
-  }
-}
-
-void MASTER::RunGotFocus(QWidget* w) {
-  if (w == TxtNmmr) TxtNmmr_GotFocus();
-  else if (w == CboNmmr) CboNmmr_GotFocus();
-  else if (w == CmdNytt) CmdNytt_GotFocus();
-  else if (w == CmdKlar) CmdKlar_GotFocus();
-  else if (w == CmdBort) CmdBort_GotFocus();
-  else if (w == CmdBryt) CmdBryt_GotFocus();
-  else if (w == CmdExit) CmdExit_GotFocus();
-}
-
-void MASTER::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  OnEnter(TxtNmmr, [this] { VEK00205_CheckPosition(); });
+  OnEnter(CboNmmr, [this] {
+    if (Stripped(CboNmmr->currentText()).isEmpty()) {
+      MESSAGES_ShowMandatoryField();
+      CboNmmr->setFocus();
+    } else {
+      VEK00205_TakeListEntry();
+    }
+  });
+  OnGotFocus(TxtNmmr, [this] { TxtNmmr_GotFocus(); });
+  OnGotFocus(CboNmmr, [this] { CboNmmr_GotFocus(); });
+  OnGotFocus(CmdNytt, [this] { CmdNytt_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBort, [this] { CmdBort_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnLostFocus(TxtNmmr, [this] { TxtNmmr_LostFocus(); });
+  OnLostFocus(CboNmmr, [this] { CboNmmr_LostFocus(); });
 }
 
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }
@@ -234,21 +190,9 @@ QString MASTER::PositionKey(const QString& number) const {
   return CompanyCode() + "K" + Fit(contract_, 6) + Fit(number, kNumberLength);
 }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::SetListLocked(const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  SetBoxText(CboNmmr, text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListLocked(const QString& text) { touch::SetBoxTextLocked(CboNmmr, text); }
 
 void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");

@@ -122,16 +122,11 @@ class MASTER : public MainForm {
   // The status of the last list refresh: 0 done, 1 failed, 2 given up in a lock wait.
   short RefreshStatus() const { return refreshStatus_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString CompanyCode() const;
   QString PositionKey(const QString& number) const;
   void SetLocked(QLineEdit* field, const QString& text);
   void SetListLocked(const QString& text);
-  void FocusOn(QWidget* control);
-  void RunGotFocus(QWidget* control);
   void BackToEntry();
   void NewPosition();
   void AfterQuestion();

@@ -80,20 +80,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int wi
   return c;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 MASTER::MASTER() : MainForm("VEK00206", 12900, 9600) {
@@ -168,59 +154,30 @@ MASTER::MASTER() : MainForm("VEK00206", 12900, 9600) {
   connect(CboUfkd->lineEdit(), &QLineEdit::textEdited, this, [this] { CboUfkd_Change(); });
   for (QComboBox* list : {CboTskd, CboKtkd, CboFtkd})
     connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list] { CboList_Change(list); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtTskd, CboTskd, TxtKtkd, CboKtkd, CboUfkd, TxtFtkd, CboFtkd,
-                                                    CmdKlar, CmdBryt, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      if (!IsEnter(static_cast<QKeyEvent*>(event)->key())) return false;
-      if (w == TxtTskd) VEK00206_CheckSpecies();
-      else if (w == TxtKtkd) VEK00206_AcceptQuality();
-      else if (w == TxtFtkd) VEK00206_AcceptMoisture();
-      else if (auto* list = qobject_cast<QComboBox*>(w)) {
-        if (Stripped(list->currentText()).isEmpty()) {
-          MESSAGES_ShowMandatoryField();
-          list->setFocus();
-        } else {
-          VEK00206_TakeCodeFromList(list);
-        }
-      } else {
-        return false;
-      }
-      return true;
-    }
-    case QEvent::FocusIn:
-      RunGotFocus(w);
-      return false;
-    case QEvent::FocusOut:
-      // An enabled field or list that the user leaves is no longer being worked on.
-      if (Frame().focusTextLock == 0 && w->isEnabled() &&
-          (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
-        SetBackColor(w, color::kWhite);
-      return false;
-    default:
-      return false;
-  }
-}
-
-void MASTER::RunGotFocus(QWidget* w) {
-  if (w == TxtTskd) TxtTskd_GotFocus();
-  else if (w == TxtKtkd) TxtKtkd_GotFocus();
-  else if (w == CboUfkd) CboUfkd_GotFocus();
-  else if (w == TxtFtkd) TxtFtkd_GotFocus();
-  else if (w == CboTskd || w == CboKtkd || w == CboFtkd) CboList_GotFocus(static_cast<QComboBox*>(w));
-  else if (w == CmdKlar) CmdKlar_GotFocus();
-  else if (w == CmdBryt) CmdBryt_GotFocus();
-  else if (w == CmdExit) CmdExit_GotFocus();
-}
-
-void MASTER::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  OnEnter(TxtTskd, [this] { VEK00206_CheckSpecies(); });
+  OnEnter(TxtKtkd, [this] { VEK00206_AcceptQuality(); });
+  OnEnter(TxtFtkd, [this] { VEK00206_AcceptMoisture(); });
+  OnEnter(CboTskd, [this] { CboList_KeyPress(CboTskd); });
+  OnEnter(CboKtkd, [this] { CboList_KeyPress(CboKtkd); });
+  OnEnter(CboUfkd, [this] { CboList_KeyPress(CboUfkd); });
+  OnEnter(CboFtkd, [this] { CboList_KeyPress(CboFtkd); });
+  OnGotFocus(TxtTskd, [this] { TxtTskd_GotFocus(); });
+  OnGotFocus(TxtKtkd, [this] { TxtKtkd_GotFocus(); });
+  OnGotFocus(CboUfkd, [this] { CboUfkd_GotFocus(); });
+  OnGotFocus(TxtFtkd, [this] { TxtFtkd_GotFocus(); });
+  OnGotFocus(CboTskd, [this] { CboList_GotFocus(CboTskd); });
+  OnGotFocus(CboKtkd, [this] { CboList_GotFocus(CboKtkd); });
+  OnGotFocus(CboFtkd, [this] { CboList_GotFocus(CboFtkd); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnLostFocus(TxtTskd, [this] { RestoreBackColor(TxtTskd); });
+  OnLostFocus(CboTskd, [this] { RestoreBackColor(CboTskd); });
+  OnLostFocus(TxtKtkd, [this] { RestoreBackColor(TxtKtkd); });
+  OnLostFocus(CboKtkd, [this] { RestoreBackColor(CboKtkd); });
+  OnLostFocus(CboUfkd, [this] { RestoreBackColor(CboUfkd); });
+  OnLostFocus(TxtFtkd, [this] { RestoreBackColor(TxtFtkd); });
+  OnLostFocus(CboFtkd, [this] { RestoreBackColor(CboFtkd); });
 }
 
 void MASTER::Refocus(QWidget* control) {
@@ -231,21 +188,9 @@ void MASTER::Refocus(QWidget* control) {
 
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }
 
-void MASTER::SetLocked(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetLocked(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
-void MASTER::SetListLocked(QComboBox* list, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  SetBoxText(list, text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetListLocked(QComboBox* list, const QString& text) { touch::SetBoxTextLocked(list, text); }
 
 QLineEdit* MASTER::CodeField() const {
   switch (entryState_) {
@@ -529,6 +474,15 @@ void MASTER::VEK00206_AcceptMoisture() {
   Enable(CmdKlar, kLightGreen);
   Frame().focusTextLock = 0;
   FocusOn(CmdKlar);
+}
+
+void MASTER::CboList_KeyPress(QComboBox* list) {
+  if (Stripped(list->currentText()).isEmpty()) {
+    MESSAGES_ShowMandatoryField();
+    list->setFocus();
+  } else {
+    VEK00206_TakeCodeFromList(list);
+  }
 }
 
 void MASTER::CboList_GotFocus(QComboBox* list) {

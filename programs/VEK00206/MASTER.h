@@ -70,6 +70,8 @@ class MASTER : public MainForm {
   void TxtFtkd_GotFocus();
   void TxtFtkd_Change();
   void CboList_GotFocus(QComboBox* list);
+  // [ENTER] in a list: an empty choice is refused, else its code is taken.
+  void CboList_KeyPress(QComboBox* list);
   void CboList_Change(QComboBox* list);
   void CmdUpp_Click();
   void CmdNer_Click();
@@ -101,13 +103,8 @@ class MASTER : public MainForm {
   QString Execution() const { return execution_; }
   QString Moisture() const { return moisture_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString CompanyCode() const;
-  void RunGotFocus(QWidget* control);
-  void FocusOn(QWidget* control);
   void SetLocked(QLineEdit* field, const QString& text);
   void SetListLocked(QComboBox* list, const QString& text);
   void DisableButtons();

@@ -66,13 +66,6 @@ QComboBox* MakeBox(QWidget* parent, const char* name, int left, int top, int wid
   return c;
 }
 
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 // 3 integer digits and 1 decimal, as the nominal sizes are shown.
 QString Nominal(const QString& size) {
   QString text = size;
@@ -163,46 +156,32 @@ MASTER::MASTER() : MainForm("VEK00207", 12900, 9600) {
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdInfo, &QPushButton::clicked, this, [this] { CmdInfo_Click(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{CboTjck, CboBrdd, CboKod1, CboKod2, TxtDkod, CmdKlar, CmdBryt,
-                                                    CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      // [ENTER] in a list box accepts, as its hint says.
-      if (!IsEnter(static_cast<QKeyEvent*>(event)->key()) || !qobject_cast<QComboBox*>(w)) return false;
-      if (CmdSpara->isEnabled()) CmdSpara_Click();
-      return true;
-    case QEvent::FocusIn:
-      RunGotFocus(w);
-      return false;
-    case QEvent::FocusOut:
-      if (Frame().focusTextLock == 0 && w->isEnabled() && (qobject_cast<QComboBox*>(w) || w == TxtDkod))
-        SetBackColor(w, color::kWhite);
-      return false;
-    default:
-      return false;
-  }
-}
-
-void MASTER::RunGotFocus(QWidget* w) {
-  if (Frame().focusTextLock == 1) return;
-  if (w == CboTjck) CboTjck_GotFocus();
-  else if (w == CboBrdd) CboBrdd_GotFocus();
-  else if (w == CboKod1) CboKod1_GotFocus();
-  else if (w == CboKod2) CboKod2_GotFocus();
-  else if (w == TxtDkod) TxtDkod_GotFocus();
-  else if (w == CmdKlar) CmdKlar_GotFocus();
-  else if (w == CmdBryt) CmdBryt_GotFocus();
-  else if (w == CmdExit) CmdExit_GotFocus();
-}
-
-void MASTER::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  // [ENTER] in a list box accepts, as its hint says.
+  OnEnter(CboTjck, [this] {
+    if (CmdSpara->isEnabled()) CmdSpara_Click();
+  });
+  OnEnter(CboBrdd, [this] {
+    if (CmdSpara->isEnabled()) CmdSpara_Click();
+  });
+  OnEnter(CboKod1, [this] {
+    if (CmdSpara->isEnabled()) CmdSpara_Click();
+  });
+  OnEnter(CboKod2, [this] {
+    if (CmdSpara->isEnabled()) CmdSpara_Click();
+  });
+  OnGotFocus(CboTjck, WhenUnlocked([this] { CboTjck_GotFocus(); }));
+  OnGotFocus(CboBrdd, WhenUnlocked([this] { CboBrdd_GotFocus(); }));
+  OnGotFocus(CboKod1, WhenUnlocked([this] { CboKod1_GotFocus(); }));
+  OnGotFocus(CboKod2, WhenUnlocked([this] { CboKod2_GotFocus(); }));
+  OnGotFocus(TxtDkod, WhenUnlocked([this] { TxtDkod_GotFocus(); }));
+  OnGotFocus(CmdKlar, WhenUnlocked([this] { CmdKlar_GotFocus(); }));
+  OnGotFocus(CmdBryt, WhenUnlocked([this] { CmdBryt_GotFocus(); }));
+  OnGotFocus(CmdExit, WhenUnlocked([this] { CmdExit_GotFocus(); }));
+  OnLostFocus(CboTjck, [this] { RestoreBackColor(CboTjck); });
+  OnLostFocus(CboBrdd, [this] { RestoreBackColor(CboBrdd); });
+  OnLostFocus(CboKod1, [this] { RestoreBackColor(CboKod1); });
+  OnLostFocus(CboKod2, [this] { RestoreBackColor(CboKod2); });
+  OnLostFocus(TxtDkod, [this] { RestoreBackColor(TxtDkod); });
 }
 
 void MASTER::Refocus(QWidget* control, quint32 backColor) {
@@ -213,13 +192,7 @@ void MASTER::Refocus(QWidget* control, quint32 backColor) {
 
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }
 
-void MASTER::SetBoxLocked(QComboBox* box, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  SetBoxText(box, text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetBoxLocked(QComboBox* box, const QString& text) { touch::SetBoxTextLocked(box, text); }
 
 QComboBox* MASTER::StepBox() const {
   switch (step_) {

@@ -102,13 +102,8 @@ class MASTER : public MainForm {
   QString PriceUnit() const { return priceUnit_; }
   QString Decimals() const { return decimals_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString CompanyCode() const;
-  void RunGotFocus(QWidget* control);
-  void FocusOn(QWidget* control);
   void Refocus(QWidget* control, quint32 backColor);
   void SetBoxLocked(QComboBox* box, const QString& text);
   void ResetButtons();

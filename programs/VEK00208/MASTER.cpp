@@ -8,6 +8,7 @@
 #include "frame/AUTOMORE.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -39,6 +40,7 @@
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ContractChain.h"
 #include "shared/MOFPAKET.h"
+#include "shared/PositionHead.h"
 #include "shared/TouchForm.h"
 #include "shared/WUTLATLB.h"
 
@@ -67,18 +69,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int left, int top) {
   c->setFont(QFont("Courier New", 14, QFont::Bold));
   SetTwipsGeometry(c, left, top, 4200, 500);
   return c;
-}
-
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
 }
 
 }  // namespace
@@ -163,33 +153,17 @@ MASTER::MASTER() : MainForm("VEK00208", 12900, 9600) {
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(TxtBant, &QLineEdit::textEdited, this, [this] { TxtBant_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{CboPtyp, CboEtyp, CboBtyp, TxtBant, CmdKlar, CmdBryt, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (event->type() == QEvent::FocusIn) {
-    RunGotFocus(w);
-  } else if (event->type() == QEvent::FocusOut) {
-    if (Frame().focusTextLock == 0 && w->isEnabled() && (qobject_cast<QComboBox*>(w) || w == TxtBant))
-      SetBackColor(w, color::kWhite);
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QWidget* w) {
-  if (Frame().focusTextLock == 1) return;
-  if (w == CboPtyp || w == CboEtyp || w == CboBtyp) CboList_GotFocus(static_cast<QComboBox*>(w));
-  else if (w == TxtBant) TxtBant_GotFocus();
-  else if (w == CmdKlar) CmdKlar_GotFocus();
-  else if (w == CmdBryt) CmdBryt_GotFocus();
-  else if (w == CmdExit) CmdExit_GotFocus();
-}
-
-void MASTER::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  OnGotFocus(CboPtyp, WhenUnlocked([this] { CboList_GotFocus(CboPtyp); }));
+  OnGotFocus(CboEtyp, WhenUnlocked([this] { CboList_GotFocus(CboEtyp); }));
+  OnGotFocus(CboBtyp, WhenUnlocked([this] { CboList_GotFocus(CboBtyp); }));
+  OnGotFocus(TxtBant, WhenUnlocked([this] { TxtBant_GotFocus(); }));
+  OnGotFocus(CmdKlar, WhenUnlocked([this] { CmdKlar_GotFocus(); }));
+  OnGotFocus(CmdBryt, WhenUnlocked([this] { CmdBryt_GotFocus(); }));
+  OnGotFocus(CmdExit, WhenUnlocked([this] { CmdExit_GotFocus(); }));
+  OnLostFocus(CboPtyp, [this] { RestoreBackColor(CboPtyp); });
+  OnLostFocus(CboEtyp, [this] { RestoreBackColor(CboEtyp); });
+  OnLostFocus(CboBtyp, [this] { RestoreBackColor(CboBtyp); });
+  OnLostFocus(TxtBant, [this] { RestoreBackColor(TxtBant); });
 }
 
 void MASTER::Refocus(QWidget* control) {
@@ -246,23 +220,13 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00208_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const struct {
-    short channel;
-    Open open;
-  } files[] = {{kCompanyChannel, SYS_FRTG_Open},   {kShippingChannel, MOF_DATA_Open}, {kContractChannel, QEM_KTHD_Open},
-               {kCallOffChannel, QEM_ARHD_Open},   {kCustomerChannel, YAF_KUND_Open}, {kExtraChannel, YAF_XTRA_Open},
-               {kPositionChannel, QEM_KTPD_Open},  {kSpeciesChannel, WUT_TSKD_Open},  {kQualityChannel, WUT_KTKD_Open},
-               {kExecutionChannel, WUT_UFKD_Open}, {kMoistureChannel, WUT_FTKD_Open}, {kVariantChannel, WUT_VAKD_Open},
-               {kDimensionChannel, WUT_DSNA_Open}};
-  status = 0;
-  for (const auto& f : files) {
-    f.open(f.channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelFile files[] = {
+      {kCompanyChannel, SYS_FRTG_Open},   {kShippingChannel, MOF_DATA_Open}, {kContractChannel, QEM_KTHD_Open},
+      {kCallOffChannel, QEM_ARHD_Open},   {kCustomerChannel, YAF_KUND_Open}, {kExtraChannel, YAF_XTRA_Open},
+      {kPositionChannel, QEM_KTPD_Open},  {kSpeciesChannel, WUT_TSKD_Open},  {kQualityChannel, WUT_KTKD_Open},
+      {kExecutionChannel, WUT_UFKD_Open}, {kMoistureChannel, WUT_FTKD_Open}, {kVariantChannel, WUT_VAKD_Open},
+      {kDimensionChannel, WUT_DSNA_Open}};
+  OpenChannels(files, status);
 }
 
 void MASTER::VEK00208_ReadContract(short& status) {
@@ -311,16 +275,8 @@ void MASTER::VEK00208_ReadContract(short& status) {
 }
 
 void MASTER::VEK00208_CheckDimension(short& status) {
-  QString s = received_.species, q = received_.quality, e = received_.execution, d = received_.dimension;
-  WUTLATLB_ReadDimension(kDimensionChannel, 0, s, q, e, d, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  LblTjock[1]->setText(WutDsna().actualThickness);
-  LblBredd[1]->setText(WutDsna().actualWidth);
-  LblTjock[2]->setText(received_.dimension.left(5));
-  LblBredd[2]->setText(received_.dimension.right(5));
+  ShowPositionDimension(kDimensionChannel, received_.species, received_.quality, received_.execution,
+                        received_.dimension, LblTjock, LblBredd, status);
 }
 
 void MASTER::CboList_GotFocus(QComboBox* list) {

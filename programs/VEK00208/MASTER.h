@@ -104,14 +104,9 @@ class MASTER : public MainForm {
   int ListPosition() const { return position_index_; }
   QString Language() const { return language_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString CompanyCode() const;
   QComboBox* FieldList() const;
-  void RunGotFocus(QWidget* control);
-  void FocusOn(QWidget* control);
   void Refocus(QWidget* control);
   void AfterCheck(QComboBox* list, short status);
 

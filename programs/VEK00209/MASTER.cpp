@@ -10,6 +10,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
@@ -48,6 +49,7 @@
 #include "records/YAF/YAF_KUND.h"
 #include "records/YAF/YAF_XTRA.h"
 #include "shared/ContractChain.h"
+#include "shared/PositionHead.h"
 #include "shared/TESTHTDM.h"
 #include "shared/TESTMAXV.h"
 #include "shared/TouchForm.h"
@@ -78,13 +80,6 @@ QLineEdit* Entry(QWidget* parent, const char* name, int maxLength, int left, int
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                     int height) {
   return NewButton(parent, name, caption, QFont("Calibri", 16, QFont::Bold), left, top, width, height);
-}
-
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
 }
 
 QString Formatted(QString text, short integerDigits, int decimals) {
@@ -193,51 +188,27 @@ MASTER::MASTER() : MainForm("VEK00209", 12900, 10200) {
   connect(TxtEgap, &QLineEdit::textEdited, this, [this] { TxtEgap_Change(); });
   connect(TxtRbtt, &QLineEdit::textEdited, this, [this] { TxtRbtt_Change(); });
   connect(TxtBlpp, &QLineEdit::textEdited, this, [this] { TxtBlpp_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtEhat, TxtEgap, TxtRbtt, TxtBlpp, CmdKlar, CmdBryt, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      // Focus given back when the window is active again runs no handler.
-      if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) RunGotFocus(w);
-      break;
-    case QEvent::FocusOut:
-      if (Frame().focusTextLock == 0 && w->isEnabled() && qobject_cast<QLineEdit*>(w))
-        SetBackColor(w, color::kWhite);
-      break;
-    case QEvent::KeyPress: {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key != Qt::Key_Return && key != Qt::Key_Enter) break;
-      // [ENTER] accepts the price, the discount and the total, never the quantity.
-      if (w == TxtEgap) VEK00209_AcceptPrice();
-      else if (w == TxtRbtt) VEK00209_AcceptDiscount();
-      else if (w == TxtBlpp) VEK00209_AcceptTotal();
-      else break;
-      return true;
-    }
-    default:
-      break;
-  }
-  return false;
-}
-
-void MASTER::RunGotFocus(QWidget* w) {
-  if (Frame().focusTextLock == 1) return;
-  if (w == TxtEhat) TxtEhat_GotFocus();
-  else if (w == TxtEgap) TxtEgap_GotFocus();
-  else if (w == TxtRbtt) TxtRbtt_GotFocus();
-  else if (w == TxtBlpp) TxtBlpp_GotFocus();
-  else if (w == CmdKlar) CmdKlar_GotFocus();
-  else if (w == CmdBryt) CmdBryt_GotFocus();
-  else if (w == CmdExit) CmdExit_GotFocus();
-}
-
-void MASTER::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  // Focus given back when the window is active again runs no handler.
+  const auto entered = [](std::function<void()> handler) {
+    return [handler](QFocusEvent& event) {
+      if (event.reason() != Qt::ActiveWindowFocusReason && Frame().focusTextLock == 0) handler();
+    };
+  };
+  OnGotFocus(TxtEhat, entered([this] { TxtEhat_GotFocus(); }));
+  OnGotFocus(TxtEgap, entered([this] { TxtEgap_GotFocus(); }));
+  OnGotFocus(TxtRbtt, entered([this] { TxtRbtt_GotFocus(); }));
+  OnGotFocus(TxtBlpp, entered([this] { TxtBlpp_GotFocus(); }));
+  OnGotFocus(CmdKlar, entered([this] { CmdKlar_GotFocus(); }));
+  OnGotFocus(CmdBryt, entered([this] { CmdBryt_GotFocus(); }));
+  OnGotFocus(CmdExit, entered([this] { CmdExit_GotFocus(); }));
+  OnLostFocus(TxtEhat, [this] { RestoreBackColor(TxtEhat); });
+  OnLostFocus(TxtEgap, [this] { RestoreBackColor(TxtEgap); });
+  OnLostFocus(TxtRbtt, [this] { RestoreBackColor(TxtRbtt); });
+  OnLostFocus(TxtBlpp, [this] { RestoreBackColor(TxtBlpp); });
+  // [ENTER] accepts the price, the discount and the total, never the quantity.
+  OnEnter(TxtEgap, [this] { VEK00209_AcceptPrice(); });
+  OnEnter(TxtRbtt, [this] { VEK00209_AcceptDiscount(); });
+  OnEnter(TxtBlpp, [this] { VEK00209_AcceptTotal(); });
 }
 
 void MASTER::Refocus(QWidget* control) {
@@ -338,36 +309,25 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00209_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  static const struct {
-    short channel;
-    Open open;
-  } files[] = {{kCompanyChannel, SYS_FRTG_Open},
-               {kContractChannel, QEM_KTHD_Open},
-               {kCallOffChannel, QEM_ARHD_Open},
-               {kCustomerChannel, YAF_KUND_Open},
-               {kExtraChannel, YAF_XTRA_Open},
-               {kPositionChannel, QEM_KTPD_Open},
-               {kSpeciesChannel, WUT_TSKD_Open},
-               {kQualityChannel, WUT_KTKD_Open},
-               {kExecutionChannel, WUT_UFKD_Open},
-               {kMoistureChannel, WUT_FTKD_Open},
-               {kVariantChannel, WUT_VAKD_Open},
-               {kDimensionChannel, WUT_DSNA_Open},
-               {kPriceListChannel, WUT_PRIS_Open},
-               {kPositionIndexChannel, QEM_KTPI_Open},
-               {kContractPriceChannel, QEM_KTVP_Open},
-               {kCallOffPositionChannel, QEM_ARPD_Open},
-               {kCallOffIndexChannel, QEM_ARPI_Open},
-               {kCallOffOrderChannel, QEM_ARSN_Open}};
-  status = 0;
-  for (const auto& f : files) {
-    f.open(f.channel, status);
-    if (status != 0) {
-      status = 1;
-      return;
-    }
-  }
+  static const ChannelFile files[] = {{kCompanyChannel, SYS_FRTG_Open},
+                                      {kContractChannel, QEM_KTHD_Open},
+                                      {kCallOffChannel, QEM_ARHD_Open},
+                                      {kCustomerChannel, YAF_KUND_Open},
+                                      {kExtraChannel, YAF_XTRA_Open},
+                                      {kPositionChannel, QEM_KTPD_Open},
+                                      {kSpeciesChannel, WUT_TSKD_Open},
+                                      {kQualityChannel, WUT_KTKD_Open},
+                                      {kExecutionChannel, WUT_UFKD_Open},
+                                      {kMoistureChannel, WUT_FTKD_Open},
+                                      {kVariantChannel, WUT_VAKD_Open},
+                                      {kDimensionChannel, WUT_DSNA_Open},
+                                      {kPriceListChannel, WUT_PRIS_Open},
+                                      {kPositionIndexChannel, QEM_KTPI_Open},
+                                      {kContractPriceChannel, QEM_KTVP_Open},
+                                      {kCallOffPositionChannel, QEM_ARPD_Open},
+                                      {kCallOffIndexChannel, QEM_ARPI_Open},
+                                      {kCallOffOrderChannel, QEM_ARSN_Open}};
+  OpenChannels(files, status);
 }
 
 void MASTER::ReadCode(const QString& key, short channel, void (*unpack)(), short& status) {
@@ -457,16 +417,8 @@ void MASTER::VEK00209_ReadPosition(short& status) {
 }
 
 void MASTER::VEK00209_ShowDimensions(short& status) {
-  QString s = received_.species, q = received_.quality, e = received_.execution, d = received_.dimension;
-  WUTLATLB_ReadDimension(kDimensionChannel, 0, s, q, e, d, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  LblTjock[1]->setText(WutDsna().actualThickness);
-  LblBredd[1]->setText(WutDsna().actualWidth);
-  LblTjock[2]->setText(received_.dimension.left(5));
-  LblBredd[2]->setText(received_.dimension.right(5));
+  ShowPositionDimension(kDimensionChannel, received_.species, received_.quality, received_.execution,
+                        received_.dimension, LblTjock, LblBredd, status);
 }
 
 void MASTER::VEK00209_TakeAssociatedCustomer(short& status) {

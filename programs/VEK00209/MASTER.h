@@ -125,9 +125,6 @@ class MASTER : public MainForm {
   QString CurrencyPrice() const { return currencyPrice_; }
   QString OwnTotal() const { return ownTotal_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString CompanyCode() const;
   QLineEdit* StateField() const;
@@ -135,8 +132,6 @@ class MASTER : public MainForm {
   void DisableButtons();
   void DisableFields();
   void EnablePad(bool withDot);
-  void RunGotFocus(QWidget* control);
-  void FocusOn(QWidget* control);
   void Refocus(QWidget* control);
   bool CheckTyped(QLineEdit* field, short integerDigits, short decimals);
   bool CheckAtAccept(QLineEdit* field, const QString& text, short integerDigits, short decimals);

@@ -54,13 +54,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
 QString Zeros(QString text, int width) {
   SPARTBLT_PadLeftZeros(text, width);
   return text;
@@ -130,40 +123,21 @@ MASTER::MASTER() : MainForm("VEK00300", 12000, 9000) {
   connect(TxtFnmr, &QLineEdit::textEdited, this, [this] { TxtFnmr_Change(); });
   connect(CboSnmr->lineEdit(), &QLineEdit::textEdited, this, [this] { CboSnmr_Change(); });
   connect(CboFnmr->lineEdit(), &QLineEdit::textEdited, this, [this] { CboFnmr_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtSnmr, CboSnmr, TxtFnmr, CboFnmr, CmdBryt, CmdKlar, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (watched == TxtSnmr) TxtSnmr_KeyPress(13);
-    else if (watched == CboSnmr) CboSnmr_KeyPress(13);
-    else if (watched == TxtFnmr) TxtFnmr_KeyPress(13);
-    else if (watched == CboFnmr) CboFnmr_KeyPress(13);
-    else return false;
-    return true;
-  }
-  if (type == QEvent::FocusOut) {
-    // Lost focus: white again while enabled.
-    if (Frame().focusTextLock == 0 && (watched == TxtSnmr || watched == CboSnmr || watched == TxtFnmr ||
-                                       watched == CboFnmr)) {
-      auto* w = static_cast<QWidget*>(watched);
-      if (w->isEnabled()) SetBackColor(w, color::kWhite);
-    }
-    return false;
-  }
-  if (type != QEvent::FocusIn) return false;
-  if (watched == TxtSnmr) TxtSnmr_GotFocus();
-  else if (watched == CboSnmr) CboSnmr_GotFocus();
-  else if (watched == TxtFnmr) TxtFnmr_GotFocus();
-  else if (watched == CboFnmr) CboFnmr_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  return false;
+  OnEnter(TxtSnmr, [this] { TxtSnmr_KeyPress(13); });
+  OnEnter(CboSnmr, [this] { CboSnmr_KeyPress(13); });
+  OnEnter(TxtFnmr, [this] { TxtFnmr_KeyPress(13); });
+  OnEnter(CboFnmr, [this] { CboFnmr_KeyPress(13); });
+  OnLostFocus(TxtSnmr, [this] { RestoreBackColor(TxtSnmr); });
+  OnLostFocus(CboSnmr, [this] { RestoreBackColor(CboSnmr); });
+  OnLostFocus(TxtFnmr, [this] { RestoreBackColor(TxtFnmr); });
+  OnLostFocus(CboFnmr, [this] { RestoreBackColor(CboFnmr); });
+  OnGotFocus(TxtSnmr, [this] { TxtSnmr_GotFocus(); });
+  OnGotFocus(CboSnmr, [this] { CboSnmr_GotFocus(); });
+  OnGotFocus(TxtFnmr, [this] { TxtFnmr_GotFocus(); });
+  OnGotFocus(CboFnmr, [this] { CboFnmr_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
 }
 
 QString MASTER::CompanyPrefix() const { return Fit(SysFrtg().companyCode, 3) + "S"; }

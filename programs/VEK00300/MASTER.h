@@ -93,9 +93,6 @@ class MASTER : public MainForm {
   short movedOnce = 0;
   short status = 0;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void EnablePad();
   void DisablePad();

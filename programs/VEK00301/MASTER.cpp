@@ -50,13 +50,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
   return l;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
 }  // namespace
 
 MASTER::MASTER() : MainForm("VEK00301", 12000, 9000) {
@@ -99,12 +92,7 @@ MASTER::MASTER() : MainForm("VEK00301", 12000, 9000) {
   Label22 = MakeLabel(this, "Label22", U("Notera att Specifikationen/Följesedeln är rätt!"), 180, 4700, 7200, 350);
   CmdExit->setText(U("ÅTER"));
   CreateIdleTimer(10200, 6900);
-  CmdExit->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched == CmdExit) CmdExit_GotFocus();
-  return false;
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
 }
 
 void MASTER::Form_Load() {

@@ -62,9 +62,6 @@ class MASTER : public MainForm {
   QString languageCode;
   quint32 labelColor = 0;
   short status = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace vek::VEK00301

@@ -96,13 +96,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, int left, int top, int wi
   return c;
 }
 
-QString Stripped(const QString& text) {
-  QString result;
-  int length = 0;
-  SPARTBLT_StripBlanks(text, result, length);
-  return result;
-}
-
 QString Count(int n) { return Stripped(QString::number(n)); }
 
 // "SSSSSS NN YYYYMMDD": read back by position, specification 1-6 and note 8-9.
@@ -194,39 +187,23 @@ MASTER::MASTER() : MainForm("VEK00400", 12000, 9000) {
   connect(Cmd2ner, &QPushButton::clicked, this, [this] { Cmd2ner_Click(); });
   connect(TxtSnmr, &QLineEdit::textEdited, this, [this] { TxtSnmr_Change(); });
   connect(TxtFnmr, &QLineEdit::textEdited, this, [this] { TxtFnmr_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtSnmr, TxtFnmr, CmdNmmr, Cmd1pgm, Cmd2pgm, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (watched == TxtSnmr) TxtSnmr_KeyPress(13);
-    else if (watched == TxtFnmr) TxtFnmr_KeyPress(13);
-    else return false;
-    return true;
-  }
-  if (Frame().focusTextLock != 0) return false;
-  if (type == QEvent::FocusOut) {
-    if (watched == TxtSnmr || watched == TxtFnmr) {
-      auto* w = static_cast<QWidget*>(watched);
-      if (w->isEnabled()) SetBackColor(w, color::kWhite);
-    }
-    return false;
-  }
-  if (type != QEvent::FocusIn) return false;
+  OnEnter(TxtSnmr, [this] { TxtSnmr_KeyPress(13); });
+  OnEnter(TxtFnmr, [this] { TxtFnmr_KeyPress(13); });
+  OnLostFocus(TxtSnmr, [this] { RestoreBackColor(TxtSnmr); });
+  OnLostFocus(TxtFnmr, [this] { RestoreBackColor(TxtFnmr); });
   // The window becoming active again gives its control the focus back, not a new entry: the
   // handler has run when the control was given the focus (FocusOn).
-  if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) return false;
-  if (watched == TxtSnmr) TxtSnmr_GotFocus();
-  else if (watched == TxtFnmr) TxtFnmr_GotFocus();
-  else if (watched == CmdNmmr) CmdNmmr_GotFocus();
-  else if (watched == Cmd1pgm) Cmd1pgm_GotFocus();
-  else if (watched == Cmd2pgm) Cmd2pgm_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  return false;
+  const auto entered = [](std::function<void()> handler) {
+    return [handler](QFocusEvent& event) {
+      if (Frame().focusTextLock == 0 && event.reason() != Qt::ActiveWindowFocusReason) handler();
+    };
+  };
+  OnGotFocus(TxtSnmr, entered([this] { TxtSnmr_GotFocus(); }));
+  OnGotFocus(TxtFnmr, entered([this] { TxtFnmr_GotFocus(); }));
+  OnGotFocus(CmdNmmr, entered([this] { CmdNmmr_GotFocus(); }));
+  OnGotFocus(Cmd1pgm, entered([this] { Cmd1pgm_GotFocus(); }));
+  OnGotFocus(Cmd2pgm, entered([this] { Cmd2pgm_GotFocus(); }));
+  OnGotFocus(CmdExit, entered([this] { CmdExit_GotFocus(); }));
 }
 
 QString MASTER::CompanyPrefix() const { return Fit(LinkArea().companyCode, 3) + "S"; }

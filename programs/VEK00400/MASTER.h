@@ -94,9 +94,6 @@ class MASTER : public MainForm {
   std::array<int, 3> ListFirst{};  // (1), (2)
   std::array<int, 3> ListLast{};   // (1), (2)
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowEntry(QComboBox* list, int position, const char* word, QPushButton* printButton);
   void StartPrint(QComboBox* list, const QString& program);

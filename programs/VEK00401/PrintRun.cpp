@@ -50,10 +50,8 @@
 #include "shared/MAILSEND.h"
 #include "shared/READMAIL.h"
 #include "shared/WEBMAILS.h"
-#include "shared/QEMKPLSN.h"
 #include "shared/WEEKDAYS.h"
 #include "shared/WUTATLFA.h"
-#include "shared/WUTTEHAT.h"
 
 namespace vek::VEK00401 {
 
@@ -69,10 +67,6 @@ QString Company() { return Fit(LinkArea().companyCode, 3); }
 QString U8(const char* text) { return QString::fromUtf8(text); }
 
 QString WithoutBlanks(const QString& text) { return QString(text).remove(' '); }
-
-PackageStore StoreOf(const QString& letter) {
-  return letter == "M" ? kStoreM : letter == "H" ? kStoreH : kStoreF;
-}
 
 }  // namespace
 
@@ -313,47 +307,14 @@ bool MASTER::PrintPackage(bool& failed) {
     lines.newGroup = 0;
   }
 
-  // The package, checked and stamped by the package check.
-  const PackageStore s = StoreOf(store);
-  const PackageStoreOps& ops = StoreOps(s);
-  const short packageChannel = s == kStoreM ? 15 : s == kStoreF ? 16 : 17;
-  BTRSUBIO_Read(Fit(pos.packageCompany, 3) + Fit(pos.packageNumber, 6) + Fit(pos.packageSuffix, 4), packageChannel, 0,
-                1, st);
-  if (st > 0) {
-    QEMKPLSN_ReportMissingPackage(pos.packageCompany, "P", store);
-    return true;
-  }
-  ops.unpack();
-  QEMKPLSN_CheckPackage(packageChannel, "P", store, st);
-  if (st == 1) return true;
-  const PackageRecord& package = ops.record();
-  const QString metres = package.runningMetres;
-  const QString cubic = package.nominalVolume;
-  const QString pieces = package.pieces;
-  const QString fixedLength = package.fixedLength;
-  const QString marking = package.printedPackageId;
-  double weight = NumericValue(cubic) * NumericValue(WutDsna().weightPerCubicMetre);
-
-  QEMUSFSP_CountPackage(package.nominalVolume, package.actualVolume);
-  double ratio = 1;
-  const double percent = NumericValue(WutFtkd().weightDeduction);
-  WUTATLFA_RatioAndDeduct(weight, ratio, percent);
-
-  // Quantities back to the position, still locked from its read.
-  QemLspd() = pos;
-  DeliverySpecPositionRecord& p = QemLspd();
-  QString quantity;
-  WUTTEHAT_PackageQuantity(store, pos.unit, quantity);
-  p.quantity = quantity;
-  p.runningMetres = metres;
-  p.volume = cubic;
-  p.pieces = pieces;
-  QEM_LSPD_Pack();
-  BTRSUBIO_Write(positionKey, 5, 2, 1, st);
-  if (st != 0) return !(failed = true);
-  QEM_LSPD_Unpack();
-  run.weightTotal += int(ratio * weight);
-  run.piecesTotal += int(NumericValue(pieces));
+  deliveryprint::PackageFigures package;
+  const deliveryprint::PackageTaken taken = deliveryprint::TakePackageOfPosition(pos, positionKey, 1, package);
+  if (taken == deliveryprint::PackageTaken::kSkipped) return true;
+  if (taken == deliveryprint::PackageTaken::kFailed) return !(failed = true);
+  const QString& fixedLength = package.fixedLength;
+  const QString& marking = package.marking;
+  run.weightTotal += int(package.ratio * package.weight);
+  run.piecesTotal += int(NumericValue(package.pieces));
   QString single, second, third;
   WUTATLFA_SingleLength(single);
   WUTATLFA_HasSecondColumnCounts(second);

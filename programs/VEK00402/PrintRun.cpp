@@ -47,10 +47,8 @@
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "shared/LANDSFIL.h"
-#include "shared/QEMKPLSN.h"
 #include "shared/WEEKDAYS.h"
 #include "shared/WUTATLFA.h"
-#include "shared/WUTTEHAT.h"
 
 namespace vek::VEK00402 {
 
@@ -320,48 +318,18 @@ bool MASTER::PrintPackage(bool& failed) {
     lines.newGroup = 0;
   }
 
-  // The package, checked and stamped by the package check.
   const DeliverySpecPositionRecord pos = QemLspd();
   const QString store = pos.storeCode;
-  const PackageStore s = store == "M" ? kStoreM : store == "H" ? kStoreH : kStoreF;
-  const PackageStoreOps& ops = StoreOps(s);
-  const short packageChannel = s == kStoreM ? 15 : s == kStoreF ? 16 : 17;
-  BTRSUBIO_Read(Fit(pos.packageCompany, 3) + Fit(pos.packageNumber, 6) + Fit(pos.packageSuffix, 4), packageChannel, 0,
-                0, st);
-  if (st > 0) {
-    QEMKPLSN_ReportMissingPackage(pos.packageCompany, "P", store);
-    return true;
-  }
-  ops.unpack();
-  QEMKPLSN_CheckPackage(packageChannel, "P", store, st);
-  if (st == 1) return true;
-  const PackageRecord& package = ops.record();
-  const QString metres = package.runningMetres;
-  const QString volume = package.nominalVolume;
-  const QString pieces = package.pieces;
-  const QString fixedLength = package.fixedLength;
-  const QString marking = package.printedPackageId;
-  run.packageWeight = NumericValue(volume) * NumericValue(WutDsna().weightPerCubicMetre);
-  QEMUSFSP_CountPackage(package.nominalVolume, package.actualVolume);
-  double ratio = 1;
-  WUTATLFA_RatioAndDeduct(run.packageWeight, ratio, NumericValue(WutFtkd().weightDeduction));
-
-  // The package's figures back to its position, still locked from its read.
-  QemLspd() = pos;
-  DeliverySpecPositionRecord& p = QemLspd();
-  QString quantity;
-  WUTTEHAT_PackageQuantity(store, pos.unit, quantity);
-  p.quantity = quantity;
-  p.runningMetres = metres;
-  p.volume = volume;
-  p.pieces = pieces;
-  QEM_LSPD_Pack();
-  BTRSUBIO_Write(positionKey, 5, 2, 1, st);
-  if (st != 0) return !(failed = true);
-  QEM_LSPD_Unpack();
+  deliveryprint::PackageFigures package;
+  const deliveryprint::PackageTaken taken = deliveryprint::TakePackageOfPosition(pos, positionKey, 0, package);
+  if (taken == deliveryprint::PackageTaken::kSkipped) return true;
+  if (taken == deliveryprint::PackageTaken::kFailed) return !(failed = true);
+  const QString& fixedLength = package.fixedLength;
+  const QString& marking = package.marking;
+  run.packageWeight = package.weight;
   // Whole kilograms, a half to the even one.
-  run.weightTotal += int(std::nearbyint(run.packageWeight * ratio));
-  run.pieceTotal += int(NumericValue(pieces));
+  run.weightTotal += int(std::nearbyint(run.packageWeight * package.ratio));
+  run.pieceTotal += int(NumericValue(package.pieces));
   QString single, second, third;
   WUTATLFA_SingleLength(single);
   WUTATLFA_HasSecondColumnCounts(second);

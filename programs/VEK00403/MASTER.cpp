@@ -177,40 +177,26 @@ MASTER::MASTER(Side side)
   connect(TxtFom1, &QLineEdit::textEdited, this, [this] { TxtFom1_Change(); });
   connect(TxtTom1, &QLineEdit::textEdited, this, [this] { TxtTom1_Change(); });
   connect(CboPrnt->lineEdit(), &QLineEdit::textEdited, this, [this] { CboPrnt_Change(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtFom1, TxtTom1, CboPrnt, CmdHelp, CmdKlar, CmdBryt, CmdExit})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (key->key() == Qt::Key_Escape) return false;
-    if (enter && watched == TxtFom1) TxtFom1_KeyPress(13);
-    else if (enter && watched == TxtTom1) TxtTom1_KeyPress(13);
-    else if (watched == CboPrnt && (enter || !key->text().isEmpty()))
-      CboPrnt_KeyPress(enter ? 13 : key->text().at(0).unicode());
-    else return false;
+  OnEnter(TxtFom1, [this] { TxtFom1_KeyPress(13); });
+  OnEnter(TxtTom1, [this] { TxtTom1_KeyPress(13); });
+  // Any typed key takes the printer; only [ENTER] is used up.
+  OnKeyPress(CboPrnt, [this](QKeyEvent& key) {
+    const bool enter = IsEnter(key.key());
+    if (key.key() == Qt::Key_Escape || (!enter && key.text().isEmpty())) return false;
+    CboPrnt_KeyPress(enter ? 13 : key.text().at(0).unicode());
     return enter;
-  }
-  if (type == QEvent::FocusOut) {
-    if (watched == TxtFom1) TxtFom1_LostFocus();
-    else if (watched == TxtTom1) TxtTom1_LostFocus();
-    else if (watched == CboPrnt) CboPrnt_LostFocus();
-    else if (watched == CmdHelp) CmdHelp_LostFocus();
-    return false;
-  }
-  if (type != QEvent::FocusIn) return false;
-  ++focusEvents_;
-  if (watched == TxtFom1) TxtFom1_GotFocus();
-  else if (watched == TxtTom1) TxtTom1_GotFocus();
-  else if (watched == CboPrnt) CboPrnt_GotFocus();
-  else if (watched == CmdHelp) CmdHelp_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  return false;
+  });
+  OnGotFocus(TxtFom1, [this] { TxtFom1_GotFocus(); });
+  OnGotFocus(TxtTom1, [this] { TxtTom1_GotFocus(); });
+  OnGotFocus(CboPrnt, [this] { CboPrnt_GotFocus(); });
+  OnGotFocus(CmdHelp, [this] { CmdHelp_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnLostFocus(TxtFom1, [this] { TxtFom1_LostFocus(); });
+  OnLostFocus(TxtTom1, [this] { TxtTom1_LostFocus(); });
+  OnLostFocus(CboPrnt, [this] { CboPrnt_LostFocus(); });
+  OnLostFocus(CmdHelp, [this] { CmdHelp_LostFocus(); });
 }
 
 void MASTER::keyPressEvent(QKeyEvent* event) {
@@ -224,11 +210,10 @@ void MASTER::keyPressEvent(QKeyEvent* event) {
 
 void MASTER::FocusOn(QWidget* w) {
   // A window that is not active gets no focus event: the handler runs all the same.
-  const int before = focusEvents_;
+  const int before = GotFocusCount();
   const bool had = focusWidget() == w;
   w->setFocus();
-  if (had || focusEvents_ == before) {
-    ++focusEvents_;
+  if (had || GotFocusCount() == before) {
     if (w == TxtFom1) TxtFom1_GotFocus();
     else if (w == TxtTom1) TxtTom1_GotFocus();
     else if (w == CboPrnt) CboPrnt_GotFocus();
@@ -238,13 +223,7 @@ void MASTER::FocusOn(QWidget* w) {
   }
 }
 
-void MASTER::SetFieldText(QLineEdit* field, const QString& text) {
-  FrameState& f = Frame();
-  const short lock = f.focusTextLock;
-  f.focusTextLock = 1;
-  field->setText(text);
-  f.focusTextLock = lock;
-}
+void MASTER::SetFieldText(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
 // ---- Start ----
 

@@ -127,7 +127,6 @@ class MASTER : public MainForm {
   QString workKey;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -141,7 +140,6 @@ class MASTER : public MainForm {
   // Ends the document as stopped, so that its pages come out and the frame's print state resets.
   void EndStopped();
   Side side_;
-  int focusEvents_ = 0;
 };
 
 }  // namespace vek::VEK00403

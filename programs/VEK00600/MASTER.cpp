@@ -29,12 +29,15 @@
 #include "records/QEM/QEM_LSHD.h"
 #include "shared/DIFFDATE.h"
 #include "shared/QEMKBFTN.h"
+#include "shared/TouchForm.h"
 
 namespace vek::VEK00600 {
 
 using namespace entrycolor;
 
 namespace {
+
+using touch::SetStatus;
 
 // Specifications older than this many days are no longer offered for invoicing.
 constexpr int kListAgeDays = 90;
@@ -60,11 +63,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 QString CompanyCode() { return Fit(LinkArea().companyCode, 3); }
-
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
 
 }  // namespace
 
@@ -158,21 +156,12 @@ MASTER::MASTER(const Side& side) : NumberEntryForm(side.programName, 12000, 9600
   connect(CmdDoit, &QPushButton::clicked, this, [this] { CmdDoit_Click(); });
   connect(CmdKoll, &QPushButton::clicked, this, [this] { CmdKoll_Click(); });
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdDoit),
-                     static_cast<QWidget*>(CmdKoll), static_cast<QWidget*>(CmdBryt), static_cast<QWidget*>(CmdExit)})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdProg) CmdProg_GotFocus();
-    else if (watched == CmdKoll) CmdKoll_GotFocus();
-    else if (watched == CmdDoit) CmdDoit_GotFocus();
-    else if (watched == CmdBryt) CmdBryt_GotFocus();
-    else if (watched == CmdExit) CmdExit_GotFocus();
-  }
-  return NumberEntryForm::eventFilter(watched, event);
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdKoll, [this] { CmdKoll_GotFocus(); });
+  OnGotFocus(CmdDoit, [this] { CmdDoit_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
 }
 
 void MASTER::Form_Load() {

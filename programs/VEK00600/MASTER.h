@@ -102,9 +102,6 @@ class MASTER : public NumberEntryForm {
   void VEK00600_CheckSpecification();
   void VEK00600_CountDeliveryNotes(short& status);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Refuse();
   // Leaves for another program: the hand-over written, channels closed, the program started.

@@ -7,6 +7,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -211,8 +212,7 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00601_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  const std::pair<short, Open> files[] = {
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kShippingCodeChannel, MOF_DATA_Open},
       {kSpecHeadChannel, QEM_LSHD_Open},
@@ -248,11 +248,7 @@ void MASTER::VEK00601_OpenFiles(short& status) {
       {kCustomerPriceChannel, YAF_PRIS_Open},
       {kCustomerInvoiceIndexChannel, QEM_FTKI_Open},
   };
-  status = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, status);
-    if (status != 0) return;
-  }
+  OpenChannels(files, status);
 }
 
 int MASTER::MASTER_FillNumberList() {
@@ -324,15 +320,8 @@ void MASTER::TakeExistingInvoice() {
   } else if (h.orderNumber != work_.orderNumber && QemLshd().productionOrderDelivery == "J") {
     reason = U("' tillhör EJ detta ORDER-nummer!");
     label = "ORDER-nummer: " + h.orderNumber;
-  } else if (h.specNumber != specNumber_) {
-    reason = U("' tillhör EJ detta SPECIFIKATIONS-nummer!");
-    label = "SPECIFIKATONS-nummer: " + h.specNumber;
-  } else if (h.postedFlag == "J") {
-    reason = U("' är AJOURFÖRD redan!");
-    label = U("AJOURFÖRINGS-datum: ") + h.postingDate;
-  } else if (h.bookedFlag == "J") {
-    reason = U("' är BOKFÖRD redan!");
-    label = U("BOKFÖRINGS-datum: ") + h.bookingDate;
+  } else {
+    RefusedAsTakenAgain(h, specNumber_, reason, label);
   }
   if (!reason.isEmpty()) {
     RefuseExisting(reason, label);
@@ -682,20 +671,7 @@ void MASTER::VEK00601_FillInvoiceHead(const QString& dueDate) {
   h.customerContact = customer.contactName;
   h.secondContactName = customer.contactName;
   h.sellerContactName = IsBlank(ZilSfsh().contactName) ? QString() : Fit(ZilSfsh().contactName, 25) + "     ";
-  h.deliveryName = spec.deliveryName;
-  h.deliveryAddress1 = spec.deliveryLine1;
-  h.deliveryAddress2 = spec.deliveryLine2;
-  h.deliveryGoodsAddress = spec.deliveryLine3;
-  h.deliveryPostTown = spec.deliveryLine4;
-  h.deliveryCountry = spec.deliveryCountry;
-  // The associated customer's name and address for kind "R", as the lookup left them.
-  const auto& address = YafLkixp().documentAddress;
-  h.invoiceName = address[0];
-  h.invoiceAddress1 = address[1];
-  h.invoiceAddress2 = address[2];
-  h.invoiceStreet = address[3];
-  h.invoicePostTown = address[4];
-  h.invoiceCountry = address[5];
+  FillHeadAddresses(h, spec);
   h.languageCode = work_.language;
   h.customerCode = customer.currencyCountry;
   h.associatedCustomer = customer.associatedPresent;

@@ -9,6 +9,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -67,6 +68,7 @@
 #include "shared/QEMBVVBP.h"
 #include "shared/QEMSBFVV.h"
 #include "shared/QEMSHTFT.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTLPSXL.h"
 #include "shared/WUTTEHAT.h"
 #include "shared/YAFFPRIS.h"
@@ -75,6 +77,8 @@
 namespace vek::VEK00602 {
 
 namespace {
+
+using touch::SetStatus;
 
 constexpr quint32 kGreen = 0xC0FFC0;
 constexpr quint32 kLightRed = 0xC0C0FF;
@@ -111,11 +115,6 @@ void SetButton(QPushButton* b, bool enabled, quint32 colour) {
   SetBackColor(b, colour);
 }
 
-void SetStatus(const QString& text) {
-  Frame().savedStatusText = text;
-  GOTFOCUS_ApplyHint();
-}
-
 QString Format(double value, short integerDigits, int decimals) {
   QString text = NumText(value);
   short digits = integerDigits;
@@ -146,17 +145,6 @@ PackageStore StoreOf(const QString& store) {
   if (store == "F") return kStoreF;
   if (store == "H") return kStoreH;
   return kStoreM;
-}
-
-using Open = void (*)(short, short&);
-
-// Opens the files on their channels in order; the first that fails ends it.
-void OpenInOrder(std::initializer_list<std::pair<short, Open>> files, short& status) {
-  status = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, status);
-    if (status != 0) return;
-  }
 }
 
 }  // namespace
@@ -285,20 +273,11 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 11865, 8400), side
   connect(CmdProg, &QPushButton::clicked, this, [this] { CmdProg_Click(); });
   connect(CmdNext, &QPushButton::clicked, this, [this] { CmdNext_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
-  for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdKoll),
-                     static_cast<QWidget*>(CmdProg), static_cast<QWidget*>(CmdNext)})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == CmdExit) CmdExit_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdKoll) CmdKoll_GotFocus();
-    else if (watched == CmdProg) CmdProg_GotFocus();
-    else if (watched == CmdNext) CmdNext_GotFocus();
-  }
-  return MainForm::eventFilter(watched, event);
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdKoll, [this] { CmdKoll_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdNext, [this] { CmdNext_GotFocus(); });
 }
 
 QString MASTER::InvoiceKey() const { return Fit(LinkArea().companyCode, 3) + "F" + invoiceNumber_; }
@@ -361,7 +340,7 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00602_OpenFiles(short& status) {
-  OpenInOrder({
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kLengthTableChannel, WUT_LFID_Open},
       {kShippingCodeChannel, MOF_DATA_Open},
@@ -386,11 +365,12 @@ void MASTER::VEK00602_OpenFiles(short& status) {
       {kContractBookingChannel, QEM_BFPD_Open},
       {kInvoiceFreeTextChannel, QEM_FKFT_Open},
       {kExecutionCodeChannel, WUT_UFKD_Open},
-  }, status);
+  };
+  OpenChannels(files, status);
 }
 
 void MASTER::VEK00702_OpenFiles(short& status) {
-  OpenInOrder({
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kLengthTableChannel, WUT_LFID_Open},
       {kShippingCodeChannel, MOF_DATA_Open},
@@ -418,7 +398,8 @@ void MASTER::VEK00702_OpenFiles(short& status) {
       {kContractBookingChannel, QEM_BFPD_Open},
       {kInvoiceFreeTextChannel, QEM_FKFT_Open},
       {kExecutionCodeChannel, WUT_UFKD_Open},
-  }, status);
+  };
+  OpenChannels(files, status);
   if (status != 0) return;
   // The contract side's procedures work on these channels; labels are reached by name.
   ContractInvoiceState& c = ContractInvoice();

@@ -204,9 +204,6 @@ class MASTER : public MainForm {
   };
   const PackagePass& Pass() const { return pass_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void StartProgram(const QString& program, bool returnToSelection);
   QString InvoiceKey() const;

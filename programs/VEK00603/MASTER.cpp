@@ -58,6 +58,7 @@
 #include "shared/QEMSPTKF.h"
 #include "shared/QTFORM.h"
 #include "shared/QUESTION.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTLPSXL.h"
 
 namespace vek::VEK00603 {
@@ -245,10 +246,33 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdBort, &QPushButton::clicked, this, [this] { CmdBort_Click(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtNmmr, TxtEgap, TxtEhat, TxtRbtt, TxtBlpp, Cmd1pris, Cmd2pris,
-                                                    Cmd3pris, CmdAval, CmdEval, CmdFval, CmdBryt, CmdKlar, CmdBort,
-                                                    CmdProg, CmdExit})
-    w->installEventFilter(this);
+  // The window coming back to the front is no entry into its focused control.
+  const auto entered = [](std::function<void()> handler) {
+    return [handler](QFocusEvent& event) {
+      if (event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason) handler();
+    };
+  };
+  OnGotFocus(TxtNmmr, entered([this] { TxtNmmr_GotFocus(); }));
+  OnLostFocus(TxtNmmr, entered([this] { TxtNmmr_LostFocus(); }));
+  OnGotFocus(TxtEgap, entered([this] { TxtEgap_GotFocus(); }));
+  OnLostFocus(TxtEgap, entered([this] { TxtEgap_LostFocus(); }));
+  OnGotFocus(TxtEhat, entered([this] { TxtEhat_GotFocus(); }));
+  OnLostFocus(TxtEhat, entered([this] { TxtEhat_LostFocus(); }));
+  OnGotFocus(TxtRbtt, entered([this] { TxtRbtt_GotFocus(); }));
+  OnLostFocus(TxtRbtt, entered([this] { TxtRbtt_LostFocus(); }));
+  OnGotFocus(TxtBlpp, entered([this] { TxtBlpp_GotFocus(); }));
+  OnLostFocus(TxtBlpp, entered([this] { TxtBlpp_LostFocus(); }));
+  OnGotFocus(Cmd1pris, entered([this] { Cmd1pris_GotFocus(); }));
+  OnGotFocus(Cmd2pris, entered([this] { Cmd2pris_GotFocus(); }));
+  OnGotFocus(Cmd3pris, entered([this] { Cmd3pris_GotFocus(); }));
+  OnGotFocus(CmdAval, entered([this] { CmdAval_GotFocus(); }));
+  OnGotFocus(CmdEval, entered([this] { CmdEval_GotFocus(); }));
+  OnGotFocus(CmdFval, entered([this] { CmdFval_GotFocus(); }));
+  OnGotFocus(CmdBryt, entered([this] { CmdBryt_GotFocus(); }));
+  OnGotFocus(CmdKlar, entered([this] { CmdKlar_GotFocus(); }));
+  OnGotFocus(CmdBort, entered([this] { CmdBort_GotFocus(); }));
+  OnGotFocus(CmdProg, entered([this] { CmdProg_GotFocus(); }));
+  OnGotFocus(CmdExit, entered([this] { CmdExit_GotFocus(); }));
   for (int i = 0; i < kListCapacity; ++i) LineKeys.append(QString());
 }
 
@@ -698,39 +722,7 @@ void MASTER::FocusTo(QWidget* widget) {
   else if (widget == CmdExit) CmdExit_GotFocus();
 }
 
-void MASTER::SetText(QLineEdit* field, const QString& text) {
-  const short lock = Frame().focusTextLock;
-  Frame().focusTextLock = 1;
-  field->setText(text);
-  Frame().focusTextLock = lock;
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return MainForm::eventFilter(watched, event);
-  // The window coming back to the front is no entry into its focused control.
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-  const bool in = type == QEvent::FocusIn;
-  if (watched == TxtNmmr) in ? TxtNmmr_GotFocus() : TxtNmmr_LostFocus();
-  else if (watched == TxtEgap) in ? TxtEgap_GotFocus() : TxtEgap_LostFocus();
-  else if (watched == TxtEhat) in ? TxtEhat_GotFocus() : TxtEhat_LostFocus();
-  else if (watched == TxtRbtt) in ? TxtRbtt_GotFocus() : TxtRbtt_LostFocus();
-  else if (watched == TxtBlpp) in ? TxtBlpp_GotFocus() : TxtBlpp_LostFocus();
-  else if (!in) return false;
-  else if (watched == Cmd1pris) Cmd1pris_GotFocus();
-  else if (watched == Cmd2pris) Cmd2pris_GotFocus();
-  else if (watched == Cmd3pris) Cmd3pris_GotFocus();
-  else if (watched == CmdAval) CmdAval_GotFocus();
-  else if (watched == CmdEval) CmdEval_GotFocus();
-  else if (watched == CmdFval) CmdFval_GotFocus();
-  else if (watched == CmdBryt) CmdBryt_GotFocus();
-  else if (watched == CmdKlar) CmdKlar_GotFocus();
-  else if (watched == CmdBort) CmdBort_GotFocus();
-  else if (watched == CmdProg) CmdProg_GotFocus();
-  else if (watched == CmdExit) CmdExit_GotFocus();
-  return false;
-}
+void MASTER::SetText(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
 void MASTER::TxtNmmr_GotFocus() {
   FrameState& f = Frame();

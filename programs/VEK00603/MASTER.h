@@ -203,9 +203,6 @@ class MASTER : public MainForm {
   QString storedQuantity;
   short quantityIntegerDigits = 8;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString Company() const;
   QString InvoicePrefix() const;

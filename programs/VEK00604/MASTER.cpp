@@ -208,30 +208,18 @@ MASTER::MASTER() : NumberEntryForm("VEK00604", 12000, 9600, false) {
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdSand, &QPushButton::clicked, this, [this] { CmdSand_Click(); });
   connect(CboPrnt->lineEdit(), &QLineEdit::textEdited, this, [this] { CboPrnt_Change(); });
-  for (QWidget* w : {static_cast<QWidget*>(CmdExit), static_cast<QWidget*>(CmdKlar), static_cast<QWidget*>(CmdBryt),
-                     static_cast<QWidget*>(CmdSand),
-                     static_cast<QWidget*>(CboPrnt), static_cast<QWidget*>(CboPrnt->lineEdit())})
-    w->installEventFilter(this);
-}
-
-bool MASTER::eventFilter(QObject* watched, QEvent* event) {
-  const bool printerBox = watched == CboPrnt || watched == CboPrnt->lineEdit();
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == CmdExit) CmdExit_GotFocus();
-    else if (watched == CmdKlar) CmdKlar_GotFocus();
-    else if (watched == CmdBryt) CmdBryt_GotFocus();
-    else if (watched == CmdSand) CmdSand_GotFocus();
-    else if (watched == CboPrnt) CboPrnt_GotFocus();
-  } else if (event->type() == QEvent::FocusOut && watched == CboPrnt) {
-    CboPrnt_LostFocus();
-  } else if (event->type() == QEvent::KeyPress && printerBox) {
-    // A typed character is refused by the change handler; any other key takes the choice.
-    if (static_cast<QKeyEvent*>(event)->text().trimmed().isEmpty()) {
-      CboPrnt_KeyPress();
-      return true;
-    }
-  }
-  return NumberEntryForm::eventFilter(watched, event);
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdSand, [this] { CmdSand_GotFocus(); });
+  OnGotFocus(CboPrnt, [this] { CboPrnt_GotFocus(); });
+  OnLostFocus(CboPrnt, [this] { CboPrnt_LostFocus(); });
+  // A typed character is refused by the change handler; any other key takes the choice.
+  OnKeyPress(CboPrnt, [this](QKeyEvent& key) {
+    if (!key.text().trimmed().isEmpty()) return false;
+    CboPrnt_KeyPress();
+    return true;
+  });
 }
 
 void MASTER::Form_Load() {

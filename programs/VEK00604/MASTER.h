@@ -150,9 +150,6 @@ class MASTER : public NumberEntryForm {
   bool EInvoiceWritten() const { return eInvoiceWritten_; }
   QString EInvoiceStem() const { return eInvoiceStem_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void BackToNumberEntry();
   void PagePrinters(int step);

@@ -7,6 +7,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/BTRWRARD.h"
+#include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
@@ -198,8 +199,7 @@ void MASTER::Form_Load() {
 }
 
 void MASTER::VEK00701_OpenFiles(short& status) {
-  using Open = void (*)(short, short&);
-  const std::pair<short, Open> files[] = {
+  static const ChannelFile files[] = {
       {kCompanyChannel, SYS_FRTG_Open},
       {kLengthTableChannel, WUT_LFID_Open},
       {kShippingCodeChannel, MOF_DATA_Open},
@@ -236,11 +236,7 @@ void MASTER::VEK00701_OpenFiles(short& status) {
       {kCustomerExtraChannel, YAF_XTRA_Open},
       {kCustomerInvoiceIndexChannel, QEM_FTKI_Open},
   };
-  status = 0;
-  for (const auto& [channel, open] : files) {
-    open(channel, status);
-    if (status != 0) return;
-  }
+  OpenChannels(files, status);
 }
 
 int MASTER::MASTER_FillNumberList() {
@@ -300,15 +296,8 @@ void MASTER::TakeExistingInvoice() {
   } else if (h.orderNumber != work_.contractNumber) {
     reason = U("' tillhör EJ detta KONTRAKTS-nummer!");
     label = "KONTRAKTS-nummer: " + h.orderNumber;
-  } else if (h.specNumber != specNumber_) {
-    reason = U("' tillhör EJ detta SPECIFIKATIONS-nummer!");
-    label = "SPECIFIKATONS-nummer: " + h.specNumber;
-  } else if (h.postedFlag == "J") {
-    reason = U("' är AJOURFÖRD redan!");
-    label = U("AJOURFÖRINGS-datum: ") + h.postingDate;
-  } else if (h.bookedFlag == "J") {
-    reason = U("' är BOKFÖRD redan!");
-    label = U("BOKFÖRINGS-datum: ") + h.bookingDate;
+  } else {
+    RefusedAsTakenAgain(h, specNumber_, reason, label);
   }
   if (!reason.isEmpty()) {
     AUTOMORE_ShowMessage(U("Angivet FAKTURA-nummer '") + number + reason + Frame().paragraphBreak + label, 2);
@@ -620,20 +609,7 @@ void MASTER::VEK00701_FillInvoiceHead(const QString& dueDate) {
   h.currencyName = contract.currencyLetters;
   h.taxCode = contract.taxCode;
   h.taxRate = contract.taxRate;
-  h.deliveryName = spec.deliveryName;
-  h.deliveryAddress1 = spec.deliveryLine1;
-  h.deliveryAddress2 = spec.deliveryLine2;
-  h.deliveryGoodsAddress = spec.deliveryLine3;
-  h.deliveryPostTown = spec.deliveryLine4;
-  h.deliveryCountry = spec.deliveryCountry;
-  // The associated customer's name and address for kind "R", as the lookup left them.
-  const auto& address = YafLkixp().documentAddress;
-  h.invoiceName = address[0];
-  h.invoiceAddress1 = address[1];
-  h.invoiceAddress2 = address[2];
-  h.invoiceStreet = address[3];
-  h.invoicePostTown = address[4];
-  h.invoiceCountry = address[5];
+  FillHeadAddresses(h, spec);
   h.contract873 = contract.contractType;
   h.contract874 = contract.contractValue;
   h.flag882 = contract.callOffFlag;

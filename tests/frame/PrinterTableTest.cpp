@@ -41,16 +41,11 @@ class ChoiceForm : public test::TestForm {
     connect(CboPrnt->lineEdit(), &QLineEdit::textEdited, this, [] {
       if (Frame().focusTextLock == 0) PRINTSET_RejectTypedPrinter();
     });
-    CboPrnt->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == CboPrnt && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+    OnKeyPress(CboPrnt, [this](QKeyEvent& key) {
+      if (key.key() != Qt::Key_Return) return false;
       CboPrnt_KeyPress();
       return true;
-    }
-    return false;
+    });
   }
 
   void CboPrnt_KeyPress() {
