@@ -1,16 +1,21 @@
 // [OK] of the invoice positions program on a specification of 5,000 packages (store F) in 20
 // products: the invoice's old body deleted, its positions and spec-sum lines built again and
 // the head totalled, beside the same number of durable engine writes done alone in the same
-// run. Goals: [OK] takes at most 1.5 times the writes, and under 1 s where the writes allow.
+// run. Goals: [OK] takes at most 1.5 times the writes (the reads and computations around them
+// at most half of them), and under 1 s where the writes allow. VEK_BENCH_PAIRS sets how many
+// pairs are measured (10).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/Dialogs.h"
@@ -217,28 +222,66 @@ double Seconds(const std::chrono::steady_clock::time_point& from) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
-// Each iteration times the writes alone and then [OK], one right after the other, so that both
-// meet the same load on the disk; the time shown is [OK]'s. The first [OK] builds the body, so
-// that every timed one deletes it and builds it again.
+// The processor time of this thread so far: what the reads and computations cost, the disk's
+// waits left out.
+double ProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Pairs measured: ten unless VEK_BENCH_PAIRS says otherwise.
+int Pairs() {
+  const int pairs = qEnvironmentVariableIntValue("VEK_BENCH_PAIRS");
+  return pairs > 0 ? pairs : 10;
+}
+
+// Each iteration is a pair: the writes alone and [OK], one right after the other and each first
+// in turn, so that both meet the same load on the disk; the time shown is [OK]'s. The first
+// [OK] builds the body, so that every timed one deletes it and builds it again. The figures
+// are the pairs' medians, the ratio the median of the pairs' ratios, and beside it the ratio of
+// the fastest [OK] to the fastest writes (the disk's latency, which other work on the machine
+// moves, weighs least there).
 void BM_OkRebuildBesideWrites(benchmark::State& state) {
   auto form = StartOnInvoice();
   DurableWrites writes;
   if (!Ok(*form)) state.SkipWithError("the first [OK] failed");
-  double okTotal = 0;
-  double writesTotal = 0;
+  std::vector<double> okTimes, writeTimes, ratios, okProcessor, writeProcessor;
   for (auto _ : state) {
-    auto from = std::chrono::steady_clock::now();
-    if (!writes.Run()) state.SkipWithError("a write failed");
-    writesTotal += Seconds(from);
-    from = std::chrono::steady_clock::now();
-    if (!Ok(*form)) state.SkipWithError("[OK] failed");
-    const double ok = Seconds(from);
-    okTotal += ok;
+    const bool okFirst = okTimes.size() % 2 == 1;
+    double ok = 0, alone = 0;
+    for (int step = 0; step < 2; ++step) {
+      const auto from = std::chrono::steady_clock::now();
+      const double processor = ProcessorSeconds();
+      if ((step == 0) == okFirst) {
+        if (!Ok(*form)) state.SkipWithError("[OK] failed");
+        ok = Seconds(from);
+        okProcessor.push_back(ProcessorSeconds() - processor);
+      } else {
+        if (!writes.Run()) state.SkipWithError("a write failed");
+        alone = Seconds(from);
+        writeProcessor.push_back(ProcessorSeconds() - processor);
+      }
+    }
+    okTimes.push_back(ok);
+    writeTimes.push_back(alone);
+    ratios.push_back(ok / alone);
     state.SetIterationTime(ok);
   }
+  const double ratio = Median(ratios);
+  const double fastest = *std::min_element(okTimes.begin(), okTimes.end()) /
+                         *std::min_element(writeTimes.begin(), writeTimes.end());
   state.counters["writes"] = kInserts + kUpdates + kDeletes;
-  state.counters["writes_alone_ms"] = writesTotal * 1000 / double(state.iterations());
-  state.counters["ok_per_writes"] = okTotal / writesTotal;
+  state.counters["writes_alone_ms"] = Median(writeTimes) * 1000;
+  state.counters["ok_processor_ms"] = Median(okProcessor) * 1000;
+  state.counters["ok_per_writes"] = ratio;
+  state.counters["ok_per_writes_fastest"] = fastest;
   Frame().master = nullptr;
   form.reset();
   QList<QByteArray> positions;
@@ -247,13 +290,13 @@ void BM_OkRebuildBesideWrites(benchmark::State& state) {
   int built = 0;
   for (const QByteArray& p : positions) built += p.startsWith(ToCp1252("001F" + kInvoice)) ? 1 : 0;
   if (built != kPackages) state.SkipWithError("positions missing");
-  std::printf("[OK] %.0f ms, the same writes alone %.0f ms: [OK] / writes %.2f (goal at most 1.50; under 1 s "
-              "where the writes allow)\n",
-              okTotal * 1000 / double(state.iterations()), writesTotal * 1000 / double(state.iterations()),
-              okTotal / writesTotal);
+  std::printf("[OK] %.0f ms (processor %.0f ms), the same writes alone %.0f ms (processor %.0f ms), medians of %zu "
+              "pairs: [OK] / writes %.2f, fastest pair %.2f (goal at most 1.50; under 1 s where the writes allow)\n",
+              Median(okTimes) * 1000, Median(okProcessor) * 1000, Median(writeTimes) * 1000,
+              Median(writeProcessor) * 1000, okTimes.size(), ratio, fastest);
 }
 
-BENCHMARK(BM_OkRebuildBesideWrites)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_OkRebuildBesideWrites)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Pairs());
 
 }  // namespace
 

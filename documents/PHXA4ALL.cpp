@@ -492,7 +492,12 @@ void PHXA4ALL_PrintTotalLine(short textChannel, short languageCode, short& statu
   const FrameState& f = Frame();
   PageFrameTexts& t = PageFrame();
   int width = kAmountWidth;
-  if (t.RightText.isEmpty()) {
+  // A page another follows does not know the amount to pay: its line shows the transport
+  // text where the currency and net lines above show theirs.
+  const bool transport = t.ContinuedFlag == 1;
+  if (transport) {
+    if (!ReadLabel(textChannel, "039", languageCode, t.RightText, status)) return;
+  } else if (t.RightText.isEmpty()) {
     QString word;
     if (!ReadLabel(textChannel, "084", languageCode, word, status)) return;
     t.RightText = UpperCase(TrimRightBlanks(word));
@@ -508,7 +513,7 @@ void PHXA4ALL_PrintTotalLine(short textChannel, short languageCode, short& statu
   line.Bold(false).Column(74).End(f.longDash.repeated(43));
   if (!IsBlank(t.LeftText)) line.Bold(true).Column(64).Text(t.LeftText).Bold(false);
   line.Column(74).Text(t.Title + " ").Bold(true).Text(t.RightHeading).Bold(false).Text(leader + ":");
-  line.Bold(true).Column(117 - width).End(t.RightText);
+  line.Bold(true).Column(transport ? 98 : 117 - width).End(t.RightText);
   if (line.Failed("TOTAL", status)) return;
   status = 0;
 }

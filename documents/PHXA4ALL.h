@@ -81,10 +81,11 @@ void PHXA4ALL_SetPrintChoice(int printedCount, int unprintedCount);
 
 // Foot lines, 8 points: the form text (LeftHeading) at column 6, the label at column 74 and
 // the amount (RightText, formatted in place with ":" and integer width 16) from column 98
-// to 116. The currency and net lines print label 039 in place of the amount on a page that
-// another follows (ContinuedFlag 1); a tax or rounding amount of zero prints only the form
-// text; an empty total prints label 084 in upper case. The net, tax and rounding lines
-// empty LeftText; the total line prints it (certification text) at column 64.
+// to 116. The currency, net and total lines print label 039 from column 98 in place of the
+// amount on a page that another follows (ContinuedFlag 1); a tax or rounding amount of zero
+// prints only the form text; an empty total on the last page prints label 084 in upper case.
+// The net, tax and rounding lines empty LeftText; the total line prints it (certification
+// text) at column 64.
 void PHXA4ALL_PrintFasLine(short textChannel, short languageCode, short& status);
 void PHXA4ALL_PrintCurrencyLine(short textChannel, short languageCode, short& status);
 void PHXA4ALL_PrintNetLine(short textChannel, short languageCode, short& status);

@@ -1,5 +1,11 @@
 #include "frame/SPARHTDM.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
 #include "frame/AUTOMORE.h"
 #include "frame/FrameState.h"
 #include "frame/SPARTBLT.h"
@@ -19,16 +25,16 @@ void ReportParameter(short integerDigits, const QString& text, short signCode) {
 
 // Adds one unit in the last place of a text of decimal digits; a carry out of the first
 // digit puts a "1" in front.
-void IncrementDigits(QString& digits) {
-  for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+void IncrementDigits(std::string& digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
     if (digits[i] == '9') {
       digits[i] = '0';
     } else {
-      digits[i] = QChar(digits[i].unicode() + 1);
+      ++digits[i];
       return;
     }
   }
-  digits.prepend('1');
+  digits.insert(digits.begin(), '1');
 }
 
 // The value written with the "#"-pattern of SPARHTDM: (n - 1) "#", "0.", d "0" when d > 0,
@@ -36,60 +42,78 @@ void IncrementDigits(QString& digits) {
 // integer digits, so the number of "#" does not matter: the result is the value with
 // exactly d decimals (rounded half away from zero), at least one integer digit when d > 0
 // and none for a zero value when d = 0, "-" before a negative value, "." as the point.
-// The digits are those the runtime carries: 15 significant (Numbers.h NumText).
-QString FormatPattern(double value, int decimals) {
-  QString s = NumText(value);  // "1234.5", "-.25", "1E+16", "1.5E-07", "0"
+// The digits are those the runtime carries: 15 significant (Numbers.h NumText), given here
+// as the value's short text. Worked on plain characters: every number of every field passes
+// through here.
+QString FormatPattern(const QString& shortText, int decimals) {
+  std::string s = shortText.toStdString();  // "1234.5", "-.25", "1E+16", "1.5E-07", "0"
   bool negative = false;
-  if (s.startsWith('-')) {
+  if (!s.empty() && s[0] == '-') {
     negative = true;
-    s.remove(0, 1);
+    s.erase(0, 1);
   }
-  int exponent = 0;
-  const qsizetype e = s.indexOf('E');
-  if (e >= 0) {
-    exponent = s.mid(e + 1).toInt();
-    s.truncate(e);
+  long exponent = 0;
+  const size_t e = s.find('E');
+  if (e != std::string::npos) {
+    exponent = std::strtol(s.c_str() + e + 1, nullptr, 10);
+    s.resize(e);
   }
-  QString digits;
-  qsizetype intLength = 0;  // digits before the point
-  const qsizetype point = s.indexOf('.');
-  if (point < 0) {
+  std::string digits;
+  long intLength = 0;  // digits before the point
+  const size_t point = s.find('.');
+  if (point == std::string::npos) {
     digits = s;
-    intLength = s.size();
+    intLength = long(s.size());
   } else {
-    digits = s.left(point) + s.mid(point + 1);
-    intLength = point;
+    digits = s.substr(0, point) + s.substr(point + 1);
+    intLength = long(point);
   }
   intLength += exponent;
   if (intLength < 0) {
-    digits.prepend(QString(-intLength, QChar('0')));
+    digits.insert(0, size_t(-intLength), '0');
     intLength = 0;
   }
-  if (intLength > digits.size()) digits.append(QString(intLength - digits.size(), QChar('0')));
+  if (intLength > long(digits.size())) digits.append(size_t(intLength) - digits.size(), '0');
 
   // Round to the decimals (a value from SPARTBLT_RoundDecimals has no more than these).
-  QString kept = digits.left(intLength + decimals);
-  const QString rest = digits.mid(intLength + decimals);
-  qsizetype keptInt = intLength;
-  if (kept.size() < intLength + decimals) kept.append(QString(intLength + decimals - kept.size(), QChar('0')));
-  if (!rest.isEmpty() && rest[0] >= '5') {
-    const qsizetype before = kept.size();
+  const size_t wanted = size_t(intLength + decimals);
+  std::string kept = digits.substr(0, std::min(wanted, digits.size()));
+  const bool roundUp = digits.size() > wanted && digits[wanted] >= '5';
+  long keptInt = intLength;
+  if (kept.size() < wanted) kept.append(wanted - kept.size(), '0');
+  if (roundUp) {
+    const size_t before = kept.size();
     IncrementDigits(kept);
-    keptInt += kept.size() - before;
+    keptInt += long(kept.size() - before);
   }
-  QString intPart = kept.left(keptInt);
-  const QString decPart = kept.mid(keptInt);
-  while (!intPart.isEmpty() && intPart[0] == '0') intPart.remove(0, 1);
-  if (intPart.isEmpty() && decimals > 0) intPart = "0";
+  std::string intPart = kept.substr(0, size_t(keptInt));
+  const std::string decPart = kept.substr(size_t(keptInt));
+  const size_t firstNonZero = intPart.find_first_not_of('0');
+  intPart.erase(0, firstNonZero == std::string::npos ? intPart.size() : firstNonZero);
+  if (intPart.empty() && decimals > 0) intPart = "0";
 
-  bool zero = true;
-  for (const QChar c : kept)
-    if (c != '0') zero = false;
+  const bool zero = kept.find_first_not_of('0') == std::string::npos;
 
-  QString f = intPart;
-  if (decimals > 0) f += "." + decPart;
-  if (negative && !zero) f.prepend('-');
-  return f;
+  std::string f;
+  if (negative && !zero) f += '-';
+  f += intPart;
+  if (decimals > 0) {
+    f += '.';
+    f += decPart;
+  }
+  return QString::fromLatin1(f.data(), qsizetype(f.size()));
+}
+
+// The value's short text: the rounded text itself when it reads back to the value and is
+// written again the same (15 digits go through a double and back unchanged for every
+// normal value), else written anew.
+QString ShortText(const QString& rounded, double value) {
+  if (value == 0 || std::fabs(value) >= std::numeric_limits<double>::min()) {
+    if (!rounded.isEmpty() && !rounded.contains(QChar(' ')) && !rounded.contains(QChar(',')) &&
+        rounded.size() <= 24)
+      return rounded;
+  }
+  return NumText(value);
 }
 
 }  // namespace
@@ -108,9 +132,10 @@ void SPARHTDM_FormatNumber(QString& numberText, short& integerDigits, const int&
   short status = 0;
   SPARTBLT_RoundDecimals(numberText, r, decimals, status);
   if (status == 1) return;
+  const double value = Val(r);
   // Step 3: sign code 4 decides by the value.
   if (s == 4) {
-    if (Val(r) >= 0) {
+    if (value >= 0) {
       s = 0;
     } else {
       n = short(n - 1);
@@ -119,14 +144,14 @@ void SPARHTDM_FormatNumber(QString& numberText, short& integerDigits, const int&
   }
   // Step 4: a negative value without a minus position. Decided by the value, not by a
   // "-" in its text: a small positive value is written with a negative exponent (1E-05).
-  if ((s == 0 || s == 1) && Val(r) < 0) SPARHTDM_ReportNegativeSign(r, n, s);
+  if ((s == 0 || s == 1) && value < 0) SPARHTDM_ReportNegativeSign(r, n, s);
   // Step 5: the pattern.
-  QString f = FormatPattern(Val(r), decimals);
+  QString f = FormatPattern(ShortText(r, value), decimals);
   SPARTBLT_NormaliseDecimal(f);
   // Step 6: the width.
   const int w = n + (decimals > 0 ? 1 : 0) + decimals + ((s == 2 || s == 3) ? 1 : 0);
   // Step 7.
-  if (f.size() <= w) numberText = QString(w - f.size(), QChar(' ')) + f;
+  if (f.size() <= w) numberText = f.rightJustified(w, QChar(' '));
   else ReportParameter(n, f, s);
 }
 

@@ -1,6 +1,7 @@
 #include "frame/SPARTBLT.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "frame/AUTOMORE.h"
 #include "frame/FrameState.h"
@@ -76,7 +77,11 @@ void SPARTBLT_RoundDecimals(const QString& numberText, QString& result, const in
   // In double precision and in this order; the volatile stores keep the compiler from
   // fusing the multiply and the add, so every step rounds as the Part's algorithm says.
   const double v = Val(work);
-  const double p = std::pow(10.0, double(decimals));
+  // Ten to a small power is exact, as pow gives it.
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double p = decimals >= 0 && decimals < int(std::size(kPowers)) ? kPowers[decimals]
+                                                                         : std::pow(10.0, double(decimals));
   volatile double x = p * v;
   x = x + 0.5;
   x = std::floor(x);

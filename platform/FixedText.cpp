@@ -1,16 +1,24 @@
 #include "platform/FixedText.h"
 
+#include <algorithm>
+
 namespace vek {
 
 QString Fit(const QString& value, int n) {
   if (n <= 0) return {};
   if (value.size() >= n) return value.left(n);
-  return value + QString(n - value.size(), QChar(' '));
+  QString fitted(n, Qt::Uninitialized);
+  QChar* out = fitted.data();
+  std::copy(value.cbegin(), value.cend(), out);
+  std::fill(out + value.size(), out + n, QChar(' '));
+  return fitted;
 }
 
 QString Cut(const QString& text, int p, int n) {
-  if (p < 1 || n <= 0) return Fit(QString(), n);
-  return Fit(text.mid(p - 1, n), n);
+  if (n <= 0) return {};
+  if (p < 1 || p - 1 >= text.size()) return QString(n, QChar(' '));
+  if (p - 1 + n <= text.size()) return text.mid(p - 1, n);
+  return Fit(QStringView(text).mid(p - 1).toString(), n);
 }
 
 QString CutRest(const QString& text, int p) {
@@ -20,9 +28,14 @@ QString CutRest(const QString& text, int p) {
 
 void Put(QString& text, int p, int n, const QString& value) {
   if (p < 1 || n <= 0) return;
+  if (&value == &text) return Put(text, p, n, QString(value.constData(), value.size()));
   const int end = p - 1 + n;
-  if (text.size() < end) text += QString(end - text.size(), QChar(' '));
-  text.replace(p - 1, n, Fit(value, n));
+  if (text.size() < end) text.resize(end, QChar(' '));
+  // In place: the value cut or blank-padded to the field.
+  QChar* field = text.data() + (p - 1);
+  const qsizetype kept = std::min<qsizetype>(value.size(), n);
+  std::copy(value.cbegin(), value.cbegin() + kept, field);
+  std::fill(field + kept, field + n, QChar(' '));
 }
 
 bool IsBlank(const QString& text) {

@@ -92,13 +92,19 @@ void QEMSPTKF_CalcArticleAmounts(short& status) {
 void QEMSPTKF_ConvertAmountOnly(short& status) {
   InvoiceArticleLineRecord& l = QemFtap();
   status = 0;
-  if (Val(l.netOwn) == 0 || Val(l.netCurrency) != 0) return;
+  // The net given is the one in the currency the entry named; the other is worked out from it
+  // at the head's rate, as for a priced line. Both or neither given: nothing to work out.
+  const bool ownGiven = Val(l.netOwn) != 0;
+  const bool currencyGiven = Val(l.netCurrency) != 0;
+  if (ownGiven == currencyGiven) return;
   QString converted;
-  if (!SYSOREVP_ToCurrencyPrice(converted, l.netOwn, QemFthd().exchangeRate)) {
+  const bool converts = ownGiven ? SYSOREVP_ToCurrencyPrice(converted, l.netOwn, QemFthd().exchangeRate)
+                                 : SYSOREVP_ToOwnPrice(converted, l.netCurrency, QemFthd().exchangeRate);
+  if (!converts) {
     status = 1;
     return;
   }
-  l.netCurrency = Amount(converted);
+  (ownGiven ? l.netCurrency : l.netOwn) = Amount(converted);
 }
 
 }  // namespace vek

@@ -1,8 +1,11 @@
 #include "programs/VEK00602/MASTER.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -134,6 +137,18 @@ QString Formatted(const QString& value, short integerDigits, short signCode) {
 QString Today() { return Now().toString("yyyyMMdd"); }
 
 QString Dotted(QString key) { return key.replace(QChar(' '), QChar(0xB7)); }
+
+// As WUTTEHAT_FormatQuantity gives it (8 places, the unit's decimals; an unknown unit reported
+// and the quantity left as it is), without a turn of the window's events for every quantity.
+void FormatQuantity(const QString& unit, QString& quantity) {
+  short decimals = 0;
+  short status = 0;
+  WUTTEHAT_UnitDecimals(unit, decimals, status);
+  if (status != 0) return;
+  short integerDigits = decimals > 0 ? short(8 - decimals - 1) : 8;
+  short signCode = 0;
+  SPARHTDM_FormatNumber(quantity, integerDigits, decimals, signCode);
+}
 
 short PackageChannel(const QString& store) {
   if (store == "F") return kPackageStoreFChannel;
@@ -291,6 +306,19 @@ QString MASTER::PackageKeyOf() const {
   if (IsBlank(packageCompany)) packageCompany = Fit(LinkArea().companyCode, 3);
   return Fit(packageCompany, 3) + Fit(p.packageNumber, 6) + Fit(p.packageSuffix, 4);
 }
+
+// What one rebuild pass reads once and keeps: the date it writes, the specification sums and
+// execution codes found (a key not found is read again, so its message comes each time), the
+// spec-sum lines as last written, and when the form was last brought up to date.
+struct MASTER::RebuildPass {
+  QString today;
+  std::map<QString, DeliverySpecSumRecord> specSums;
+  std::map<QString, ExecutionCodeRecord> executions;
+  std::map<QString, InvoiceSpecSumRecord> lines;
+  QElapsedTimer shown;
+};
+
+MASTER::~MASTER() = default;
 
 void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");
@@ -782,9 +810,12 @@ void MASTER::CmdKlar_Click() {
 void MASTER::DeleteInvoiceRecords(short channel, int keyLength, short& status) {
   status = 0;
   const QString prefix = InvoiceKey();
+  // The walk starts again after every deletion, from the invoice's first key or from the
+  // last article line it keeps.
+  QString from = Fit(prefix, keyLength);
   for (;;) {
     short result = 1;
-    BTRSUBIO_ReadNext(Fit(prefix, keyLength), channel, 1, result);
+    BTRSUBIO_ReadNext(from, channel, 1, result);
     if (result != 0) {
       // Only the end of the file means the invoice has nothing left.
       const short engine = CallBlock().operation;
@@ -794,6 +825,13 @@ void MASTER::DeleteInvoiceRecords(short channel, int keyLength, short& status) {
     const QString found = CallBlock().key;
     if (!found.startsWith(prefix)) return;
     if (channel == kInvoiceArticleLineChannel) {
+      // A line entered in the article program (not built from the specification) stays, with
+      // its withdrawal and its index entry.
+      QEM_FTAP_Unpack();
+      if (QemFtap().fromSpecification != "J") {
+        from = found;
+        continue;
+      }
       BTRSUBIO_Read(found, channel, 1, 1, result);
       if (result != 0) {
         status = 1;
@@ -865,8 +903,8 @@ void MASTER::WriteContractPackage(short& status) {
   QString description;
   VEK00602_ReadPackage(packageKey, description, pass_.store, result);
   if (result != 0) return;
-  WUTTEHAT_PackageQuantity(pass_.store, PriceUnit(), pass_.quantity);
-  WUTTEHAT_PackageSecondQuantity(pass_.store, PriceUnit(), pass_.secondQuantity);
+  pass_.quantity = PackageQuantity(PriceUnit(), false);
+  pass_.secondQuantity = PackageQuantity(PriceUnit(), true);
   VEK00702_WriteInvoicePosition(result);
   if (result != 0) return;
   VEK00702_UpdateInvoiceSpecSum(result);
@@ -880,6 +918,8 @@ void MASTER::VEK00602_RebuildInvoicePositions(short& status) {
   status = 1;
   packageCounter_ = 0;
   packageVolume_ = 0;
+  rebuild_ = std::make_unique<RebuildPass>();
+  rebuild_->today = Today();
   LblTrans->setText("0");
   const QString prefix = SpecPrefix();
   const bool byOrder = QemLshd().productionOrderDelivery == "J";
@@ -894,6 +934,7 @@ void MASTER::VEK00602_RebuildInvoicePositions(short& status) {
     if (side_.contract) {
       WriteContractPackage(result);
       if (result != 0) return;
+      ShowPassProgress(false);
       continue;
     }
     const DeliverySpecPositionRecord& p = QemLspd();
@@ -919,20 +960,22 @@ void MASTER::VEK00602_RebuildInvoicePositions(short& status) {
 
     QString sortPart;
     QEMNLSSP_BuildSortKey(sortPart);
-    BTRSUBIO_Read(prefix + pass_.kind + sortPart + Fit(p.priceNumber, 1), kSpecSumChannel, 0, 1, result);
-    if (result != 0) continue;  // a package outside the specification's sums is not invoiced
-    QEM_LSSP_Unpack();
+    // A package outside the specification's sums is not invoiced.
+    if (!ReadSpecSum(prefix + pass_.kind + sortPart + Fit(p.priceNumber, 1))) continue;
 
-    QString unitCheck;
-    WUTTEHAT_PackageQuantity(pass_.store, p.code82, unitCheck);
-    WUTTEHAT_PackageQuantity(pass_.store, priceUnitText_, pass_.quantity);
-    WUTTEHAT_PackageSecondQuantity(pass_.store, priceUnitText_, pass_.secondQuantity);
+    // The position's own unit is checked as its quantity is worked out; the price unit's is
+    // the one kept.
+    if (p.code82 != priceUnitText_) PackageQuantity(p.code82, false);
+    pass_.quantity = PackageQuantity(priceUnitText_, false);
+    pass_.secondQuantity = PackageQuantity(priceUnitText_, true);
 
     VEK00602_WriteInvoicePosition(result);
     if (result != 0) return;
     VEK00602_UpdateInvoiceSpecSum(result);
     if (result != 0) return;
+    ShowPassProgress(false);
   }
+  ShowPassProgress(true);
 
   key = Fit(prefix, kDeliverySpecArticleKeyLength);
   for (;;) {
@@ -952,6 +995,84 @@ void MASTER::VEK00602_RebuildInvoicePositions(short& status) {
   }
   status = 0;
 }
+
+bool MASTER::ReadSpecSum(const QString& key) {
+  if (rebuild_) {
+    const auto found = rebuild_->specSums.find(key);
+    if (found != rebuild_->specSums.end()) {
+      QemLssp() = found->second;
+      return true;
+    }
+  }
+  short result = 1;
+  BTRSUBIO_Read(key, kSpecSumChannel, 0, 1, result);
+  if (result != 0) return false;
+  QEM_LSSP_Unpack();
+  if (rebuild_) rebuild_->specSums.emplace(key, QemLssp());
+  return true;
+}
+
+bool MASTER::ReadExecutionCode(const QString& key) {
+  if (rebuild_) {
+    const auto found = rebuild_->executions.find(key);
+    if (found != rebuild_->executions.end()) {
+      WutUfkd() = found->second;
+      return true;
+    }
+  }
+  short result = 1;
+  BTRSUBIO_Read(key, kExecutionCodeChannel, 0, 1, result);
+  if (result != 0) return false;
+  WUT_UFKD_Unpack();
+  if (rebuild_) rebuild_->executions.emplace(key, WutUfkd());
+  return true;
+}
+
+// The spec-sum line just read with its lock: the line as this pass wrote it when the record is
+// still that one, else unpacked.
+void MASTER::TakeSpecSumLine(const QString& key) {
+  if (rebuild_) {
+    const auto written = rebuild_->lines.find(key);
+    if (written != rebuild_->lines.end() &&
+        QStringView(RecordBuffer()).left(kInvoiceSpecSumRecordLength) == written->second.image) {
+      BTRWRARD_KeepLastReadKey();
+      // Taken over: the line is kept again once it is written.
+      QemFtsp() = std::move(written->second);
+      return;
+    }
+  }
+  QEM_FTSP_Unpack();
+}
+
+QString MASTER::PackageQuantity(const QString& unit, bool second) const {
+  short decimals = 0;
+  short status = 0;
+  WUTTEHAT_UnitDecimals(unit, decimals, status);
+  if (status != 0) return QString();
+  QString quantity;
+  if (unit == "PK") {
+    quantity = second ? "0" : "1";
+  } else {
+    const PackageRecord& p = StoreOps(StoreOf(pass_.store)).record();
+    if (unit == "ST") quantity = second ? p.shortPieces : p.pieces;
+    else if (unit == "LM") quantity = second ? p.shortMetres : p.runningMetres;
+    else if (unit == "M2") quantity = second ? p.actualArea : p.nominalArea;
+    else quantity = second ? p.actualVolume : p.nominalVolume;
+  }
+  FormatQuantity(unit, quantity);
+  return quantity;
+}
+
+void MASTER::ShowPassProgress(bool last) {
+  if (!rebuild_) return;
+  QElapsedTimer& shown = rebuild_->shown;
+  if (!last && shown.isValid() && shown.elapsed() < 50) return;
+  LblTrans->setText(QString::number(packageCounter_));
+  AUTOMORE_DoEvents();
+  shown.start();
+}
+
+QString MASTER::WriteDate() const { return rebuild_ ? rebuild_->today : Today(); }
 
 void MASTER::VEK00602_ReadPackage(QString& packageKey, QString& description, const QString& store, short& status) {
   status = 1;
@@ -983,19 +1104,8 @@ void MASTER::VEK00602_WriteInvoicePosition(short& status) {
   const QString company = Fit(LinkArea().companyCode, 3);
   const QString key = InvoiceKey() + Cut(Fit(p.image, kSpecPositionKeyLength), 5, 21);
   short result = 1;
-  BTRSUBIO_Read(key, kInvoicePositionChannel, 1, 0, result);
-  if (result == 0) {
-    short released = 0;
-    BTRSUBIO_Unlock(key, kInvoicePositionChannel, released);
-    AUTOMORE_ShowMessage("Angiven " + key + "-nyckel FINNS redan SKAPAD som DATABAS-nyckel!" +
-                             Frame().paragraphBreak + "Nyckel: " + Dotted(key),
-                         2);
-    return;
-  }
   QEM_FTPD_Clear();
-  BTRSUBIO_Read(company + Fit(p.species, 1) + Fit(p.execution, 5), kExecutionCodeChannel, 0, 1, result);
-  if (result != 0) return;
-  WUT_UFKD_Unpack();
+  if (!ReadExecutionCode(company + Fit(p.species, 1) + Fit(p.execution, 5))) return;
   InvoicePositionRecord& f = QemFtpd();
   if (side_.contract) {
     // Priced from the contract or call-off position; a refused price writes nothing.
@@ -1021,8 +1131,16 @@ void MASTER::VEK00602_WriteInvoicePosition(short& status) {
   if (side_.contract) VEK00702_FillInvoicePosition();
   else VEK00602_FillInvoicePosition();
   QEM_FTPD_Pack();
-  BTRSUBIO_Write(key, kInvoicePositionChannel, 1, 1, result);
-  if (result != 0) return;
+  // A position already there (left from before, or written meanwhile) is refused by the
+  // insert itself, with its key.
+  BTRSUBIO_Write(key, kInvoicePositionChannel, 1, 0, result);
+  if (result != 0) {
+    if (CallBlock().operation == rm::status::kDuplicateKey)
+      AUTOMORE_ShowMessage("Angiven " + key + "-nyckel FINNS redan SKAPAD som DATABAS-nyckel!" +
+                               Frame().paragraphBreak + "Nyckel: " + Dotted(key),
+                           2);
+    return;
+  }
   QEM_FTPD_Unpack();
   status = 0;
 }
@@ -1064,7 +1182,7 @@ void MASTER::VEK00602_FillInvoicePosition() {
   f.runningMetres = p.runningMetres;
   f.volume = p.volume;
   f.userSignature = LinkArea().userSignature;
-  f.changeDate = Today();
+  f.changeDate = WriteDate();
 }
 
 void MASTER::VEK00702_FillInvoicePosition() {
@@ -1093,21 +1211,21 @@ void MASTER::VEK00602_UpdateInvoiceSpecSum(short& status) {
   short result = 1;
   BTRSUBIO_Read(key, kInvoiceSpecSumChannel, 1, 0, result);
   const short writeType = result == 0 ? 2 : 1;
-  if (writeType == 2) QEM_FTSP_Unpack();
+  if (writeType == 2) TakeSpecSumLine(key);
   else QEM_FTSP_Clear();
   auto release = [&] {
     short released = 0;
     if (writeType == 2) BTRSUBIO_Unlock(key, kInvoiceSpecSumChannel, released);
   };
 
-  LblTrans->setText(QString::number(++packageCounter_));
+  ++packageCounter_;
   InvoiceSpecSumRecord& line = QemFtsp();
   const InvoicePositionRecord& position = QemFtpd();
   QString quantity = NumText(Val(pass_.quantity) + NumericValue(line.quantity));
-  WUTTEHAT_FormatQuantity(PriceUnit(), quantity);
+  FormatQuantity(PriceUnit(), quantity);
   line.quantity = quantity;
   QString second = NumText(Val(pass_.secondQuantity) + NumericValue(line.secondQuantity));
-  WUTTEHAT_FormatQuantity(PriceUnit(), second);
+  FormatQuantity(PriceUnit(), second);
   line.secondQuantity = second;
   // Three places: a line of more packages keeps counting them in its quantities only.
   QString count = QString::number(std::min(int(NumericValue(line.positionCount)) + 1, 999));
@@ -1127,6 +1245,7 @@ void MASTER::VEK00602_UpdateInvoiceSpecSum(short& status) {
   BTRSUBIO_Write(key, kInvoiceSpecSumChannel, writeType, 1, result);
   if (result != 0) return release();
   QEM_FTSP_Unpack();
+  if (rebuild_) rebuild_->lines[key] = QemFtsp();
   status = 0;
 }
 
@@ -1146,7 +1265,7 @@ void MASTER::VEK00602_FillInvoiceSpecSum() {
   line.priceEntryCode = "E";
   line.lengthSlot = position.lengthSlot;
   line.userSignature = LinkArea().userSignature;
-  line.changeDate = Today();
+  line.changeDate = WriteDate();
 }
 
 void MASTER::VEK00702_FillInvoiceSpecSum() {
@@ -1242,8 +1361,8 @@ void MASTER::VEK00602_FillInvoiceArticleLine() {
   for (QString* flag : {&line.flag349, &line.flag350, &line.flag351, &line.flag364, &line.flag387}) *flag = "N";
   line.fromSpecification = "J";
   line.specQuantity = source.quantity;
-  line.fromSpecificationDate = Today();
-  line.changeDate = Today();
+  line.fromSpecificationDate = WriteDate();
+  line.changeDate = WriteDate();
   line.userSignature = LinkArea().userSignature;
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "frame/MainForm.h"
 
@@ -68,6 +69,7 @@ class MASTER : public MainForm {
   Q_OBJECT
  public:
   explicit MASTER(const Side& side = BuildSide());
+  ~MASTER() override;
 
   QLabel* RubText = nullptr;
   QPushButton* CmdInfo = nullptr;
@@ -143,17 +145,20 @@ class MASTER : public MainForm {
   void VEK00602_PreviewArticleLines(int& count);
   void VEK00602_AddArticleVolume(short& status);
 
-  // The invoice's positions, spec-sum lines and article lines removed, each file walked from
-  // the invoice's first key again after every deletion. Status 1 when one could not be
-  // deleted (reported). An article line gives its quantity back to the stock and loses its
-  // index entry with it.
+  // The invoice's positions, spec-sum lines and the article lines built from the
+  // specification (433:1 "J") removed, each file walked from the invoice's first key (or the
+  // last line kept) again after every deletion. Status 1 when one could not be deleted
+  // (reported). A removed article line gives its quantity back to the stock and loses its
+  // index entry with it; a line entered in the article program stays with both.
   void VEK00602_DeleteInvoicePositions(short& status);
   void VEK00602_DeleteInvoiceSpecSums(short& status);
   void VEK00602_DeleteInvoiceArticleLines(short& status);
 
   // One invoice position per package of the specification, added into its spec-sum line,
   // and one invoice article line per article line of the specification. Status 1 ends at
-  // the first failing step (reported); what was written up to there stays.
+  // the first failing step (reported); what was written up to there stays. What the pass
+  // reads once is kept for it (a specification sum, an execution code, the spec-sum line as
+  // written last, the date), and the form is brought up to date about every 50 ms.
   void VEK00602_RebuildInvoicePositions(short& status);
   // The package of the key (package company, number, suffix) in the store: its volume into
   // the package-volume sum and its share percent kept for the pass. Status 1 when missing.
@@ -213,6 +218,16 @@ class MASTER : public MainForm {
   // The contract side's steps for the specification position in memory.
   void WriteContractPackage(short& status);
   const QString& PriceUnit() const;
+  // The rebuild pass's own reads, each a record read once per pass.
+  bool ReadSpecSum(const QString& key);
+  bool ReadExecutionCode(const QString& key);
+  void TakeSpecSumLine(const QString& key);
+  // The package's quantity (or second quantity) in the unit, as WUTTEHAT gives it.
+  QString PackageQuantity(const QString& unit, bool second) const;
+  // The counter shown and the window's events handled, at most every 50 ms unless last.
+  void ShowPassProgress(bool last);
+  // The date the pass writes: its start's.
+  QString WriteDate() const;
 
   Side side_;
   QString receivedParameter_;
@@ -226,6 +241,8 @@ class MASTER : public MainForm {
   double articleVolume_ = 0;
   int packageCounter_ = 0;
   PackagePass pass_;
+  struct RebuildPass;
+  std::unique_ptr<RebuildPass> rebuild_;
 };
 
 }  // namespace vek::VEK00602

@@ -1375,10 +1375,14 @@ void MASTER::VEK00603_FillArticleLine() {
   l.ownPrice = Fit("     " + TxtEgap->text(), 14);
   l.perQuantity = Fit(TxtPpat->text(), 6);
   l.discountPercent = Fit(TxtRbtt->text(), 5);
-  l.netOwn = Fit(TxtBlpp->text(), 14);
+  // The amount is in the currency the form asks for and shows: the invoice's. On an invoice in
+  // another currency the own net is worked out from it at the head's rate (QEMSPTKF), as for
+  // a priced line; a priced line's nets both come from its price.
+  const bool foreign = h.currencyCode != SysFrtg().currencyCountry;
+  l.netOwn = foreign ? QString(14, ' ') : Fit(TxtBlpp->text(), 14);
   l.quantity = TxtEhat->text().trimmed().rightJustified(9);
   l.field451 = QString(4, ' ');
-  l.netCurrency = QString(14, ' ');
+  l.netCurrency = foreign ? Fit(TxtBlpp->text(), 14) : QString(14, ' ');
   if (LineState == 1) {
     l.lineKind = LineType;
     for (QString* flag : {&l.flag349, &l.flag350, &l.flag351, &l.flag364, &l.kindMark, &l.flag387, &l.flag388,

@@ -306,7 +306,14 @@ TEST_F(InvoiceBodyTest, APageBreakPrintsTheFootThenTheNextHead) {
   ASSERT_EQ(status, 0);
   EXPECT_TRUE(Shown().isEmpty()) << LastText().toStdString();
   const QList<PdfWord> words = PdfWords(EndDocument());
-  EXPECT_EQ(Count(words, "Transport"), 4);  // two lines on each full page
+  // The currency, net and amount-to-pay lines of each full page: no amount to pay there.
+  EXPECT_EQ(Count(words, "Transport"), 6);
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    const QList<PdfWord> total = LineOf(words, "Att", page);
+    ASSERT_FALSE(total.isEmpty());
+    EXPECT_EQ(total.last().text, "Transport");
+  }
   EXPECT_FALSE(FindWord(words, "Fakturamottagare", 2).text.isEmpty());
   int onPage[4] = {0, 0, 0, 0};
   for (const PdfWord& w : words)

@@ -84,7 +84,9 @@ TEST_F(InvoiceFootTest, TheFootOfTheLastPage) {
   EXPECT_GT(FindWord(words, "PEFC").top, rule[2].bottom - 10);
 }
 
-TEST_F(InvoiceFootTest, APageThatAnotherFollowsAndAnEmptyTotal) {
+// Mended: the amount to pay of a page that another follows is not known there; its line shows
+// the transport text under the currency and net lines' own, never an amount ("0:00").
+TEST_F(InvoiceFootTest, APageThatAnotherFollows) {
   BeginPage();
   PageFrameTexts& t = PageFrame();
   t.ContinuedFlag = 1;
@@ -101,10 +103,10 @@ TEST_F(InvoiceFootTest, APageThatAnotherFollowsAndAnEmptyTotal) {
   ASSERT_EQ(Run(PHXA4ALL_PrintRoundingLine), 0);
   t.LeftHeading = "";
   t.LeftText = "   ";
-  t.RightHeading = "EUR";
-  t.RightText = "";
+  t.RightHeading = "SEK";
+  t.RightText = "0.00";
   ASSERT_EQ(Run(PHXA4ALL_PrintTotalLine), 0);
-  EXPECT_EQ(t.RightText, QString::fromUtf8("ATT ÖVERFÖRA"));
+  EXPECT_EQ(t.RightText, "Transport");
   // The next page starts with the flag down.
   short status = 9;
   PHXA4ALL_StartPageHead("S", status);
@@ -122,6 +124,23 @@ TEST_F(InvoiceFootTest, APageThatAnotherFollowsAndAnEmptyTotal) {
   EXPECT_EQ(Joined(rounding), QString::fromUtf8("Avrundat Öresavrundning........: 0:40"));
   EXPECT_NEAR(rounding.last().right, kInvoiceRightEdge, 2);
   const QList<PdfWord> total = LineOf(words, "Att");
+  EXPECT_EQ(Joined(total), QString::fromUtf8("Att betala SEK........: Transport"));
+  EXPECT_NEAR(total[0].left, kLabelColumn, 1);
+  EXPECT_NEAR(total.last().left, kAmountColumn, 1);
+  EXPECT_TRUE(FindWord(words, "0:00").text.isEmpty());
+}
+
+// An empty total on the last page: label 084 in upper case, ending at the right edge.
+TEST_F(InvoiceFootTest, AnEmptyTotal) {
+  BeginPage();
+  PageFrameTexts& t = PageFrame();
+  t.LeftHeading = "";
+  t.LeftText = "   ";
+  t.RightHeading = "EUR";
+  t.RightText = "";
+  ASSERT_EQ(Run(PHXA4ALL_PrintTotalLine), 0);
+  EXPECT_EQ(t.RightText, QString::fromUtf8("ATT ÖVERFÖRA"));
+  const QList<PdfWord> total = LineOf(PdfWords(EndDocument()), "Att");
   EXPECT_EQ(Joined(total), QString::fromUtf8("Att betala EUR........: ATT ÖVERFÖRA"));
   EXPECT_NEAR(total[0].left, kLabelColumn, 1);
   EXPECT_NEAR(total.last().right, kInvoiceRightEdge, 2);

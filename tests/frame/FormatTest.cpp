@@ -2,11 +2,14 @@
 // SPARHTDM (numbers in fixed-width fields).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <random>
 
 #include "frame/FrameState.h"
 #include "frame/SPARHTDM.h"
 #include "frame/SPARTBLT.h"
+#include "platform/Numbers.h"
 #include "tests/support/FrameFixture.h"
 
 // Failures show the texts, not their bytes.
@@ -330,3 +333,110 @@ TEST(FormatPlainTest, NullsStrippedAndLeadingZerosBlanked) {
 }
 
 }  // namespace
+
+// SPARHTDM works on plain characters and takes the rounded text as the value's short text;
+// what it writes stays what its first form wrote (kept here as the reference), over many
+// values, widths, decimals and sign codes.
+namespace {
+
+QString ReferencePattern(double value, int decimals) {
+  QString s = NumText(value);
+  bool negative = false;
+  if (s.startsWith('-')) {
+    negative = true;
+    s.remove(0, 1);
+  }
+  int exponent = 0;
+  const qsizetype e = s.indexOf('E');
+  if (e >= 0) {
+    exponent = s.mid(e + 1).toInt();
+    s.truncate(e);
+  }
+  QString digits;
+  qsizetype intLength = 0;
+  const qsizetype point = s.indexOf('.');
+  if (point < 0) {
+    digits = s;
+    intLength = s.size();
+  } else {
+    digits = s.left(point) + s.mid(point + 1);
+    intLength = point;
+  }
+  intLength += exponent;
+  if (intLength < 0) {
+    digits.prepend(QString(-intLength, QChar('0')));
+    intLength = 0;
+  }
+  if (intLength > digits.size()) digits.append(QString(intLength - digits.size(), QChar('0')));
+  QString kept = digits.left(intLength + decimals);
+  const QString rest = digits.mid(intLength + decimals);
+  qsizetype keptInt = intLength;
+  if (kept.size() < intLength + decimals) kept.append(QString(intLength + decimals - kept.size(), QChar('0')));
+  if (!rest.isEmpty() && rest[0] >= '5') {
+    const qsizetype before = kept.size();
+    qsizetype i = kept.size() - 1;
+    for (; i >= 0; --i) {
+      if (kept[i] == '9') {
+        kept[i] = '0';
+      } else {
+        kept[i] = QChar(kept[i].unicode() + 1);
+        break;
+      }
+    }
+    if (i < 0) kept.prepend('1');
+    keptInt += kept.size() - before;
+  }
+  QString intPart = kept.left(keptInt);
+  const QString decPart = kept.mid(keptInt);
+  while (!intPart.isEmpty() && intPart[0] == '0') intPart.remove(0, 1);
+  if (intPart.isEmpty() && decimals > 0) intPart = "0";
+  bool zero = true;
+  for (const QChar c : kept)
+    if (c != '0') zero = false;
+  QString f = intPart;
+  if (decimals > 0) f += "." + decPart;
+  if (negative && !zero) f.prepend('-');
+  return f;
+}
+
+// The first form's steps 5 to 7 (steps 1 to 4 are unchanged), on a value already rounded.
+QString ReferenceFormat(const QString& rounded, short n, int decimals, short s) {
+  QString f = ReferencePattern(Val(rounded), decimals);
+  SPARTBLT_NormaliseDecimal(f);
+  const int w = n + (decimals > 0 ? 1 : 0) + decimals + ((s == 2 || s == 3) ? 1 : 0);
+  return f.size() <= w ? QString(w - f.size(), QChar(' ')) + f : QString("too wide");
+}
+
+}  // namespace
+
+TEST_F(FrameTest, FormatNumberWritesWhatItsFirstFormWrote) {
+  std::mt19937_64 random(1218);
+  int compared = 0;
+  for (int i = 0; i < 60000; ++i) {
+    double value = 0;
+    switch (i % 4) {
+      case 0: value = double(qint64(random() % 2000000001ULL) - 1000000000) / 1000.0; break;
+      case 1: value = double(qint64(random() % 20000001ULL) - 10000000) / 7.0; break;
+      case 2: value = std::ldexp(double(random() >> 11), -int(random() % 70)); break;
+      default: value = double(random() % 100000) / 3.0 * ((random() & 1) ? -1 : 1); break;
+    }
+    const int decimals = int(random() % 5);
+    const short sign = short(2 + random() % 2);  // a minus position: no negative-value message
+    QString rounded;
+    short status = 0;
+    SPARTBLT_RoundDecimals(NumText(value), rounded, decimals, status);
+    ASSERT_EQ(status, 0);
+    // The short text round trip the formatter relies on.
+    ASSERT_EQ(NumText(Val(rounded)), rounded) << rounded.toStdString();
+    const QString expected = ReferenceFormat(rounded, 12, decimals, sign);
+    if (expected == "too wide") continue;
+    QString text = NumText(value);
+    short digits = 12;
+    short code = sign;
+    SPARHTDM_FormatNumber(text, digits, decimals, code);
+    ASSERT_EQ(text, expected) << value << " " << decimals;
+    ++compared;
+  }
+  EXPECT_GT(compared, 40000);
+  EXPECT_TRUE(Shown().isEmpty());
+}

@@ -37,6 +37,7 @@ class ArticleAmountsTest : public FrameTest {
     const char* discount = "";
     const char* source = "";
     const char* netOwn = "";  // 264:14
+    const char* netCurrency = "";  // 250:14
     const char* vatPercent = "";
     const char* rate = " 10.00";
     const char* vatCode = "0";
@@ -52,6 +53,7 @@ class ArticleAmountsTest : public FrameTest {
     l.discountPercent = Right(g.discount, 5);
     l.priceSource = Fit(g.source, 1);
     l.netOwn = Right(g.netOwn, 14);
+    l.netCurrency = Right(g.netCurrency, 14);
     l.vatPercent = Right(g.vatPercent, 5);
     QemFthd().exchangeRate = Right(g.rate, 7);
     QemFthd().taxCode = Fit(g.vatCode, 1);
@@ -80,6 +82,10 @@ TEST_F(ArticleAmountsTest, AmountsInBothCurrencies) {
        "U", "2.00", "21.00", "6.00", "63.00", "0.00", "0.00", "0.00", "0.00"},
       {"no prices: from the own net", {.quantity = "1", .source = "U", .netOwn = "500.00", .vatPercent = "25",
                                        .vatCode = "1"},
+       "N", "0.00", "0.00", "50.00", "500.00", "12.50", "125.00", "0.00", "0.00"},
+      // An amount keyed on an invoice in another currency is that currency's.
+      {"no prices: from the invoice currency's net",
+       {.quantity = "1", .source = "U", .netCurrency = "50.00", .vatPercent = "25", .vatCode = "1"},
        "N", "0.00", "0.00", "50.00", "500.00", "12.50", "125.00", "0.00", "0.00"},
       {"VAT", {.quantity = "10", .own = "12.50", .source = "E", .vatPercent = "25.00", .vatCode = "2"},
        "E", "1.25", "12.50", "12.50", "125.00", "3.13", "31.25", "0.00", "0.00"},

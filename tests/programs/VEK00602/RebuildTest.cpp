@@ -456,8 +456,9 @@ TEST_F(RebuildTest, DeletesOnlyThisInvoicesRecords) {
                                                  {{1, QString("001F") + invoice + "00010099M299999    "}});
     records["\\QEM\\QEM-FTSP.BTR"] << RecordText(kInvoiceSpecSumRecordLength,
                                                  {{1, QString("001F") + invoice + "NX"}});
+    // Built from the specification: [OK] builds it again.
     records["\\QEM\\QEM-FTAP.BTR"] << RecordText(kInvoiceArticleLineLength,
-                                                 {{1, QString("001F") + invoice + "  001000"}});
+                                                 {{1, QString("001F") + invoice + "01001   "}, {433, "J"}});
   }
   MASTER& m = Built();
   EXPECT_TRUE(m.CmdNext->isEnabled()) << Texts().join("|").toStdString();
@@ -498,6 +499,53 @@ TEST_F(RebuildTest, AnEmptySpecificationBuildsAnEmptyBody) {
   EXPECT_TRUE(Stored("\\QEM\\QEM-FTPD.BTR").isEmpty());
   EXPECT_TRUE(Stored("\\QEM\\QEM-FTSP.BTR").isEmpty());
   EXPECT_TRUE(Stored("\\QEM\\QEM-FTAP.BTR").isEmpty());
+}
+
+// Mended: [OK] replaces only the article lines it builds from the specification. A fee line
+// entered in the article program stays as it was written, with its withdrawal (the stock
+// keeps it) and its index entry, and the head's totals count it as the article program's do:
+// the package's 80.00, the specification's article line 600.00 and the fee 250.00.
+TEST_F(RebuildTest, OkKeepsTheLinesEnteredInTheArticleProgram) {
+  records["\\QEM\\QEM-LSAP.BTR"] << SpecArticle("001");
+  records["\\QEM\\QEM-LSPD.BTR"] << Position("01", "200001");
+  records["\\WUT\\WUT-PSFL.BTR"] << Package("200001");
+  const QString fee = RecordText(kInvoiceArticleLineLength, {{1, "001F000124  001000"},
+                                                             {19, "AVG  " + Fit("EXPEDITION", 20)},
+                                                             {188, "        1"},
+                                                             {197, "ST"},
+                                                             {219, "SE 1.0000SEK"},
+                                                             {250, "        250.00        250.00"},
+                                                             {292, "         62.50         62.50"},
+                                                             {433, "N"},
+                                                             {492, "NA"}});
+  const QString feeIndex = RecordText(kInvoiceArticleIndexLength,
+                                      {{1, "001AVG  " + Fit("EXPEDITION", 20) + "     F000124  001000"}});
+  records["\\QEM\\QEM-FTAP.BTR"] << fee;
+  records["\\QEM\\QEM-FTAI.BTR"] << feeIndex;
+  const QString feeArticle = "001AVG  " + Fit("EXPEDITION", 20);
+  records["\\DUQ\\DUQ-ATKL.BTR"] << RecordText(kArticleRecordLength, {{1, feeArticle}, {59, "0"}, {317, "      9.00"}})
+                                << ArticleRecordText("   1000.00");
+  MASTER& m = Built();
+  ASSERT_TRUE(m.CmdNext->isEnabled()) << Texts().join("|").toStdString();
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    const QStringList lines = Stored("\\QEM\\QEM-FTAP.BTR");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], fee);
+    ExpectFields(lines[1], {{1, "001F00012401001   "}, {433, "J"}});
+    const QStringList index = Stored("\\QEM\\QEM-FTAI.BTR");
+    ASSERT_EQ(index.size(), 2);
+    EXPECT_TRUE(index.contains(feeIndex));
+    EXPECT_EQ(Cut(StoredOne("\\DUQ\\DUQ-ATKL.BTR", "001AVG"), 317, 10), "      9.00");
+    EXPECT_EQ(Cut(StoredOne("\\DUQ\\DUQ-ATKL.BTR", "001LIST"), 317, 10), "    880.00");
+    const QString head = StoredHead();
+    // The specification's line carries no currency net: 80.00 + 250.00 in the currency.
+    EXPECT_EQ(Cut(head, 659, 28), "        330.00        930.00");
+    EXPECT_EQ(Cut(head, 865, 3), "002");  // both article lines counted
+    // [OK] once more on a new start: the same.
+    Launch().CmdKlar_Click();
+    ASSERT_TRUE(form_->CmdNext->isEnabled()) << Texts().join("|").toStdString();
+  }
 }
 
 }  // namespace

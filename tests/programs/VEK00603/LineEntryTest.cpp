@@ -168,11 +168,11 @@ class LineEntryTest : public FrameTest {
 
   MASTER& Start(const Invoice& s = {}) {
     Files(s);
-    AUTOLOAD_SetProgramName("VEK00603");
+    AUTOLOAD_SetProgramName(program_);
     AUTOLOAD_InitGlobals();
     LinkAreaRecord& r = LinkArea();
-    r.callingProgram = "VEK00602";
-    r.programToStart = "VEK00603";
+    r.callingProgram = NamesOf(program_).backProgram;
+    r.programToStart = program_;
     r.systemCode = "VEK";
     r.userSignature = "AB  ";
     r.companyCode = "001";
@@ -181,7 +181,7 @@ class LineEntryTest : public FrameTest {
     short status = 0;
     LINKAREA_Write(status);
     LinkArea() = LinkAreaRecord();
-    form_ = std::make_unique<MASTER>(NamesOf("VEK00603"));
+    form_ = std::make_unique<MASTER>(NamesOf(program_));
     Frame().master = form_.get();
     form_->Form_Load();
     EXPECT_TRUE(Shown().isEmpty()) << Shown().value(0).text.toStdString();
@@ -204,6 +204,7 @@ class LineEntryTest : public FrameTest {
   QString GoodsValue() { return StoredRecords(kHead).value(0).mid(888, 14); }
 
   std::unique_ptr<MASTER> form_;
+  QString program_ = "VEK00603";  // or the contract side's build, VEK00703
 };
 
 // A new freight line from [Frakt] to [OK]: the customer's price, a quantity, the computed
@@ -322,6 +323,70 @@ TEST_F(LineEntryTest, EntryOfTheFields) {
     QTest::mouseClick(f.CmdKlar, Qt::LeftButton);
     EXPECT_EQ(StoredRecords(kLines).size(), 1);
     EXPECT_DOUBLE_EQ(Stock().trimmed().toDouble(), stock + c.quantityField.trimmed().toDouble());
+    TearDown();
+    SetUp();
+  }
+}
+
+// Mended: an amount keyed on a line without a unit price is in the currency the form asks
+// for, the invoice's; the own net is worked out from it at the head's rate (0.9850 NOK: 1000
+// NOK are 985.00 own), as for a priced line, and the head's nets take both. An invoice in the
+// own currency is unchanged. Both builds of the program.
+TEST_F(LineEntryTest, AKeyedAmountIsInTheInvoicesCurrency) {
+  struct Case {
+    const char* program;
+    const char* currency;
+    const char* rate;
+    const char* asked;
+    const char* keyed;
+    const char* currencyNet;
+    const char* ownNet;
+    const char* headCurrencyNet;
+    const char* headOwnNet;
+  };
+  const Case cases[] = {
+      {"VEK00603", "NO", " 0.9850", "NOK", "1000", "       1000.00", "        985.00", "      11000.00",
+       "      10985.00"},
+      {"VEK00703", "NO", " 0.9850", "NOK", "1000", "       1000.00", "        985.00", "      11000.00",
+       "      10985.00"},
+      {"VEK00603", "NO", " 2.0000", "NOK", "75", "         75.00", "        150.00", "      10075.00",
+       "      10150.00"},
+      {"VEK00603", "SE", " 1.0000", "SEK", "75", "         75.00", "         75.00", "      10075.00",
+       "      10075.00"},
+      {"VEK00703", "SE", " 1.0000", "SEK", "1000", "       1000.00", "       1000.00", "      11000.00",
+       "      11000.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.currency + c.rate);
+    program_ = c.program;
+    Invoice invoice;
+    invoice.currency = c.currency;
+    invoice.rate = c.rate;
+    MASTER& f = Start(invoice);
+    QTest::mouseClick(f.CmdFval, Qt::LeftButton);
+    Key("0");  // no unit price: the amount is keyed
+    ASSERT_EQ(f.focusWidget(), f.TxtBlpp);
+    EXPECT_EQ(StatusText(), U("Ange BELOPPET som '") + c.asked + U("' gällande VALUTA-kurs!"));
+    Key(c.keyed);
+    QTest::mouseClick(f.CmdKlar, Qt::LeftButton);
+    ASSERT_EQ(StoredRecords(kLines).size(), 1) << Shown().value(0).text.toStdString();
+    const InvoiceArticleLineRecord l = StoredLine();
+    EXPECT_EQ(l.priceSource, "N");
+    EXPECT_EQ(l.netCurrency, c.currencyNet);
+    EXPECT_EQ(l.netOwn, c.ownNet);
+    const QString head = StoredRecords(kHead).value(0);
+    EXPECT_EQ(head.mid(658, 14), c.headCurrencyNet);
+    EXPECT_EQ(head.mid(672, 14), c.headOwnNet);
+    // Opened again, the line shows the amount as keyed, and saved again it stays as it is.
+    QTest::mouseClick(f.CmdUpp, Qt::LeftButton);
+    QTest::mouseClick(f.CmdSpara, Qt::LeftButton);
+    ASSERT_EQ(f.LineState, 2);
+    EXPECT_EQ(f.TxtBlpp->text(), c.currencyNet);
+    QTest::mouseClick(f.CmdKlar, Qt::LeftButton);
+    const InvoiceArticleLineRecord again = StoredLine();
+    EXPECT_EQ(again.netCurrency, c.currencyNet);
+    EXPECT_EQ(again.netOwn, c.ownNet);
+    EXPECT_EQ(StoredRecords(kHead).value(0).mid(658, 28), QString(c.headCurrencyNet) + c.headOwnNet);
     TearDown();
     SetUp();
   }

@@ -4,7 +4,10 @@
 #include "tests/programs/VEK00702/ContractPositionsFixture.h"
 
 #include "platform/Clock.h"
+#include "platform/Numbers.h"
 #include "records/DUQ/DUQ_ATKL.h"
+#include "records/QEM/QEM_FTAI.h"
+#include "records/QEM/QEM_FTAP.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -314,6 +317,41 @@ TEST_F(ContractRebuildTest, AnArticleLineInPiecesWithoutItsArticleFailsOk) {
   ASSERT_FALSE(Later().isEmpty());
   EXPECT_TRUE(Later().last().startsWith("Angiven DATA-nyckel SAKNAS"));
   EXPECT_EQ(Stored("\\QEM\\QEM-FTAP.BTR").size(), 1);
+}
+
+// A fee line entered in the article program stays over [OK] as it was written, with its
+// withdrawal and index entry, and the head's totals count it after the spec-sum line.
+TEST_F(ContractRebuildTest, OkKeepsTheLinesEnteredInTheArticleProgram) {
+  OnePackage();
+  const QString fee = RecordText(kInvoiceArticleLineLength, {{1, "001F000124  001000"},
+                                                             {19, "AVG  " + Fit("EXPEDITION", 20)},
+                                                             {188, "        1"},
+                                                             {197, "ST"},
+                                                             {219, "DE10.0000EUR"},
+                                                             {250, "         25.00        250.00"},
+                                                             {433, "N"},
+                                                             {492, "NA"}});
+  const QString feeIndex = RecordText(kInvoiceArticleIndexLength,
+                                      {{1, "001AVG  " + Fit("EXPEDITION", 20) + "     F000124  001000"}});
+  records["\\QEM\\QEM-FTAP.BTR"] << fee;
+  records["\\QEM\\QEM-FTAI.BTR"] << feeIndex;
+  const QString feeArticle = "001AVG  " + Fit("EXPEDITION", 20);
+  records["\\DUQ\\DUQ-ATKL.BTR"] << RecordText(kArticleRecordLength, {{1, feeArticle}, {59, "0"}, {317, "      9.00"}});
+  MASTER& m = Built();
+  ASSERT_TRUE(m.CmdNext->isEnabled()) << Texts().join("|").toStdString();
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(Stored("\\QEM\\QEM-FTAP.BTR"), QStringList{fee});
+    EXPECT_EQ(Stored("\\QEM\\QEM-FTAI.BTR"), QStringList{feeIndex});
+    EXPECT_EQ(Cut(StoredOne("\\DUQ\\DUQ-ATKL.BTR", "001AVG"), 317, 10), "      9.00");
+    const QString line = Line();
+    const QString head = StoredOne("\\QEM\\QEM-FTHD.BTR", "001F000124");
+    EXPECT_DOUBLE_EQ(Val(Cut(head, 673, 14)), Val(Cut(line, 127, 14)) - Val(Cut(line, 85, 14)) + 250.00);
+    EXPECT_DOUBLE_EQ(Val(Cut(head, 659, 14)), Val(Cut(line, 113, 14)) - Val(Cut(line, 99, 14)) + 25.00);
+    EXPECT_EQ(Cut(head, 865, 3), "001");
+    Launch().CmdKlar_Click();
+    ASSERT_TRUE(form_->CmdNext->isEnabled()) << Texts().join("|").toStdString();
+  }
 }
 
 }  // namespace
