@@ -74,7 +74,7 @@ void SPARTBLT_RoundDecimals(const QString& numberText, QString& result, const in
   SPARTBLT_NormaliseDecimal(work);
 
   // In double precision and in this order; the volatile stores keep the compiler from
-  // fusing the multiply and the add, so every step rounds as the Part's algorithm says.
+  // fusing the multiply and the add, so every step rounds as the old runtime did (1.005 to two decimals gives 1).
   const double v = Val(work);
   const double p = std::pow(10.0, double(decimals));
   volatile double x = p * v;

@@ -50,8 +50,8 @@ bool WritePackageStores(QString* error);
 // stock query to make.
 bool WritePackageSortIndexes(QString* error);
 // Delivery specifications to invoice, dated from today: on the customer side (VEK00600) open
-// ones, an old one, one invoiced, one noting an invoice that is gone (the list asks to detach
-// it), one not truck-loaded, one not printed, one of a production order; on the contract side
+// ones, an old one, one invoiced, one not truck-loaded, one not printed, one of a production
+// order; on the contract side
 // (VEK00700) open ones and one whose invoice is posted. With their delivery notes and invoices.
 bool WriteInvoiceSpecifications(QString* error);
 // Timber codes the package change shows: species (pine with variants), qualities, executions,
@@ -67,8 +67,8 @@ bool WritePackageChangePackages(QString* error);
 bool WriteSpecifications(QString* error);
 // For the invoice article programs: the article buttons ([Avgift], [Extra], [Frakt]) with
 // their groups, articles and prices, the VAT codes ("MVS"), and invoices 000631 (own currency)
-// and 000632 (NOK), each with its specification, a specification sum, packages invoiced from
-// the stores and article lines.
+// and 000632 (NOK), each with its specification (its positions, index entries and sums), a
+// specification sum, packages invoiced from the stores and article lines.
 bool WriteInvoiceArticles(QString* error);
 // For the customer invoice registration: specifications 000611 (own currency, a customer
 // priced by its associated customer's own list, battens by the running metre), 000612 (a
