@@ -129,6 +129,36 @@ const std::vector<Path>& Paths() {
        kNoMail,
        {"Önskad UTSKRIFT av"},
        {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00604-*"}},
+      // An invoice from the selection to the print: the menu's invoicing, specification 000611
+      // keyed on the pad, [Nästa]; VEK00601 [OK]; VEK00602 [OK], [Utskrift]; VEK00604 [OK], [ÅTER].
+      {"invoice of specification 000611",
+       "VEK00000",
+       {{"VEK00000", "", "Cmd006"},
+        {"VEK00600", "VEK00000", Pad("000611") + ",CmdKlar"},
+        {"VEK00601", "VEK00600", Pad("001001") + ",CmdKlar"},
+        {"VEK00602", "VEK00601", "CmdKlar,CmdNext"},
+        {"VEK00604", "VEK00602", "CmdKlar,CmdExit"}},
+       "VEK00600",
+       2,
+       kNoMail,
+       {"Skall DATA-posten '001001' skapas NY till FAKTURA-registret?", "Önskad UTSKRIFT av"},
+       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00604-*"}},
+      // The invoice articles of invoice 000631: its specification keyed in the selection,
+      // [Nästa], VEK00601 [OK], VEK00602 [OK] and [Artiklar]; in VEK00603 [Frakt], a freight
+      // price, quantity 2 and [Klart], [Klart] for the discount, [OK].
+      {"invoice articles 000631",
+       "VEK00000",
+       {{"VEK00000", "", "Cmd006"},
+        {"VEK00600", "VEK00000", Pad("000631") + ",CmdKlar"},
+        {"VEK00601", "VEK00600", "CmdKlar"},
+        {"VEK00602", "VEK00601", "CmdKlar,CmdProg"},
+        {"VEK00603", "VEK00602", "CmdFval,Cmd1pris,CmdNmr(2),CmdSpara,CmdSpara,CmdKlar"}},
+       "VEK00603",
+       1,
+       kNoMail,
+       {"Angivet SPECIFIKATIONS-nummer '000631' tillhör FAKTURA redan!",
+        "Angivet SPECIFIKATIONS-nummer '000631' har EJ alla VIRKES-priser!"},
+       {}},
       // A contract position: KontraktLeverans, contract 004721 and call-off 001, [Nästa];
       // [Tillägg], [Skapa] and [Nästa]; the four code and dimension steps with the arrows and
       // [Klart]; quantity 12, the list price and the discount, [OK]; back in VEK00201.

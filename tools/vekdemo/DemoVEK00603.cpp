@@ -165,6 +165,7 @@ bool WriteInvoiceArticles(QString* error) {
     h.currencyCode = inv.currency;
     h.exchangeRate = inv.rate;
     h.currencyName = inv.currencyName;
+    h.paymentTermsCode = "30";
     h.certificationCode = "N";
     h.certificationClaim = "N";
     h.computedAmount = Amount(0);
@@ -191,6 +192,11 @@ bool WriteInvoiceArticles(QString* error) {
     s.invoiceNumber = inv.number;
     s.invoiceDate = "20221019";
     s.currencyCountry = inv.currency;
+    s.currencyCode = inv.currencyName;
+    s.exchangeRate = inv.rate;
+    s.deliveryCountryCode = inv.country;
+    s.taxCode = "1";
+    s.taxRate = "25.00";
     s.customerDelivery = "J";
     s.contractDelivery = "N";
     s.productionOrderDelivery = "N";
@@ -291,6 +297,7 @@ bool WriteInvoiceArticles(QString* error) {
       sp.moisture = "18";
       sp.unitNumber = "3";
       sp.unit = "M3";
+      sp.code82 = "M3";
       sp.length = "4500";
       sp.packageCompany = c;
       sp.quantity = "   0.900";
@@ -321,7 +328,8 @@ bool WriteInvoiceArticles(QString* error) {
         m.execution = sp.execution;
         m.moisture = sp.moisture;
         m.sortUnit = sp.unit;
-        m.lengthPart = sortPart.mid(22);
+        // The demo customers' specifications are not split by length.
+        m.lengthPart = "    ";
         m.priceNumber = sp.priceNumber;
         m.actualThickness = sp.actualThickness;
         m.actualWidth = sp.actualWidth;

@@ -406,6 +406,7 @@ bool WriteCustomers(QString* error) {
     k.status = c.status;
     if (k.status == "S") k.blockDate = "20220901";
     k.workNameRequired = c.workName;
+    k.paymentTermsCode = "30";
     // Registered delivery addresses (the delivery address program lists them) for 000101.
     k.deliveryAddresses = QString(c.identity) == "000101" ? "2" : "0";
     k.ownNamePrinting = "N";
