@@ -248,10 +248,15 @@ TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
   QProcess first;
   first.start(HostPath(QString("C:\\VEKPROG\\VEK\\") + path.start + ".EXE"), {});
   const bool started = first.waitForStarted(60000);
+  // Done when the end program has run its runs and every program of the path has run; each
+  // logs as it ends.
+  const auto runs = [](const QString& program) {
+    return int(walk::ChainLog(program == "VEK00000" ? "MENU" : program).size());
+  };
   const bool walked = started && WaitFor([&] {
-    const QString end = path.end;
-    const int runs = end == "VEK00000" ? (walk::ChainLog("MENU").isEmpty() ? 0 : 1) : int(walk::ChainLog(end).size());
-    return runs >= path.endRuns;
+    bool all = runs(path.end) >= path.endRuns;
+    for (const Step& s : path.steps) all = all && runs(s.program) > 0;
+    return all;
   }, 240000);
   first.waitForFinished(60000);
   for (const Step& s : path.steps) {
