@@ -251,7 +251,9 @@ TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
   // Done when the end program has run its runs and every program of the path has run; each
   // logs as it ends.
   const auto runs = [](const QString& program) {
-    return int(walk::ChainLog(program == "VEK00000" ? "MENU" : program).size());
+    // The menu's log is written once, as it ends, and may hold no message.
+    if (program == "VEK00000") return QFileInfo::exists(HostPath("C:\\CHAINLOG\\MENU.TXT")) ? 1 : 0;
+    return int(walk::ChainLog(program).size());
   };
   const bool walked = started && WaitFor([&] {
     bool all = runs(path.end) >= path.endRuns;
