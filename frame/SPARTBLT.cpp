@@ -75,7 +75,7 @@ void SPARTBLT_RoundDecimals(const QString& numberText, QString& result, const in
   SPARTBLT_NormaliseDecimal(work);
 
   // In double precision and in this order; the volatile stores keep the compiler from
-  // fusing the multiply and the add, so every step rounds as the Part's algorithm says.
+  // fusing the multiply and the add, so every step rounds as the old runtime did (1.005 to two decimals gives 1).
   const double v = Val(work);
   // Ten to a small power is exact, as pow gives it.
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,

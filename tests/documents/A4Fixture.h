@@ -21,7 +21,7 @@ class A4Test : public DocumentTest {
     DocumentTest::SetUp();
     LinkArea().companyCode = "ABC";
     CompanyRecord& company = SysFrtg();
-    company.companyName = QString::fromUtf8("Norrskog Sågverk AB      ");
+    company.companyName = QString::fromUtf8("Testskog Sågverk AB      ");
     company.postalTown = "123 45 Norrby";
     company.countryName = "Sverige";
     CustomerRecord& customer = YafKund();

@@ -24,13 +24,13 @@ class CompanyBlockTest : public A4Test {
   void SetUp() override {
     A4Test::SetUp();
     CompanyRecord& c = SysFrtg();
-    c.companyName = QString::fromUtf8("Norrskog Sågverk AB      ");
+    c.companyName = QString::fromUtf8("Testskog Sågverk AB      ");
     c.telephone = " 0611-12345    ";
     c.mobile = QString(15, QChar(' '));
     c.bankgiro = "5050-1055";
     c.plusgiro = "123456-7 ";
-    c.email = "info @norrskog.se";
-    c.webAddress = "norrskog.se";
+    c.email = "info @testskog.example";
+    c.webAddress = "testskog.example";
     c.address1 = "Box 12";
     c.postalTown = "123 45 Norrby";
     c.countryName = "Sverige";
@@ -40,10 +40,10 @@ class CompanyBlockTest : public A4Test {
     c.vatSuffix = "01";
     c.fTaxSwitch = "J";
     BankAccountRecord& b = SysBank();
-    b.bankCode = "8327";
+    b.bankCode = "9999";
     b.checkChar = "9";
-    b.swiftCode = "SWEDSESS";
-    b.bankName = "Swedbank                      ";
+    b.swiftCode = "XMPLSESS";
+    b.bankName = "Exempelbanken                 ";
     b.accountNumber = "123456789";
     IbanRecord& i = SysIban();
     i.ibanCountry = "SE";
@@ -77,30 +77,30 @@ TEST_F(CompanyBlockTest, DeliveryAndInvoiceModeInTheirColumns) {
   const QList<PdfWord> words = PdfWords(EndDocument());
 
   // Delivery documents: no postal giro, Swift or IBAN; the bank giro under the telephone.
-  EXPECT_EQ(Joined(LineOf(words, "Norrskog", 1)),
-            QString::fromUtf8("Norrskog Sågverk AB Telefon: 0611-12345 info@norrskog.se"));
-  EXPECT_EQ(Joined(LineOf(words, "Box", 1)), "Box 12 Bankgiro: 5050-1055 www.norrskog.se");
+  EXPECT_EQ(Joined(LineOf(words, "Testskog", 1)),
+            QString::fromUtf8("Testskog Sågverk AB Telefon: 0611-12345 info@testskog.example"));
+  EXPECT_EQ(Joined(LineOf(words, "Box", 1)), "Box 12 Bankgiro: 5050-1055 www.testskog.example");
   EXPECT_EQ(Joined(LineOf(words, "Norrby", 1)), "123 45 Norrby Momsreg.nr: SE 556677-8899 01 Org.nr: 556677-8899");
-  EXPECT_EQ(Joined(LineOf(words, "Sverige", 1)), "Sverige Konto: 8327-9 123456789 Innehar F-skattsedel");
-  EXPECT_NEAR(FindWord(words, "Norrskog", 1).left, 480, 1);
+  EXPECT_EQ(Joined(LineOf(words, "Sverige", 1)), "Sverige Konto: 9999-9 123456789 Innehar F-skattsedel");
+  EXPECT_NEAR(FindWord(words, "Testskog", 1).left, 480, 1);
   EXPECT_NEAR(FindWord(words, "Telefon:", 1).right, kCaptionEnd + kColon, 2);
   EXPECT_NEAR(FindWord(words, "Bankgiro:", 1).right, kCaptionEnd + kColon, 2);
   EXPECT_NEAR(FindWord(words, "Momsreg.nr:", 1).right, kCaptionEnd + kColon, 2);
-  EXPECT_NEAR(FindWord(words, "info@norrskog.se", 1).right, kRightEnd, 2);
-  EXPECT_NEAR(FindWord(words, "www.norrskog.se", 1).right, kRightEnd, 2);
+  EXPECT_NEAR(FindWord(words, "info@testskog.example", 1).right, kRightEnd, 2);
+  EXPECT_NEAR(FindWord(words, "www.testskog.example", 1).right, kRightEnd, 2);
   EXPECT_NEAR(FindWord(words, "Org.nr:", 1).right, 120 * 84 + kColon, 2);
   EXPECT_NEAR(FindWord(words, "Konto:", 1).left, 3528, 1);
   EXPECT_NEAR(FindWord(words, "Innehar", 1).left, 9492, 1);
   EXPECT_NEAR(FindWord(words, "F-skattsedel", 1).left, 10164, 1);
 
   // Invoices: giro numbers, Swift and IBAN in their own column; line 2's middle stays empty.
-  EXPECT_EQ(Joined(LineOf(words, "Norrskog", 2)),
-            QString::fromUtf8("Norrskog Sågverk AB Telefon: 0611-12345 Bankgiro: 5050-1055 info@norrskog.se"));
-  EXPECT_EQ(Joined(LineOf(words, "Box", 2)), "Box 12 Plusgiro: 123456-7 www.norrskog.se");
+  EXPECT_EQ(Joined(LineOf(words, "Testskog", 2)),
+            QString::fromUtf8("Testskog Sågverk AB Telefon: 0611-12345 Bankgiro: 5050-1055 info@testskog.example"));
+  EXPECT_EQ(Joined(LineOf(words, "Box", 2)), "Box 12 Plusgiro: 123456-7 www.testskog.example");
   EXPECT_EQ(Joined(LineOf(words, "Norrby", 2)),
-            "123 45 Norrby Momsreg.nr: SE 556677-8899 01 Swift: SWEDSESS Swedbank Org.nr: 556677-8899");
+            "123 45 Norrby Momsreg.nr: SE 556677-8899 01 Swift: XMPLSESS Exempelbanken Org.nr: 556677-8899");
   EXPECT_EQ(Joined(LineOf(words, "Sverige", 2)),
-            "Sverige Konto: 8327-9 123456789 Iban: SE45 8000 0000 0123 4567 89 Innehar F-skattsedel");
+            "Sverige Konto: 9999-9 123456789 Iban: SE45 8000 0000 0123 4567 89 Innehar F-skattsedel");
   for (const char* caption : {"Bankgiro:", "Plusgiro:", "Swift:", "Iban:"})
     EXPECT_NEAR(FindWord(words, caption, 2).left, kInvoiceColumn, 1) << caption;
 }
@@ -121,11 +121,11 @@ TEST_F(CompanyBlockTest, BlankItemsAreLeftOutButTheTelephoneCaptionStays) {
   ASSERT_EQ(Block(0), 0);
   const QList<PdfWord> words = PdfWords(EndDocument());
 
-  EXPECT_EQ(Joined(LineOf(words, "Norrskog", 1)), QString::fromUtf8("Norrskog Sågverk AB Telefon:"));
+  EXPECT_EQ(Joined(LineOf(words, "Testskog", 1)), QString::fromUtf8("Testskog Sågverk AB Telefon:"));
   EXPECT_NEAR(FindWord(words, "Telefon:", 1).right, kCaptionEnd + kColon, 2);
   // The second telephone takes the place of the bank giro.
   EXPECT_EQ(Joined(LineOf(words, "Box", 1)), "Box 12 Mobil: 070-1234567");
-  EXPECT_EQ(Joined(LineOf(words, "Sverige", 1)), "Sverige Konto: 8327 123456789");
+  EXPECT_EQ(Joined(LineOf(words, "Sverige", 1)), "Sverige Konto: 9999 123456789");
   EXPECT_EQ(Joined(LineOf(words, "Sverige", 2)), "Sverige");
 }
 
@@ -139,15 +139,15 @@ TEST_F(CompanyBlockTest, ALongTelephoneCaptionMovesToTheNextLine) {
   ASSERT_EQ(Block(0), 0);
   const QList<PdfWord> words = PdfWords(EndDocument());
 
-  const PdfWord name1 = FindWord(words, "Norrskog", 1);
+  const PdfWord name1 = FindWord(words, "Testskog", 1);
   const PdfWord fits = FindWord(words, "Telefonnummer123:", 1);
   EXPECT_NEAR(fits.left, 31 * 84, 1);
   EXPECT_NEAR(fits.bottom, name1.bottom, 20);
-  const PdfWord name2 = FindWord(words, "Norrskog", 2);
+  const PdfWord name2 = FindWord(words, "Testskog", 2);
   const PdfWord moved = FindWord(words, "Telefonnummer1234:", 2);
   EXPECT_NEAR(moved.left, 30 * 84, 1);
   EXPECT_GT(moved.top, name2.bottom - 10);
-  EXPECT_EQ(Joined(LineOf(words, "Telefonnummer1234:", 2)), "Telefonnummer1234: 0611-12345 info@norrskog.se");
+  EXPECT_EQ(Joined(LineOf(words, "Telefonnummer1234:", 2)), "Telefonnummer1234: 0611-12345 info@testskog.example");
   EXPECT_GT(FindWord(words, "Box", 2).top, moved.bottom - 10);
 }
 
@@ -177,7 +177,7 @@ TEST_F(CompanyBlockTest, AbortMissingCaptionAndPrinterErrorStopTheBlock) {
   EXPECT_TRUE(Shown()[0].text.startsWith(QString::fromUtf8("För FÖRETAGSUTSKRIFT gavs FELKOD och UTSKRIFTEN avbryts!")));
 
   const QList<PdfWord> words = PdfWords(EndDocument());
-  EXPECT_FALSE(FindWord(words, "www.norrskog.se", 1).text.isEmpty());
+  EXPECT_FALSE(FindWord(words, "www.testskog.example", 1).text.isEmpty());
   EXPECT_FALSE(FindWord(words, "Norrby", 1).text.isEmpty());
   EXPECT_TRUE(FindWord(words, "SE", 1).text.isEmpty());
   EXPECT_TRUE(FindWord(words, "Sverige", 1).text.isEmpty());

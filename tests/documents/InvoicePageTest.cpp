@@ -49,7 +49,7 @@ TEST_F(InvoicePageTest, CompanyMarkByThePrintCodeAndEachPageANewPage) {
   const QList<PdfWord> words = PdfWords(file);
 
   // Name in 16 points at column 3, a diaeresis line twice its length, the company text.
-  const PdfWord name = FindWord(words, "Norrskog", 1);
+  const PdfWord name = FindWord(words, "Testskog", 1);
   EXPECT_NEAR(name.left, 240, 1);
   EXPECT_NEAR(name.right - name.left, 8 * 192, 2);
   const PdfWord diaeresis = FindWord(words, QString(38, QChar(0xA8)), 1);
@@ -61,7 +61,7 @@ TEST_F(InvoicePageTest, CompanyMarkByThePrintCodeAndEachPageANewPage) {
     EXPECT_NEAR(FindWord(words, "FAKTURA", page).left, 5880, 1);
     EXPECT_NEAR(FindWord(words, "123456", page).left, 10080, 1);
     if (page > 1) {
-      EXPECT_TRUE(FindWord(words, "Norrskog", page).text.isEmpty());
+      EXPECT_TRUE(FindWord(words, "Testskog", page).text.isEmpty());
       EXPECT_TRUE(FindWord(words, QString::fromUtf8("Sågat"), page).text.isEmpty());
     }
   }

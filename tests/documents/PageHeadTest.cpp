@@ -37,7 +37,7 @@ TEST_F(PageHeadTest, PortraitSenderNameTitleNumberBarCodeDateAndPage) {
   const QString file = EndDocument();
 
   const QList<PdfWord> words = PdfWords(file);
-  EXPECT_NEAR(FindWord(words, "Norrskog").left, 240, 1);
+  EXPECT_NEAR(FindWord(words, "Testskog").left, 240, 1);
   EXPECT_NEAR(FindWord(words, QString::fromUtf8("FÖLJESEDEL")).left, 5880, 1);
   EXPECT_NEAR(FindWord(words, "000123-01").left, 9600, 1);
   // Sub-line: a row of diaeresis marks twice the name's length, then the form's text.
@@ -80,7 +80,7 @@ TEST_F(PageHeadTest, NumberColumnFollowsItsLengthOnEveryPageOfThePass) {
     else
       EXPECT_NEAR(FindWord(words, QString::fromUtf8("FÖLJESEDEL") + c.number, page).left, 5880, 1);
     EXPECT_FALSE(FindWord(words, QString::number(page), page).text.isEmpty());  // page within the pass
-    EXPECT_TRUE(FindWord(words, "Norrskog", page).text.isEmpty());
+    EXPECT_TRUE(FindWord(words, "Testskog", page).text.isEmpty());
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(PageHeadTest, LogoOfTheCompanyOrOfTheCustomerInPlaceOfTheName) {
   }
   const QString file = EndDocument();
   const QList<PdfWord> words = PdfWords(file);
-  EXPECT_TRUE(FindWord(words, "Norrskog").text.isEmpty());
+  EXPECT_TRUE(FindWord(words, "Testskog").text.isEmpty());
   EXPECT_TRUE(FindWord(words, QString::fromUtf8("Kundträ"), 2).text.isEmpty());
   const QRectF logo = InkBox(Page(file, 1, 144), 144, QRectF(0, 0, 5800, 1400));
   EXPECT_NEAR(logo.left(), 400, 10);
@@ -144,7 +144,7 @@ TEST_F(PageHeadTest, LandscapeMovesTitleNumberDateAndPageAndPrintsTheSendersAddr
   EXPECT_EQ(vek::PageHead().columnOffset, 42);
   const QString file = EndDocument();
   const QList<PdfWord> words = PdfWords(file);
-  EXPECT_NEAR(FindWord(words, "Norrskog").left, 240, 1);
+  EXPECT_NEAR(FindWord(words, "Testskog").left, 240, 1);
   EXPECT_NEAR(FindWord(words, QString::fromUtf8("FÖLJESEDEL")).left, 5880 + 5040, 1);
   EXPECT_NEAR(FindWord(words, "000123-01").left, 9600 + 5040, 1);
   EXPECT_NEAR(FindWord(words, "123").left, 240, 1);

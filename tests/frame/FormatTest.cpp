@@ -88,7 +88,7 @@ class FormatTest : public FrameTest {};
 // The documented examples and edge cases, then cases chosen around them.
 TEST_F(FormatTest, ExamplesAndEdgeCases) {
   const FormatCase cases[] = {
-      // SPARTBLT_RoundDecimals: the Part's examples.
+      // SPARTBLT_RoundDecimals: the documented examples.
       {"round [12,345] 2", [] { return Round("12,345", 2); }, "[12.35] status 0"},
       {"round [1,005] 2 (100 x 1.005 below 100.5)", [] { return Round("1,005", 2); }, "[1] status 0"},
       {"round [0.5] 0", [] { return Round("0.5", 0); }, "[1] status 0"},
@@ -133,7 +133,7 @@ TEST_F(FormatTest, ExamplesAndEdgeCases) {
       {"strip zeros [0.5]", [] { return StripZeros("0.5"); }, "[.5] length 2"},
       {"strip zeros [10 0]", [] { return StripZeros("10 0"); }, "[10 0] length 4"},
 
-      // SPARHTDM_FormatNumber: the Part's examples.
+      // SPARHTDM_FormatNumber: the documented examples.
       {"format [1234,5] n5 d2 s0", [] { return Format("1234,5", 5, 2, 0); }, "[ 1234.50] n5 s0"},
       {"format [-12.3] n4 d1 s2", [] { return Format("-12.3", 4, 1, 2); }, "[  -12.3] n4 s2"},
       {"format [-12.3] n4 d1 s0", [] { return Format("-12.3", 4, 1, 0); }, "[ -12.3] n3 s2",

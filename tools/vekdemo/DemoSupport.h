@@ -65,5 +65,15 @@ inline QByteArray CodeRecord(int length, std::initializer_list<std::pair<int, QS
   return ToCp1252(r);
 }
 
+// A contract head's currency (717:12: currency country, rate, currency letters) as the demo's
+// "VK" codes give it for the customer's country; the own currency for any other.
+inline QString ContractCurrency(const QString& country) {
+  if (country == "DK") return "DK 1.4850DKK";
+  if (country == "NO") return "NO 0.9850NOK";
+  return "SE 1.0000SEK";
+}
+
+// The printed texts of the documents (MOF-TEXT), one a number (DemoVEK00401.cpp).
+QList<QByteArray> PrintedTexts();
 
 }  // namespace vek::demo

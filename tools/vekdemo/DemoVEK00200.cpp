@@ -26,6 +26,7 @@ QByteArray ContractHead(const QString& number, const QString& type, const QStrin
   Put(k, 35, 8, Day(-60));
   Put(k, 43, 15, workName);
   Put(k, 600, 8, endDate);
+  Put(k, 717, 12, ContractCurrency("SE"));
   Put(k, 910, 1, type);
   Put(k, 928, 1, callOffs);
   Put(k, 986, 2, "01");

@@ -68,6 +68,7 @@ bool WritePackagingLanguages(QString* error) {
                                              {35, today.addDays(-30).toString("yyyyMMdd")},
                                              {43, U("Esbjerg havn")},
                                              {600, today.addDays(300).toString("yyyyMMdd")},
+                                             {717, ContractCurrency("DK")},
                                              {910, "N"},
                                              {928, "N"},
                                              {986, "01"}});

@@ -4,6 +4,8 @@
 // captions and marking texts, and the printer slots 1, 3 and 5 on the PDF printer; and
 // specification 004020 of the Qarex customer SE 200 000103 with harbours, whose delivery note 01
 // gets a packing-specification file in the folder SPECAR.
+#include <QImage>
+
 #include "frame/BTRCHANL.h"
 #include "frame/SYS_DATA.h"
 #include "records/DUQ/DUQ_ATKL.h"
@@ -26,36 +28,50 @@
 
 namespace vek::demo {
 
-namespace {
-
-const QString kPrintSpec = "004010";
-
-// Captions of the printed documents in Swedish and English.
-QList<QByteArray> Captions() {
+// The printed texts of every document in Swedish and English. The delivery and the invoice
+// prints read the same numbers in the customer's language, so each number has one text that
+// reads right on both (011 the document date, 018 the goods marking or delivery identity).
+// 039 is the receiver's signature under a delivery note and stands in for the amounts of an
+// invoice page that goes on: the demo invoices fit on one page.
+QList<QByteArray> PrintedTexts() {
   const char* const table[][3] = {
-      {"011", "Datum", "Date"},           {"012", "Kund", "Customer"},
-      {"014", "Leveransadress", "Delivery"}, {"015", "Kundadress", "Address"},
-      {"018", "Datum", "Date"},           {"022", "Leveransvillkor", "Terms"},
-      {"023", "Leveranssätt", "Mode"},    {"024", "Telefon", "Phone"},
-      {"025", "Mobil", "Mobile"},         {"026", "E-post", "E-mail"},
-      {"028", "Notering", "Note"},        {"033", "Kundnr", "Customer"},
-      {"039", "Mottagarens underskrift", "Signature"},
-      {"051", "Sida", "Page"},            {"053", "Referens", "Reference"},
-      {"079", "Lev.datum", "Delivered"},  {"088", "FÖLJESEDEL", "DELIVERY NOTE"},
-      {"091", "Momsreg.nr", "VAT"},       {"092", "Bankgiro", "Bankgiro"},
-      {"093", "Plusgiro", "Plusgiro"},    {"094", "ORIGINAL", "ORIGINAL"},
-      {"095", "KOPIA", "COPY"},           {"097", "SPECIFIKATION", "SPECIFICATION"},
-      {"103", "Org.nr", "Reg.no"},        {"104", "Vikt", "Weight"},
-      {"105", "Er referens", "Reference"}, {"106", "Ordernummer", "Order"},
-      {"107", "Antal positioner", "Positions"}, {"108", "Antal paket", "Packages"},
-      {"109", "Varav med position", "With position"}, {"115", "Antal bitar", "Pieces"},
-      {"117", "Lastningshamn", "Loading"}, {"118", "Lossningshamn", "Discharge"},
+      {"005", "FAKTURA", "INVOICE"},        {"011", "Datum", "Date"},
+      {"012", "Kund", "Customer"},          {"014", "Leveransadress", "Delivery address"},
+      {"015", "Kundadress", "Customer address"}, {"017", "Vår referens", "Our reference"},
+      {"018", "Godsmärke", "Marking"},      {"021", "Betalningsvillkor", "Payment terms"},
+      {"022", "Leveransvillkor", "Terms"},  {"023", "Leveranssätt", "Mode"},
+      {"024", "Telefon", "Phone"},          {"025", "Mobil", "Mobile"},
+      {"026", "E-post", "E-mail"},          {"027", "Valuta", "Currency"},
+      {"028", "Notering", "Note"},          {"033", "Kundnr", "Customer"},
+      {"035", "Netto", "Net"},              {"036", "Moms", "VAT"},
+      {"037", "Öresavrundning", "Rounding"}, {"038", "Att betala", "To pay"},
+      {"039", "Mottagarens underskrift", "Signature"}, {"043", "Dimension", "Dimension"},
+      {"046", "Valutabelopp", "Currency amount"}, {"051", "Sida", "Page"},
+      {"052", "Förfallodag", "Due date"},   {"053", "Referens", "Reference"},
+      {"055", "Antal", "Quantity"},         {"061", "Kvantitet", "Quantity"},
+      {"062", "Enh", "Unit"},               {"063", "Belopp", "Amount"},
+      {"065", "Pris", "Price"},             {"079", "Lev.datum", "Delivered"},
+      {"084", "att överföra", "to carry"},  {"088", "FÖLJESEDEL", "DELIVERY NOTE"},
+      {"091", "Momsreg.nr", "VAT"},         {"092", "Bankgiro", "Bankgiro"},
+      {"093", "Plusgiro", "Plusgiro"},      {"094", "ORIGINAL", "ORIGINAL"},
+      {"095", "KOPIA", "COPY"},             {"097", "SPECIFIKATION", "SPECIFICATION"},
+      {"099", "FAS", "FAS"},                {"101", "Andel", "Share"},
+      {"102", "Tredjepris", "Third price"}, {"103", "Org.nr", "Reg.no"},
+      {"104", "Vikt", "Weight"},            {"105", "Er referens", "Reference"},
+      {"106", "Ordernummer", "Order"},      {"107", "Antal positioner", "Positions"},
+      {"108", "Antal paket", "Packages"},   {"109", "Varav med position", "With position"},
+      {"113", "Paket", "Packages"},         {"115", "Antal bitar", "Pieces"},
+      {"117", "Lastningshamn", "Loading"},  {"118", "Lossningshamn", "Discharge"},
   };
   QList<QByteArray> records;
   for (const auto& row : table)
     records << CodeRecord(kMultilingualTextRecordLength, {{1, row[0]}, {4, U(row[1])}, {28, U(row[2])}});
   return records;
 }
+
+namespace {
+
+const QString kPrintSpec = "004010";
 
 struct DemoPackage {
   const char* number;
@@ -73,7 +89,7 @@ bool WriteDeliveryPrint(QString* error) {
     return false;
 
   const QList<QByteArray> printCodes = {
-      CodeRecord(kPrintCodeRecordLength, {{1, c + "FS"}, {6, U("Sågat och hyvlat virke")}, {54, "NNNJUNN"},
+      CodeRecord(kPrintCodeRecordLength, {{1, c + "FS"}, {6, U("Sågat och hyvlat virke")}, {54, "NJNJUNN"},
                                           {61, "1"}, {62, "0"}, {63, "0"}, {64, "N"}}),
       CodeRecord(kPrintCodeRecordLength, {{1, c + "SS"}, {6, U("Sågat och hyvlat virke")}, {54, "NNNJUNN"},
                                           {61, "0"}, {62, "0"}, {63, "0"}, {64, "N"}})};
@@ -113,7 +129,9 @@ bool WriteDeliveryPrint(QString* error) {
     h.customerCountry = "SE";
     h.customerGroup = d.group;
     h.customerIdentity = d.identity;
+    h.registrationDate = "20221019";
     h.deliveryDate = "20221019";
+    h.customerDelivery = "J";
     h.certificationActive = "N";
     h.printed = "N";
     h.severalNotes = d.note == "00" ? "N" : "J";
@@ -237,9 +255,20 @@ bool WriteDeliveryPrint(QString* error) {
                                    {49, "Lastpall"}, {79, U("Pallar för lastning")}, {188, "        2"},
                                    {197, "ST"}, {205, "          0.00"}, {231, "          0.00"}})};
 
+  // The heat-treatment marks a note's logo choice prints: KD5630 ([1]), ISPM15 ([2]), both ([3]).
+  for (const char* mark : {"KD5630", "ISPM15"}) {
+    const QString path = HostPath(kDataFolder + "\\BILDER\\" + mark + ".BMP");
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(120, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 120; ++x)
+        if (x < 4 || x > 115 || y < 4 || y > 55 || (y > 26 && y < 34)) image.setPixel(x, y, qRgb(0, 0, 0));
+    if (!image.save(path, "BMP")) return Fail(error, path + ": cannot be written");
+  }
   return LoadMissing("\\SYS\\SYS-DATA.BTR", 5, printCodes, error) &&
          LoadMissing("\\MOF\\MOF-DATA.BTR", kShippingCodeKeyLength, titles, error) &&
-         LoadMissing("\\MOF\\MOF-TEXT.BTR", 3, Captions(), error) &&
+         LoadMissing("\\MOF\\MOF-TEXT.BTR", 3, PrintedTexts(), error) &&
          LoadMissing("\\QEM\\QEM-DATA.BTR", 4, marking, error) &&
          LoadMissing("\\QEM\\QEM-TEXT.BTR", 5, formTexts, error) &&
          LoadMissing("\\DUQ\\DUQ-ATKL.BTR", kArticleRecordKeyLength, articles, error) &&

@@ -60,8 +60,8 @@ bool WriteContractDeliveryPrint(QString* error) {
   // Contract, call-off and their positions.
   const QList<QByteArray> contracts = {CodeRecord(
       kContractHeadRecordLength, {{1, c + "K" + contract}, {15, "SE200"}, {20, Fit("000103", 15)}, {35, "20220901"},
-                                  {43, Fit("AVTAL 4050", 15)}, {600, "20231231"}, {717, "SE"}, {910, "L"},
-                                  {928, "J"}})};
+                                  {43, Fit("AVTAL 4050", 15)}, {600, "20231231"}, {717, ContractCurrency("SE")},
+                                  {910, "L"}, {928, "J"}})};
   const QList<QByteArray> callOffs = {CodeRecord(
       kCallOffHeadRecordLength, {{1, c + "A" + contract + "001"}, {14, "SE200"}, {19, Fit("000103", 15)},
                                  {34, "20221001"}, {478, "N"}, {745, "N"}})};
@@ -103,7 +103,9 @@ bool WriteContractDeliveryPrint(QString* error) {
   h.customerCountry = "SE";
   h.customerGroup = "200";
   h.customerIdentity = "000103";
+  h.registrationDate = "20221019";
   h.deliveryDate = "20221019";
+  h.customerDelivery = "N";
   h.certificationActive = "N";
   h.printed = "N";
   h.severalNotes = "J";

@@ -25,6 +25,7 @@ bool WriteLoadOrders(QString* error) {
   Put(k, 35, 8, Now().date().addDays(-60).toString("yyyyMMdd"));
   Put(k, 43, 15, "Bygget Norr");
   Put(k, 600, 8, Now().date().addDays(365).toString("yyyyMMdd"));
+  Put(k, 717, 12, ContractCurrency("SE"));
   Put(k, 928, 1, "N");
   Put(k, 986, 2, "01");
   contracts << ToCp1252(k);
@@ -38,12 +39,29 @@ bool WriteLoadOrders(QString* error) {
     Put(h, 1, 10, c + "S" + d.spec);
     Put(h, 11, 6, d.contract);
     Put(h, 20, 20, "SE100000101");
+    Put(h, 40, 8, "20221019");
     Put(h, 48, 8, "20221019");
+    // Truck-loaded, not yet printed nor invoiced, on two notes, uncertified, without a logo.
+    const bool contract = QString(d.contract).size() > 0;
+    Put(h, 58, 1, "N");
+    Put(h, 427, 1, "N");
+    Put(h, 436, 1, "J");
+    Put(h, 445, 2, "NJ");
+    Put(h, 687, 1, "N");
+    Put(h, 696, 1, "N");
+    Put(h, 706, 1, "N");
+    Put(h, 737, 2, contract ? "JN" : "NN");
+    Put(h, 748, 3, contract ? "0NN" : "0JN");
     specs << ToCp1252(h);
     for (int n = 1; n <= 2; ++n) {
       const QString note = QString("%1").arg(n, 2, 10, QChar('0'));
       QString f(kDeliveryNoteHeadLength, QChar(' '));
       Put(f, 1, 12, c + "S" + d.spec + note);
+      Put(f, 172, 8, "20221019");
+      Put(f, 327, 1, "N");
+      Put(f, 361, 2, contract ? "JN" : "NN");
+      Put(f, 369, 1, contract ? "N" : "J");
+      Put(f, 417, 1, "J");
       notes << ToCp1252(f);
       for (int i = 1; i <= 6; ++i) {
         // 403011 .. 403026 and 404011 .. 404026: spec, note, package.

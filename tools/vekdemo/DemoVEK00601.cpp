@@ -14,6 +14,8 @@
 #include "records/QEM/QEM_LSPI.h"
 #include "records/QEM/QEM_LSSP.h"
 #include "records/WUT/PackageStores.h"
+#include "records/WUT/WUT_DSNA.h"
+#include "records/WUT/WUT_KTKD.h"
 #include "records/WUT/WUT_POHD.h"
 #include "records/WUT/WUT_PRIS.h"
 #include "records/WUT/WUT_UFKD.h"
@@ -136,6 +138,11 @@ bool WriteInvoiceRegistration(QString* error) {
   const QList<QByteArray> executions = {CodeRecord(
       kExecutionCodeRecordLength,
       {{1, c + "F" + kExecution}, {85, "HYVLAT 45X95"}, {339, "M3"}, {450, "N"}, {451, "J"}, {486, "3"}})};
+  // The quality the invoice print names.
+  const QList<QByteArray> qualities = {CodeRecord(kQualityCodeRecordLength, {{1, c + kQuality}, {6, "A-KVALITET"}})};
+  // The dimension of the planed battens in the dimension register.
+  const QList<QByteArray> dimensions = {
+      CodeRecord(kDimensionRecordLength, {{1, c + "F" + kQuality + kExecution + kThickness + kWidth}, {76, "0480"}})};
   // The wood price lists 01 and 02, per m3: base price and price classes 1 to 3.
   QList<QByteArray> woodPrices;
   for (const char* list : {"01", "02"})
@@ -220,6 +227,7 @@ bool WriteInvoiceRegistration(QString* error) {
       p.actualThickness = kThickness;
       p.actualWidth = kWidth;
       p.executionCode = kExecution;
+      p.moistureCode = "18";
       p.nominalVolume = s.volumes[i];
       p.fixedLength = "4500";
       p.lastSlot = "19";
@@ -246,8 +254,10 @@ bool WriteInvoiceRegistration(QString* error) {
       r.actualThickness = kThickness;
       r.actualWidth = kWidth;
       r.execution = kExecution;
+      r.moisture = "18";
       r.unitNumber = "3";
       r.unit = "M3";
+      r.code82 = "M3";
       r.length = "4500";
       r.packageCompany = c;
       r.quantity = Fit(QString::number(QString(s.volumes[i]).toDouble(), 'f', 3).rightJustified(8), 8);
@@ -294,9 +304,9 @@ bool WriteInvoiceRegistration(QString* error) {
     m.nominalThickness = "050  ";
     m.nominalWidth = "100  ";
     m.execution = kExecution;
-    m.moisture = "  ";
+    m.moisture = "18";  // dried to 18 %, as the invoice print names it
     m.sortUnit = "M3";
-    m.lengthPart = "4500";
+    m.lengthPart = "    ";  // the customers' specifications are not split by length
     m.priceNumber = "0";
     m.actualThickness = kThickness;
     m.actualWidth = kWidth;
@@ -359,6 +369,8 @@ bool WriteInvoiceRegistration(QString* error) {
          LoadMissing("\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordKeyLength, extras, error) &&
          LoadMissing("\\YAF\\YAF-BTVK.BTR", kPaymentTermsKeyLength, terms, error) &&
          LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
+         LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
+         LoadMissing("\\WUT\\WUT-DSNA.BTR", kDimensionKeyLength, dimensions, error) &&
          LoadMissing("\\WUT\\WUT-PRIS.BTR", kWoodPriceKeyLength, woodPrices, error) &&
          LoadMissing("\\YAF\\YAF-PRIS.BTR", kCustomerPriceKeyLength, customerPrices, error) &&
          LoadMissing("\\DUQ\\DUQ-ATKL.BTR", kArticleRecordKeyLength, articles, error) &&

@@ -2,6 +2,7 @@
 // prices, the VAT codes, and two invoices with article lines (000631 in the company's own
 // currency, 000632 in Norwegian crowns) with their specifications, specification sums and
 // invoiced packages in the three stores.
+#include <QMap>
 #include <algorithm>
 
 #include "frame/FrameState.h"
@@ -17,7 +18,11 @@
 #include "records/QEM/QEM_FTHD.h"
 #include "records/QEM/QEM_FTPD.h"
 #include "records/QEM/QEM_FTSP.h"
+#include "records/QEM/QEMNLSSP.h"
 #include "records/QEM/QEM_LSHD.h"
+#include "records/QEM/QEM_LSPD.h"
+#include "records/QEM/QEM_LSPI.h"
+#include "records/QEM/QEM_LSSP.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/PackageStores.h"
 #include "records/WUT/WUT_UFKD.h"
@@ -140,7 +145,7 @@ bool WriteInvoiceArticles(QString* error) {
        {{kStoreF, "063201"}, {kStoreF, "063202"}},
        {{"001", "F", 2, "      8.0", 40.00}}},
   };
-  QList<QByteArray> heads, specs, sums, positions, lines, indexes;
+  QList<QByteArray> heads, specs, sums, positions, lines, indexes, specPositions, specIndex, specSumRecords;
   QList<QByteArray> packages[3];
   for (const DemoInvoice& inv : invoices) {
     QEM_FTHD_Clear();
@@ -160,6 +165,9 @@ bool WriteInvoiceArticles(QString* error) {
     h.currencyCode = inv.currency;
     h.exchangeRate = inv.rate;
     h.currencyName = inv.currencyName;
+    h.paymentTermsCode = "30";
+    h.certificationCode = "N";
+    h.certificationClaim = "N";
     h.computedAmount = Amount(0);
     h.netCurrency = Amount(0);
     h.netOwn = Amount(0);
@@ -184,10 +192,17 @@ bool WriteInvoiceArticles(QString* error) {
     s.invoiceNumber = inv.number;
     s.invoiceDate = "20221019";
     s.currencyCountry = inv.currency;
+    s.currencyCode = inv.currencyName;
+    s.exchangeRate = inv.rate;
+    s.deliveryCountryCode = inv.country;
+    s.taxCode = "1";
+    s.taxRate = "25.00";
     s.customerDelivery = "J";
     s.contractDelivery = "N";
     s.productionOrderDelivery = "N";
     s.severalNotes = "N";
+    s.certification = "N";
+    s.certificationActive = "N";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     QEM_LSHD_Pack();
     specs << Packed(kDeliverySpecHeadLength);
@@ -211,6 +226,7 @@ bool WriteInvoiceArticles(QString* error) {
     sums << ToCp1252(sum);
 
     int n = 0;
+    QMap<QString, DeliverySpecSumRecord> specSums;
     for (const DemoPosition& p : inv.positions) {
       ++n;
       QString pos(kInvoicePositionRecordLength, QChar(' '));
@@ -257,6 +273,82 @@ bool WriteInvoiceArticles(QString* error) {
       RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
       ops.pack();
       packages[p.store - 1] << Packed(kPackageRecordLength);
+
+      // The package on the specification's note 01, with its index entry and its share of
+      // the sum of its product: what the invoice positions are built from again.
+      QEM_LSPD_Clear();
+      DeliverySpecPositionRecord& sp = QemLspd();
+      sp.companyCode = c;
+      sp.recordKind = "S";
+      sp.specNumber = inv.number;
+      sp.noteNumber = "01";
+      sp.positionNumber = QString("%1").arg(n, 2, 10, QChar('0'));
+      sp.storeCode = StoreLetter(p.store);
+      sp.packageNumber = p.number;
+      sp.packageSuffix = "0001";
+      sp.contractKind = "N";
+      sp.species = "F";
+      sp.quality = "02";
+      sp.nominalThickness = r.nominalThickness;
+      sp.nominalWidth = r.nominalWidth;
+      sp.actualThickness = r.actualThickness;
+      sp.actualWidth = r.actualWidth;
+      sp.execution = "00100";
+      sp.moisture = "18";
+      sp.unitNumber = "3";
+      sp.unit = "M3";
+      sp.code82 = "M3";
+      sp.length = "4500";
+      sp.packageCompany = c;
+      sp.quantity = "   0.900";
+      sp.priceNumber = "0";
+      sp.volume = "   0.900";
+      sp.userSignature = kDemoSignature;
+      sp.changeDate = "20221017";
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      QEM_LSPD_Pack();
+      specPositions << Packed(kSpecPositionRecordLength);
+      QEM_LSPI_BuildFromPosition(QString(6, QChar(' ')), QString(6, QChar(' ')));
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      QEM_LSPI_Pack();
+      specIndex << Packed(kSpecIndexRecordLength);
+      QString sortPart;
+      QEMNLSSP_BuildSortKey(sortPart);
+      if (!specSums.contains(sortPart)) {
+        QEM_LSSP_Clear();
+        DeliverySpecSumRecord& m = QemLssp();
+        m.companyCode = c;
+        m.recordKind = "S";
+        m.specNumber = inv.number;
+        m.sumKind = "N";
+        m.species = sp.species;
+        m.quality = sp.quality;
+        m.nominalThickness = sp.nominalThickness;
+        m.nominalWidth = sp.nominalWidth;
+        m.execution = sp.execution;
+        m.moisture = sp.moisture;
+        m.sortUnit = sp.unit;
+        // The demo customers' specifications are not split by length.
+        m.lengthPart = "    ";
+        m.priceNumber = sp.priceNumber;
+        m.actualThickness = sp.actualThickness;
+        m.actualWidth = sp.actualWidth;
+        m.unitNumber = sp.unitNumber;
+        m.storeCode = sp.storeCode;
+        m.unit = sp.unit;
+        m.unitPrice = "   4100.00";
+        m.userSignature = kDemoSignature;
+        m.changeDate = "20221017";
+        specSums[sortPart] = m;
+      }
+      DeliverySpecSumRecord& m = specSums[sortPart];
+      m.quantity = QString::number(Val(m.quantity) + 0.9, 'f', 3).rightJustified(8);
+    }
+    for (const DeliverySpecSumRecord& m : std::as_const(specSums)) {
+      QemLssp() = m;
+      RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
+      QEM_LSSP_Pack();
+      specSumRecords << Packed(kSpecSumRecordLength);
     }
 
     for (const DemoLine& l : inv.lines) {
@@ -317,7 +409,9 @@ bool WriteInvoiceArticles(QString* error) {
       indexes << ToCp1252(index);
     }
   }
-  for (QList<QByteArray>* list : {&heads, &specs, &sums, &positions, &lines, &indexes}) std::sort(list->begin(), list->end());
+  for (QList<QByteArray>* list :
+       {&heads, &specs, &sums, &positions, &lines, &indexes, &specPositions, &specIndex, &specSumRecords})
+    std::sort(list->begin(), list->end());
   for (QList<QByteArray>& list : packages) std::sort(list.begin(), list.end());
   return Load("\\DUQ\\DUQ-KNPP.BTR", buttons, error) && Load("\\DUQ\\DUQ-GRPP.BTR", groups, error) &&
          LoadMissing("\\DUQ\\DUQ-ATKL.BTR", kArticleRecordKeyLength, articles, error) &&
@@ -327,6 +421,8 @@ bool WriteInvoiceArticles(QString* error) {
          Load("\\QEM\\QEM-FTHD.BTR", heads, error) && Load("\\QEM\\QEM-LSHD.BTR", specs, error) &&
          Load("\\QEM\\QEM-FTSP.BTR", sums, error) && Load("\\QEM\\QEM-FTPD.BTR", positions, error) &&
          Load("\\QEM\\QEM-FTAP.BTR", lines, error) && Load("\\QEM\\QEM-FTAI.BTR", indexes, error) &&
+         Load("\\QEM\\QEM-LSPD.BTR", specPositions, error) && Load("\\QEM\\QEM-LSPI.BTR", specIndex, error) &&
+         Load("\\QEM\\QEM-LSSP.BTR", specSumRecords, error) &&
          LoadMissing("\\WUT\\WUT-PSML.BTR", kPackageKeyLength, packages[0], error) &&
          LoadMissing("\\WUT\\WUT-PSFL.BTR", kPackageKeyLength, packages[1], error) &&
          LoadMissing("\\WUT\\WUT-PSHL.BTR", kPackageKeyLength, packages[2], error);

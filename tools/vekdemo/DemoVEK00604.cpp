@@ -31,22 +31,6 @@ namespace {
 
 QString Amount(double value, int width = 14) { return QString("%1").arg(value, width, 'f', 2); }
 
-// Labels of the printed invoice by number, language 0.
-const char* const kLabels[][2] = {
-    {"005", "FAKTURA"},        {"011", "Fakturadatum"},   {"012", "Kund"},          {"014", "Leveransadress"},
-    {"015", "Fakturaadress"},  {"017", "Vår referens"},   {"018", "Godsmärke"},     {"021", "Betalningsvillkor"},
-    {"022", "Leveransvillkor"}, {"023", "Leveranssätt"},  {"024", "Telefon"},       {"025", "Mobil"},
-    {"026", "E-post"},         {"027", "Valuta"},         {"028", "Notering"},      {"033", "Kundnr"},
-    {"035", "Netto"},          {"036", "Moms"},           {"037", "Öresavrundning"}, {"038", "Att betala"},
-    {"039", "Transport"},      {"043", "Dimension"},      {"046", "Valutabelopp"},  {"051", "Sida"},
-    {"052", "Förfallodag"},    {"053", "Referens"},       {"055", "Antal"},         {"061", "Kvantitet"},
-    {"062", "Enh"},            {"063", "Belopp"},         {"065", "Pris"},          {"079", "Lev.datum"},
-    {"084", "att överföra"},   {"091", "Momsreg.nr"},     {"092", "Bankgiro"},      {"093", "Plusgiro"},
-    {"094", "ORIGINAL"},       {"095", "KOPIA"},          {"097", "Specifikation"}, {"099", "FAS"},
-    {"101", "Andel"},          {"102", "Tredjepris"},     {"103", "Org.nr"},        {"105", "Er referens"},
-    {"106", "Ordernr"},        {"113", "Paket"},          {"117", "Lastningshamn"}, {"118", "Lossningshamn"},
-};
-
 }  // namespace
 
 bool WriteInvoicePrint(QString* error) {
@@ -73,9 +57,6 @@ bool WriteInvoicePrint(QString* error) {
                                                    {54, "J"}, {55, "N"}, {56, "0"}, {57, "N"}, {58, "R"},
                                                    {59, "J"}, {60, "J"}, {61, "0"}, {62, "0"}, {63, "0"},
                                                    {64, "N"}})};
-  QList<QByteArray> labels;
-  for (const auto& row : kLabels)
-    labels << CodeRecord(kMultilingualTextRecordLength, {{1, row[0]}, {4, U(row[1])}});
   const QList<QByteArray> marking = {CodeRecord(kMarkingTextRecordLength,
                                                 {{1, c + "0"},
                                                  {5, U("Virket är märkt enligt avtal")},
@@ -97,7 +78,7 @@ bool WriteInvoicePrint(QString* error) {
   const QList<QByteArray> moistures = {
       CodeRecord(kMoistureCodeRecordLength, {{1, c + "18"}, {6, "16.0020.0018.00"}, {21, "TORKAT 18%"}})};
   if (!(LoadMissing("\\SYS\\SYS-DATA.BTR", 5, printCode, error) &&
-        LoadMissing("\\MOF\\MOF-TEXT.BTR", 3, labels, error) &&
+        LoadMissing("\\MOF\\MOF-TEXT.BTR", 3, PrintedTexts(), error) &&
         LoadMissing("\\QEM\\QEM-DATA.BTR", 4, marking, error) &&
         LoadMissing("\\QEM\\QEM-TEXT.BTR", 5, formText, error) &&
         LoadMissing("\\MOF\\MOF-DATA.BTR", kShippingCodeKeyLength, shipping, error) &&

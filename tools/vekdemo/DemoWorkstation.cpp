@@ -235,8 +235,9 @@ bool WriteSettingsFiles(QString* error) {
     return false;
   if (!WriteText(kSystemFolder + "SKRIVARE.DAT", {"01PDF-skrivare"}, error)) return false;
   if (!WriteText(kSystemFolder + "LANGUAGE.DAT", {"SVENSKA", "ENGELSKA", "TYSKA"}, error)) return false;
-  // The company identity for e-mail; no own address, so a mail goes to the customer only.
-  if (!WriteText(kSystemFolder + "COMPANYS.DAT", {kDemoCompany}, error)) return false;
+  // The company identity for e-mail and its own address, which gets a copy of each mail.
+  if (!WriteText(kSystemFolder + "COMPANYS.DAT", {QString(kDemoCompany) + "leverans@norrsagen.example"}, error))
+    return false;
   const QString script = HostPath("C:\\WINNOLT\\PYCODES\\ZIL-E-MAIL.PY");
   QDir().mkpath(QFileInfo(script).path());
   QFile::remove(script);
@@ -291,8 +292,9 @@ bool WriteCompany(QString* error) {
   r.identityLengthDigits = "06";
   r.articleGroupLengthDigit = "5";        // 303: article groups of five characters
   r.articleIdentityLengthDigits = "20";   // 304: article codes of twenty
-  r.lastInvoiceNumber = "000000";
-  r.lastSpecNumber = "000000";
+  // The counters stand above every number the demo data uses.
+  r.lastInvoiceNumber = "001000";
+  r.lastSpecNumber = "005000";
   r.currencyCountry = "SE";
   r.associatedCustomers = "J";  // 216: customers represented by an associated customer
   r.switch346 = "J";            // shown as "m2:" by the package stock query
@@ -404,11 +406,17 @@ bool WriteCustomers(QString* error) {
     k.status = c.status;
     if (k.status == "S") k.blockDate = "20220901";
     k.workNameRequired = c.workName;
+    k.paymentTermsCode = "30";
     // Registered delivery addresses (the delivery address program lists them) for 000101.
     k.deliveryAddresses = QString(c.identity) == "000101" ? "2" : "0";
     k.ownNamePrinting = "N";
     // The customer of the delivery print's packing-specification file.
     k.packingExport = QString(c.identity) == "000103" ? "J" : "N";
+    // Where the files the prints write are mailed: kund<identity>@demo.example.com, a name
+    // that reaches no real mailbox.
+    k.emailLocal = "kund" + QString(c.identity);
+    k.emailDomain = "demo.example";
+    k.emailTopDomain = "com";
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_KUND_Pack();
     heads << Packed(kCustomerRecordLength);
@@ -649,6 +657,7 @@ bool WriteLoadOutContracts(QString* error) {
   Put(k, 20, 15, "000101");
   Put(k, 35, 8, Now().date().addDays(-30).toString("yyyyMMdd"));
   Put(k, 43, 15, "Lager Umeå");
+  Put(k, 717, 12, ContractCurrency("SE"));
   Put(k, 928, 1, "J");
   QString a(kCallOffHeadRecordLength, QChar(' '));
   Put(a, 1, 3, kDemoCompany);
@@ -668,7 +677,7 @@ bool WriteInvoiceSpecifications(QString* error) {
     const char* customer;
     const char* name;
     const char* invoice;  // noted invoice number, "" none
-    const char* state;    // "open", "invoiced", "gone", "loose", "unprinted", "order", "posted"
+    const char* state;    // "open", "invoiced", "loose", "unprinted", "order", "posted"
     int notes;
   };
   const Spec specs[] = {
@@ -676,7 +685,7 @@ bool WriteInvoiceSpecifications(QString* error) {
       {"000107", kCustomer, 12, "000102", "Snickeri Nord HB", "", "open", 1},
       {"000106", kCustomer, 120, "000103", "Trävaruhuset Syd AB", "", "open", 1},
       {"000105", kCustomer, 5, "000101", "Bygg & Trä i Umeå AB", "000001", "invoiced", 1},
-      {"000104", kCustomer, 8, "000102", "Snickeri Nord HB", "000009", "gone", 1},
+      {"000104", kCustomer, 8, "000102", "Snickeri Nord HB", "", "open", 1},
       {"000103", kCustomer, 3, "000103", "Trävaruhuset Syd AB", "", "loose", 1},
       {"000102", kCustomer, 2, "000101", "Bygg & Trä i Umeå AB", "", "unprinted", 0},
       {"000101", kCustomer, 4, "000102", "Snickeri Nord HB", "", "order", 1},
@@ -708,7 +717,7 @@ bool WriteInvoiceSpecifications(QString* error) {
     h.printed = state == "unprinted" ? "N" : "J";
     h.severalNotes = s.notes > 1 ? "J" : "N";
     h.truckLoaded = state == "loose" ? "N" : "J";
-    h.invoiced = state == "invoiced" || state == "gone" || state == "posted" ? "J" : "N";
+    h.invoiced = state == "invoiced" || state == "posted" ? "J" : "N";
     h.invoiceNumber = Fit(s.invoice, 6);
     h.invoiceDate = QString(s.invoice).isEmpty() ? QString(8, QChar(' ')) : invoiceDate;
     h.currencyCountry = "SE";
@@ -745,7 +754,7 @@ bool WriteInvoiceSpecifications(QString* error) {
       QEM_FSHD_Pack();
       notes << Packed(kDeliveryNoteHeadLength);
     }
-    // The invoice of an invoiced or posted specification exists; a gone one does not.
+    // The invoice of an invoiced or posted specification.
     if (state == "invoiced" || state == "posted") {
       QEM_FTHD_Clear();
       InvoiceHeadRecord& f = QemFthd();
@@ -907,6 +916,9 @@ bool WriteSpecifications(QString* error) {
     c.certificationCode = "P";
     c.certificationClaim = "J";
     c.callOffFlag = QString(number) == "004500" ? "J" : "N";
+    c.currencyCode = "SE";
+    c.exchangeRate = " 1.0000";
+    c.currencyLetters = "SEK";
     QEM_KTHD_Pack();
     contracts << Packed(kContractHeadRecordLength);
   }

@@ -32,13 +32,15 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error);
 // The steps, each on its own (BuildDemoWorkstation runs them in this order).
 bool WriteSettingsFiles(QString* error);
 bool CreateDataFiles(QString* error);
+// The company, its invoice and specification counters above every number the demo uses.
 bool WriteCompany(QString* error);
 bool WriteUserSignatures(QString* error);
 // The country and currency codes ("VK" shipping codes, the euro among them).
 bool WriteCountryCodes(QString* error);
 // Customer groups of two countries.
 bool WriteCustomerGroups(QString* error);
-// Customers by country and group: one blocked, one that requires a work name.
+// Customers by country and group: one blocked, one that requires a work name; each with its
+// payment terms and a mail address on demo.example.com.
 bool WriteCustomers(QString* error);
 // Timber codes of the package stores: species, executions (one with variants), variants and
 // the company's length table.
@@ -50,8 +52,8 @@ bool WritePackageStores(QString* error);
 // stock query to make.
 bool WritePackageSortIndexes(QString* error);
 // Delivery specifications to invoice, dated from today: on the customer side (VEK00600) open
-// ones, an old one, one invoiced, one noting an invoice that is gone (the list asks to detach
-// it), one not truck-loaded, one not printed, one of a production order; on the contract side
+// ones, an old one, one invoiced, one not truck-loaded, one not printed, one of a production
+// order; on the contract side
 // (VEK00700) open ones and one whose invoice is posted. With their delivery notes and invoices.
 bool WriteInvoiceSpecifications(QString* error);
 // Timber codes the package change shows: species (pine with variants), qualities, executions,
@@ -67,8 +69,8 @@ bool WritePackageChangePackages(QString* error);
 bool WriteSpecifications(QString* error);
 // For the invoice article programs: the article buttons ([Avgift], [Extra], [Frakt]) with
 // their groups, articles and prices, the VAT codes ("MVS"), and invoices 000631 (own currency)
-// and 000632 (NOK), each with its specification, a specification sum, packages invoiced from
-// the stores and article lines.
+// and 000632 (NOK), each with its specification (its positions, index entries and sums), a
+// specification sum, packages invoiced from the stores and article lines.
 bool WriteInvoiceArticles(QString* error);
 // For the customer invoice registration: specifications 000611 (own currency, a customer
 // priced by its associated customer's own list, battens by the running metre), 000612 (a
@@ -129,8 +131,9 @@ inline const char* const kEInvoiceCustomer = "000105";
 inline const char* const kEInvoiceNumber = "000610";
 bool WriteEInvoice(QString* error);
 // For the customer-delivery print VEK00401: specification 004010 with delivery note 00, two
-// products, an article line, the print codes, titles, captions and printer slots; the Qarex
-// customer's specification 004020 with harbours and note 01, and the folder SPECAR.
+// products, an article line, the print codes (the delivery note's "FS" with its bar code),
+// titles, the printed texts and printer slots, the heat-treatment marks KD5630 and ISPM15; the
+// Qarex customer's specification 004020 with harbours and note 01, and the folder SPECAR.
 bool WriteDeliveryPrint(QString* error);
 // For the contract-delivery print VEK00402 (DemoVEK00402.cpp): specification 004050 on call-off
 // 001 of contract 004050 of the Qarex customer, its note 01 of four packages on two call-off

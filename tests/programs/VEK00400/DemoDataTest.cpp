@@ -50,8 +50,9 @@ TEST_F(DemoDataTest, BothListsHaveNotesToPrint) {
   EXPECT_TRUE(Shown().isEmpty()) << Shown()[0].text.toStdString();
   EXPECT_GE(form->Cbo1val->count(), 2);
   EXPECT_GE(form->Cbo2val->count(), 2);
-  EXPECT_TRUE(form->Cbo1val->currentText().startsWith("000801 02 "));
-  EXPECT_TRUE(form->Cbo2val->currentText().startsWith("000804 02 "));
+  // The highest note first: the load-order specifications' second notes, still to print.
+  EXPECT_TRUE(form->Cbo1val->currentText().startsWith("004040 02 ")) << form->Cbo1val->currentText().toStdString();
+  EXPECT_TRUE(form->Cbo2val->currentText().startsWith("004030 02 ")) << form->Cbo2val->currentText().toStdString();
   EXPECT_GT(form->LblAntal->text().toInt(), form->Cbo1val->count() + form->Cbo2val->count());
 
   QTest::mouseClick(form->CmdNmmr, Qt::LeftButton);

@@ -93,12 +93,13 @@ void WalkTo(ContractWalkTest& t, const Walk& w) {
   EXPECT_EQ(second.value("callingProgram"), w.program);
 }
 
+// The list's first note is the highest still to print: the load-order specifications' note 02.
 TEST_F(ContractWalkTest, SelectionContractNotePrintProgramReadyAndBack) {
-  WalkTo(*this, {"Cmd2pgm", "VEK00402", "00080402"});
+  WalkTo(*this, {"Cmd2pgm", "VEK00402", "00403002"});
 }
 
 TEST_F(ContractWalkTest, SelectionCustomerNotePrintProgramReadyAndBack) {
-  WalkTo(*this, {"Cmd1pgm", "VEK00401", "00080102"});
+  WalkTo(*this, {"Cmd1pgm", "VEK00401", "00404002"});
 }
 
 }  // namespace

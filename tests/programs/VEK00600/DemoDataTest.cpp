@@ -55,10 +55,9 @@ TEST_F(DemoDataTest, EachSideListsItsOpenSpecifications) {
                     demo::WriteInvoiceSpecifications})
     ASSERT_TRUE(step(&error)) << error.toStdString();
 
-  // The gone invoice is asked about; kept ([Nej]) the specification stays invoiced.
-  EXPECT_EQ(Listed("VEK00600"), (QStringList{"000108", "000107"}));
-  ASSERT_EQ(Shown().size(), 1);
-  EXPECT_TRUE(Shown()[0].text.startsWith(QString::fromUtf8("Skall FAKTURA-nummer '000009' kopplas BORT")));
+  // Every noted invoice is there: the list asks nothing.
+  EXPECT_EQ(Listed("VEK00600"), (QStringList{"000108", "000107", "000104"}));
+  EXPECT_TRUE(Shown().isEmpty());
   EXPECT_EQ(Listed("VEK00700"), (QStringList{"000203", "000202"}));
   EXPECT_TRUE(Shown().isEmpty());
   EXPECT_EQ(ended, 0);

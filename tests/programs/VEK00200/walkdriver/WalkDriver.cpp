@@ -6,11 +6,16 @@
 // started by any other it only starts and ends, so a walk that comes back stops there. Each
 // run adds a line to C:\CHAINLOG\<PROGRAM>.TXT: the calling program, the parameter received and
 // the messages shown. The name "Close" closes the window by its close box and answers the
-// closing question [Ja]. Built once for each program of the walks.
+// closing question [Ja]. Besides control names the list takes "<control>=<text>" (typed into
+// the control), "key:<Qt key name>" (a key on the control that has the focus, "key:Return")
+// and "answer:Ja" / "answer:Nej" (the answer to the next question). With VEK_WALK_STRICT set,
+// a control that is missing or off when its turn comes is logged as "off:<name>", as a user
+// would find it. Built once for each program of the walks.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaEnum>
 #include <QTest>
 #include <cstdlib>
 
@@ -19,6 +24,11 @@
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
 #include VEK_DRIVER_HEADER
+
+// What a program's main gives its form, where its form takes the build's setting.
+#ifndef VEK_DRIVER_ARGS
+#define VEK_DRIVER_ARGS
+#endif
 
 namespace {
 
@@ -40,6 +50,37 @@ void WriteLog() {
   out.write((line + '\n').toUtf8());
 }
 
+void Off(const QString& name) {
+  if (!qEnvironmentVariableIsEmpty("VEK_WALK_STRICT")) Line() += " | off:" + name;
+}
+
+// One step of the list on the form.
+void Step(QWidget& form, const QString& step) {
+  if (step == "Close") {
+    vek::dialogs::PushAnswer(vek::dialogs::kYes);
+    form.close();
+  } else if (step.startsWith("answer:")) {
+    vek::dialogs::PushAnswer(step.mid(7) == "Ja" ? vek::dialogs::kYes : vek::dialogs::kNo);
+  } else if (step.startsWith("key:")) {
+    bool known = false;
+    const int key = QMetaEnum::fromType<Qt::Key>().keyToValue(("Key_" + step.mid(4)).toLatin1().constData(), &known);
+    QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
+    if (known) QTest::keyClick(target, Qt::Key(key));
+  } else if (step.contains('=')) {
+    auto* field = form.findChild<QWidget*>(step.section('=', 0, 0));
+    if (field && field->isEnabled())
+      QTest::keyClicks(field, step.section('=', 1));
+    else
+      Off(step.section('=', 0, 0));
+  } else {
+    auto* control = form.findChild<QWidget*>(step);
+    if (control && control->isEnabled())
+      QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+    else
+      Off(step);
+  }
+}
+
 QString Setting(const char* what, const QString& otherwise) {
   const QByteArray value = qgetenv((QString("VEK_") + VEK_DRIVER_NAME + "_" + what).toLatin1().constData());
   return value.isNull() ? otherwise : QString::fromLatin1(value);
@@ -53,7 +94,7 @@ int main(int argc, char** argv) {
   vek::dialogs::Shown();
   Line() = "start failed";
   std::atexit(WriteLog);
-  VEK_DRIVER_CLASS form;
+  VEK_DRIVER_CLASS form VEK_DRIVER_ARGS;
   vek::Frame().master = &form;
   form.Form_Load();
   const QString caller = vek::LinkArea().callingProgram.trimmed();
@@ -64,15 +105,7 @@ int main(int argc, char** argv) {
       auto* field = form.findChild<QWidget*>(type.section('=', 0, 0));
       if (field) QTest::keyClicks(field, type.section('=', 1));
     }
-    for (const QString& name : Setting("CLICKS", QString()).split(',', Qt::SkipEmptyParts)) {
-      if (name == "Close") {
-        vek::dialogs::PushAnswer(vek::dialogs::kYes);
-        form.close();
-        continue;
-      }
-      auto* control = form.findChild<QWidget*>(name);
-      if (control) QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
-    }
+    for (const QString& step : Setting("CLICKS", QString()).split(',', Qt::SkipEmptyParts)) Step(form, step);
   }
   std::exit(0);
 }
