@@ -1,10 +1,13 @@
 #include "frame/Colors.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "frame/MainForm.h"
 
@@ -40,6 +43,12 @@ quint32 ForeColor(const QWidget* w) { return w ? w->property("ForeColor").toUInt
 
 void SetTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
   if (w) w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+int LineStepTwips(const QFont& textFont, int formStep) {
+  // A label lays its lines whole pixels apart.
+  const int fontStep = Twips(int(std::ceil(QFontMetricsF(textFont).lineSpacing())));
+  return std::max(formStep, fontStep);
 }
 
 void PlaceFormTwips(QWidget* form, int& widthTwips, int& heightTwips) {

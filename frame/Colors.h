@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QtGlobal>
 
+class QFont;
 class QWidget;
 
 namespace vek {
@@ -38,5 +39,10 @@ void SetTwipsGeometry(QWidget* w, int left, int top, int width, int height);
 // them) becomes the screen's size instead, so the form stays on the screen; the size given
 // is returned.
 void PlaceFormTwips(QWidget* form, int& widthTwips, int& heightTwips);
+
+// The twips from one line of a message text to the next: the form's own step, or the line
+// spacing of the text's font where that is larger, so that every line of the text lies above
+// the band below it.
+int LineStepTwips(const QFont& textFont, int formStep);
 
 }  // namespace vek

@@ -186,11 +186,12 @@ void MSFORM::Layout() {
     width = master->WidthTwips();
     lines += 1;
   }
-  int height = lines * 240 + 1800;
+  int height = lines * LineStepTwips(LblMssg->font(), 240) + 1800;
   PlaceFormTwips(this, width, height);
   widthTwips_ = width;
   heightTwips_ = height;
 
+  LblMssg->resize(LblMssg->width(), Px(height - 1300 - 90));
   LblExit->move(Px(0), Px(height - 1300));
   LblProg->setText(f.programName);
   LblProg->move(Px(90), Px(height - 1250));
@@ -252,7 +253,8 @@ void MSFORM::LayoutWithIcons() {
     width = 22125;
     lines += 1;
   }
-  int height = 200 * lines + 1300;
+  int height = lines * LineStepTwips(LblMssg->font(), 200) + 1300;
+  LblMssg->resize(LblMssg->width(), Px(height - 885 - 90));
   LblExit->move(Px(0), Px(height - 885));
   LblProg->setText(f.programName);
   LblProg->move(Px(90), Px(height - 755));

@@ -68,11 +68,12 @@ void PIFORM::Layout() {
     width = 12000;
     lines += 1;  // the text wraps
   }
-  int height = lines * 240 + 1800;
+  int height = lines * LineStepTwips(LblMssg->font(), 240) + 1800;
   PlaceFormTwips(this, width, height);
   widthTwips_ = width;
   heightTwips_ = height;
 
+  LblMssg->resize(LblMssg->width(), Px(height - 1300 - 90));
   LblExit->move(0, Px(height - 1300));
   LblProg->setText(f.programName);
   LblProg->move(Px(180), Px(height - 1250));

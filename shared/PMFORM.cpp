@@ -70,7 +70,7 @@ void PMFORM::Layout() {
   else if (lines_ == 3) seconds_ = 3;
   else if (lines_ == 4) seconds_ = 4;
   else seconds_ = 5;
-  int height = lines_ * 240 + 1350;
+  int height = lines_ * LineStepTwips(LblMssg->font(), 240) + 1350;
   LblExit->move(0, Px(height - 850));
   LblExit->resize(Px(width), LblExit->height());
   LblTime->move(Px(620), Px(height - 775));

@@ -200,11 +200,12 @@ void QTFORM::Layout() {
     width = limit;
     lines += 1;  // the text wraps
   }
-  int height = lines * d.perLine + d.heightMargin;
+  int height = lines * LineStepTwips(LblMssg->font(), d.perLine) + d.heightMargin;
   PlaceFormTwips(this, width, height);
   widthTwips_ = width;
   heightTwips_ = height;
 
+  LblMssg->resize(LblMssg->width(), Px(height - d.bandFromBottom - 90));
   LblRam->move(0, Px(height - d.bandFromBottom));
   LblProg->setText(f.programName);
   LblProg->move(Px(135), Px(height - d.nameFromBottom));

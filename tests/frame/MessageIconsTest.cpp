@@ -32,11 +32,12 @@ TEST_F(MessageIconsTest, SizeFollowsTheIconBuildsRules) {
     int width;
     int height;
   };
+  // A line takes its font's line spacing, 15 px (225 twips).
   const Case cases[] = {
-      {"10 characters: raised to the least width", QString(10, 'x'), 3720, 1500},
-      {"no line feed at all: one line", "kort", 3720, 1500},
-      {"200 characters: cut to the widest, one line more", QString(200, 'x'), 22125, 1700},
-      {"paragraph break: two line feeds", "A\r\n\r\nB", 3720, 1700},
+      {"10 characters: raised to the least width", QString(10, 'x'), 3720, 1525},
+      {"no line feed at all: one line", "kort", 3720, 1525},
+      {"200 characters: cut to the widest, one line more", QString(200, 'x'), 22125, 1750},
+      {"paragraph break: two line feeds", "A\r\n\r\nB", 3720, 1750},
   };
   StartForm();
   for (const Case& c : cases) {
@@ -76,12 +77,12 @@ TEST_F(MessageIconsTest, PictureColoursAndButtonsByLevel) {
         EXPECT_EQ(BackColor(m->LblExit), c.band);
       }
       EXPECT_EQ(m->CmdBryt->isHidden(), c.level != 4);
-      // Placed from the bottom and right edges of a 3720 x 1500 form.
+      // Placed from the bottom and right edges of a 3720 x 1525 form.
       EXPECT_EQ(m->CmdExit->x(), Px(3720 - 1310));
-      EXPECT_EQ(m->CmdExit->y(), Px(1500 - 835));
+      EXPECT_EQ(m->CmdExit->y(), Px(1525 - 835));
       EXPECT_EQ(m->CmdBryt->x(), Px(3720 - 2525));
-      EXPECT_EQ(m->LblExit->y(), Px(1500 - 885));
-      EXPECT_EQ(m->LblProg->y(), Px(1500 - 755));
+      EXPECT_EQ(m->LblExit->y(), Px(1525 - 885));
+      EXPECT_EQ(m->LblProg->y(), Px(1525 - 755));
       EXPECT_EQ(Frame().savedStatusText, "Klar");
       return -1;
     });

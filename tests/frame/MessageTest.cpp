@@ -32,13 +32,14 @@ TEST_F(MessageTest, FormIsSizedByLongestLineAndLineFeeds) {
     int width;
     int height;
   };
+  // A line takes its font's line spacing, 19 px (285 twips).
   const Case cases[] = {
-      {"one line of 26: measure 27, minimum width", QString(26, 'x'), 5970, 2040},
-      {"paragraph break: two LF, three lines", "A\r\n\r\nB", 5970, 2280},
-      {"one line of 40: measure 41", QString(40, 'x'), 41 * 150 + 250, 2040},
+      {"one line of 26: measure 27, minimum width", QString(26, 'x'), 5970, 2085},
+      {"paragraph break: two LF, three lines", "A\r\n\r\nB", 5970, 2370},
+      {"one line of 40: measure 41", QString(40, 'x'), 41 * 150 + 250, 2085},
       {"later line: measure is its length, the first line's is length + 1", "AB\r\n" + QString(51, 'y'),
-       51 * 150 + 250, 2040},
-      {"wider than the main form: its width, one more line", QString(100, 'x'), 12000, 2280},
+       51 * 150 + 250, 2085},
+      {"wider than the main form: its width, one more line", QString(100, 'x'), 12000, 2370},
   };
   StartForm();
   for (const Case& c : cases) {
@@ -53,7 +54,7 @@ TEST_F(MessageTest, FormWithoutMainFormAndOversizedMessage) {
   // No main form to be narrower than: the measure alone.
   AUTOMORE_ShowMessage(QString(100, 'x'), 1);
   EXPECT_EQ(Shown().last().widthTwips, 101 * 150 + 250);
-  EXPECT_EQ(Shown().last().heightTwips, 2040);
+  EXPECT_EQ(Shown().last().heightTwips, 2085);
 
   // More lines than a 16-bit height holds: the screen's height, no overflow.
   QStringList lines;
@@ -101,9 +102,9 @@ TEST_F(MessageTest, LevelsColourStatusLineAndBandAndOfferAbortAtFour) {
       EXPECT_EQ(Frame().focusTextLock, 1);
       // Buttons on the band, from the right edge.
       EXPECT_EQ(m->CmdExit->x(), Px(5970 - 2350));
-      EXPECT_EQ(m->CmdExit->y(), Px(2040 - 1250));
+      EXPECT_EQ(m->CmdExit->y(), Px(2085 - 1250));
       EXPECT_EQ(m->CmdBryt->x(), Px(5970 - 4650));
-      EXPECT_EQ(m->LblExit->y(), Px(2040 - 1300));
+      EXPECT_EQ(m->LblExit->y(), Px(2085 - 1300));
       return -1;
     });
     AUTOMORE_ShowMessage("Text", c.level);

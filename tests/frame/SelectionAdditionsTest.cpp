@@ -109,7 +109,7 @@ TEST_F(SelectionAdditionsTest, OuterSizesLeaveNoStripUnderTheBottomBand) {
   dialogs::SetHandler([&](const ShownDialog&) {
     seen = vek::test::ShownMessageForm();
     if (seen) {
-      EXPECT_EQ(OuterHeightTwips(seen), Shown().isEmpty() ? 2040 : 0);
+      EXPECT_EQ(OuterHeightTwips(seen), Shown().isEmpty() ? 2085 : 0);
       EXPECT_GE(seen->LblExit->geometry().bottom() + 1, seen->height());
       EXPECT_LE(seen->LblExit->geometry().bottom() + 1 - seen->height(), 1);
     }

@@ -67,12 +67,13 @@ TEST_F(InformationFormTest, FormIsSizedByTheText) {
     int width;
     int height;
   };
+  // A line takes its font's line spacing, 19 px (285 twips).
   const Case cases[] = {
-      {"one line of 10: minimum width", QString(10, 'x'), 3200, 2040},
-      {"one line of 40: measure 41", QString(40, 'x'), 41 * 150 + 250, 2040},
-      {"a line of 100: 12000 and one more line", QString(100, 'x'), 12000, 2280},
-      {"two line feeds", "Rad 1\r\n\r\nRad 3", 3200, 2280},
-      {"a line of 300 characters", QString(300, 'x'), 12000, 2280},
+      {"one line of 10: minimum width", QString(10, 'x'), 3200, 2085},
+      {"one line of 40: measure 41", QString(40, 'x'), 41 * 150 + 250, 2085},
+      {"a line of 100: 12000 and one more line", QString(100, 'x'), 12000, 2370},
+      {"two line feeds", "Rad 1\r\n\r\nRad 3", 3200, 2370},
+      {"a line of 300 characters", QString(300, 'x'), 12000, 2370},
       {"200 lines: the screen's height", many.join("\r\n"), 3200, screenHeight},
   };
   Ready();
@@ -87,7 +88,7 @@ TEST_F(InformationFormTest, FormIsSizedByTheText) {
       EXPECT_EQ(p.LblProg->x(), Px(180));
       EXPECT_EQ(p.CmdExit->pos(), QPoint(Px(c.width - 2350), Px(c.height - 1250)));
       EXPECT_EQ(p.CmdExit->size(), QSize(Px(2220), Px(780)));
-      EXPECT_EQ(p.LblMssg->geometry(), QRect(Px(165), Px(90), Px(14505), Px(7935)));
+      EXPECT_EQ(p.LblMssg->geometry(), QRect(Px(165), Px(90), Px(14505), Px(c.height - 1300 - 90)));
     });
     EXPECT_EQ(Shown().last().kind, DialogKind::Information);
     EXPECT_EQ(Shown().last().text, c.text);

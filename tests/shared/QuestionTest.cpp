@@ -65,16 +65,18 @@ TEST_F(QuestionTest, FormIsSizedAndLaidOutByItsBuild) {
     int height;
   };
   const QString line20 = QString(19, 'x');  // a first line measures its length + 1
+  // A line takes its font's line spacing: 19 px (285 twips) in the usual build, 15 px (225) in
+  // the second.
   const Case cases[] = {
-      {"usual: one line, no line feed", QtformBuild::Usual, "Kort?", 0, 8400, 2040},
-      {"usual: longest line 20, below the minimum", QtformBuild::Usual, line20, 0, 8400, 2040},
-      {"usual: 61 measured", QtformBuild::Usual, QString(60, 'x'), 0, 61 * 150 + 250, 2040},
-      {"usual: two line feeds", QtformBuild::Usual, "A\r\n\r\nB", 1, 8400, 2280},
-      {"usual: wider than the main form", QtformBuild::Usual, QString(100, 'x'), 1, 12000, 2280},
-      {"second: short, minimum width", QtformBuild::Article, "Kort?", 0, 5100, 1500},
-      {"second: main form's width not read", QtformBuild::Article, QString(100, 'x'), 1, 101 * 120 + 800, 1500},
-      {"second: above 22125", QtformBuild::Article, QString(200, 'x'), 0, 22125, 1700},
-      {"second: two line feeds", QtformBuild::Article, "A\r\n\r\nB", 1, 5100, 1700},
+      {"usual: one line, no line feed", QtformBuild::Usual, "Kort?", 0, 8400, 2085},
+      {"usual: longest line 20, below the minimum", QtformBuild::Usual, line20, 0, 8400, 2085},
+      {"usual: 61 measured", QtformBuild::Usual, QString(60, 'x'), 0, 61 * 150 + 250, 2085},
+      {"usual: two line feeds", QtformBuild::Usual, "A\r\n\r\nB", 1, 8400, 2370},
+      {"usual: wider than the main form", QtformBuild::Usual, QString(100, 'x'), 1, 12000, 2370},
+      {"second: short, minimum width", QtformBuild::Article, "Kort?", 0, 5100, 1525},
+      {"second: main form's width not read", QtformBuild::Article, QString(100, 'x'), 1, 101 * 120 + 800, 1525},
+      {"second: above 22125", QtformBuild::Article, QString(200, 'x'), 0, 22125, 1750},
+      {"second: two line feeds", QtformBuild::Article, "A\r\n\r\nB", 1, 5100, 1750},
   };
   Ready();
   for (const Case& c : cases) {
@@ -93,7 +95,7 @@ TEST_F(QuestionTest, FormIsSizedAndLaidOutByItsBuild) {
       EXPECT_EQ(q.LblProg->y(), Px(h - (usual ? 1250 : 755)));
       EXPECT_EQ(q.LblProg->text(), "VEKTEST ");
       EXPECT_EQ(q.LblMssg->text(), c.text);
-      EXPECT_EQ(q.LblMssg->geometry(), QRect(Px(usual ? 165 : 660), Px(90), Px(14505), Px(7935)));
+      EXPECT_EQ(q.LblMssg->geometry(), QRect(Px(usual ? 165 : 660), Px(90), Px(14505), Px(h - (usual ? 1300 : 885) - 90)));
       const int top = Px(h - (usual ? 1250 : 835));
       for (QPushButton* b : {q.CmdJa, q.CmdNej, q.CmdExit}) {
         EXPECT_EQ(b->size(), usual ? QSize(Px(2220), Px(780)) : QSize(Px(1185), Px(375)));
@@ -329,10 +331,10 @@ TEST_F(QuestionTest, TextsBeyondTheFormLimitsKeepTheFormOnTheScreen) {
     int height;
   };
   const Case cases[] = {
-      {"usual, 300 characters, no main form", QtformBuild::Usual, false, QString(300, 'x'), 0, 2040},
+      {"usual, 300 characters, no main form", QtformBuild::Usual, false, QString(300, 'x'), 0, 2085},
       {"usual, 200 lines", QtformBuild::Usual, true, many.join("\r\n"), 8400, 0},
       {"usual, 200 lines of 300 characters", QtformBuild::Usual, false, many.join(QString(297, 'x') + "\r\n"), 0, 0},
-      {"second, 300 characters: its own limit", QtformBuild::Article, true, QString(300, 'x'), 22125, 1700},
+      {"second, 300 characters: its own limit", QtformBuild::Article, true, QString(300, 'x'), 22125, 1750},
       {"second, 200 lines", QtformBuild::Article, true, many.join("\r\n"), 5100, 0},
   };
   TestForm& f = Ready();

@@ -34,13 +34,14 @@ TEST_F(TimedMessageTest, SecondsAndSizeFollowTheText) {
   };
   const QString line10 = "0123456789";
   const QString longLine(100, QChar('x'));
+  // A line takes its font's line spacing, 19 px (285 twips).
   const Case cases[] = {
-      {line10, 3, 2190, 1 * 240 + 1350},
-      {"Avsett\r\n" + line10, 3, 2190, 1 * 240 + 1350},
-      {"a\r\nb\r\nc\r\nd\r\ne", 5, 2190, 4 * 240 + 1350},
-      {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng", 6, 2190, 6 * 240 + 1350},
+      {line10, 3, 2190, 1 * 285 + 1350},
+      {"Avsett\r\n" + line10, 3, 2190, 1 * 285 + 1350},
+      {"a\r\nb\r\nc\r\nd\r\ne", 5, 2190, 4 * 285 + 1350},
+      {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng", 6, 2190, 6 * 285 + 1350},
       // A long line: the widest form, one line more.
-      {longLine + "\r\nb", 3, 12000, 2 * 240 + 1350},
+      {longLine + "\r\nb", 3, 12000, 2 * 285 + 1350},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());

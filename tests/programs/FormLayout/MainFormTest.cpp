@@ -33,7 +33,6 @@ TEST_F(VEK_FORM_FIXTURE, EveryControlFreeAndEveryTextWhole) {
   QApplication::processEvents();
   QStringList findings = CheckForm(master.get(), VEK_PROGRAM);
   PictureIfFailing(master.get(), VEK_FORM_PICTURES, VEK_PROGRAM, findings);
-  for (const QString& open : StillToMend(findings)) findings.removeOne(open);
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
   Frame().master = nullptr;
 }

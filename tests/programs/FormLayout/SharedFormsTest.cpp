@@ -1,7 +1,7 @@
-// The touch-form check on the forms every program shares: the message form at each level, the
-// question form of both builds with two and three buttons, the information and timed message
-// forms, each laid out for a long text of wide letters, and the identity keyboard filled with
-// an identity of its full length.
+// The touch-form check on the forms every program shares: the message form of both builds at
+// each level, the question form of both builds with two and three buttons, the information and
+// timed message forms, each laid out for a long text of wide letters and for one of many
+// lines, and the identity keyboard filled with an identity of its full length.
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <functional>
@@ -17,14 +17,19 @@
 #include "shared/QTFORM.h"
 #include "shared/QUESTION.h"
 #include "tests/programs/FormLayout/FormCheck.h"
-#include "tests/programs/FormLayout/WidestValues.h"
 #include "tests/support/FrameFixture.h"
 
 namespace vek::test {
 namespace {
 
-// Lines as long as the forms take them, and a short one.
+// Lines as long as the forms take them, and a short one; and many lines, where a line step
+// short of the font's own falls furthest behind.
 const QString kText = Digits(40) + "\r\n" + QString::fromUtf8("Ändringen är SPARAD!") + "\r\n\r\nOK";
+const QString kManyLines = QStringList(15, Digits(40)).join("\r\n");
+const struct {
+  const char* suffix;
+  const QString& text;
+} kTexts[] = {{"", kText}, {"_lines", kManyLines}};
 
 template <class Form>
 Form* Visible() {
@@ -49,7 +54,6 @@ class SharedFormsTest : public FrameTest {
       seen = true;
       QStringList findings = CheckForm(f, name);
       PictureIfFailing(f, VEK_FORM_PICTURES, name, findings);
-      for (const QString& open : StillToMend(findings)) findings.removeOne(open);
       EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
       return 0;
     });
@@ -59,30 +63,39 @@ class SharedFormsTest : public FrameTest {
   }
 };
 
-TEST_F(SharedFormsTest, MessageFormAtEachLevel) {
-  for (short level : {1, 2, 3, 4})
-    CheckWhileShown<MSFORM>(QString("MSFORM_%1").arg(level), [level] { AUTOMORE_ShowMessage(kText, level); });
+TEST_F(SharedFormsTest, MessageFormOfBothBuildsAtEachLevel) {
+  for (MsformBuild build : {MsformBuild::Usual, MsformBuild::Icons}) {
+    MSFORM_SetBuild(build);
+    for (const auto& [suffix, text] : kTexts)
+      for (short level : {1, 2, 3, 4})
+        CheckWhileShown<MSFORM>(QString("MSFORM_%1_%2%3").arg(int(build)).arg(level).arg(suffix),
+                                [&text, level] { AUTOMORE_ShowMessage(text, level); });
+  }
+  MSFORM_SetBuild(MsformBuild::Usual);
 }
 
 TEST_F(SharedFormsTest, QuestionFormOfBothBuilds) {
   for (QtformBuild build : {QtformBuild::Usual, QtformBuild::Article}) {
     QTFORM_SetBuild(build);
-    for (short buttons : {0, 1})
-      CheckWhileShown<QTFORM>(QString("QTFORM_%1_%2").arg(int(build)).arg(buttons),
-                              [buttons] { QUESTION_Ask(kText, buttons, 1); });
+    for (const auto& [suffix, text] : kTexts)
+      for (short buttons : {0, 1})
+        CheckWhileShown<QTFORM>(QString("QTFORM_%1_%2%3").arg(int(build)).arg(buttons).arg(suffix),
+                                [&text, buttons] { QUESTION_Ask(text, buttons, 1); });
   }
   QTFORM_SetBuild(QtformBuild::Usual);
 }
 
 TEST_F(SharedFormsTest, InformationAndTimedMessageForms) {
-  CheckWhileShown<PIFORM>("PIFORM", [] {
-    Frame().lastMessageText = kText;
-    PILOADER_ShowProgramInfo();
-  });
-  CheckWhileShown<PMFORM>("PMFORM", [] {
-    Frame().lastMessageText = kText;
-    PMLOADER_ShowTimedMessage();
-  });
+  for (const auto& [suffix, text] : kTexts) {
+    CheckWhileShown<PIFORM>(QString("PIFORM%1").arg(suffix), [&text] {
+      Frame().lastMessageText = text;
+      PILOADER_ShowProgramInfo();
+    });
+    CheckWhileShown<PMFORM>(QString("PMFORM%1").arg(suffix), [&text] {
+      Frame().lastMessageText = text;
+      PMLOADER_ShowTimedMessage();
+    });
+  }
 }
 
 TEST_F(SharedFormsTest, IdentityKeyboard) {

@@ -1,7 +1,5 @@
 #include "tests/programs/FormLayout/WidestValues.h"
 
-#include <QRegularExpression>
-
 #include "tests/programs/FormLayout/FormCheck.h"
 
 namespace vek::test {
@@ -19,24 +17,6 @@ QMap<QString, QString> WidestValues(const QString& formName) {
       {"VEK00604", {{"CboNmmr", Digits(6)}}},
   };
   return forms.value(formName);
-}
-
-QStringList StillToMend(const QStringList& findings) {
-  // The question, information and timed message forms give each line of their text 240 twips
-  // while their font's lines take 18 to 19 pixels: a text of four lines or more runs into the
-  // band below it.
-  static const QStringList patterns = {
-      R"(^(QTFORM_0_[01]|PIFORM): Lbl(Ram|Exit) \(0,81 9\d\dx58\) lies over the text of LblMssg \(11,6 384x76\)$)",
-      R"(^PMFORM: LblMssg cuts its text .* in height: 72 px of lines in 71 px .*)",
-  };
-  QStringList open;
-  for (const QString& finding : findings)
-    for (const QString& p : patterns)
-      if (QRegularExpression(p, QRegularExpression::DotMatchesEverythingOption).match(finding).hasMatch()) {
-        open << finding;
-        break;
-      }
-  return open;
 }
 
 }  // namespace vek::test
