@@ -63,7 +63,8 @@ void PIFORM::Layout() {
   int measure = 0;
   AUTOMORE_LongestMessageLine(measure);
   int width = measure * 150 + 250;
-  if (width < 3200) width = 3200;
+  // The least width at which [STÄNG] clears the program name beside it.
+  if (width < 3670) width = 3670;
   if (width > 12000) {
     width = 12000;
     lines += 1;  // the text wraps

@@ -22,14 +22,15 @@
 namespace vek::test {
 namespace {
 
-// Lines as long as the forms take them, and a short one; and many lines, where a line step
-// short of the font's own falls furthest behind.
+// Lines as long as the forms take them, and a short one; many lines, where a line step short of
+// the font's own falls furthest behind; and one short line, where a form is at its least width.
 const QString kText = Digits(40) + "\r\n" + QString::fromUtf8("Ändringen är SPARAD!") + "\r\n\r\nOK";
 const QString kManyLines = QStringList(15, Digits(40)).join("\r\n");
+const QString kShort = "OK";
 const struct {
   const char* suffix;
   const QString& text;
-} kTexts[] = {{"", kText}, {"_lines", kManyLines}};
+} kTexts[] = {{"", kText}, {"_lines", kManyLines}, {"_short", kShort}};
 
 template <class Form>
 Form* Visible() {
