@@ -58,6 +58,48 @@ QString Pad(const QString& digits) {
 
 const std::vector<Path>& Paths() {
   static const std::vector<Path> paths = {
+      // A delivery from the menu to its print: KundLeverans; the own country, [Nästa]; the first
+      // group, [Nästa]; customer 000101, work name 42 and [Klart], [Nästa]; [Klart] and Ja for
+      // specification 005001, [Ja] several notes, [Nej] certification and activation, [0] no
+      // logo, [Nästa]; the delivery term and mode with the arrow and [Klart], [Nej] goods
+      // marking, [Nästa]; [Klart] and Ja for note 01, [Nästa]; package M0106010001 scanned,
+      // [Utskrift]; [Följesedel] and [OK].
+      {"customer delivery",
+       "VEK00000",
+       {{"VEK00000", "", "Cmd001"},
+        {"VEK00100", "VEK00000", "CmdKlar"},
+        {"VEK00101", "VEK00100", "CmdUpp,CmdKlar"},
+        {"VEK00102", "VEK00101", "CmdUpp,TxtIdet,CmdNmr_4,CmdNmr_2,CmdSpara,CmdKlar"},
+        {"VEK00103", "VEK00102", "CmdSpara,CmdJkod,CmdNkod,CmdNkod,CmdNmr_0,CmdKlar"},
+        {"VEK00104", "VEK00103", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdNkod,CmdKlar"},
+        {"VEK00105", "VEK00104", "CmdSpara,CmdKlar"},
+        {"VEK00106", "VEK00105", "TxtSkod=M0106010001,CmdUpgm"},
+        {"VEK00401", "VEK00106", "CmdFtyp,CmdKlar"}},
+       "VEK00401",
+       1,
+       kNoMail,
+       {"Skall DATA-posten '005001' skapas NY till SPECIFIKATIONS-registret?",
+        "Skall DATA-posten '01' skapas NY till FÖLJESEDELS-registret?", "Önskad UTSKRIFT av"},
+       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00401-*"}},
+      // A package change: the same way to VEK00106, [Ändra] there; in VEK000VP package
+      // F0106030001 scanned, the thickness field touched, 45 typed and Enter, [OK], [STÄNG].
+      {"package change",
+       "VEK00000",
+       {{"VEK00000", "", "Cmd001"},
+        {"VEK00100", "VEK00000", "CmdKlar"},
+        {"VEK00101", "VEK00100", "CmdUpp,CmdKlar"},
+        {"VEK00102", "VEK00101", "CmdUpp,TxtIdet,CmdNmr_4,CmdNmr_2,CmdSpara,CmdKlar"},
+        {"VEK00103", "VEK00102", "CmdSpara,CmdJkod,CmdNkod,CmdNkod,CmdNmr_0,CmdKlar"},
+        {"VEK00104", "VEK00103", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdNkod,CmdKlar"},
+        {"VEK00105", "VEK00104", "CmdSpara,CmdKlar"},
+        {"VEK00106", "VEK00105", "CmdEdit"},
+        {"VEK000VP", "VEK00106", "TxtSkod=F0106030001,TxtNtjk,TxtNtjk=45,key:Return,CmdKlar,CmdExit"}},
+       "VEK000VP",
+       1,
+       kNoMail,
+       {"Skall DATA-posten '005001' skapas NY till SPECIFIKATIONS-registret?",
+        "Skall DATA-posten '01' skapas NY till FÖLJESEDELS-registret?"},
+       {}},
       // Print the demo delivery note: 0 0 4 0 1 0 on the pad, Enter for note 00, [Följesedel], [OK].
       {"delivery note 004010",
        "VEK00401",

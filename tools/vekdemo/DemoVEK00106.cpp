@@ -44,6 +44,8 @@ bool WriteLinkingData(QString* error) {
       r.packageStatus = "N";
       r.splitCode = "N";
       r.noRecount = "N";
+      r.freeCut = "N";
+      r.lengthCut = "N";
       r.writeMode = "T";
       LengthCounts& counts = ops.counts();
       for (QString& count : counts.count) count = "    ";
