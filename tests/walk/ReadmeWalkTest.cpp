@@ -56,6 +56,21 @@ QString Pad(const QString& digits) {
   return keys.join(',');
 }
 
+// The customer side from the menu to a new note of a new specification, then the steps given.
+std::vector<Step> ToLinking(std::vector<Step> then) {
+  std::vector<Step> steps = {
+      {"VEK00000", "", "Cmd001"},
+      {"VEK00100", "VEK00000", "CmdKlar"},
+      {"VEK00101", "VEK00100", "CmdUpp,CmdKlar"},
+      {"VEK00102", "VEK00101", "CmdUpp,TxtIdet,CmdNmr_4,CmdNmr_2,CmdSpara,CmdKlar"},
+      {"VEK00103", "VEK00102", "CmdSpara,CmdJkod,CmdNkod,CmdNkod,CmdNmr_0,CmdKlar"},
+      {"VEK00104", "VEK00103", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdNkod,CmdKlar"},
+      {"VEK00105", "VEK00104", "CmdSpara,CmdKlar"},
+  };
+  steps.insert(steps.end(), then.begin(), then.end());
+  return steps;
+}
+
 const std::vector<Path>& Paths() {
   static const std::vector<Path> paths = {
       // A delivery from the menu to its print: KundLeverans; the own country, [Nästa]; the first
@@ -66,15 +81,8 @@ const std::vector<Path>& Paths() {
       // [Utskrift]; [Följesedel] and [OK].
       {"customer delivery",
        "VEK00000",
-       {{"VEK00000", "", "Cmd001"},
-        {"VEK00100", "VEK00000", "CmdKlar"},
-        {"VEK00101", "VEK00100", "CmdUpp,CmdKlar"},
-        {"VEK00102", "VEK00101", "CmdUpp,TxtIdet,CmdNmr_4,CmdNmr_2,CmdSpara,CmdKlar"},
-        {"VEK00103", "VEK00102", "CmdSpara,CmdJkod,CmdNkod,CmdNkod,CmdNmr_0,CmdKlar"},
-        {"VEK00104", "VEK00103", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdNkod,CmdKlar"},
-        {"VEK00105", "VEK00104", "CmdSpara,CmdKlar"},
-        {"VEK00106", "VEK00105", "TxtSkod=M0106010001,CmdUpgm"},
-        {"VEK00401", "VEK00106", "CmdFtyp,CmdKlar"}},
+       ToLinking({{"VEK00106", "VEK00105", "TxtSkod=M0106010001,CmdUpgm"},
+                  {"VEK00401", "VEK00106", "CmdFtyp,CmdKlar"}}),
        "VEK00401",
        1,
        kNoMail,
@@ -85,15 +93,8 @@ const std::vector<Path>& Paths() {
       // F0106030001 scanned, the thickness field touched, 45 typed and Enter, [OK], [STÄNG].
       {"package change",
        "VEK00000",
-       {{"VEK00000", "", "Cmd001"},
-        {"VEK00100", "VEK00000", "CmdKlar"},
-        {"VEK00101", "VEK00100", "CmdUpp,CmdKlar"},
-        {"VEK00102", "VEK00101", "CmdUpp,TxtIdet,CmdNmr_4,CmdNmr_2,CmdSpara,CmdKlar"},
-        {"VEK00103", "VEK00102", "CmdSpara,CmdJkod,CmdNkod,CmdNkod,CmdNmr_0,CmdKlar"},
-        {"VEK00104", "VEK00103", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdNkod,CmdKlar"},
-        {"VEK00105", "VEK00104", "CmdSpara,CmdKlar"},
-        {"VEK00106", "VEK00105", "CmdEdit"},
-        {"VEK000VP", "VEK00106", "TxtSkod=F0106030001,TxtNtjk,TxtNtjk=45,key:Return,CmdKlar,CmdExit"}},
+       ToLinking({{"VEK00106", "VEK00105", "CmdEdit"},
+                  {"VEK000VP", "VEK00106", "TxtSkod=F0106030001,TxtNtjk,TxtNtjk=45,key:Return,CmdKlar,CmdExit"}}),
        "VEK000VP",
        1,
        kNoMail,
