@@ -1,6 +1,8 @@
 #include "shared/DeliveryDetails.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QPushButton>
 
 #include "frame/BTRSUBIO.h"
 #include "frame/Colors.h"
@@ -13,11 +15,13 @@
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
 #include "shared/LANDSFIL.h"
+#include "shared/TouchForm.h"
 
 namespace vek {
 
 namespace {
 constexpr quint32 kFieldGrey = 0xD3D3D3;  // RGB 211,211,211: locked and empty
+constexpr quint32 kTeal = 0x808000;
 }  // namespace
 
 void ShowSpecContract(const QString& company, const QString& contract, const QString& callOff, short contractChannel,
@@ -97,6 +101,61 @@ void ShowSpecCustomer(short customerChannel, short extraChannel, QString& countr
   name->setText(customerName);
   if (street) street->setText(k.streetAddress);
   if (town) town->setText(k.postalTown);
+}
+
+void MakeDeliveryTitle(QWidget* form, const QString& title, QLabel*& heading, QPushButton*& info, QLabel*& company,
+                       QLabel*& companyName) {
+  using touch::MakeField;
+  using touch::MakeLabel;
+  heading = MakeLabel(form, "RubText", title, 120, 60, 7200, 450);
+  heading->setFont(QFont("Arial", 18, QFont::Bold));
+  heading->setAutoFillBackground(true);
+  SetForeColor(heading, color::kWhite);
+  SetBackColor(heading, kTeal);
+  info = touch::MakeButton(form, "CmdInfo", "!", 11100, 60, 600, 450);
+
+  MakeLabel(form, nullptr, QString::fromUtf8("Företag:"), 120, 600, 1000);
+  company = MakeField(form, "LblFtgid", 1150, 600, 600);
+  companyName = MakeField(form, "LblFnamn", 1800, 600, 4000);
+}
+
+void MakeDeliveryCustomerRows(QWidget* form, QLabel*& country, QLabel*& group, QLabel*& identity, QLabel*& name) {
+  using touch::MakeField;
+  using touch::MakeLabel;
+  MakeLabel(form, nullptr, "Landskod:", 120, 1000, 1000);
+  country = MakeField(form, "LblKoden", 1150, 1000, 500);
+  MakeLabel(form, nullptr, "Kundgrupp:", 1800, 1000, 1300);
+  group = MakeField(form, "LblGrupp", 3100, 1000, 600);
+  MakeLabel(form, nullptr, "Kund:", 3900, 1000, 700);
+  identity = MakeField(form, "LblIdent", 4600, 1000, 2400);
+  MakeLabel(form, nullptr, "Namn:", 120, 1400, 1000);
+  name = MakeField(form, "LblKnamn", 1150, 1400, 4500);
+}
+
+QList<QWidget*> MakeDeliveryAddressRows(QWidget* form, QLabel*& street, QLabel*& town) {
+  using touch::MakeField;
+  using touch::MakeLabel;
+  QList<QWidget*> row;
+  row << MakeLabel(form, nullptr, "Gata:", 120, 1850, 1000);
+  street = MakeField(form, "LblGnamn", 1150, 1850, 4000);
+  row << street << MakeLabel(form, nullptr, "Post:", 120, 2250, 1000);
+  town = MakeField(form, "LblPnamn", 1150, 2250, 4000);
+  row << town;
+  return row;
+}
+
+QList<QWidget*> MakeDeliveryCallOffRow(QWidget* form, QLabel*& contract, QLabel*& callOff, QLabel*& callOffCode) {
+  using touch::MakeField;
+  using touch::MakeLabel;
+  QList<QWidget*> row;
+  row << MakeLabel(form, nullptr, "Kontrakt:", 120, 1850, 1000);
+  contract = MakeField(form, "LblKtnmr", 1150, 1850, 900);
+  row << contract << MakeLabel(form, nullptr, "Avrop:", 2200, 1850, 800);
+  callOff = MakeField(form, "LblArnmr", 3000, 1850, 600);
+  row << callOff << MakeLabel(form, nullptr, "Avropskod:", 3750, 1850, 1300);
+  callOffCode = MakeField(form, "LblAvrop", 5050, 1850, 350);
+  row << callOffCode;
+  return row;
 }
 
 }  // namespace vek

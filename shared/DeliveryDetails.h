@@ -2,9 +2,12 @@
 // What the forms around a specification's delivery (the specification, its delivery details
 // and its delivery notes) share: the contract shown with the specification, the customer's
 // language check and the note head's fields taken from the specification head.
+#include <QList>
 #include <QString>
 
 class QLabel;
+class QPushButton;
+class QWidget;
 
 namespace vek {
 
@@ -39,5 +42,16 @@ void CheckCustomerLanguage(const QString& country, const QString& group, const Q
 // The fields a delivery note always takes over from its specification head, with the note
 // unprinted and truck-loaded; goods, terms, dates and signature are the caller's.
 void TakeSpecHeadIntoNote(const DeliverySpecHeadRecord& h, DeliveryNoteHeadRecord& n);
+
+// The heads of these forms, built in tab order. The title band (Arial 18 bold, white on teal)
+// with its info button and the company row under it:
+void MakeDeliveryTitle(QWidget* form, const QString& title, QLabel*& heading, QPushButton*& info, QLabel*& company,
+                       QLabel*& companyName);
+// the customer rows (country, group, customer, name):
+void MakeDeliveryCustomerRows(QWidget* form, QLabel*& country, QLabel*& group, QLabel*& identity, QLabel*& name);
+// the customer's street and town, and the contract with its call-off, each a band's controls
+// for the caller to show or hide:
+QList<QWidget*> MakeDeliveryAddressRows(QWidget* form, QLabel*& street, QLabel*& town);
+QList<QWidget*> MakeDeliveryCallOffRow(QWidget* form, QLabel*& contract, QLabel*& callOff, QLabel*& callOffCode);
 
 }  // namespace vek

@@ -76,23 +76,28 @@ QString Formatted(const QString& value, short integerDigits) {
 
 }  // namespace
 
+void MakeInvoiceHead(QWidget* form, const QString& title, QLabel*& heading, QPushButton*& info, QLabel*& company,
+                     QLabel*& companyName, QLabel*& country, QLabel*& group, QLabel*& identity, QLabel*& customerName) {
+  heading = MakeLabel(form, "RubText", title, 120, 60, 7000, 450);
+  heading->setFont(QFont("Arial", 18, QFont::Bold));
+  info = MakeButton(form, "CmdInfo", "!", 11100, 60, 600, 450);
+
+  MakeLabel(form, nullptr, U("Företag:"), 120, 600, 1000);
+  company = MakeField(form, "LblFtgid", 1150, 600, 600);
+  companyName = MakeField(form, "LblFnamn", 1800, 600, 4000);
+  MakeLabel(form, nullptr, "Landskod:", 6000, 600, 1100);
+  country = MakeField(form, "LblKoden", 7100, 600, 500);
+  MakeLabel(form, nullptr, "Kundgrupp:", 7800, 600, 1300);
+  group = MakeField(form, "LblGrupp", 9100, 600, 600);
+  MakeLabel(form, nullptr, "Kund:", 120, 1000, 1000);
+  identity = MakeField(form, "LblIdent", 1150, 1000, 2400);
+  MakeLabel(form, nullptr, "Namn:", 3700, 1000, 800);
+  customerName = MakeField(form, "LblKnamn", 4500, 1000, 4500);
+}
+
 InvoiceRegistrationForm::InvoiceRegistrationForm(const Settings& settings)
     : NumberEntryForm(settings.designCaption, 12000, 9600, false), settings_(settings) {
-  RubText = MakeLabel(this, "RubText", settings.title, 120, 60, 7000, 450);
-  RubText->setFont(QFont("Arial", 18, QFont::Bold));
-  CmdInfo = MakeButton(this, "CmdInfo", "!", 11100, 60, 600, 450);
-
-  MakeLabel(this, nullptr, U("Företag:"), 120, 600, 1000);
-  LblFtgid = MakeField(this, "LblFtgid", 1150, 600, 600);
-  LblFnamn = MakeField(this, "LblFnamn", 1800, 600, 4000);
-  MakeLabel(this, nullptr, "Landskod:", 6000, 600, 1100);
-  LblKoden = MakeField(this, "LblKoden", 7100, 600, 500);
-  MakeLabel(this, nullptr, "Kundgrupp:", 7800, 600, 1300);
-  LblGrupp = MakeField(this, "LblGrupp", 9100, 600, 600);
-  MakeLabel(this, nullptr, "Kund:", 120, 1000, 1000);
-  LblIdent = MakeField(this, "LblIdent", 1150, 1000, 2400);
-  MakeLabel(this, nullptr, "Namn:", 3700, 1000, 800);
-  LblKnamn = MakeField(this, "LblKnamn", 4500, 1000, 4500);
+  MakeInvoiceHead(this, settings.title, RubText, CmdInfo, LblFtgid, LblFnamn, LblKoden, LblGrupp, LblIdent, LblKnamn);
 
   MakeLabel(this, nullptr, "Faktura:", 120, 1450, 1000, 450);
   SetTwipsGeometry(TxtNmmr, 1150, 1430, 1390, 480);

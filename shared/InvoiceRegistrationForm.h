@@ -21,6 +21,11 @@ constexpr quint32 kSalmon = 0x8080FF;     // [TaBort]
 constexpr quint32 kPaleGrey = 0xE0E0E0;   // the order field without an order
 }  // namespace invoicecolor
 
+// The invoice forms' head, in tab order: the title (Arial 18 bold) with its info button, the
+// company row and the customer rows.
+void MakeInvoiceHead(QWidget* form, const QString& title, QLabel*& heading, QPushButton*& info, QLabel*& company,
+                     QLabel*& companyName, QLabel*& country, QLabel*& group, QLabel*& identity, QLabel*& customerName);
+
 class InvoiceRegistrationForm : public NumberEntryForm {
   Q_OBJECT
  public:

@@ -13,6 +13,7 @@
 #include "records/WUT/WUT_DSNA.h"
 #include "records/YAF/YAFLKIXP.h"
 #include "records/YAF/YAF_KUND.h"
+#include "shared/TouchForm.h"
 #include "shared/WUTLATLB.h"
 
 namespace vek {
@@ -78,6 +79,27 @@ void ShowPositionDimension(short channel, const QString& species, const QString&
   width[1]->setText(WutDsna().actualWidth);
   thickness[2]->setText(dimension.left(5));
   width[2]->setText(dimension.right(5));
+}
+
+void MakePositionCompanyRows(QWidget* form, QLabel*& company, QLabel*& companyName, QLabel*& contract) {
+  using touch::MakeCaption;
+  using touch::MakeValue;
+  MakeCaption(form, nullptr, QString::fromUtf8("Företag:"), 120, 620, 1300);
+  company = MakeValue(form, "LblFtgid", 1500, 620, 700);
+  companyName = MakeValue(form, "LblFnamn", 2300, 620, 4800);
+  MakeCaption(form, nullptr, "Kontrakt:", 120, 1060, 1300);
+  contract = MakeValue(form, "LblKtnmr", 1500, 1060, 1000);
+}
+
+void MakePositionCustomerRows(QWidget* form, QLabel*& country, QLabel*& group, QLabel*& identity,
+                              QLabel*& customerName) {
+  using touch::MakeCaption;
+  using touch::MakeValue;
+  MakeCaption(form, nullptr, "Kund:", 120, 1500, 1300);
+  country = MakeValue(form, "LblKoden", 1500, 1500, 500);
+  group = MakeValue(form, "LblGrupp", 2100, 1500, 700);
+  identity = MakeValue(form, "LblIdent", 2900, 1500, 3200);
+  customerName = MakeValue(form, "LblKnamn", 1500, 1940, 4600);
 }
 
 }  // namespace vek

@@ -6,6 +6,7 @@
 #include <array>
 
 class QLabel;
+class QWidget;
 
 namespace vek {
 
@@ -40,5 +41,12 @@ void ShowPositionContractHead(const QString& company, const QString& contract, c
 void ShowPositionDimension(short channel, const QString& species, const QString& quality, const QString& execution,
                            const QString& dimension, const std::array<QLabel*, 3>& thickness,
                            const std::array<QLabel*, 3>& width, short& status);
+
+// The head rows every contract position form starts with, in tab order: the company row with
+// the contract caption and number under it, and (after the form's own contract row) the
+// customer rows.
+void MakePositionCompanyRows(QWidget* form, QLabel*& company, QLabel*& companyName, QLabel*& contract);
+void MakePositionCustomerRows(QWidget* form, QLabel*& country, QLabel*& group, QLabel*& identity,
+                              QLabel*& customerName);
 
 }  // namespace vek

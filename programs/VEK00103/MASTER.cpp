@@ -86,7 +86,6 @@ constexpr quint32 kPaleBlueGrey = 0xEBEDCD;
 constexpr quint32 kPadGrey = 0xE0E0E0;
 constexpr quint32 kFieldGrey = 0xD3D3D3;
 constexpr quint32 kRed = 0x0000FF;
-constexpr quint32 kTeal = 0x808000;
 constexpr short kYes = 6;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
@@ -144,36 +143,15 @@ Side SideOf(const QString& programName) {
 Side BuildSide() { return SideOf(VEK_PROGRAM); }
 
 MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side_(side) {
-  RubText = MakeLabel(this, "RubText", U(" Registrera LeveransSpecifikation!"), 120, 60, 7200, 450);
-  RubText->setFont(QFont("Arial", 18, QFont::Bold));
-  RubText->setAutoFillBackground(true);
-  SetForeColor(RubText, color::kWhite);
-  SetBackColor(RubText, kTeal);
-  CmdInfo = MakeButton(this, "CmdInfo", "!", 11100, 60, 600, 450);
-
-  MakeLabel(this, nullptr, U("Företag:"), 120, 600, 1000);
-  LblFtgid = MakeField(this, "LblFtgid", 1150, 600, 600);
-  LblFnamn = MakeField(this, "LblFnamn", 1800, 600, 4000);
+  MakeDeliveryTitle(this, U(" Registrera LeveransSpecifikation!"), RubText, CmdInfo, LblFtgid, LblFnamn);
   MakeLabel(this, nullptr, "Fakturering:", 6000, 600, 1400);
   LblFtkod = MakeField(this, "LblFtkod", 7400, 600, 350);
-  MakeLabel(this, nullptr, "Landskod:", 120, 1000, 1000);
-  LblKoden = MakeField(this, "LblKoden", 1150, 1000, 500);
-  MakeLabel(this, nullptr, "Kundgrupp:", 1800, 1000, 1300);
-  LblGrupp = MakeField(this, "LblGrupp", 3100, 1000, 600);
-  MakeLabel(this, nullptr, "Kund:", 3900, 1000, 700);
-  LblIdent = MakeField(this, "LblIdent", 4600, 1000, 2400);
-  MakeLabel(this, nullptr, "Namn:", 120, 1400, 1000);
-  LblKnamn = MakeField(this, "LblKnamn", 1150, 1400, 4500);
+  MakeDeliveryCustomerRows(this, LblKoden, LblGrupp, LblIdent, LblKnamn);
 
   // The contract rows of VEK00201 and the unit rows of VEK00103 share one band.
   QList<QWidget*> contractRow, customerRow;
-  contractRow << MakeLabel(this, nullptr, "Kontrakt:", 120, 1850, 1000);
-  LblKtnmr = MakeField(this, "LblKtnmr", 1150, 1850, 900);
-  contractRow << LblKtnmr << MakeLabel(this, nullptr, "Avrop:", 2200, 1850, 800);
-  LblArnmr = MakeField(this, "LblArnmr", 3000, 1850, 600);
-  contractRow << LblArnmr << MakeLabel(this, nullptr, "Avropskod:", 3750, 1850, 1300);
-  LblAvrop = MakeField(this, "LblAvrop", 5050, 1850, 350);
-  contractRow << LblAvrop << MakeLabel(this, nullptr, "Arbetsnamn:", 120, 2250, 1300);
+  contractRow = MakeDeliveryCallOffRow(this, LblKtnmr, LblArnmr, LblAvrop);
+  contractRow << MakeLabel(this, nullptr, "Arbetsnamn:", 120, 2250, 1300);
   LblAnamn = MakeField(this, "LblAnamn", 1450, 2250, 2400);
   LblDatum = MakeField(this, "LblDatum", 4000, 2250, 1200);
   contractRow << LblAnamn << LblDatum << MakeLabel(this, nullptr, "Vecka:", 5350, 2250, 800);

@@ -58,7 +58,6 @@ constexpr quint32 kLightRed = 0xC0C0FF;      // RGB 255,192,192: [Nej] and [AvBr
 constexpr quint32 kPaleBlueGrey = 0xEBEDCD;  // RGB 205,237,235: [Märkning]
 constexpr quint32 kPadGrey = 0xE0E0E0;       // RGB 224,224,224: an enabled pad or arrow button
 constexpr quint32 kFieldGrey = 0xD3D3D3;     // RGB 211,211,211: locked and empty
-constexpr quint32 kTeal = 0x808000;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
@@ -97,28 +96,12 @@ Side SideOf(const QString& programName) {
 Side BuildSide() { return SideOf(VEK_PROGRAM); }
 
 MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side_(side) {
-  RubText = MakeLabel(this, "RubText", " Registrera LeveransUppgifter!", 120, 60, 7200, 450);
-  RubText->setFont(QFont("Arial", 18, QFont::Bold));
-  RubText->setAutoFillBackground(true);
-  SetForeColor(RubText, color::kWhite);
-  SetBackColor(RubText, kTeal);
-  CmdInfo = MakeButton(this, "CmdInfo", "!", 11100, 60, 600, 450);
-
-  MakeLabel(this, nullptr, U("Företag:"), 120, 600, 1000);
-  LblFtgid = MakeField(this, "LblFtgid", 1150, 600, 600);
-  LblFnamn = MakeField(this, "LblFnamn", 1800, 600, 4000);
+  MakeDeliveryTitle(this, " Registrera LeveransUppgifter!", RubText, CmdInfo, LblFtgid, LblFnamn);
   MakeLabel(this, nullptr, "Specifikation:", 6000, 600, 1500);
   LblSnmmr = MakeField(this, "LblSnmmr", 7500, 600, 900);
   MakeLabel(this, nullptr, "Datum:", 8600, 600, 800);
   LblDatum = MakeField(this, "LblDatum", 9400, 600, 1300);
-  MakeLabel(this, nullptr, "Landskod:", 120, 1000, 1000);
-  LblKoden = MakeField(this, "LblKoden", 1150, 1000, 500);
-  MakeLabel(this, nullptr, "Kundgrupp:", 1800, 1000, 1300);
-  LblGrupp = MakeField(this, "LblGrupp", 3100, 1000, 600);
-  MakeLabel(this, nullptr, "Kund:", 3900, 1000, 700);
-  LblIdent = MakeField(this, "LblIdent", 4600, 1000, 2400);
-  MakeLabel(this, nullptr, "Namn:", 120, 1400, 1000);
-  LblKnamn = MakeField(this, "LblKnamn", 1150, 1400, 4500);
+  MakeDeliveryCustomerRows(this, LblKoden, LblGrupp, LblIdent, LblKnamn);
   MakeLabel(this, nullptr, U("Följesedlar:"), 6000, 1400, 1400);
   LblFskod = MakeField(this, "LblFskod", 7400, 1400, 350);
   MakeLabel(this, nullptr, "Faktura:", 7900, 1400, 1000);
@@ -128,18 +111,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
 
   // The address rows of VEK00104 and the contract rows of VEK00202 share one band.
   QList<QWidget*> contractRow, customerRow;
-  customerRow << MakeLabel(this, nullptr, "Gata:", 120, 1850, 1000);
-  LblGnamn = MakeField(this, "LblGnamn", 1150, 1850, 4000);
-  customerRow << LblGnamn << MakeLabel(this, nullptr, "Post:", 120, 2250, 1000);
-  LblPnamn = MakeField(this, "LblPnamn", 1150, 2250, 4000);
-  customerRow << LblPnamn;
-  contractRow << MakeLabel(this, nullptr, "Kontrakt:", 120, 1850, 1000);
-  LblKtnmr = MakeField(this, "LblKtnmr", 1150, 1850, 900);
-  contractRow << LblKtnmr << MakeLabel(this, nullptr, "Avrop:", 2200, 1850, 800);
-  LblArnmr = MakeField(this, "LblArnmr", 3000, 1850, 600);
-  contractRow << LblArnmr << MakeLabel(this, nullptr, "Avropskod:", 3750, 1850, 1300);
-  LblAvrop = MakeField(this, "LblAvrop", 5050, 1850, 350);
-  contractRow << LblAvrop << MakeLabel(this, nullptr, "Vecka:", 4000, 2250, 800);
+  customerRow = MakeDeliveryAddressRows(this, LblGnamn, LblPnamn);
+  contractRow = MakeDeliveryCallOffRow(this, LblKtnmr, LblArnmr, LblAvrop);
+  contractRow << MakeLabel(this, nullptr, "Vecka:", 4000, 2250, 800);
   LblVecka = MakeField(this, "LblVecka", 4800, 2250, 600);
   contractRow << LblVecka;
   if (side_.contract) {

@@ -86,21 +86,13 @@ MASTER::MASTER() : MainForm("VEK00206", 12900, 9600) {
   setWindowTitle("VEK00206");
   RubText = NewLabel(this, "RubText", U(" Registrera KontraktPositioner!"), QFont("Calibri", 20, QFont::Bold), 120,
                      60, 7000, 500);
-  MakeCaption(this, nullptr, U("Företag:"), 120, 620, 1300);
-  LblFtgid = MakeValue(this, "LblFtgid", 1500, 620, 700);
-  LblFnamn = MakeValue(this, "LblFnamn", 2300, 620, 4800);
-  MakeCaption(this, nullptr, "Kontrakt:", 120, 1060, 1300);
-  LblKtnmr = MakeValue(this, "LblKtnmr", 1500, 1060, 1000);
+  MakePositionCompanyRows(this, LblFtgid, LblFnamn, LblKtnmr);
   MakeCaption(this, nullptr, "Pos:", 2600, 1060, 600);
   LblKpnmr = MakeValue(this, "LblKpnmr", 3200, 1060, 600);
   MakeCaption(this, nullptr, "Avrop:", 3900, 1060, 900);
   LblArnmr = MakeValue(this, "LblArnmr", 4800, 1060, 600);
   LblAvrop = MakeValue(this, "LblAvrop", 5500, 1060, 400);
-  MakeCaption(this, nullptr, "Kund:", 120, 1500, 1300);
-  LblKoden = MakeValue(this, "LblKoden", 1500, 1500, 500);
-  LblGrupp = MakeValue(this, "LblGrupp", 2100, 1500, 700);
-  LblIdent = MakeValue(this, "LblIdent", 2900, 1500, 3200);
-  LblKnamn = MakeValue(this, "LblKnamn", 1500, 1940, 4600);
+  MakePositionCustomerRows(this, LblKoden, LblGrupp, LblIdent, LblKnamn);
   MakeCaption(this, nullptr, "Arbetsnamn:", 120, 2380, 1300);
   LblAnamn = MakeValue(this, "LblAnamn", 1500, 2380, 2600);
   LblDatum = MakeValue(this, "LblDatum", 4200, 2380, 1300);

@@ -108,21 +108,13 @@ MASTER::MASTER() : MainForm("VEK00209", 12900, 10200) {
   setWindowTitle("VEK00209");
   NewLabel(this, "RubText", U(" Registrera KontraktPositioner!"), QFont("Calibri", 20, QFont::Bold), 120, 60, 7000,
            500);
-  MakeCaption(this, nullptr, U("Företag:"), 120, 620, 1300);
-  LblFtgid = MakeValue(this, "LblFtgid", 1500, 620, 700);
-  LblFnamn = MakeValue(this, "LblFnamn", 2300, 620, 4800);
-  MakeCaption(this, nullptr, "Kontrakt:", 120, 1060, 1300);
-  LblKtnmr = MakeValue(this, "LblKtnmr", 1500, 1060, 1000);
+  MakePositionCompanyRows(this, LblFtgid, LblFnamn, LblKtnmr);
   LblKpnmr = MakeValue(this, "LblKpnmr", 2600, 1060, 600);
   MakeCaption(this, nullptr, "Avrop:", 3300, 1060, 900);
   LblArnmr = MakeValue(this, "LblArnmr", 4200, 1060, 600);
   MakeCaption(this, nullptr, "Avropskod:", 4900, 1060, 1300);
   LblAvrop = MakeValue(this, "LblAvrop", 6200, 1060, 400);
-  MakeCaption(this, nullptr, "Kund:", 120, 1500, 1300);
-  LblKoden = MakeValue(this, "LblKoden", 1500, 1500, 500);
-  LblGrupp = MakeValue(this, "LblGrupp", 2100, 1500, 700);
-  LblIdent = MakeValue(this, "LblIdent", 2900, 1500, 3200);
-  LblKnamn = MakeValue(this, "LblKnamn", 1500, 1940, 4600);
+  MakePositionCustomerRows(this, LblKoden, LblGrupp, LblIdent, LblKnamn);
   MakeCaption(this, nullptr, U("Träslag:"), 120, 2440, 1300);
   LblTskod = MakeValue(this, "LblTskod", 1500, 2440, 400);
   LblTsnmn = MakeValue(this, "LblTsnmn", 2000, 2440, 1600);

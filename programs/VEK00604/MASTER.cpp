@@ -57,6 +57,7 @@
 #include "records/YAF/YAF_XTRA.h"
 #include "records/ZIL/ZIL_SFSH.h"
 #include "shared/GETSETUP.h"
+#include "shared/InvoiceRegistrationForm.h"
 #include "shared/LANDSFIL.h"
 #include "shared/READMAIL.h"
 #include "shared/TouchForm.h"
@@ -81,21 +82,7 @@ QString Company() { return Fit(LinkArea().companyCode, 3); }
 }  // namespace
 
 MASTER::MASTER() : NumberEntryForm("VEK00604", 12000, 9600, false) {
-  RubText = MakeLabel(this, "RubText", U(" Utskrifta KundFaktura!"), 120, 60, 7000, 450);
-  RubText->setFont(QFont("Arial", 18, QFont::Bold));
-  CmdInfo = MakeButton(this, "CmdInfo", "!", 11100, 60, 600, 450);
-
-  MakeLabel(this, nullptr, U("Företag:"), 120, 600, 1000);
-  LblFtgid = MakeField(this, "LblFtgid", 1150, 600, 600);
-  LblFnamn = MakeField(this, "LblFnamn", 1800, 600, 4000);
-  MakeLabel(this, nullptr, "Landskod:", 6000, 600, 1100);
-  LblKoden = MakeField(this, "LblKoden", 7100, 600, 500);
-  MakeLabel(this, nullptr, "Kundgrupp:", 7800, 600, 1300);
-  LblGrupp = MakeField(this, "LblGrupp", 9100, 600, 600);
-  MakeLabel(this, nullptr, "Kund:", 120, 1000, 1000);
-  LblIdent = MakeField(this, "LblIdent", 1150, 1000, 2400);
-  MakeLabel(this, nullptr, "Namn:", 3700, 1000, 800);
-  LblKnamn = MakeField(this, "LblKnamn", 4500, 1000, 4500);
+  MakeInvoiceHead(this, U(" Utskrifta KundFaktura!"), RubText, CmdInfo, LblFtgid, LblFnamn, LblKoden, LblGrupp, LblIdent, LblKnamn);
 
   MakeLabel(this, nullptr, "Faktura:", 120, 1450, 1000, 450);
   SetTwipsGeometry(TxtNmmr, 1150, 1430, 1550, 480);
