@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "frame/AUTOMORE.h"
 #include "frame/BTRSUBIO.h"
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
+#include "frame/LINKAREA.h"
 #include "frame/TESTNEJA.h"
+#include "platform/FixedText.h"
 #include "records/QEM/QEM_ARHD.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_KTHD.h"
@@ -52,6 +55,36 @@ void ShowSpecContract(const QString& company, const QString& contract, const QSt
   }
   QEM_ARHD_Unpack();
   labels.week->setText(QemArhd().callOffValue);
+}
+
+void ReadSpecHeadShowingDate(const QString& specNumber, short headChannel, QLabel* date, short& status) {
+  BTRSUBIO_Read(Fit(LinkArea().companyCode, 3) + "S" + specNumber, headChannel, 1, 1, status);
+  if (status != 0) {
+    status = 1;
+    return;
+  }
+  QEM_LSHD_Unpack();
+  QString shown;
+  AUTOMORE_FormatDate(QemLshd().registrationDate, shown);
+  date->setText(shown);
+}
+
+void ShowSpecParties(const DeliverySpecHeadRecord& h, bool contractSide, short contractChannel, short callOffChannel,
+                     const SpecContractLabels& contractLabels, const SpecCustomerView& view,
+                     const SpecCustomerFields& fields, short& status) {
+  fields.country = h.customerCountry;
+  fields.group = h.customerGroup;
+  fields.identity = h.customerIdentity;
+  view.country->setText(fields.country);
+  view.group->setText(fields.group);
+  view.identity->setText(fields.identity);
+  if (contractSide) {
+    ShowSpecContract(Fit(LinkArea().companyCode, 3), h.contractNumber, h.callOffNumber, contractChannel,
+                     callOffChannel, contractLabels, status);
+    if (status != 0) return;
+  }
+  ShowSpecCustomer(view.customerChannel, view.extraChannel, fields.country, fields.group, fields.identity, view.name,
+                   view.street, view.town, fields.name, fields.language, status);
 }
 
 void CheckCustomerLanguage(const QString& country, const QString& group, const QString& identity,

@@ -34,6 +34,36 @@ void ShowSpecCustomer(short customerChannel, short extraChannel, QString& countr
                       QLabel* name, QLabel* street, QLabel* town, QString& customerName, QString& language,
                       short& status);
 
+// The specification head read with lock on its channel (held for the caller's save) and
+// unpacked, its registration date shown; status 0, or 1 when it cannot be read.
+void ReadSpecHeadShowingDate(const QString& specNumber, short headChannel, QLabel* date, short& status);
+
+// Where a delivery form shows its specification's customer, and the fields it keeps of it.
+struct SpecCustomerView {
+  short customerChannel;
+  short extraChannel;
+  QLabel* country;
+  QLabel* group;
+  QLabel* identity;
+  QLabel* name;
+  QLabel* street;  // null where the form shows no address
+  QLabel* town;
+};
+struct SpecCustomerFields {
+  QString& country;
+  QString& group;
+  QString& identity;
+  QString& name;
+  QString& language;
+};
+
+// The specification head's customer codes taken and shown; on the contract side the contract and
+// call-off heads shown (ShowSpecContract); then the customer read and shown (ShowSpecCustomer).
+// Status 0, or 1 when a read fails.
+void ShowSpecParties(const DeliverySpecHeadRecord& h, bool contractSide, short contractChannel, short callOffChannel,
+                     const SpecContractLabels& contractLabels, const SpecCustomerView& view,
+                     const SpecCustomerFields& fields, short& status);
+
 // A customer's language code outside the workstation's list is reported with the customer's
 // identity written without blanks.
 void CheckCustomerLanguage(const QString& country, const QString& group, const QString& identity,

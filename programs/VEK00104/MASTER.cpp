@@ -284,19 +284,11 @@ void MASTER::VEK00104_OpenFiles(short& status) {
 }
 
 void MASTER::VEK00104_LoadSpecification(short& status) {
-  const QString company = Fit(LinkArea().companyCode, 3);
   // Held until the save or the end: no other program changes the head meanwhile.
-  BTRSUBIO_Read(company + "S" + specNumber_, kHeadChannel, 1, 1, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  QEM_LSHD_Unpack();
+  ReadSpecHeadShowingDate(specNumber_, kHeadChannel, LblDatum, status);
+  if (status != 0) return;
   const DeliverySpecHeadRecord& h = QemLshd();
   split_ = h.severalNotes;
-  QString date;
-  AUTOMORE_FormatDate(h.registrationDate, date);
-  LblDatum->setText(date);
   LblFskod->setText(h.severalNotes);
   LblPfkod->setText(h.certification);
   if (side_.contract) {
@@ -307,20 +299,10 @@ void MASTER::VEK00104_LoadSpecification(short& status) {
   } else {
     LblAnamn->setText(h.reference15);
   }
-  country_ = h.customerCountry;
-  group_ = h.customerGroup;
-  identity_ = h.customerIdentity;
-  LblKoden->setText(country_);
-  LblGrupp->setText(group_);
-  LblIdent->setText(identity_);
-  if (side_.contract) {
-    ShowSpecContract(company, contractNumber_, callOffNumber_, kContractChannel, kCallOffChannel,
-                     {LblAnamn, LblAvrop, LblArnmr, LblVecka}, status);
-    if (status != 0) return;
-  }
-  ShowSpecCustomer(side_.customerChannel, side_.extraChannel, country_, group_, identity_, LblKnamn,
-                   side_.contract ? nullptr : LblGnamn, side_.contract ? nullptr : LblPnamn, customerName_, language_,
-                   status);
+  ShowSpecParties(h, side_.contract, kContractChannel, kCallOffChannel, {LblAnamn, LblAvrop, LblArnmr, LblVecka},
+                  {side_.customerChannel, side_.extraChannel, LblKoden, LblGrupp, LblIdent, LblKnamn,
+                   side_.contract ? nullptr : LblGnamn, side_.contract ? nullptr : LblPnamn},
+                  {country_, group_, identity_, customerName_, language_}, status);
   if (status != 0) return;
   loadMode_ = 1;
   VEK00104_ShowStoredDetails(loadMode_);

@@ -256,38 +256,20 @@ void MASTER::VEK00105_OpenFiles(short& status) {
 }
 
 void MASTER::VEK00105_LoadSpecification(short& status) {
-  const QString company = Fit(LinkArea().companyCode, 3);
-  BTRSUBIO_Read(company + "S" + specNumber_, kHeadChannel, 1, 1, status);
-  if (status != 0) {
-    status = 1;
-    return;
-  }
-  QEM_LSHD_Unpack();
+  ReadSpecHeadShowingDate(specNumber_, kHeadChannel, LblDatum, status);
+  if (status != 0) return;
   const DeliverySpecHeadRecord& h = QemLshd();
   split_ = h.severalNotes;
-  QString date;
-  AUTOMORE_FormatDate(h.registrationDate, date);
-  LblDatum->setText(date);
   if (side_.contract) {
     contractNumber_ = h.contractNumber;
     callOffNumber_ = h.callOffNumber;
     LblKtnmr->setText(contractNumber_);
     LblArnmr->setText(callOffNumber_);
   }
-  country_ = h.customerCountry;
-  group_ = h.customerGroup;
-  identity_ = h.customerIdentity;
-  LblKoden->setText(country_);
-  LblGrupp->setText(group_);
-  LblIdent->setText(identity_);
-  if (side_.contract) {
-    ShowSpecContract(company, contractNumber_, callOffNumber_, kContractChannel, kCallOffChannel,
-                     {LblAnamn, LblAvrop, LblArnmr, LblVecka}, status);
-    if (status != 0) return;
-  }
-  ShowSpecCustomer(side_.customerChannel, side_.extraChannel, country_, group_, identity_, LblKnamn,
-                   side_.contract ? nullptr : LblGnamn, side_.contract ? nullptr : LblPnamn, customerName_, language_,
-                   status);
+  ShowSpecParties(h, side_.contract, kContractChannel, kCallOffChannel, {LblAnamn, LblAvrop, LblArnmr, LblVecka},
+                  {side_.customerChannel, side_.extraChannel, LblKoden, LblGrupp, LblIdent, LblKnamn,
+                   side_.contract ? nullptr : LblGnamn, side_.contract ? nullptr : LblPnamn},
+                  {country_, group_, identity_, customerName_, language_}, status);
   if (status != 0) return;
   CheckCustomerLanguage(country_, group_, identity_, language_);
   VEK00105_ShowSpecificationDetails();
