@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <unistd.h>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/BTRCHANL.h"
@@ -1014,8 +1015,12 @@ bool InstallPrograms(const QString& programDir, QStringList* installed, QString*
     const QString target = HostPath("C:\\VEKPROG\\" + name.left(3) + "\\" + name + ".EXE");
     QDir().mkpath(QFileInfo(target).path());
     QFile::remove(target);
-    if (!QFile::copy(file.absoluteFilePath(), target)) return Fail(error, target + ": cannot be written");
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A hard link where the file system allows it: the walk tests install every program in
+    // each of their workstations at once, and copies of sanitizer builds fill a disk.
+    if (::link(QFile::encodeName(file.absoluteFilePath()).constData(), QFile::encodeName(target).constData()) != 0) {
+      if (!QFile::copy(file.absoluteFilePath(), target)) return Fail(error, target + ": cannot be written");
+      QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     if (installed) *installed << name;
   }
   return true;

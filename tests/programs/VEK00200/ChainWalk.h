@@ -2,6 +2,7 @@
 // The contract chain walked as real processes: the walk drivers copied in under the program
 // names the demo workstation installs, the workstation built on them in a root of the test's
 // own, and the lines each walk program logs in C:\CHAINLOG\<program>.TXT.
+#include <unistd.h>
 #include <QDateTime>
 #include <QFile>
 #include <QString>
@@ -20,8 +21,11 @@
 
 namespace vek::test::walk {
 
+// A hard link where the file system allows it: a walk installs one driver under every program's
+// name, and many walks run at once.
 inline void InstallDriver(const char* driver, const QTemporaryDir& programs, const QString& name) {
   const QString to = programs.path() + "/" + name;
+  if (::link(driver, QFile::encodeName(to).constData()) == 0) return;
   ASSERT_TRUE(QFile::copy(driver, to)) << to.toStdString();
   QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
