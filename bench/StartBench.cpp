@@ -1,7 +1,8 @@
 // The start of three programs, each beside a minimal Qt Widgets program started the same way
 // (a fresh process, the same platform plugin, one right after the other, their order turning
-// each pair): the time from the start until the main form is shown and its events have run
-// (the program prints "ready"), the process's peak memory and the shared libraries it mapped.
+// each pair): the time from the start until the main form is first painted (what the user
+// sees), and until the program's start work is done and its events have run (the program
+// prints "ready"), the process's peak memory and the shared libraries it mapped.
 // On a demo workstation: the menu VEK00000 from its hand-over file, the linking VEK00106 on
 // note 01 of specification 000351, the package stock query VEK000PL on store M; then the
 // query on a store M of 10,000 packages, until its grid is filled. Ends with the median of
@@ -41,13 +42,14 @@ using namespace vek;
 constexpr int kStockPackages = 10000;
 
 // Where a start went, in milliseconds: until main (loading and linking the libraries),
-// the application object, making the form, loading it (the program's own start work) and
-// its first events and paint.
+// the application object, making the form, until its first paint, and the rest of the
+// program's start work with its events.
 constexpr int kStages = 5;
-const char* const kStageNames[kStages] = {"to main", "application", "form made", "form loaded", "shown"};
+const char* const kStageNames[kStages] = {"to main", "application", "form made", "first paint", "start done"};
 
 struct Run {
-  double milliseconds = 0;
+  double milliseconds = 0;  // until the first paint
+  double doneMilliseconds = 0;
   double peakMiB = 0;
   int libraries = 0;
   double stages[kStages] = {};
@@ -71,7 +73,6 @@ bool StartOnce(const std::string& program, Run& run) {
   posix_spawn_file_actions_addclose(&actions, out[0]);
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t pid = 0;
-  const auto start = std::chrono::steady_clock::now();
   const long long startNs = bench::Now();
   const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -83,12 +84,10 @@ bool StartOnce(const std::string& program, Run& run) {
   std::string line;
   char c = 0;
   while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-  const auto ready = std::chrono::steady_clock::now();
   close(out[0]);
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  run.milliseconds = std::chrono::duration<double, std::milli>(ready - start).count();
   run.peakMiB = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
   long long moments[kStages] = {};
   if (std::sscanf(line.c_str(), "ready %d %lld %lld %lld %lld %lld", &run.libraries, &moments[0], &moments[1],
@@ -99,6 +98,8 @@ bool StartOnce(const std::string& program, Run& run) {
     run.stages[i] = double(moments[i] - last) / 1e6;
     last = moments[i];
   }
+  run.milliseconds = double(moments[3] - startNs) / 1e6;
+  run.doneMilliseconds = double(moments[4] - startNs) / 1e6;
   return true;
 }
 
@@ -124,6 +125,7 @@ struct Case {
   std::string name;
   std::string program;               // the installed executable
   std::function<bool()> handOver;    // before every start
+  bool untilDone = false;            // timed until the start work is done, not the first paint
 };
 
 // One pair an iteration; the program's time is the iteration's.
@@ -142,7 +144,7 @@ void StartPairs(benchmark::State& state, const Case& c, const std::string& qt) {
       state.SkipWithError("a program did not get ready");
       return;
     }
-    state.SetIterationTime(pair.program.milliseconds / 1000.0);
+    state.SetIterationTime((c.untilDone ? pair.program.doneMilliseconds : pair.program.milliseconds) / 1000.0);
     Pairs()[c.name].push_back(pair);
   }
 }
@@ -194,7 +196,7 @@ int main(int argc, char** argv) {
          return true;
        }},
       {"VEK000PL store M", folder + "VEK000PL.EXE", storeM},
-      {"VEK000PL 10,000 packages", folder + "VEK000PL.EXE", storeM},
+      {"VEK000PL 10,000 packages", folder + "VEK000PL.EXE", storeM, true},
   };
   const std::string loadBefore = LoadAverage();
   benchmark::Initialize(&argc, argv);
@@ -213,23 +215,28 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  std::printf("\nstart until the form is shown, median of each program's pairs beside a minimal Qt program\n");
-  std::printf("%-26s %6s %10s %10s %7s %9s %10s\n", "", "pairs", "program", "minimal Qt", "ratio", "peak", "libraries");
+  std::printf("\nstart until the form is first painted (the 10,000 packages: until the grid is filled), median of\n"
+              "each program's pairs beside a minimal Qt program; 'done' is until the program's start work is done\n");
+  std::printf("%-26s %6s %10s %10s %7s %10s %9s %10s\n", "", "pairs", "program", "minimal Qt", "ratio", "done",
+              "peak", "libraries");
   for (size_t i = 0; i < cases.size(); ++i) {
     const std::vector<Pair>& pairs = Pairs()[cases[i].name];
     if (pairs.empty()) continue;
-    std::vector<double> ms, qtMs, ratios, peaks;
+    const bool untilDone = cases[i].untilDone;
+    std::vector<double> ms, qtMs, ratios, done, peaks;
     for (const Pair& p : pairs) {
-      ms.push_back(p.program.milliseconds);
+      ms.push_back(untilDone ? p.program.doneMilliseconds : p.program.milliseconds);
       qtMs.push_back(p.qt.milliseconds);
-      ratios.push_back(p.program.milliseconds / p.qt.milliseconds);
+      ratios.push_back(ms.back() / p.qt.milliseconds);
+      done.push_back(p.program.doneMilliseconds);
       peaks.push_back(p.program.peakMiB);
     }
     const double ratio = Median(ratios);
     const double peak = *std::max_element(peaks.begin(), peaks.end());
-    std::printf("%-26s %6zu %7.1f ms %7.1f ms %6.2fx %5.1f MiB %5d (%d)", cases[i].name.c_str(), pairs.size(),
-                Median(ms), Median(qtMs), ratio, peak, pairs.front().program.libraries, pairs.front().qt.libraries);
-    if (i < 3) std::printf("  goal 1.5x %s\n", ratio <= 1.5 ? "met" : "MISSED");
+    std::printf("%-26s %6zu %7.1f ms %7.1f ms %6.2fx %7.1f ms %5.1f MiB %5d (%d)", cases[i].name.c_str(),
+                pairs.size(), Median(ms), Median(qtMs), ratio, Median(done), peak, pairs.front().program.libraries,
+                pairs.front().qt.libraries);
+    if (!untilDone) std::printf("  goal 1.5x %s\n", ratio <= 1.5 ? "met" : "MISSED");
     else std::printf("  goal < 500 ms, < 60 MiB %s\n", Median(ms) < 500 && peak < 60 ? "met" : "MISSED");
     // The medians of the stages, program beside minimal Qt.
     std::printf("%-26s", "  where it went (ms)");

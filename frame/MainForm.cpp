@@ -7,6 +7,7 @@
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/PROGSTOP.h"
 
@@ -113,6 +114,7 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
   // a wider face than the captions were measured in.
   static const bool substituted = (QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans"}), true);
   Q_UNUSED(substituted);
+  UseFormStyle();
   setObjectName("MASTER");
   setWindowTitle(designCaption);
   SetOuterSizeTwips(this, widthTwips, heightTwips);

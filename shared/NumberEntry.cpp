@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QStyle>
 #include <algorithm>
 
 #include "frame/Colors.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/MESSAGES.h"
 #include "frame/SPARTBLT.h"
@@ -43,9 +43,9 @@ NumberEntryForm::NumberEntryForm(const QString& designCaption, int widthTwips, i
   CboNmmr->setCompleter(nullptr);  // what is typed stays as typed: six characters are taken at once
   CboNmmr->setFont(QFont("Courier New", 18, QFont::Bold));
   CmdUpp = MakeButton(this, "CmdUpp", QString());
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString());
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   CmdSudda = MakeButton(this, "CmdSudda", "Rensa");
   CmdSpara = MakeButton(this, "CmdSpara", "Klart");
   CreateNumberPad(0, 0, 600);

@@ -1,9 +1,15 @@
 #pragma once
 // What a start probe reports on its "ready" line: the shared libraries it mapped and the
 // moments (the monotonic clock the benchmark also reads, in nanoseconds) when main began,
-// the application object stood, the form was made, the form was loaded and it was shown.
+// the application object stood, the form was made, the form was first painted (what the
+// user sees: the window's first expose, painted and flushed) and the start work was done.
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QSet>
+#include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +32,29 @@ inline int MappedLibraries() {
   return int(libraries.size());
 }
 
-// Prints the line and ends the process at once.
+// The application of a probe: notes when the watched form's window has handled its first
+// expose with the form visible. Qt paints the whole form and flushes it within that event.
+class ProbeApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  void Watch(QWidget* form) { form_ = form; }
+  long long firstPaint() const { return firstPaint_; }
+  bool notify(QObject* receiver, QEvent* event) override {
+    const bool handled = QApplication::notify(receiver, event);
+    if (firstPaint_ == 0 && form_ && event->type() == QEvent::Expose && form_->isVisible() &&
+        receiver == form_->windowHandle() && form_->windowHandle()->isExposed())
+      firstPaint_ = Now();
+    return handled;
+  }
+
+ private:
+  QPointer<QWidget> form_;
+  long long firstPaint_ = 0;
+};
+
+// Prints the line and ends the process at once. Not ready without a first paint.
 [[noreturn]] inline void Ready(bool ready, const long long (&moments)[5]) {
+  ready = ready && moments[3] != 0;
   std::printf("%s %d %lld %lld %lld %lld %lld\n", ready ? "ready" : "failed", MappedLibraries(), moments[0],
               moments[1], moments[2], moments[3], moments[4]);
   std::fflush(stdout);

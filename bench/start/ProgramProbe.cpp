@@ -1,22 +1,21 @@
 // A program started as its main starts it (VEK_PROBE_FORM names its main form); says when
-// its main form is shown and its events have run (bench/start/Probe.h), and ends at once.
-// The start benchmark times it.
-#include <QApplication>
-
+// its main form was first painted and when its start work was done (bench/start/Probe.h),
+// and ends at once. The start benchmark times it.
 #include "bench/start/Probe.h"
 #include "frame/FrameState.h"
 #include VEK_PROBE_HEADER
 
 int main(int argc, char** argv) {
   long long moments[5] = {vek::bench::Now()};
-  QApplication app(argc, argv);
+  vek::bench::ProbeApplication app(argc, argv);
   moments[1] = vek::bench::Now();
   VEK_PROBE_FORM form;
   moments[2] = vek::bench::Now();
+  app.Watch(&form);
   vek::Frame().master = &form;
   form.Form_Load();
-  moments[3] = vek::bench::Now();
   QApplication::processEvents();
+  moments[3] = app.firstPaint();
   moments[4] = vek::bench::Now();
   vek::bench::Ready(form.isVisible(), moments);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <QEvent>
 #include <QFont>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -12,6 +11,7 @@
 #include "frame/BTRWRARD.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -164,9 +164,9 @@ MASTER::MASTER(const Build& build) : MainForm(build.programName, 11970, 8775), b
   }
 
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 45, 7080, 900, 735);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 990, 7080, 900, 735);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   connect(CmdUpp, &QPushButton::clicked, this, [this] { CmdUpp_Click(); });
   connect(CmdNer, &QPushButton::clicked, this, [this] { CmdNer_Click(); });
 

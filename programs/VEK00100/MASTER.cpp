@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -12,6 +11,7 @@
 #include "frame/Colors.h"
 #include "frame/FormControls.h"
 #include "frame/DISKUNIT.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -63,9 +63,9 @@ MASTER::MASTER() : MainForm("VEK00100", 9600, 7200) {
   connect(CboLkod->lineEdit(), &QLineEdit::textEdited, this, [this] { CboLkod_Change(); });
 
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 6600, 1200, 900, 900);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 6600, 2160, 900, 900);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   Label4 = MakeLabel(this, "Label4", "Landskod:", 180, 3300, 1500, 350);
   LblKoden = MakeLabel(this, "LblKoden", QString(), 1800, 3300, 900, 350);
   LblKoden->setFont(QFont("Courier New", 14, QFont::Bold));

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -14,6 +13,7 @@
 #include "frame/Colors.h"
 #include "frame/FormControls.h"
 #include "frame/DISKUNIT.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -72,9 +72,9 @@ MASTER::MASTER() : MainForm("VEK00101", 9600, 7200) {
   connect(CboKgrp->lineEdit(), &QLineEdit::textEdited, this, [this] { CboKgrp_Change(); });
 
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 6600, 1500, 900, 900);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 6600, 2460, 900, 900);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   Label4 = MakeLabel(this, "Label4", "Kundgrupp:", 180, 3600, 1500, 350);
   LblGrupp = MakeLabel(this, "LblGrupp", QString(), 1800, 3600, 900, 350);
   LblGrupp->setFont(QFont("Courier New", 14, QFont::Bold));

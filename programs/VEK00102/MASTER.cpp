@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -13,6 +12,7 @@
 #include "frame/Colors.h"
 #include "frame/FormControls.h"
 #include "frame/DISKUNIT.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -105,9 +105,9 @@ MASTER::MASTER() : MainForm("VEK00102", 12000, 9000) {
 
   CreateNumberPad(8400, 1900, 900);
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 7300, 1900, 900, 900);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 7300, 2860, 900, 900);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   CmdSpara = MakeButton(this, "CmdSpara", "Klart", 9300, 4600, 1800, 900);
   CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 7300, 5500, 1800, 900);
   CmdKlar = MakeButton(this, "CmdKlar", U("Nästa"), 180, InsideHeightTwips() - 1500, 2220, 900);

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -13,6 +12,7 @@
 #include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -187,9 +187,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   CboNmmr->setFont(QFont("Courier New", 16, QFont::Bold));
   SetTwipsGeometry(CboNmmr, 3900, 2780, 3300, 480);
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 7300, 2780, 600, 480);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 7950, 2780, 600, 480);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   MakeLabel(this, nullptr, U("Tryck [0] till [9] för SpecifikationsNummer!"), 120, 3300, 5000);
 
   MakeLabel(this, nullptr, U("Följesedlar (flera):"), 120, 3800, 2000);

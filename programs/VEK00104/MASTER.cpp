@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QStyle>
 #include <QTimer>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -149,9 +149,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   MakeLabel(this, nullptr, U("Tryck [N] för inget gällande GodsKrav!"), 4400, 5400, 4200);
 
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 5700, 2760, 600, 480);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 6350, 2760, 600, 480);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   CmdSpara = MakeButton(this, "CmdSpara", "Klart", 5700, 3300, 1250, 900);
 
   CreateNumberPad(8900, 2200, 700);

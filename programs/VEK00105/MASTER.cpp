@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QStyle>
 #include <QTimer>
 
 #include "frame/AUTOLOAD.h"
@@ -14,6 +13,7 @@
 #include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -123,9 +123,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   CboNmmr = MakeList(this, "CboNmmr", 3000, 2780, 2200);
   LblIndex = MakeField(this, "LblIndex", 5300, 2800, 500);
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 6000, 2780, 600, 480);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 6650, 2780, 600, 480);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   MakeLabel(this, nullptr, U("Tryck [0] till [9] för FöljesedelsNummer!"), 120, 3300, 5000);
 
   MakeLabel(this, nullptr, "Leveransvillkor:", 120, 3800, 1800);

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -13,6 +12,7 @@
 #include "frame/ChannelOpen.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -219,9 +219,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9600), side
   MakeLabel(this, nullptr, U("Välj:"), 4750, 3050, 600, 450);
   CboSfix = MakeList(this, "CboSfix", 5350, 3000, 1200);
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 6650, 3000, 550, 450);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 7250, 3000, 550, 450);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   MakeLabel(this, nullptr, "Index:", 6650, 3500, 700);
   LblIndex = MakeField(this, "LblIndex", 7350, 3500, 450);
   MakeLabel(this, nullptr, U("Tryck [0] till [9] för SuffixNummer!"), 120, 3500, 5000);

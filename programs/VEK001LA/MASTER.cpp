@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <QFont>
 #include <QKeyEvent>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -15,6 +14,7 @@
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -177,9 +177,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9000), side
   SetTwipsGeometry(CboLadr, 7100, 2360, 2200, 420);
   LblIndex = MakeValue(this, "LblIndex", 9400, 2400, 500);
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 7100, 2900, 1000, 700);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 8200, 2900, 1000, 700);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   CmdSpara = MakeButton(this, "CmdSpara", "Klart", 7100, 3700, 1000, 700);
   CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 8200, 3700, 1000, 700);
 

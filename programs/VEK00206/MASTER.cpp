@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -13,6 +12,7 @@
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -117,9 +117,9 @@ MASTER::MASTER() : MainForm("VEK00206", 12900, 9600) {
            5250, 3000, 600)
       ->setWordWrap(true);
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 7300, 1200, 900, 900);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 7300, 2160, 900, 900);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 8300, 5900, 1400, 900);
   CmdSpara = MakeButton(this, "CmdSpara", "Klart", 9800, 5900, 1500, 900);
   const int bottom = InsideHeightTwips() - 1500;

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -13,6 +12,7 @@
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -131,9 +131,9 @@ MASTER::MASTER() : MainForm("VEK00207", 12900, 9600) {
     connect(CmdNmr[i], &QPushButton::clicked, this, [this, i] { CmdNmr_Click(i); });
   }
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 8300, 1200, 900, 900);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 8300, 2160, 900, 900);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   CmdSpara = MakeButton(this, "CmdSpara", "Klart", 9400, 1200, 1800, 900);
   const int bottom = InsideHeightTwips() - 1300;
   CmdKlar = MakeButton(this, "CmdKlar", U("Nästa"), 120, bottom, 1800, 900);

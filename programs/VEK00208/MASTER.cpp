@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -12,6 +11,7 @@
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
 #include "frame/FormControls.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -123,9 +123,9 @@ MASTER::MASTER() : MainForm("VEK00208", 12900, 9600) {
   CreateNumberPad(8300, 1200, 1000);
   NewLabel(this, nullptr, U("Tryck [0] till [9] för BuntAntalet!"), QFont("Calibri", 10), 8300, 5250, 3000, 400);
   CmdUpp = MakeButton(this, "CmdUpp", QString(), 7300, 1200, 900, 900);
-  CmdUpp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  CmdUpp->setIcon(ArrowIcon(true));
   CmdNer = MakeButton(this, "CmdNer", QString(), 7300, 2160, 900, 900);
-  CmdNer->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  CmdNer->setIcon(ArrowIcon(false));
   CmdSudda = MakeButton(this, "CmdSudda", "Rensa", 8300, 5700, 1400, 900);
   CmdSpara = MakeButton(this, "CmdSpara", "Klart", 9800, 5700, 1500, 900);
   const int bottom = InsideHeightTwips() - 1300;

@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QStyle>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -13,6 +12,7 @@
 #include "frame/BTRWRARD.h"
 #include "frame/Colors.h"
 #include "frame/DISKUNIT.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
@@ -71,7 +71,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 QPushButton* MakeArrow(QWidget* parent, const char* name, bool up, int left, int top) {
   QPushButton* b = MakeButton(parent, name, QString(), left, top, 600, 700);
-  b->setIcon(parent->style()->standardIcon(up ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+  b->setIcon(ArrowIcon(up));
   b->setFocusPolicy(Qt::NoFocus);
   return b;
 }

@@ -1,0 +1,76 @@
+#include "frame/FormStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace vek {
+
+FormStyle::FormStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+namespace {
+
+// A one-pixel frame of two colours: the first along the top and left, the second along the
+// bottom and right. Filled rectangles: far cheaper than lines on an anti-aliased painter.
+void Frame(QPainter* p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+  p->fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
+  p->fillRect(r.left(), r.top() + 1, 1, r.height() - 2, topLeft);
+  p->fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+  p->fillRect(r.right(), r.top(), 1, r.height() - 1, bottomRight);
+}
+
+}  // namespace
+
+void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+  // The platform's rounded, shaded buttons and frames cost a path fill each, and a form
+  // shows dozens of them as it starts. Two-pixel bevels in the control's own colours show
+  // the same states.
+  const QPalette& pal = option->palette;
+  const QRect& r = option->rect;
+  if (element == PE_PanelButtonCommand && r.width() > 4 && r.height() > 4) {
+    const bool down = option->state & (State_Sunken | State_On);
+    painter->fillRect(r.adjusted(2, 2, -2, -2), pal.brush(QPalette::Button));
+    if (down) {
+      Frame(painter, r, pal.color(QPalette::Shadow), pal.color(QPalette::Light));
+      Frame(painter, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Dark), pal.color(QPalette::Button));
+    } else {
+      Frame(painter, r, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
+      Frame(painter, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Midlight), pal.color(QPalette::Dark));
+    }
+    return;
+  }
+  if (element == PE_FrameGroupBox && r.width() > 2 && r.height() > 2) {
+    // An etched line: a dark frame with a light one inside it.
+    Frame(painter, r.adjusted(0, 0, -1, -1), pal.color(QPalette::Dark), pal.color(QPalette::Dark));
+    Frame(painter, r.adjusted(1, 1, 0, 0), pal.color(QPalette::Light), pal.color(QPalette::Light));
+    return;
+  }
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void UseFormStyle() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  if (dynamic_cast<FormStyle*>(QApplication::style())) return;
+  QApplication::setStyle(new FormStyle);
+}
+
+QIcon ArrowIcon(bool up) {
+  // Drawn each time: cheaper than reading the style's image files, and nothing outlives the
+  // application.
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  const qreal tip = up ? 5 : 11, base = up ? 11 : 5;
+  painter.drawPolygon(QPolygonF({QPointF(3, base), QPointF(13, base), QPointF(8, tip)}));
+  painter.end();
+  return QIcon(picture);
+}
+
+}  // namespace vek
