@@ -1,8 +1,9 @@
-// The customer-delivery print of a specification of 2,000 packages (35 pages) on the PDF
-// printer: the printing alone (head, product headings, package lines, group totals and
-// summary from data in memory, to the finished PDF), the write-backs alone (the run's locked
-// reads and updates of positions and packages), and the whole run from [OK], timed apart.
-// Goal: the printing well under 2 s. Ends with the pages printed beside the 35 it claims.
+// The customer-delivery print of a specification of 2,000 packages (36 pages with the demo's
+// print code and texts) on the PDF printer: the printing alone (head, product headings,
+// package lines, group totals and summary from data in memory, to the finished PDF), the
+// write-backs alone (the run's locked reads and updates of positions and packages), and the
+// whole run from [OK], timed apart.
+// Goal: the printing well under 2 s. Ends with the pages printed beside the 36 it claims.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -45,7 +46,7 @@ using vek::bench::Fail;
 using namespace vek;
 
 constexpr int kPackages = 2000;
-constexpr int kClaimedPages = 35;
+constexpr int kClaimedPages = 36;
 
 int& PrintedPages() {
   static int pages = 0;

@@ -15,7 +15,7 @@ QString& FunctionName() { return KeyedWork().frontEndFunction; }
 
 void BTRSUBIO_Prepare(const QString& key, short channel, short messageFlag) {
   RecordCallBlock& cb = CallBlock();
-  cb.keyMessageFlag = "N";
+  cb.keyMessageFlag = QStringLiteral("N");
   cb.key = key;
   cb.channel = channel;
   cb.messageFlag = messageFlag;
@@ -39,7 +39,7 @@ void BTRSUBIO_ReportBadParameter(const QString& functionName, short channel, sho
 }
 
 void BTRSUBIO_Read(const QString& key, short channel, short type, short messageFlag, short& result) {
-  FunctionName() = QString::fromUtf8("LÄSER");
+  FunctionName() = QStringLiteral("LÄSER");
   if (type < 0 || type > 2 || messageFlag < 0 || messageFlag > 1)
     return BTRSUBIO_ReportBadParameter(FunctionName(), channel, type, messageFlag, result);
   // Skipped while the user's abort stands: not done, so that nobody takes it for a read.
@@ -57,7 +57,7 @@ void BTRSUBIO_Read(const QString& key, short channel, short type, short messageF
 }
 
 void BTRSUBIO_ReadNext(const QString& key, short channel, short type, short& result) {
-  FunctionName() = QString::fromUtf8("NÄSTA");
+  FunctionName() = QStringLiteral("NÄSTA");
   if (type < 1 || type > 2) return BTRSUBIO_ReportBadParameter(FunctionName(), channel, type, 0, result);
   if (Frame().abortFlag == 1) {
     result = 1;

@@ -94,6 +94,17 @@ QString Dots(QString key) { return key.replace(QChar(' '), QChar(0xB7)); }
 
 QString DatabaseLine(const Channel& c) { return "Databas " + c.path; }
 
+// The blank record buffer a get starts from, shared rather than filled for every call, and
+// its bytes: a walk through a file makes one call a record.
+const QString& BlankBuffer() {
+  static const QString blank(kRecordBufferSize, QChar(' '));
+  return blank;
+}
+const QByteArray& BlankBytes() {
+  static const QByteArray blank(kRecordBufferSize, ' ');
+  return blank;
+}
+
 // The record buffer as a pass of the operation needs it.
 void PrepareBuffer(short op, const Channel& c) {
   QString& buffer = RecordBuffer();
@@ -105,7 +116,7 @@ void PrepareBuffer(short op, const Channel& c) {
   } else if (op <= 4) {
     buffer = Fit(buffer.left(recordLength), kRecordBufferSize);
   } else {
-    buffer = QString(kRecordBufferSize, QChar(' '));
+    buffer = BlankBuffer();
   }
 }
 
@@ -120,7 +131,9 @@ short BTRWRARD_CallBtrieve(short lockRequest, short& engineOperation) {
 
   QByteArray block = c.positionBlock;
   if (block.size() < kPositionBlockSize) block = QByteArray(kPositionBlockSize, ' ');
-  QByteArray data = ToCp1252(RecordBuffer());
+  const QString& buffer = RecordBuffer();
+  const bool blank = buffer.constData() == BlankBuffer().constData() && buffer.size() == kRecordBufferSize;
+  QByteArray data = blank ? BlankBytes() : ToCp1252(buffer);
   data.resize(kRecordBufferSize, ' ');
   QByteArray key = ToCp1252(w.keyBuffer);
   key.resize(qMax(1, int(c.keyLength)), ' ');
@@ -251,7 +264,7 @@ void BTRWRARD_KeyedCall(QString& key, short& operation, short channel, short mes
 
   for (;;) {
     w.messageCopy = w.paddedKey;
-    cb.keyMessageFlag = "N";
+    cb.keyMessageFlag = QStringLiteral("N");
     PrepareBuffer(op, c);
     w.keyBuffer = w.paddedKey;
     short engineOp = 0;
@@ -309,7 +322,8 @@ void BTRWRARD_KeyedCall(QString& key, short& operation, short channel, short mes
       case 5:
       case 8:
       case 10:
-        w.operationWord = op == 5 ? "LIKA" : op == 8 ? QString::fromUtf8("STÖRRE") : "MINDRE";
+        w.operationWord =
+            op == 5 ? QStringLiteral("LIKA") : op == 8 ? QStringLiteral("STÖRRE") : QStringLiteral("MINDRE");
         engineOp = op;
         status = BTRWRARD_CallBtrieve(lockRequest, engineOp);
         outcome = Handle(op, false, status, messageFlag, c);
@@ -360,7 +374,7 @@ void BTRWRARD_ShowKeyMessage(const QString& text) {
   RecordCallBlock& cb = CallBlock();
   QString message = text + Pb() + "Nyckel: " + Dots(KeyedWork().messageCopy);
   if (cb.keyMessageFlag == "J") message += Pb() + DatabaseLine(Channels()[KeyedWork().channel]);
-  cb.keyMessageFlag = "N";
+  cb.keyMessageFlag = QStringLiteral("N");
   AUTOMORE_ShowMessage(message, 2);
 }
 

@@ -29,8 +29,8 @@ class RecordLayout {
   // Cuts the first recordLength characters of the buffer into the fields; the whole
   // image is kept in record.image so that a pack writes back what it did not read.
   void Unpack(const QString& buffer, Record& record) const {
-    record.image = Fit(buffer.left(length_), length_);
-    for (const auto& f : fields_) record.*(f.member) = Cut(record.image, f.pos, f.width);
+    FitInto(record.image, QStringView(buffer).left(length_), length_);
+    for (const auto& f : fields_) CutInto(record.*(f.member), record.image, f.pos, f.width);
   }
 
   // The record image with every field put back at its place, cut or blank-padded.

@@ -21,6 +21,33 @@ QString Cut(const QString& text, int p, int n) {
   return Fit(QStringView(text).mid(p - 1).toString(), n);
 }
 
+void FitInto(QString& target, QStringView value, int n) {
+  if (n <= 0) {
+    target = QString();
+    return;
+  }
+  const qsizetype kept = std::min<qsizetype>(value.size(), n);
+  const QChar* own = target.constData();
+  const bool overlaps = value.data() < own + target.size() && own < value.data() + value.size();
+  if (!target.isDetached() || target.capacity() < n || overlaps) {
+    target = Fit(value.left(kept).toString(), n);
+    return;
+  }
+  if (target.size() != n) target.resize(n);
+  QChar* out = target.data();
+  std::copy(value.begin(), value.begin() + kept, out);
+  std::fill(out + kept, out + n, QChar(' '));
+}
+
+void CutInto(QString& target, const QString& text, int p, int n) {
+  if (n <= 0) {
+    target = QString();
+    return;
+  }
+  if (p < 1 || p - 1 >= text.size()) return FitInto(target, QStringView(), n);
+  FitInto(target, QStringView(text).mid(p - 1, std::min<qsizetype>(n, text.size() - (p - 1))), n);
+}
+
 QString CutRest(const QString& text, int p) {
   if (p < 1 || p > text.size()) return {};
   return text.mid(p - 1);

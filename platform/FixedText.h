@@ -13,6 +13,10 @@ QString CutRest(const QString& text, int p);
 void Put(QString& text, int p, int n, const QString& value);
 // The value cut or blank-padded on the right to exactly n characters.
 QString Fit(const QString& value, int n);
+// target := Fit(value, n) and target := Cut(text, p, n), writing into target's own storage when
+// it holds enough: a record walk unpacks every field of every record it reads.
+void FitInto(QString& target, QStringView value, int n);
+void CutInto(QString& target, const QString& text, int p, int n);
 // True when the text is empty or holds blanks only.
 bool IsBlank(const QString& text);
 // Trailing blanks removed (blanks only, not other white space).

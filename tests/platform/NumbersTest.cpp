@@ -157,6 +157,17 @@ TEST(FixedText, CutPutAndFitAsTheirFirstForms) {
     }
     Put(put, p, n, value);
     ASSERT_EQ(put, expected) << text.toStdString() << " " << p << " " << n;
+    // The in-place forms give what Cut and Fit give whatever the target held (nothing, a short
+    // or a long text), and leave a copy sharing the target's text alone.
+    QString target = i % 3 == 0 ? QString() : QString(int(random() % 12), QChar('q'));
+    const QString copy = i % 2 == 0 ? target : QString();
+    const QString copyBefore(copy.constData(), copy.size());
+    CutInto(target, text, p, n);
+    ASSERT_EQ(target, Cut(text, p, n)) << text.toStdString() << " " << p << " " << n;
+    ASSERT_EQ(target.isNull(), Cut(text, p, n).isNull());
+    FitInto(target, text, n);
+    ASSERT_EQ(target, Fit(text, n));
+    ASSERT_EQ(copy, copyBefore);
   }
   QString self = "abcdef";
   Put(self, 3, 4, self);
