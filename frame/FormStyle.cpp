@@ -15,7 +15,7 @@ namespace {
 
 // A one-pixel frame of two colours: the first along the top and left, the second along the
 // bottom and right. Filled rectangles: far cheaper than lines on an anti-aliased painter.
-void Frame(QPainter* p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+void Edges(QPainter* p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
   p->fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
   p->fillRect(r.left(), r.top() + 1, 1, r.height() - 2, topLeft);
   p->fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
@@ -35,18 +35,18 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     const bool down = option->state & (State_Sunken | State_On);
     painter->fillRect(r.adjusted(2, 2, -2, -2), pal.brush(QPalette::Button));
     if (down) {
-      Frame(painter, r, pal.color(QPalette::Shadow), pal.color(QPalette::Light));
-      Frame(painter, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Dark), pal.color(QPalette::Button));
+      Edges(painter, r, pal.color(QPalette::Shadow), pal.color(QPalette::Light));
+      Edges(painter, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Dark), pal.color(QPalette::Button));
     } else {
-      Frame(painter, r, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
-      Frame(painter, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Midlight), pal.color(QPalette::Dark));
+      Edges(painter, r, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
+      Edges(painter, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Midlight), pal.color(QPalette::Dark));
     }
     return;
   }
   if (element == PE_FrameGroupBox && r.width() > 2 && r.height() > 2) {
     // An etched line: a dark frame with a light one inside it.
-    Frame(painter, r.adjusted(0, 0, -1, -1), pal.color(QPalette::Dark), pal.color(QPalette::Dark));
-    Frame(painter, r.adjusted(1, 1, 0, 0), pal.color(QPalette::Light), pal.color(QPalette::Light));
+    Edges(painter, r.adjusted(0, 0, -1, -1), pal.color(QPalette::Dark), pal.color(QPalette::Dark));
+    Edges(painter, r.adjusted(1, 1, 0, 0), pal.color(QPalette::Light), pal.color(QPalette::Light));
     return;
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
