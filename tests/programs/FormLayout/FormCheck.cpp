@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -256,32 +257,48 @@ bool InBlankGap(const QWidget* a, const TextBox& box, const QRect& text, const Q
 
 QString Digits(int n) { return QString(n, QChar('0')); }
 QString Ws(int n) { return QString(n, QChar('W')); }
+QString Ns(int n) { return QString(n, QChar('N')); }
+QString Amount(int whole, int decimals) {
+  return "-" + Digits(whole) + (decimals > 0 ? "." + Digits(decimals) : QString());
+}
 
-void FillWidest(QWidget* form, const QMap<QString, QString>& values) {
+bool IsValueControl(const QWidget* w, const QWidget* form) {
+  if (!IsControl(w, form)) return false;
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->objectName().startsWith("Lbl");
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+QStringList FillWidest(QWidget* form, const QString& formName, const FormValues& values) {
+  QStringList findings;
+  QSet<QString> seen;
   for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!IsValueControl(w, form)) continue;
     const QString name = w->objectName();
     const auto value = values.constFind(name);
-    // The values are shown, not entered: no change handler of the form runs.
-    const QSignalBlocker quiet(w);
-    if (value != values.constEnd()) {
-      if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(*value);
-      } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setText(*value);
-      } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setText(*value);
-      } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const QSignalBlocker quietEdit(c->lineEdit());
-        c->addItem(*value);
-        c->setCurrentIndex(c->count() - 1);
-        if (c->isEditable()) c->setEditText(*value);
-      }
+    if (value == values.constEnd()) {
+      findings << QString("%1: %2 shows a value the check cannot size: give it its field").arg(formName, Describe(w));
       continue;
     }
-    auto* e = qobject_cast<QLineEdit*>(w);
-    if (e && e->text().isEmpty() && !qobject_cast<QComboBox*>(e->parentWidget()) && e->maxLength() <= 80)
-      e->setText(Digits(e->maxLength()));
+    seen.insert(name);
+    // The values are shown, not entered: no change handler of the form runs.
+    const QSignalBlocker quiet(w);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      l->setText(*value);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      if (e->maxLength() < value->size())
+        findings << QString("%1: %2 takes %3 characters of a value of %4").arg(formName, name).arg(e->maxLength()).arg(value->size());
+      e->setText(*value);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      const QSignalBlocker quietEdit(c->lineEdit());
+      c->addItem(*value);
+      c->setCurrentIndex(c->count() - 1);
+      if (c->isEditable()) c->setEditText(*value);
+    }
   }
+  for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+    if (!seen.contains(it.key()))
+      findings << QString("%1: %2 is in the table of values but is no value control of the form").arg(formName, it.key());
+  return findings;
 }
 
 QStringList CheckForm(QWidget* form, const QString& formName) {
@@ -302,12 +319,18 @@ QStringList CheckForm(QWidget* form, const QString& formName) {
       findings << QString("%1: %2 %3 lies outside its form %4").arg(formName, Describe(w), Rect(r), Rect(formRect));
     CheckText(w, formName, findings);
   }
+  // A value control hidden now is shown at times: its value must fit as well.
+  for (QWidget* w : form->findChildren<QWidget*>())
+    if (!w->isVisible() && IsValueControl(w, form)) CheckText(w, formName + " (hidden)", findings);
   for (QWidget* a : controls) {
     const QRect ra = InForm(a, form);
     for (QWidget* b : controls) {
       if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a) || !Above(b, a)) continue;
-      // An empty label is a band or a frame behind controls: nothing to read or touch.
-      if (auto* l = qobject_cast<QLabel*>(a); l && l->text().isEmpty() && l->pixmap().isNull()) continue;
+      // An empty label is a band or a frame behind controls: nothing to read or touch; a value
+      // label is read whether it holds a value or not.
+      if (auto* l = qobject_cast<QLabel*>(a);
+          l && l->text().isEmpty() && l->pixmap().isNull() && !IsValueControl(a, form))
+        continue;
       if (qobject_cast<QGroupBox*>(a)) continue;
       const QRect rb = InForm(b, form);
       if (rb.contains(ra.center())) {

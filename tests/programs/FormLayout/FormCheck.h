@@ -1,9 +1,10 @@
 #pragma once
 // The touch-form check: every control a user must touch or read lies free and shows its whole
-// text. CheckForm looks at a shown form and reports, in words a reader can act on, each visible
-// control whose centre another visible control covers, each text wider (or taller) than the
-// control that shows it, measured with the control's own font, and each control reaching out
-// of its form. Controls stacked on purpose pass as long as only one of them is visible.
+// text. FillWidest gives every value control its widest value; CheckForm then looks at the
+// shown form and reports, in words a reader can act on, each visible control whose centre
+// another visible control covers, each text wider (or taller) than the control that shows it,
+// measured with the control's own font, and each control reaching out of its form. Controls
+// stacked on purpose pass as long as only one of them is visible.
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -12,10 +13,18 @@ class QWidget;
 
 namespace vek::test {
 
-// Fills the form before the check: each control named in values gets that text (a label, a
-// button, a line edit or an editable combo box's edit text); an empty line edit without a
-// value gets its maximum length in digits when that is a field's width (up to 80).
-void FillWidest(QWidget* form, const QMap<QString, QString>& values);
+// The widest value each value control of a form shows, by its name.
+using FormValues = QMap<QString, QString>;
+
+// A value control: a label named Lbl..., a text box or a combo box; it shows what a record or
+// the user gives it, so the check fills it before measuring.
+bool IsValueControl(const QWidget* w, const QWidget* form);
+
+// Fills every value control of the form with its value from values (a label's text, a text
+// box's text, a combo box's current item and edit text), without running the form's change
+// handlers. Returns a finding for each value control values does not size and for each name in
+// values that no control of the form has.
+QStringList FillWidest(QWidget* form, const QString& formName, const FormValues& values);
 
 // The findings, one line each, naming the form, the controls and the pixel figures.
 QStringList CheckForm(QWidget* form, const QString& formName);
@@ -24,8 +33,13 @@ QStringList CheckForm(QWidget* form, const QString& formName);
 // picture an earlier failing run left.
 void PictureIfFailing(QWidget* form, const QString& folder, const QString& formName, const QStringList& findings);
 
-// A number of n digits, the widest digit repeated, and a text of n W's.
+// Widest values by what a field holds: numbers, dates, codes and identities of digits in
+// digits; letter codes in W's; names, addresses and free texts in N's (a capital of average
+// width: a whole line of W's never occurs in a name).
 QString Digits(int n);
 QString Ws(int n);
+QString Ns(int n);
+// An amount of whole digits and decimals, with its sign: "-000.00".
+QString Amount(int whole, int decimals);
 
 }  // namespace vek::test

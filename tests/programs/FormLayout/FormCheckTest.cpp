@@ -50,7 +50,7 @@ TEST_F(FormCheckTest, CoveredKeyAndCutTextsAreNamed) {
   value->setFont(QFont("Courier New", 12, QFont::Bold));
   value->setMaxLength(6);
   SetTwipsGeometry(value, 180, 1800, 700, 420);
-  FillWidest(form_.get(), {});
+  EXPECT_TRUE(FillWidest(form_.get(), "TESTFORM", {{"TxtNmmr", Digits(6)}}).isEmpty());
   EXPECT_EQ(value->text(), "000000");
   Key("CmdNmr_9", "9", 5500, 2500);
 
@@ -70,6 +70,42 @@ TEST_F(FormCheckTest, CoveredKeyAndCutTextsAreNamed) {
       << findings.join('\n').toStdString();
   EXPECT_TRUE(findings.contains("TESTFORM: CmdSudda (33,12 120x60) covers the centre of CmdNmr_0 (12,12 60x60)"))
       << findings.join('\n').toStdString();
+}
+
+// A value label laid out for the short values a test shows passes empty; only its field's full
+// width shows it cut. A value control without its field, a name the form lacks, a value label
+// under a key and one reaching out of its form are named too.
+TEST_F(FormCheckTest, ValueControlsAreMeasuredAtTheirFieldsFullWidth) {
+  QLabel* name = NewLabel(form_.get(), "LblKnamn", QString(), QFont("Arial", 11, QFont::Bold), 180, 180, 2800, 350);
+  NewLabel(form_.get(), "LblIdent", QString(), QFont("Arial", 11, QFont::Bold), 180, 700, 1500, 350);
+  NewLabel(form_.get(), "LblDatum", QString(), QFont("Arial", 11, QFont::Bold), 180, 1200, 1500, 350);
+  NewLabel(form_.get(), "LblOrt", QString(), QFont("Arial", 11, QFont::Bold), 5600, 1700, 1500, 350);
+  name->setText(QString::fromUtf8("Norrsågen AB"));
+  EXPECT_TRUE(Check().filter("LblKnamn").isEmpty()) << Check().join('\n').toStdString();
+  Key("CmdNmr_1", "1", 180, 1100)->show();
+
+  QStringList findings = FillWidest(form_.get(), "TESTFORM",
+                                    {{"LblKnamn", Ns(30)}, {"LblIdent", Digits(6)}, {"LblOrt", Ns(5)}, {"LblGata", Ns(30)}});
+  EXPECT_EQ(name->text(), Ns(30));
+  findings += Check();
+  const QString all = findings.join('\n');
+  EXPECT_EQ(findings.filter(QRegularExpression("^TESTFORM: LblKnamn cuts its text \"N{30}\": \\d+ px of text in 186 px "
+                                               "\\(Liberation Sans 11 bold\\)$"))
+                .size(),
+            1)
+      << all.toStdString();
+  EXPECT_TRUE(findings.contains("TESTFORM: LblDatum shows a value the check cannot size: give it its field"))
+      << all.toStdString();
+  EXPECT_TRUE(findings.contains("TESTFORM: LblGata is in the table of values but is no value control of the form"))
+      << all.toStdString();
+  EXPECT_TRUE(findings.contains("TESTFORM: CmdNmr_1 (12,73 60x60) covers the centre of LblDatum (12,80 100x23)"))
+      << all.toStdString();
+  EXPECT_EQ(findings.filter(QRegularExpression("^TESTFORM: LblOrt \\(373,\\d+ \\d+x\\d+\\) lies outside its form \\(0,0 "
+                                               "400x266\\)$"))
+                .size(),
+            1)
+      << all.toStdString();
+  EXPECT_EQ(findings.size(), 5) << all.toStdString();
 }
 
 TEST_F(FormCheckTest, OnlyTheVisibleOneOfStackedControlsCounts) {

@@ -1,5 +1,5 @@
-// The touch-form check on one build's main form: built as the program builds it, filled with
-// the widest values its fields hold, shown, and checked. A failing form leaves its picture in
+// The touch-form check on one build's main form: built as the program builds it, every value
+// control filled with the widest value of its field, shown, and checked. A failing form leaves its picture in
 // the build folder (tests/programs/FormLayout/pictures).
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "frame/FrameState.h"
 #include VEK_FORM_HEADER
 #include "tests/programs/FormLayout/FormCheck.h"
-#include "tests/programs/FormLayout/WidestValues.h"
+#include "tests/programs/FormLayout/values/Rows.h"
 #include "tests/support/FrameFixture.h"
 
 namespace vek::test {
@@ -28,10 +28,11 @@ TEST_F(VEK_FORM_FIXTURE, EveryControlFreeAndEveryTextWhole) {
   auto master = std::make_unique<program::MASTER>();
 #endif
   Frame().master = master.get();
-  FillWidest(master.get(), WidestValues(VEK_PROGRAM));
+  const FormValues values = FrameRows(master.get()) + WidestValues(VEK_PROGRAM);
+  QStringList findings = FillWidest(master.get(), VEK_PROGRAM, values);
   master->show();
   QApplication::processEvents();
-  QStringList findings = CheckForm(master.get(), VEK_PROGRAM);
+  findings += CheckForm(master.get(), VEK_PROGRAM);
   PictureIfFailing(master.get(), VEK_FORM_PICTURES, VEK_PROGRAM, findings);
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
   Frame().master = nullptr;

@@ -101,10 +101,10 @@ TEST_F(SharedFormsTest, InformationAndTimedMessageForms) {
 
 TEST_F(SharedFormsTest, IdentityKeyboard) {
   EXTRA1 form;
-  FillWidest(&form, {{"TxtLevid", Ws(EXTRA1::kMaxIdentity)}});
+  QStringList findings = FillWidest(&form, "EXTRA1", {{"TxtLevid", Ws(EXTRA1::kMaxIdentity)}});
   form.show();
   QApplication::processEvents();
-  QStringList findings = CheckForm(&form, "EXTRA1");
+  findings += CheckForm(&form, "EXTRA1");
   PictureIfFailing(&form, VEK_FORM_PICTURES, "EXTRA1", findings);
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }

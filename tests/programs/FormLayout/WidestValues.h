@@ -1,12 +1,24 @@
 #pragma once
-// What the form check fills in.
-#include <QMap>
+// What the form check fills in: the widest value of every value control of a build's main form,
+// by the width of the field it shows in its record or in the code that fills it. One file per
+// program folder under values/ defines WidestValues for the builds of that folder.
 #include <QString>
+
+#include "tests/programs/FormLayout/FormCheck.h"
 
 namespace vek::test {
 
-// The widest value each value field of a form shows, by the field's width in its record;
-// fields not named keep the text the form gives them (an empty line edit its length in digits).
-QMap<QString, QString> WidestValues(const QString& formName);
+FormValues WidestValues(const QString& build);
+
+void BlankRecordBuffer();
+
+// The width of a record field as its layout gives it: a record unpacked from a blank buffer
+// holds each field as that many blanks. Give the record module's Unpack and record.
+template <class Record>
+int Width(void (*unpack)(), Record& (*record)(), QString Record::*field) {
+  BlankRecordBuffer();
+  unpack();
+  return int((record().*field).size());
+}
 
 }  // namespace vek::test
