@@ -28,6 +28,9 @@ namespace vek::test {
 
 namespace {
 
+// Marks a control FillWidest gave its value.
+constexpr const char* kFilled = "vekWidestValue";
+
 // The text-entry margin a line edit keeps inside its contents on each side (the toolkit's).
 constexpr int kLineEditMargin = 2;
 
@@ -280,6 +283,8 @@ QStringList FillWidest(QWidget* form, const QString& formName, const FormValues&
       continue;
     }
     seen.insert(name);
+    if (value->isNull()) continue;
+    w->setProperty(kFilled, true);
     // The values are shown, not entered: no change handler of the form runs.
     const QSignalBlocker quiet(w);
     if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -329,7 +334,7 @@ QStringList CheckForm(QWidget* form, const QString& formName) {
       // An empty label is a band or a frame behind controls: nothing to read or touch; a value
       // label is read whether it holds a value or not.
       if (auto* l = qobject_cast<QLabel*>(a);
-          l && l->text().isEmpty() && l->pixmap().isNull() && !IsValueControl(a, form))
+          l && l->text().isEmpty() && l->pixmap().isNull() && !l->property(kFilled).isValid())
         continue;
       if (qobject_cast<QGroupBox*>(a)) continue;
       const QRect rb = InForm(b, form);

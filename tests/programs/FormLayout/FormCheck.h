@@ -20,7 +20,8 @@ using FormValues = QMap<QString, QString>;
 // the user gives it, so the check fills it before measuring.
 bool IsValueControl(const QWidget* w, const QWidget* form);
 
-// Fills every value control of the form with its value from values (a label's text, a text
+// Fills every value control of the form with its value from values (a null text, Band(), marks
+// a label named Lbl... that shows no value: a band or frame behind other controls) (a label's text, a text
 // box's text, a combo box's current item and edit text), without running the form's change
 // handlers. Returns a finding for each value control values does not size and for each name in
 // values that no control of the form has.
@@ -41,5 +42,6 @@ QString Ws(int n);
 QString Ns(int n);
 // An amount of whole digits and decimals, with its sign: "-000.00".
 QString Amount(int whole, int decimals);
+inline QString Band() { return QString(); }
 
 }  // namespace vek::test

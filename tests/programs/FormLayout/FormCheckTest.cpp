@@ -79,13 +79,14 @@ TEST_F(FormCheckTest, ValueControlsAreMeasuredAtTheirFieldsFullWidth) {
   QLabel* name = NewLabel(form_.get(), "LblKnamn", QString(), QFont("Arial", 11, QFont::Bold), 180, 180, 2800, 350);
   NewLabel(form_.get(), "LblIdent", QString(), QFont("Arial", 11, QFont::Bold), 180, 700, 1500, 350);
   NewLabel(form_.get(), "LblDatum", QString(), QFont("Arial", 11, QFont::Bold), 180, 1200, 1500, 350);
+  NewLabel(form_.get(), "LblVecka", QString(), QFont("Arial", 11, QFont::Bold), 3000, 700, 500, 350);
   NewLabel(form_.get(), "LblOrt", QString(), QFont("Arial", 11, QFont::Bold), 5600, 1700, 1500, 350);
   name->setText(QString::fromUtf8("Norrsågen AB"));
   EXPECT_TRUE(Check().filter("LblKnamn").isEmpty()) << Check().join('\n').toStdString();
   Key("CmdNmr_1", "1", 180, 1100)->show();
 
   QStringList findings = FillWidest(form_.get(), "TESTFORM",
-                                    {{"LblKnamn", Ns(30)}, {"LblIdent", Digits(6)}, {"LblOrt", Ns(5)}, {"LblGata", Ns(30)}});
+                                    {{"LblKnamn", Ns(30)}, {"LblIdent", Digits(6)}, {"LblDatum", Digits(6)}, {"LblOrt", Ns(5)}, {"LblGata", Ns(30)}});
   EXPECT_EQ(name->text(), Ns(30));
   findings += Check();
   const QString all = findings.join('\n');
@@ -94,7 +95,7 @@ TEST_F(FormCheckTest, ValueControlsAreMeasuredAtTheirFieldsFullWidth) {
                 .size(),
             1)
       << all.toStdString();
-  EXPECT_TRUE(findings.contains("TESTFORM: LblDatum shows a value the check cannot size: give it its field"))
+  EXPECT_TRUE(findings.contains("TESTFORM: LblVecka shows a value the check cannot size: give it its field"))
       << all.toStdString();
   EXPECT_TRUE(findings.contains("TESTFORM: LblGata is in the table of values but is no value control of the form"))
       << all.toStdString();
