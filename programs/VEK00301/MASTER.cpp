@@ -83,7 +83,14 @@ MASTER::MASTER() : MainForm("VEK00301", 12000, 9000) {
   int top = 4200;
   for (const auto& p : parties) {
     MakeLabel(this, nullptr, p.caption, 7400, top - 3000, 1500, 350);
-    *p.label = MakeLabel(this, p.name, QString(), 8900, top - 3000, 2800, 350);
+    if (p.label == &LblKnamn) {
+      // A name of 30 characters needs a row of its own, from the captions' edge.
+      top += 380;
+      *p.label = MakeLabel(this, p.name, QString(), 7400, top - 3000, 4500, 350);
+      (*p.label)->setFont(QFont("Arial", 10, QFont::Bold));
+    } else {
+      *p.label = MakeLabel(this, p.name, QString(), 8900, top - 3000, 2800, 350);
+    }
     top += 420;
   }
   LblDatum = MakeLabel(this, "LblDatum", QString(), 8900, top - 3000, 2800, 350);
