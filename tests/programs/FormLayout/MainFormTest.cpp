@@ -8,6 +8,9 @@
 #include "frame/AUTOLOAD.h"
 #include "frame/FrameState.h"
 #include VEK_FORM_HEADER
+#ifdef VEK_SECOND_FORM_HEADER
+#include VEK_SECOND_FORM_HEADER
+#endif
 #include "tests/programs/FormLayout/FormCheck.h"
 #include "tests/programs/FormLayout/values/Rows.h"
 #include "tests/support/FrameFixture.h"
@@ -37,6 +40,21 @@ TEST_F(VEK_FORM_FIXTURE, EveryControlFreeAndEveryTextWhole) {
   EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
   Frame().master = nullptr;
 }
+
+#ifdef VEK_SECOND_FORM_HEADER
+// The program's second form, built as the main form opens it (its load step left out).
+TEST_F(VEK_FORM_FIXTURE, SecondFormEveryControlFreeAndEveryTextWhole) {
+  AUTOLOAD_SetProgramName(VEK_PROGRAM);
+  program::EXTRA1 form;
+  const QString name = QString(VEK_PROGRAM) + "_EXTRA1";
+  QStringList findings = FillWidest(&form, name, SecondFormValues());
+  form.show();
+  QApplication::processEvents();
+  findings += CheckForm(&form, name);
+  PictureIfFailing(&form, VEK_FORM_PICTURES, name, findings);
+  EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+#endif
 
 }  // namespace
 }  // namespace vek::test

@@ -9,6 +9,8 @@
 namespace vek::test {
 
 FormValues WidestValues(const QString& build);
+// The same for a program's second form, where the check builds one.
+FormValues SecondFormValues();
 
 void BlankRecordBuffer();
 
