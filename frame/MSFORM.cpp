@@ -38,7 +38,7 @@ struct Design {
   int buttonWidth, buttonHeight;
   double buttonPoints;
 };
-const Design kUsual = {14700, 8205, 12, true, 165, 14505, 8025, 870, 1140, 240, 12, 2220, 780, 18};
+const Design kUsual = {14700, 8205, 12, true, 165, 14505, 8025, 870, 1155, 240, 12, 2220, 780, 18};
 const Design kIcons = {22035, 7785, 9.75, false, 660, 21330, 7620, 480, 1005, 195, 9.75, 1185, 375, 9};
 
 constexpr int kPictureTwips = 465;

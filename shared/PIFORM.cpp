@@ -45,7 +45,7 @@ PIFORM::PIFORM() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::
   LblProg->setTextFormat(Qt::PlainText);
   SetBackColor(LblProg, kNameGrey);
   SetForeColor(LblProg, color::kBlack);
-  SetTwipsGeometry(LblProg, 180, 0, 1140, 240);
+  SetTwipsGeometry(LblProg, 180, 0, 1155, 240);
 
   CmdExit = new QPushButton(QString::fromUtf8("ST&ÄNG"), this);
   CmdExit->setObjectName("CmdExit");
@@ -64,7 +64,7 @@ void PIFORM::Layout() {
   AUTOMORE_LongestMessageLine(measure);
   int width = measure * 150 + 250;
   // The least width at which [STÄNG] clears the program name beside it.
-  if (width < 3670) width = 3670;
+  if (width < 3685) width = 3685;
   if (width > 12000) {
     width = 12000;
     lines += 1;  // the text wraps

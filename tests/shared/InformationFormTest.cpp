@@ -69,12 +69,12 @@ TEST_F(InformationFormTest, FormIsSizedByTheText) {
   };
   // A line takes its font's line spacing, 19 px (285 twips).
   const Case cases[] = {
-      {"one line of 10: minimum width", QString(10, 'x'), 3670, 2085},
+      {"one line of 10: minimum width", QString(10, 'x'), 3685, 2085},
       {"one line of 40: measure 41", QString(40, 'x'), 41 * 150 + 250, 2085},
       {"a line of 100: 12000 and one more line", QString(100, 'x'), 12000, 2370},
-      {"two line feeds", "Rad 1\r\n\r\nRad 3", 3670, 2370},
+      {"two line feeds", "Rad 1\r\n\r\nRad 3", 3685, 2370},
       {"a line of 300 characters", QString(300, 'x'), 12000, 2370},
-      {"200 lines: the screen's height", many.join("\r\n"), 3670, screenHeight},
+      {"200 lines: the screen's height", many.join("\r\n"), 3685, screenHeight},
   };
   Ready();
   for (const Case& c : cases) {

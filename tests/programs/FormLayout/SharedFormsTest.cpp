@@ -3,6 +3,7 @@
 // timed message forms, each laid out for a long text of wide letters and for one of many
 // lines, and the identity keyboard filled with an identity of its full length.
 #include <QApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -32,6 +33,21 @@ const struct {
   const QString& text;
 } kTexts[] = {{"", kText}, {"_lines", kManyLines}, {"_short", kShort}};
 
+// A message form's value controls: the message itself (the text each test shows, as the form
+// laid it out) and the timed message's fixed line around its countdown, the program's name of eight characters, the countdown of a timed message (at
+// most five seconds); the other Lbl... labels are the bands under its keys.
+FormValues MessageValues(QWidget* form) {
+  FormValues values;
+  for (QLabel* l : form->findChildren<QLabel*>()) {
+    const QString name = l->objectName();
+    if (name == "LblMssg" || name == "LblText") values[name] = l->text();
+    else if (name == "LblProg") values[name] = Ws(8);
+    else if (name == "LblTime") values[name] = Digits(1);
+    else if (name == "LblExit" || name == "LblRam") values[name] = Band();
+  }
+  return values;
+}
+
 template <class Form>
 Form* Visible() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -53,7 +69,8 @@ class SharedFormsTest : public FrameTest {
       Form* f = Visible<Form>();
       if (!f) return 0;
       seen = true;
-      QStringList findings = CheckForm(f, name);
+      QStringList findings = FillWidest(f, name, MessageValues(f));
+      findings += CheckForm(f, name);
       PictureIfFailing(f, VEK_FORM_PICTURES, name, findings);
       EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
       return 0;
