@@ -105,7 +105,7 @@ MASTER::MASTER(const Side& side) : NumberEntryForm(side.programName, 12000, 9600
   MakeLabel(this, nullptr, "Specifikation:", 120, 3800, 1600, 450);
   SetTwipsGeometry(TxtNmmr, 1750, 3780, 1500, 480);
   MakeLabel(this, nullptr, "Val:", 3400, 3800, 500, 450);
-  SetTwipsGeometry(CboNmmr, 3900, 3780, 3600, 480);
+  SetTwipsGeometry(CboNmmr, 3900, 3780, 3645, 480);
   SetTwipsGeometry(CmdUpp, 7600, 3780, 600, 480);
   SetTwipsGeometry(CmdNer, 8250, 3780, 600, 480);
 

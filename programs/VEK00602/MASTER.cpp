@@ -215,7 +215,7 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 11865, 8400), side
 
   MakeLabel(this, nullptr, "Valutakurs:", 120, 1800, 1300);
   LblKurs = MakeField(this, "LblKurs", 1450, 1800, 1100);
-  LblVkod = MakeField(this, "LblVkod", 2600, 1800, 600);
+  LblVkod = MakeField(this, "LblVkod", 2600, 1800, 630);
   MakeLabel(this, nullptr, "Skatt:", 3400, 1800, 700);
   LblSkod = MakeField(this, "LblSkod", 4100, 1800, 350);
   LblSats = MakeField(this, "LblSats", 4500, 1800, 700);
@@ -263,7 +263,7 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 11865, 8400), side
 
   LblIndex = MakeField(this, "LblIndex", 9300, 3100, 700);
   LblAntal = MakeField(this, "LblAntal", 10050, 3100, 700);
-  LblTrans = MakeField(this, "LblTrans", 10800, 3100, 700);
+  LblTrans = MakeField(this, "LblTrans", 10800, 3100, 720);
   LblBokat = MakeField(this, "LblBokat", 9300, 3500, 700);
   LblBokat->hide();
 
