@@ -265,6 +265,11 @@ QString Amount(int whole, int decimals) {
   return "-" + Digits(whole) + (decimals > 0 ? "." + Digits(decimals) : QString());
 }
 
+QString Figure(int whole, int decimals) {
+  return Digits(whole) + (decimals > 0 ? "." + Digits(decimals) : QString());
+}
+QString ShownDate() { return Digits(4) + "-" + Digits(2) + "-" + Digits(2); }
+
 bool IsValueControl(const QWidget* w, const QWidget* form) {
   if (!IsControl(w, form)) return false;
   if (auto* l = qobject_cast<const QLabel*>(w)) return l->objectName().startsWith("Lbl");

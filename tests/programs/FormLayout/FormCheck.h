@@ -42,6 +42,11 @@ QString Ws(int n);
 QString Ns(int n);
 // An amount of whole digits and decimals, with its sign: "-000.00".
 QString Amount(int whole, int decimals);
+// A figure as the frame's formatter writes it where it keeps no place for a sign: a positive
+// value fills every digit ("000.00"), wider than a negative one, which gives a digit up.
+QString Figure(int whole, int decimals);
+// A date of eight digits as the frame shows it: "0000-00-00".
+QString ShownDate();
 inline QString Band() { return QString(); }
 
 }  // namespace vek::test

@@ -9,13 +9,6 @@
 
 namespace vek::test {
 
-// A number formatted with its whole digits and decimals and no sign place: a negative value
-// gives a whole digit up for its minus, so the digits are the widest.
-inline QString Figure(int whole, int decimals) { return Digits(whole) + "." + Digits(decimals); }
-
-// A date as AUTOMORE_FormatDate shows it.
-inline QString ShownDate() { return Digits(4) + "-" + Digits(2) + "-" + Digits(2); }
-
 inline int SpecNumberWidth() { return Width(QEM_LSHD_Unpack, QemLshd, &DeliverySpecHeadRecord::specNumber); }
 inline int NoteNumberWidth() { return Width(QEM_FSHD_Unpack, QemFshd, &DeliveryNoteHeadRecord::noteNumber); }
 

@@ -1,19 +1,10 @@
 #pragma once
 // Rows the invoicing forms share: the invoice head's codes as its positions and article lines
-// show them, and the shapes the frame's formatter gives numbers and dates.
+// show them.
 #include "records/QEM/QEM_FTHD.h"
 #include "tests/programs/FormLayout/values/Rows.h"
 
 namespace vek::test {
-
-// A number as the frame's formatter writes it without a minus position: a positive value fills
-// every digit ("00000000000.00"), wider than a negative one, which gives up a digit for its sign.
-inline QString Formatted(int whole, int decimals) {
-  return Digits(whole) + (decimals > 0 ? "." + Digits(decimals) : QString());
-}
-
-// A date of eight digits as the frame shows it: "0000-00-00".
-inline QString ShownDate() { return Digits(4) + "-" + Digits(2) + "-" + Digits(2); }
 
 // A count of a specification's positions, or of the sums made of them, walked at start: at most
 // 100 notes of 100 positions, five digits.

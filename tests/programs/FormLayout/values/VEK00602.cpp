@@ -13,7 +13,7 @@ FormValues WidestValues(const QString& build) {
   // The head's amounts as stored (a minus position and ten whole digits), and as the form
   // works them out (eleven whole digits, no minus position).
   const QString stored = Amount(10, 2);
-  const QString worked = Formatted(11, 2);
+  const QString worked = Figure(11, 2);
   FormValues values = InvoiceHeadRows() + FormValues{
       {"LblLsnmr", Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::specNumber))},
       {contract ? "LblKtnmr" : "LblPonmr", Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::orderNumber))},
@@ -27,8 +27,8 @@ FormValues WidestValues(const QString& build) {
       {"LblNetto", worked},
       {"LblTotal", worked},
       {"LblSkatt", worked},
-      {"LblVolym_1", Formatted(6, 1)},
-      {"LblVolym_2", Formatted(5, 1)},
+      {"LblVolym_1", Figure(6, 1)},
+      {"LblVolym_2", Figure(5, 1)},
       // unit codes "0" to "4" with their texts (ST, LM, M2, M3, PK: M3 as wide as any), the
       // price class "0" to "5", the payment terms of two digits, the certification code
       {"LblEhkod", Digits(1)},

@@ -11,10 +11,10 @@ FormValues WidestValues(const QString&) {
   // The head's amounts as stored and written back: a minus position and ten whole digits.
   const QString stored = Amount(10, 2);
   return InvoiceHeadRows() + FormValues{
-      {"LblVolym(1)", Formatted(6, 1)},
-      {"LblVolym(2)", Formatted(6, 1)},
+      {"LblVolym(1)", Figure(6, 1)},
+      {"LblVolym(2)", Figure(6, 1)},
       {"LblBlpp(1)", stored},
-      {"LblBlpp(2)", Formatted(11, 2)},
+      {"LblBlpp(2)", Figure(11, 2)},
       {"LblBlpp(3)", stored},
       // the line's position as keyed or chosen from the list
       {"TxtNmmr", Digits(line(&A::lineNumber))},
