@@ -36,7 +36,8 @@ FormValues WidestValues(const QString&) {
              {"LblLkgln", Digits(Width(SYS_EDIH_Unpack, SysEdih, &E::gs1Prefix1))},
              {"LblFtgln", Digits(Width(SYS_EDIH_Unpack, SysEdih, &E::gs1Prefix2))},
              // the head's key: company, "F" and the invoice number
-             {"LblVisas", Digits(3) + "F" + Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::invoiceNumber))},
+             {"LblVisas", Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::companyCode)) + "F" +
+                              Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::invoiceNumber))},
              // the invoice's lines read: a count no field holds, below a hundred thousand
              {"LblLasta", Digits(5)},
              // the print's page, at most 999
