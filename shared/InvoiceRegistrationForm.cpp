@@ -102,7 +102,8 @@ InvoiceRegistrationForm::InvoiceRegistrationForm(const Settings& settings)
   MakeLabel(this, nullptr, "Faktura:", 120, 1450, 1000, 450);
   SetTwipsGeometry(TxtNmmr, 1150, 1430, 1390, 480);
   MakeLabel(this, nullptr, U("Välj:"), 2600, 1450, 600, 450);
-  SetTwipsGeometry(CboNmmr, 3200, 1430, 3600, 480);
+  // An invoice's number and date, whole, in the list's 18 points.
+  SetTwipsGeometry(CboNmmr, 3200, 1430, 3645, 480);
   SetTwipsGeometry(CmdUpp, 6900, 1430, 600, 480);
   SetTwipsGeometry(CmdNer, 7550, 1430, 600, 480);
   MakeLabel(this, nullptr, "Specifikation:", 8300, 1450, 1500);

@@ -87,9 +87,10 @@ MASTER::MASTER() : NumberEntryForm("VEK00604", 12000, 9600, false) {
   MakeLabel(this, nullptr, "Faktura:", 120, 1450, 1000, 450);
   SetTwipsGeometry(TxtNmmr, 1150, 1430, 1550, 480);
   MakeLabel(this, nullptr, U("Välj:"), 2800, 1450, 550, 450);
-  SetTwipsGeometry(CboNmmr, 3350, 1430, 3450, 480);
-  SetTwipsGeometry(CmdUpp, 6900, 1430, 600, 480);
-  SetTwipsGeometry(CmdNer, 7550, 1430, 600, 480);
+  // An invoice's number and date, whole, in the list's 18 points; the arrows make room.
+  SetTwipsGeometry(CboNmmr, 3350, 1430, 3645, 480);
+  SetTwipsGeometry(CmdUpp, 6995, 1430, 600, 480);
+  SetTwipsGeometry(CmdNer, 7645, 1430, 600, 480);
   MakeLabel(this, nullptr, "Registreringstyp:", 8300, 1450, 1900);
   LblRtyp = MakeField(this, "LblRtyp", 10200, 1450, 400);
 
@@ -155,9 +156,10 @@ MASTER::MASTER() : NumberEntryForm("VEK00604", 12000, 9600, false) {
   LblData5->hide();
   LblData6 = MakeField(this, "LblData6", 6700, 4250, 350);
   LblData6->hide();
-  LblBfile = MakeField(this, "LblBfile", 7100, 4250, 350);
+  // Hidden, but wide enough for what they hold: the logo's whole path and a count.
+  LblBfile = MakeField(this, "LblBfile", 7100, 4250, 3690);
   LblBfile->hide();
-  LblBokat = MakeField(this, "LblBokat", 7500, 4250, 350);
+  LblBokat = MakeField(this, "LblBokat", 7500, 4250, 585);
   LblBokat->hide();
 
   MakeLabel(this, "Label15", U("Tryck [0] till [9] för FakturaNummer!"), 120, 4750, 5000);
