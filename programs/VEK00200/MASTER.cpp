@@ -95,12 +95,13 @@ MASTER::MASTER() : MainForm("VEK00200", 12900, 9600) {
 
   MakeCaption(this, nullptr, "Kontrakt:", 120, 1260, 1300);
   TxtKnmr = MakeField(this, "TxtKnmr", kContractLength, 1500, 1200, 1500);
-  MakeCaption(this, nullptr, U("Välj:"), 3150, 1260, 700);
-  CboKnmr = MakeList(this, "CboKnmr", 3900, 1200, 3200);
+  // A full list line, number and date, needs the lists to reach from their captions to the arrows.
+  MakeCaption(this, nullptr, U("Välj:"), 3100, 1260, 700);
+  CboKnmr = MakeList(this, "CboKnmr", 3600, 1200, 3660);
   MakeCaption(this, nullptr, "Avrop:", 120, 1860, 1300);
   TxtAnmr = MakeField(this, "TxtAnmr", kCallOffLength, 1500, 1800, 1000);
-  MakeCaption(this, nullptr, U("Välj:"), 3150, 1860, 700);
-  CboAnmr = MakeList(this, "CboAnmr", 3900, 1800, 3200);
+  MakeCaption(this, nullptr, U("Välj:"), 3100, 1860, 700);
+  CboAnmr = MakeList(this, "CboAnmr", 3600, 1800, 3660);
   MakeCaption(this, nullptr, "Antal:", 120, 2460, 1300);
   LblAntal = MakeValue(this, "LblAntal", 1500, 2460, 900);
 

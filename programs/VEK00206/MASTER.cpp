@@ -100,17 +100,19 @@ MASTER::MASTER() : MainForm("VEK00206", 12900, 9600) {
   MakeCaption(this, nullptr, U("Träslag:"), 120, 3060, 1300);
   TxtTskd = MakeField(this, "TxtTskd", 1, 1500, 3000, 600);
   MakeCaption(this, nullptr, U("Välj:"), 2300, 3060, 700);
-  CboTskd = MakeList(this, "CboTskd", 3000, 3000, 1875);
+  // The code lists keep the widths their fill leaves as they are: a full code and name line
+  // fits only there.
+  CboTskd = MakeList(this, "CboTskd", 3000, 3000, 2565);
   MakeCaption(this, nullptr, "Kvalitet:", 120, 3700, 1300);
   TxtKtkd = MakeField(this, "TxtKtkd", 2, 1500, 3640, 600);
-  CboKtkd = MakeList(this, "CboKtkd", 3000, 3640, 2620);
+  CboKtkd = MakeList(this, "CboKtkd", 3000, 3640, 3420);
   MakeCaption(this, nullptr, U("Utförande"), 120, 4340, 1300);
-  CboUfkd = MakeList(this, "CboUfkd", 1500, 4280, 5020);
-  TxtUfkd = MakeField(this, "TxtUfkd", 5, 1500, 4280, 900);
+  CboUfkd = MakeList(this, "CboUfkd", 1500, 4280, 6750);
+  TxtUfkd = MakeField(this, "TxtUfkd", 5, 1500, 4280, 1200);
   TxtUfkd->hide();
   MakeCaption(this, nullptr, "Fukt:", 120, 4980, 1300);
   TxtFtkd = MakeField(this, "TxtFtkd", 2, 1500, 4920, 600);
-  CboFtkd = MakeList(this, "CboFtkd", 3000, 4920, 2770);
+  CboFtkd = MakeList(this, "CboFtkd", 3000, 4920, 3645);
 
   CreateNumberPad(8300, 1200, 1000);
   NewLabel(this, nullptr, U("Tryck [0] till [9] för TräSlag, KvalitetsKod och FuktKod!"), QFont("Calibri", 10), 8300,

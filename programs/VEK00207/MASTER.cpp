@@ -102,9 +102,9 @@ MASTER::MASTER() : MainForm("VEK00207", 12900, 9600) {
   LblFtnmn = MakeValue(this, "LblFtnmn", 2100, 3820, 2200);
 
   MakeCaption(this, nullptr, "Tjocklek:", 120, 4500, 1300);
-  CboTjck = MakeBox(this, "CboTjck", 1500, 4440, 1300);
+  CboTjck = MakeBox(this, "CboTjck", 1500, 4440, 1380);
   MakeCaption(this, nullptr, "Bredd:", 3000, 4500, 900);
-  CboBrdd = MakeBox(this, "CboBrdd", 3900, 4440, 1300);
+  CboBrdd = MakeBox(this, "CboBrdd", 3900, 4440, 1380);
   MakeCaption(this, nullptr, U("Välj aktuellt och det nominella måttet visas!"), 120, 5000, 5500);
   LblTjock = MakeValue(this, "LblTjock", 1500, 5440, 900);
   LblBredd = MakeValue(this, "LblBredd", 3900, 5440, 900);

@@ -1,9 +1,28 @@
-#include "tests/programs/FormLayout/WidestValues.h"
+#include "records/MOF/MOF_DATA.h"
+#include "tests/programs/FormLayout/values/PositionHeadRows.h"
 
 namespace vek::test {
 
 FormValues WidestValues(const QString&) {
-  return {};
+  using namespace position;
+  // A packaging list line: the code, a blank and the name cut to 20.
+  const QString packaging = Ws(1) + " " + Ns(qMin(20, Width(MOF_DATA_Unpack, MofData, &ShippingCodeRecord::name)));
+  return PositionHeadRows() + ProductCodeRows() + ProductNameRows() + FormValues{
+      {"LblKpnmr", Digits(PositionWidth())},
+      // the register's nominal sizes and the handed-over actual ones, as they stand
+      {"LblTjock_1", Size()},
+      {"LblBredd_1", Size()},
+      {"LblTjock_2", Size()},
+      {"LblBredd_2", Size()},
+      {"LblEhkod", Unit()},
+      {"LblPrkod", Unit()},
+      {"LblDmkod", Digits(1)},
+      {"CboPtyp", packaging},
+      {"CboEtyp", packaging},
+      {"CboBtyp", packaging},
+      // the bundle count, two digits
+      {"TxtBant", Digits(2)},
+  };
 }
 
 }  // namespace vek::test
