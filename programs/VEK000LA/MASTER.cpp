@@ -140,7 +140,7 @@ MASTER::MASTER() : MainForm("VEK000LA", 11760 + kFormFrameWidthTwips, 8220 + kFo
 
   Caption(this, "Företag:", 45, 810, 1100);
   LblFtgid = DataLabel(this, "LblFtgid", 1170, 810, 705, color::kLightYellow);
-  LblFnamn = DataLabel(this, "LblFnamn", 1935, 810, 5295, kPadGrey);
+  LblFnamn = DataLabel(this, "LblFnamn", 1935, 810, 5400, kPadGrey);
   Caption(this, "Antal:", 10665, 810, 750);
   LblTbkod = DataLabel(this, "LblTbkod", 11420, 810, 300, kPadGrey);
   auto* panel = new QLabel(this);
@@ -159,19 +159,19 @@ MASTER::MASTER() : MainForm("VEK000LA", 11760 + kFormFrameWidthTwips, 8220 + kFo
   LblTjock = DataLabel(this, "LblTjock", 675, 2745, 1100);
   Caption(this, "*", 1800, 2745, 200);
   LblBredd = DataLabel(this, "LblBredd", 2025, 2745, 1100);
-  Caption(this, "Vol:", 3285, 2745, 500);
-  LblVolym = DataLabel(this, "LblVolym", 3825, 2745, 1100, color::kLightYellow);
-  Caption(this, "m3", 4995, 2745, 400);
+  Caption(this, "Vol:", 3195, 2745, 500);
+  LblVolym = DataLabel(this, "LblVolym", 3735, 2745, 1290, color::kLightYellow);
+  Caption(this, "m3", 5095, 2745, 400);
   Caption(this, "Kvalitet:", 45, 3240, 1000);
   LblKtkod = DataLabel(this, "LblKtkod", 1035, 3240, 500, color::kLightYellow);
   LblXnamn = DataLabel(this, "LblXnamn", 1620, 3240, 3000);
   Caption(this, "Utförande:", 45, 3735, 1350);
   LblUfkod = DataLabel(this, "LblUfkod", 1395, 3735, 1300, color::kLightYellow);
-  LblVnamn = DataLabel(this, "LblVnamn", 2790, 3735, 2500);
-  LblUnamn = DataLabel(this, "LblUnamn", 45, 4230, 5325);
+  LblVnamn = DataLabel(this, "LblVnamn", 2790, 3735, 2600);
+  LblUnamn = DataLabel(this, "LblUnamn", 45, 4230, 5400);
   Caption(this, "Fukt:", 0, 4725, 700);
   LblFtkod = DataLabel(this, "LblFtkod", 720, 4725, 500, color::kLightYellow);
-  LblYnamn = DataLabel(this, "LblYnamn", 1305, 4725, 2500);
+  LblYnamn = DataLabel(this, "LblYnamn", 1305, 4725, 2805);
   Caption(this, "Längderna       :", 3465, 1440, 1400)->setFont(QFont("MS Sans Serif", 10));
   Caption(this, "1-42", 4860, 1485, 600);
   Caption(this, "(1800-5900 mm)", 3420, 1800, 2000);
@@ -201,14 +201,14 @@ MASTER::MASTER() : MainForm("VEK000LA", 11760 + kFormFrameWidthTwips, 8220 + kFo
                           Hidden{&TxtAbrd, "TxtAbrd"}, Hidden{&TxtTlngd, "TxtTlngd"}, Hidden{&TxtKorta, "TxtKorta"},
                           Hidden{&TxtKlngd, "TxtKlngd"}, Hidden{&TxtNvol, "TxtNvol"}, Hidden{&TxtNyta, "TxtNyta"},
                           Hidden{&TxtAvol, "TxtAvol"}, Hidden{&TxtAyta, "TxtAyta"}}) {
-    *h.field = TextBox(this, h.name, 0, 0, 900, 8);
+    *h.field = TextBox(this, h.name, 0, 0, 1740, 8);
     (*h.field)->setVisible(false);
     (*h.field)->setEnabled(false);
   }
   auto* padText = new QLabel(U("Tryck [0] till [9] för gällande PaketLängdAntal!"), this);
   padText->setFont(QFont("MS Sans Serif", 12));
   SetForeColor(padText, kCaptionGrey);
-  SetTwipsGeometry(padText, 45, 5715, 5600, 300);
+  SetTwipsGeometry(padText, 45, 5715, 5400, 300);
   for (int i = 0; i < 10; ++i) {
     CmdNmr[i] = Button(this, QString("CmdNmr_%1").arg(i).toLatin1().constData(), "", 45 + 945 * (i % 5),
                        i < 5 ? 6075 : 6930, 870, 780);

@@ -188,7 +188,7 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   Caption(this, "Företag:", 45, 810, 1100);
   LblFtgid = DataLabel(this, "LblFtgid", 1170, 810, 705);
   SetBackColor(LblFtgid, color::kLightYellow);
-  LblFnamn = DataLabel(this, "LblFnamn", 1935, 810, 5295);
+  LblFnamn = DataLabel(this, "LblFnamn", 1935, 810, 5400);
   SetBackColor(LblFnamn, kPadGrey);
 
   auto* panel = new QLabel(this);
@@ -201,7 +201,7 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   Caption(this, "Streckkod:", 4385, 1530, 1330);
   TxtSkod = TextBox(this, "TxtSkod", 5715, 1500, 2400, 11);
   Caption(this, "Index:", 7000, 2160, 900);
-  LblIndex = DataLabel(this, "LblIndex", 7920, 2160, 300);
+  LblIndex = DataLabel(this, "LblIndex", 7920, 2160, 435);
 
   Caption(this, "Trä:", 45, 2160, 1300);
   LblTskod = DataLabel(this, "LblTskod", 1400, 2160, 400);
@@ -223,24 +223,28 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   Caption(this, "Utförande:", 45, 3915, 1300);
   CboUfkd = ComboBox(this, "CboUfkd", 1400, 3915, 1495);
   LblUnamn = DataLabel(this, "LblUnamn", 2895, 3915, 4305);
+  // Between the code box and the arrow buttons a whole name of 25 needs the smaller font.
+  LblUnamn->setFont(QFont("Courier New", 14, QFont::Bold));
   Caption(this, "Variant:", 45, 4500, 1300);
   LblVnamn = DataLabel(this, "LblVnamn", 1400, 4500, 3000);
   Caption(this, "Fukt:", 45, 5085, 1300);
   CboFtkd = ComboBox(this, "CboFtkd", 1400, 5085, 850);
   LblYnamn = DataLabel(this, "LblYnamn", 2250, 5085, 3000);
   Caption(this, "Längder:", 45, 5670, 1300);
+  // Four digits each; the fixed length stands clear of its caption.
+  const int lengthLefts[3] = {1400, 2800, 4270};
   for (int i = 0; i < 3; ++i) {
-    LblLangd[i] = DataLabel(this, QString("LblLangd_%1").arg(i + 1).toLatin1().constData(), 1400 + 1400 * i, 5670,
-                            800);
+    LblLangd[i] = DataLabel(this, QString("LblLangd_%1").arg(i + 1).toLatin1().constData(), lengthLefts[i], 5670,
+                            870);
   }
-  Caption(this, "mm", 2250, 5670, 435);
-  Caption(this, "Fast:", 3650, 5670, 700);
+  Caption(this, "mm", 2320, 5670, 435);
+  Caption(this, "Fast:", 3700, 5670, 570);
   Caption(this, "Specifikation:", 45, 6255, 1800);
-  LblSnmmr = DataLabel(this, "LblSnmmr", 1900, 6255, 1100);
-  LblDatum = DataLabel(this, "LblDatum", 3100, 6255, 1500);
+  LblSnmmr = DataLabel(this, "LblSnmmr", 1900, 6255, 1290);
+  LblDatum = DataLabel(this, "LblDatum", 3290, 6255, 1725);
   ImageNr1 = new QLabel(U("▣"), this);
   ImageNr1->setObjectName("ImageNr1");
-  SetTwipsGeometry(ImageNr1, 4700, 6255, 420, 420);
+  SetTwipsGeometry(ImageNr1, 5115, 6255, 420, 420);
   ImageNr1->setVisible(false);
 
   CmdMval = Button(this, "CmdMval", "Mellan", 9495, 1395);

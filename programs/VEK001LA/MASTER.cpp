@@ -65,14 +65,17 @@ constexpr quint32 kFocusYellow = 65535;
 struct FieldRule {
   int width;
   const char* prompt;
+  // The widest text the program puts in: the country comes as a name of 20 from the head,
+  // the customer or a registered address, wider than the user may key.
+  int shown;
 };
 const FieldRule kFieldRules[6] = {
-    {30, "Ange NAMN för LEVERANS-adress!"},
-    {25, "Ange EXTRA för LEVERANS-adress!"},
-    {25, "Ange EXTRA för LEVERANS-adress!"},
-    {25, "Ange GATUADRESS eller BOX för LEVERANS-adress!"},
-    {25, "Ange POSTNUMMER och POSTADRESS för LEVERANS-adress!"},
-    {15, "Ange LAND som EJ är SVERIGE för LEVERANS-adress!"},
+    {30, "Ange NAMN för LEVERANS-adress!", 30},
+    {25, "Ange EXTRA för LEVERANS-adress!", 25},
+    {25, "Ange EXTRA för LEVERANS-adress!", 25},
+    {25, "Ange GATUADRESS eller BOX för LEVERANS-adress!", 25},
+    {25, "Ange POSTNUMMER och POSTADRESS för LEVERANS-adress!", 25},
+    {15, "Ange LAND som EJ är SVERIGE för LEVERANS-adress!", 20},
 };
 
 QString U(const char* text) { return QString::fromUtf8(text); }
@@ -152,7 +155,7 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9000), side
     auto* t = new QLineEdit(this);
     t->setObjectName(names[i]);
     t->setFont(QFont("Courier New", 12, QFont::Bold));
-    SetTwipsGeometry(t, 1100, top, kFieldRules[i].width * 150 + 150, 390);
+    SetTwipsGeometry(t, 1100, top, kFieldRules[i].shown * 150 + 150, 390);
     // Typing stops at the width in the key filter; a text the program puts in keeps its length.
     connect(t, &QLineEdit::textChanged, this, [this, i] { Field_Change(i); });
     OnKeyPress(t, [this, i](QKeyEvent& key) { return Field_KeyDown(i, key); });
