@@ -268,7 +268,7 @@ QString Amount(int whole, int decimals) {
 QString Figure(int whole, int decimals) {
   return Digits(whole) + (decimals > 0 ? "." + Digits(decimals) : QString());
 }
-QString ShownDate() { return Digits(4) + "-" + Digits(2) + "-" + Digits(2); }
+QString ShownDate(int storedWidth) { return Digits(storedWidth - 4) + "-" + Digits(2) + "-" + Digits(2); }
 
 bool IsValueControl(const QWidget* w, const QWidget* form) {
   if (!IsControl(w, form)) return false;

@@ -45,8 +45,8 @@ QString Amount(int whole, int decimals);
 // A figure as the frame's formatter writes it where it keeps no place for a sign: a positive
 // value fills every digit ("000.00"), wider than a negative one, which gives a digit up.
 QString Figure(int whole, int decimals);
-// A date of eight digits as the frame shows it: "0000-00-00".
-QString ShownDate();
+// A date stored as YYYYMMDD as the frame's date formatting shows it: "0000-00-00".
+QString ShownDate(int storedWidth = 8);
 inline QString Band() { return QString(); }
 
 }  // namespace vek::test

@@ -2,7 +2,6 @@
 #include "records/QEM/QEM_FTPD.h"
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSSP.h"
-#include "tests/programs/FormLayout/values/DateRows.h"
 #include "tests/programs/FormLayout/values/Rows.h"
 
 namespace vek::test {

@@ -2,7 +2,6 @@
 #include "records/QEM/QEM_LSHD.h"
 #include "records/YAF/YAF_ADRS.h"
 #include "records/YAF/YAF_KUND.h"
-#include "tests/programs/FormLayout/values/DateRows.h"
 #include "tests/programs/FormLayout/values/Rows.h"
 
 namespace vek::test {
