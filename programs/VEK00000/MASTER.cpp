@@ -32,6 +32,14 @@ namespace vek::VEK00000 {
 const OtherSystem kSystemZEV{"ZEV", "LASTORDER-REGISTRERING"};
 const OtherSystem kSystemQOB{"QOB", "PAKET-AVREGISTRERING"};
 const char* const kMakerText = "NOLT";
+const char* const kChainTexts[7] = {
+    "KundLeveranser saknar Kontrakt/Avrop och görs därför direkt mot en gällande KundIdentitet!",
+    "KontraktLeveranser görs mot ett Kontrakt/Avrop och Kontrakt/AvropsNummer måste anges!",
+    "KontraktSpecifikationer görs mot redan registre- rade SpecifikationsNummer för KundKontrakt!",
+    "LeveransUtskrifter görs för Kund/KontraktLeve- ranser där val av LeveransTyp anges!",
+    "LeveransSpecifikation innebär fortsatt bearbet- ning på befintligt SpecifikationsNummer!",
+    "KundFaktura avser fakturering av LeveranSpeci- fikationer av KundLeveranser!",
+    "KundFaktura avser fakturering av LeveranSpeci- fikationer av KontraktLeveranser!"};
 
 namespace {
 
@@ -42,14 +50,6 @@ constexpr quint32 kLightGreen = 0xC0FFC0;
 const char* const kChainCaptions[7] = {
     "KundLeverans........1",  "KontraktLeverans...2",  "KontraktSpec..........3", "LeveransUtskrift......4",
     "LeveransSpec........5",  "KundFaktura...........6", "KontraktFaktura.......7"};
-const char* const kChainTexts[7] = {
-    "KundLeveranser saknar Kontrakt/Avrop och görs därför direkt mot en gällande KundIdentitet!",
-    "KontraktLeveranser görs mot ett Kontrakt/Avrop och Kontrakt/AvropsNummer måste anges!",
-    "KontraktSpecifikationer görs mot redan registre- rade SpecifikationsNummer för KundKontrakt!",
-    "LeveransUtskrifter görs för Kund/KontraktLeve- ranser där val av LeveransTyp anges!",
-    "LeveransSpecifikation innebär fortsatt bearbet- ning på befintligt SpecifikationsNummer!",
-    "KundFaktura avser fakturering av LeveranSpeci- fikationer av KundLeveranser!",
-    "KundFaktura avser fakturering av LeveranSpeci- fikationer av KontraktLeveranser!"};
 const char* const kChainPrompts[7] = {
     "Tryck [1] för UTLEVERANS på KUND-identitet!",          "Tryck [2] för UTLEVERANS på KONTRAKT-nummer!",
     "Tryck [3] för UTLEVERANS av KONTRAKT-specifikationer!", "Tryck [4] för UTSKRIFT av LEVERANS-specifikation!",

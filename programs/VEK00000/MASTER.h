@@ -23,6 +23,8 @@ extern const OtherSystem kSystemZEV;
 extern const OtherSystem kSystemQOB;
 // The maker name handed to another system's menu.
 extern const char* const kMakerText;
+// What each chain button starts, shown beside it (LblCmd001 .. LblCmd007).
+extern const char* const kChainTexts[7];
 
 class MASTER : public MainForm {
   Q_OBJECT

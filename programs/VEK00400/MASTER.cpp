@@ -122,15 +122,15 @@ MASTER::MASTER() : MainForm("VEK00400", 12000, 9000) {
   // The two lists, each with its count on the line below.
   MakeLabel(this, "Label36", U("KundFöljesedlar:"), 45, 1830, 2600, 330);
   Cbo1val = MakeList(this, "Cbo1val", 2700, 1770, 4600);
-  MakeLabel(this, "Label9", U("Specifikation från KundIdentitet!"), 2700, 2370, 3600, 300, 9);
-  MakeLabel(this, "Label6", "Antal:", 6300, 2370, 700, 330);
-  LblIndex[1] = MakeCount(this, "LblIndex_1", 6950, 2295, 1000);
+  MakeLabel(this, "Label9", U("Specifikation från KundIdentitet!"), 2700, 2370, 3510, 300, 9);
+  MakeLabel(this, "Label6", "Antal:", 6210, 2370, 650, 330);
+  LblIndex[1] = MakeCount(this, "LblIndex_1", 6860, 2295, 1090);
   LblIndex[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MakeLabel(this, "Label2", U("KontraktFöljesedlar:"), 45, 2985, 2600, 330);
   Cbo2val = MakeList(this, "Cbo2val", 2700, 2925, 4600);
-  MakeLabel(this, "Label8", U("Specifikation från KundKontrakt!"), 2700, 3525, 3600, 300, 9);
-  MakeLabel(this, "Label7", "Antal:", 6300, 3525, 700, 330);
-  LblIndex[2] = MakeCount(this, "LblIndex_2", 6950, 3450, 1000);
+  MakeLabel(this, "Label8", U("Specifikation från KundKontrakt!"), 2700, 3525, 3510, 300, 9);
+  MakeLabel(this, "Label7", "Antal:", 6210, 3525, 650, 330);
+  LblIndex[2] = MakeCount(this, "LblIndex_2", 6860, 3450, 1090);
   LblIndex[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // The keyed numbers, side by side.
@@ -147,7 +147,7 @@ MASTER::MASTER() : MainForm("VEK00400", 12000, 9000) {
   LblFskod = MakeLabel(this, "LblFskod", QString(), 5650, 5595, 450, 420, 12);
   LblFskod->setAlignment(Qt::AlignCenter);
   LblFskod->setAutoFillBackground(true);
-  LblAntal = MakeCount(this, "LblAntal", 6950, 5550, 1000);
+  LblAntal = MakeCount(this, "LblAntal", 6860, 5550, 1090);
   LblAntal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // The buttons on the right, top to bottom; each list's arrows beside its print button.

@@ -1,9 +1,7 @@
-#include "tests/programs/FormLayout/WidestValues.h"
+#include "tests/programs/FormLayout/values/DeliveryPrintRows.h"
 
 namespace vek::test {
 
-FormValues WidestValues(const QString&) {
-  return {};
-}
+FormValues WidestValues(const QString&) { return DeliveryPrintRows(); }
 
 }  // namespace vek::test
