@@ -113,10 +113,11 @@ DeliveryPrintForm::DeliveryPrintForm(const QString& program, const QString& titl
                                      short sumChannel)
     : MainForm(program, 11850, 8445), loadOrderProgram_(loadOrderProgram), sumChannel_(sumChannel) {
   const int right = 9420;
-  RubText = MakeLabel(this, "RubText", title, 120, 60, 5200, 450);
+  RubText = MakeLabel(this, "RubText", title, 120, 60, 4820, 450);
   RubText->setFont(QFont("Arial", 18, QFont::Bold));
-  RubNamn = MakeLabel(this, "RubNamn", "XXX", 5400, 60, 3800, 450);
-  RubNamn->setFont(QFont("Arial", 18, QFont::Bold));
+  // The document kind's name, up to 20 characters, between the title and the key column.
+  RubNamn = MakeLabel(this, "RubNamn", "XXX", 4950, 60, 4450, 450);
+  RubNamn->setFont(QFont("Arial", 15, QFont::Bold));
   CmdInfo = MakeButton(this, "CmdInfo", "!", 8700, 600, 600, 600);
   CmdFtyp = MakeButton(this, "CmdFtyp", U("Följesedel"), right, 60);
   CmdStyp = MakeButton(this, "CmdStyp", "Specifikation", right, 880, 2265);

@@ -28,6 +28,9 @@ namespace vek::test {
 
 namespace {
 
+// Separates the texts of OneOf.
+constexpr QChar kOneOf(0x1E);
+
 // Marks a control FillWidest gave its value.
 constexpr const char* kFilled = "vekWidestValue";
 
@@ -270,9 +273,12 @@ QString Figure(int whole, int decimals) {
 }
 QString ShownDate(int storedWidth) { return Digits(storedWidth - 4) + "-" + Digits(2) + "-" + Digits(2); }
 
+QString OneOf(const QStringList& texts) { return texts.join(kOneOf); }
+
 bool IsValueControl(const QWidget* w, const QWidget* form) {
   if (!IsControl(w, form)) return false;
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->objectName().startsWith("Lbl");
+  if (auto* l = qobject_cast<const QLabel*>(w))
+    return l->objectName().startsWith("Lbl") || l->objectName() == "RubNamn";
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
@@ -290,19 +296,27 @@ QStringList FillWidest(QWidget* form, const QString& formName, const FormValues&
     seen.insert(name);
     if (value->isNull()) continue;
     w->setProperty(kFilled, true);
+    QString text = *value;
+    if (text.contains(kOneOf)) {
+      const QFontMetrics fm(w->font());
+      const QStringList texts = text.split(kOneOf);
+      text = *std::max_element(texts.begin(), texts.end(), [&fm](const QString& a, const QString& b) {
+        return fm.horizontalAdvance(a) < fm.horizontalAdvance(b);
+      });
+    }
     // The values are shown, not entered: no change handler of the form runs.
     const QSignalBlocker quiet(w);
     if (auto* l = qobject_cast<QLabel*>(w)) {
-      l->setText(*value);
+      l->setText(text);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-      if (e->maxLength() < value->size())
-        findings << QString("%1: %2 takes %3 characters of a value of %4").arg(formName, name).arg(e->maxLength()).arg(value->size());
-      e->setText(*value);
+      if (e->maxLength() < text.size())
+        findings << QString("%1: %2 takes %3 characters of a value of %4").arg(formName, name).arg(e->maxLength()).arg(text.size());
+      e->setText(text);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       const QSignalBlocker quietEdit(c->lineEdit());
-      c->addItem(*value);
+      c->addItem(text);
       c->setCurrentIndex(c->count() - 1);
-      if (c->isEditable()) c->setEditText(*value);
+      if (c->isEditable()) c->setEditText(text);
     }
   }
   for (auto it = values.constBegin(); it != values.constEnd(); ++it)

@@ -16,8 +16,9 @@ namespace vek::test {
 // The widest value each value control of a form shows, by its name.
 using FormValues = QMap<QString, QString>;
 
-// A value control: a label named Lbl..., a text box or a combo box; it shows what a record or
-// the user gives it, so the check fills it before measuring.
+// A value control: a label named Lbl..., the heading RubNamn that names what the form works on
+// (a store, a customer or contract list), a text box or a combo box; it shows what a record, the
+// program or the user gives it, so the check fills it before measuring.
 bool IsValueControl(const QWidget* w, const QWidget* form);
 
 // Fills every value control of the form with its value from values (a null text, Band(), marks
@@ -48,5 +49,8 @@ QString Figure(int whole, int decimals);
 // A date stored as YYYYMMDD as the frame's date formatting shows it: "0000-00-00".
 QString ShownDate(int storedWidth = 8);
 inline QString Band() { return QString(); }
+// A control that shows one of a few fixed texts: FillWidest fills in the widest of them as the
+// control's own font draws it.
+QString OneOf(const QStringList& texts);
 
 }  // namespace vek::test

@@ -3,6 +3,7 @@
 // (start, print code, printer list, picture and print run), sized once here.
 #include "frame/SYS_DATA.h"
 #include "frame/SYS_FRTG.h"
+#include "records/MOF/MOF_DATA.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "records/WUT/WUT_LFID.h"
@@ -26,6 +27,8 @@ inline FormValues DeliveryPrintRows() {
   // The print run counts sort records and lines into five-digit sort keys.
   const QString runCount = Digits(5);
   return {
+      // the title of the document kind, the name of its code
+      {"RubNamn", Ns(Width(MOF_DATA_Unpack, MofData, &ShippingCodeRecord::name))},
       {"TxtSnmr", spec},
       {"TxtFnmr", note},
       {"TxtKant", Digits(print(&P::copies))},

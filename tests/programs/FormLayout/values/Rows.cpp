@@ -44,4 +44,8 @@ FormValues CustomerAddressRows() {
 
 FormValues NumberEntryRow() { return {{"TxtNmmr", Digits(6)}}; }
 
+FormValues StoreHeadingRow() {
+  return {{"RubNamn", OneOf({"MELLANLAGER", QString::fromUtf8("FÄRDIGLAGER"), "HYVELLAGER"})}};
+}
+
 }  // namespace vek::test

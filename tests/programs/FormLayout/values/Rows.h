@@ -23,4 +23,7 @@ FormValues CustomerAddressRows();
 // shows the lines each program fills it with, so it is each form's own).
 FormValues NumberEntryRow();
 
+// The heading RubNamn of the package forms: the store the form works on.
+FormValues StoreHeadingRow();
+
 }  // namespace vek::test

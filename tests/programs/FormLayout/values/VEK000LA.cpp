@@ -36,7 +36,7 @@ FormValues WidestValues(const QString&) {
   // 45 counts of 4 characters in the package's count block
   const QString count = Digits(PackageWidth(&P::lengthCountBlock) / kLengthSlotCount);
   for (int k = 1; k <= kLengthSlotCount; ++k) values.insert(QString("TxtAntal_%1").arg(k), count);
-  return values;
+  return values + StoreHeadingRow();
 }
 
 }  // namespace vek::test

@@ -4,7 +4,7 @@
 namespace vek::test {
 
 FormValues WidestValues(const QString&) {
-  return {
+  return StoreHeadingRow() + FormValues{
       // the company's m2 switch, J or N, as the answer flag shows it
       {"LblKmkod", Ws(Width(SYS_FRTG_Unpack, SysFrtg, &CompanyRecord::switch346))},
       // the grid's row counter, at most 32,767 rows

@@ -6,7 +6,7 @@ FormValues WidestValues(const QString&) {
   using P = PackageRecord;
   const QString number = Digits(PackageWidth(&P::packageNumber));
   const QString suffix = Ws(PackageWidth(&P::packageSuffix));
-  return PackageCodeRows() + FormValues{
+  return PackageCodeRows() + StoreHeadingRow() + FormValues{
       {"TxtPnmr", number},
       {"CboSfix", suffix},
       // the barcode: store letter, package number and suffix

@@ -19,7 +19,7 @@ FormValues WidestValues(const QString&) {
   // The package's own figures as the form formats them (SPARHTDM, no sign place).
   const QString dimension = Figure(3, 1);  // "nnn.n" in stores F and H
   const QString yesNo = Ws(1);             // TESTNEJA's J or N
-  return CustomerRows() + FormValues{
+  return CustomerRows() + StoreHeadingRow() + FormValues{
       {"LblSnmmr", Digits(SpecNumberWidth())},
       {"LblDatum", ShownDate()},
       {"LblFnmmr", Digits(NoteNumberWidth())},

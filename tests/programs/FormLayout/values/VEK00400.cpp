@@ -13,6 +13,8 @@ FormValues WidestValues(const QString&) {
   // the counts of notes are 16-bit integers
   const QString count = Digits(5);
   return {
+      // which list the pad works on
+      {"RubNamn", OneOf({"KUND", "KONTRAKT"})},
       {"Cbo1val", entry},
       {"Cbo2val", entry},
       {"LblIndex_1", count},

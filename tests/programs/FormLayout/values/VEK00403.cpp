@@ -40,6 +40,8 @@ FormValues WidestValues(const QString& build) {
         {"LblAnmr", Digits(Width(QEM_LSHD_Unpack, QemLshd, &S::callOffNumber))},
         {"LblAnamn", Ns(Width(QEM_KTHD_Unpack, QemKthd, &K::buyerReference))},
     };
+  // which register the notes are listed from
+  values.insert("RubNamn", OneOf({"AVROP", "KONTRAKT"}));
   return values;
 }
 
