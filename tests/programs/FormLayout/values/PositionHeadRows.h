@@ -82,4 +82,12 @@ inline QString CodeAndName(const QString& code, int nameWidth) { return code + "
 // The units of quantity and price: two letters of the unit list ("ST", "LM", "M2", "M3", "PK").
 inline QString Unit() { return "LM"; }
 
+// A position's number with the register's nominal sizes and the handed-over actual ones as they
+// stand, its units and its decimals digit, as the price and packaging steps show them.
+inline FormValues PositionSizeRows() {
+  return {{"LblKpnmr", Digits(PositionWidth())}, {"LblTjock_1", Size()}, {"LblBredd_1", Size()},
+          {"LblTjock_2", Size()},               {"LblBredd_2", Size()}, {"LblEhkod", Unit()},
+          {"LblPrkod", Unit()},                 {"LblDmkod", Digits(1)}};
+}
+
 }  // namespace vek::test::position

@@ -7,16 +7,7 @@ FormValues WidestValues(const QString&) {
   using namespace position;
   // A packaging list line: the code, a blank and the name cut to 20.
   const QString packaging = Ws(1) + " " + Ns(qMin(20, Width(MOF_DATA_Unpack, MofData, &ShippingCodeRecord::name)));
-  return PositionHeadRows() + ProductCodeRows() + ProductNameRows() + FormValues{
-      {"LblKpnmr", Digits(PositionWidth())},
-      // the register's nominal sizes and the handed-over actual ones, as they stand
-      {"LblTjock_1", Size()},
-      {"LblBredd_1", Size()},
-      {"LblTjock_2", Size()},
-      {"LblBredd_2", Size()},
-      {"LblEhkod", Unit()},
-      {"LblPrkod", Unit()},
-      {"LblDmkod", Digits(1)},
+  return PositionHeadRows() + ProductCodeRows() + ProductNameRows() + PositionSizeRows() + FormValues{
       {"CboPtyp", packaging},
       {"CboEtyp", packaging},
       {"CboBtyp", packaging},

@@ -8,19 +8,11 @@ FormValues WidestValues(const QString&) {
   using K = ContractHeadRecord;
   // A price of the price list, its blanks removed: all of its field but two decimals.
   const int price = Width(WUT_PRIS_Unpack, WutPris, &WoodPriceRecord::basePrice);
-  return PositionHeadRows() + ProductCodeRows() + ProductNameRows() + FormValues{
-      {"LblKpnmr", Digits(PositionWidth())},
-      {"LblTjock_1", Size()},
-      {"LblBredd_1", Size()},
-      {"LblTjock_2", Size()},
-      {"LblBredd_2", Size()},
+  return PositionHeadRows() + ProductCodeRows() + ProductNameRows() + PositionSizeRows() + FormValues{
       // the contract's exchange rate as it stands, its currency and the customer's price class
       {"LblKurs", Digits(Width(QEM_KTHD_Unpack, QemKthd, &K::exchangeRate))},
       {"LblEkod", Ws(Width(QEM_KTHD_Unpack, QemKthd, &K::currencyLetters))},
       {"LblPnmmr", Digits(Width(YAF_KUND_Unpack, YafKund, &CustomerRecord::priceClass))},
-      {"LblEhkod", Unit()},
-      {"LblPrkod", Unit()},
-      {"LblDmkod", Digits(1)},
       {"LblKpris", Digits(price - 3) + "." + Digits(2)},
       // the execution's customer-price digit, 0-3, or N
       {"LblPtype", Ws(Width(WUT_UFKD_Unpack, WutUfkd, &ExecutionCodeRecord::customerPriceDigit))},
