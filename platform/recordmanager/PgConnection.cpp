@@ -579,6 +579,7 @@ short PgConnection::Undecided(Pipeline& p, PgResult* result, std::int64_t* doubt
     lastError_ = why + "; the write did not take effect";
     return status::kEngineDown;
   }
+  if (fate == Fate::kCommitted) lastError_ = "it committed, but its answer did not come";
   lastError_ = why + "; whether the write took effect could not be told: " + lastError_;
   *doubtful = p.txid;
   return status::kEngineDown;

@@ -62,7 +62,7 @@ void LogInDoubt(const std::string& write, std::int64_t txid) {
   Log(QString("in doubt: the server did not confirm in time whether this took effect and could not "
               "be asked: %1, transaction %2").arg(what).arg(txid));
   QLockFile lock(DoubtFile() + ".lck");
-  lock.tryLock(std::chrono::milliseconds(200));  // appending whole lines is safe without it too
+  lock.tryLock(std::chrono::milliseconds(50));  // appending whole lines is safe without it too
   QFile doubts(DoubtFile());
   if (doubts.fileName().isEmpty() || !OpenForWriting(doubts, QIODevice::Append)) return;
   doubts.write(ToCp1252(QString("%1\t%2\t%3").arg(txid).arg(Timestamp(), what)) + "\r\n");

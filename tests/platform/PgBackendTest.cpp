@@ -245,17 +245,28 @@ class Stalled {
   pid_t waker_ = -1;
 };
 
-// The server of this test only: stopped at once, as by a crash, under an open file.
-TEST(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
-  if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
-  PrivateServer server;
-  std::string why;
-  ASSERT_TRUE(server.Start(&why)) << "cannot start a database server: " << why;
-  const QString folder = server.folder();
+// The engine on a server of the test's own, which the test may halt, stall or set up.
+class PgServerGone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+    std::string why;
+    ASSERT_TRUE(server.Start(&why)) << "cannot start a database server: " << why;
+    qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
+    rm::UseBackend(std::make_unique<rm::PgBackend>(server.conninfo()));
+  }
+  void TearDown() override {
+    rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+    qunsetenv("VEK_DATABASE");
+  }
 
+  PrivateServer server;
   test::Workstation ws;
-  qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
-  rm::UseBackend(std::make_unique<rm::PgBackend>(server.conninfo()));
+};
+
+// The server of this test only: stopped at once, as by a crash, under an open file.
+TEST_F(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
+  const QString folder = server.folder();
   ws.CreateDataFile(kPath, 20, 4);
   BtrChannel ch;
   ASSERT_EQ(ch.Open(kPath), 0);
@@ -288,22 +299,13 @@ TEST(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
     EXPECT_EQ(late.Get(rm::kGetEqual, "1001"), rm::status::kEngineDown);
   }
   EXPECT_EQ(late.Get(rm::kGetEqual, "1001"), 0) << "and connects again when it answers";
-
-  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
-  qunsetenv("VEK_DATABASE");
 }
 
 // A write sent to a server that then stalls past the call's deadline: the call answers 20,
 // and when the server goes on it must not carry the write out after all, or a program that
 // read again and wrote again would count twice.
-TEST(PgServerGone, AWriteAnswered20NeverTakesEffectLater) {
-  if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
-  PrivateServer server;
+TEST_F(PgServerGone, AWriteAnswered20NeverTakesEffectLater) {
   std::string why;
-  ASSERT_TRUE(server.Start(&why)) << "cannot start a database server: " << why;
-  test::Workstation ws;
-  qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
-  rm::UseBackend(std::make_unique<rm::PgBackend>(server.conninfo()));
   ws.CreateDataFile(kPath, 20, 4, {"C001 0", "D001 0"});
   BtrChannel ch;
   ASSERT_EQ(ch.Open(kPath), 0);
@@ -347,9 +349,6 @@ TEST(PgServerGone, AWriteAnswered20NeverTakesEffectLater) {
   ASSERT_EQ(check.Get(rm::kGetEqual, "C001"), 0);
   EXPECT_EQ(check.Record(), check.Padded("C001 0")) << "the update answered 20 did not land later";
   EXPECT_EQ(check.Get(rm::kGetEqual, "E001"), rm::status::kKeyNotFound) << "nor the insert";
-
-  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
-  qunsetenv("VEK_DATABASE");
 }
 
 // A statement on a server of the test's own, outside the engine.
@@ -377,14 +376,7 @@ void CommitsWaitForAStandby(const std::string& conninfo, bool wait) {
 // asked, so the answer is what the server holds. A server that cannot be asked leaves the
 // write in doubt: 20, logged with its file, key and transaction, and the next connection logs
 // what became of it. vekdb's copy, one transaction, commits the same way.
-TEST(PgServerGone, AWriteWhoseCommitWaitsAnswersWhatTheServerHolds) {
-  if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
-  PrivateServer server;
-  std::string why;
-  ASSERT_TRUE(server.Start(&why)) << "cannot start a database server: " << why;
-  test::Workstation ws;
-  qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
-  rm::UseBackend(std::make_unique<rm::PgBackend>(server.conninfo()));
+TEST_F(PgServerGone, AWriteWhoseCommitWaitsAnswersWhatTheServerHolds) {
   ws.CreateDataFile(kPath, 20, 4, {"C001 0"});
   const QString copied = test::Workstation::DataPath("\\SYS\\SYS-COPY.BTR");
   QString error;
@@ -445,9 +437,6 @@ TEST(PgServerGone, AWriteWhoseCommitWaitsAnswersWhatTheServerHolds) {
                                 doubt.captured(1) + ", in doubt since "))
       << logged().toStdString();
   EXPECT_TRUE(logged().endsWith(": it took effect\r\n")) << logged().toStdString();
-
-  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
-  qunsetenv("VEK_DATABASE");
 }
 
 // Ports on this machine that take a connection and never answer: however the connection
