@@ -358,6 +358,7 @@ struct RawPg {
          "WITH w AS (INSERT INTO r (k, rest, stamp) VALUES ($1, $2, $3) ON CONFLICT (k) DO NOTHING"
          " RETURNING 1) SELECT CASE WHEN n = 0 OR clock_timestamp() < to_timestamp($4::float8 / 1000000)"
          " THEN n ELSE n / 0 END FROM (SELECT count(*) AS n FROM w) c"},
+        {"txid", "SELECT txid_current()"},
         {"lock", "SELECT pg_try_advisory_lock($1)"},
         {"unlock", "SELECT pg_advisory_unlock($1)"},
         {"update",
@@ -371,7 +372,9 @@ struct RawPg {
   }
   ~RawPg() { PQfinish(conn); }
 
-  PGresult* Exec(const char* name, std::initializer_list<std::pair<std::string_view, bool>> params) {
+  using Params = std::initializer_list<std::pair<std::string_view, bool>>;
+  // Runs the statement (exec) or only sends it.
+  PGresult* Call(const char* name, Params params, bool exec) {
     const char* values[8];
     int lengths[8];
     int formats[8];
@@ -384,7 +387,31 @@ struct RawPg {
       formats[n] = binary ? 1 : 0;
       ++n;
     }
-    return PQexecPrepared(conn, name, n, values, lengths, formats, 1);
+    if (exec) return PQexecPrepared(conn, name, n, values, lengths, formats, 1);
+    PQsendQueryPrepared(conn, name, n, values, lengths, formats, 1);
+    return nullptr;
+  }
+  PGresult* Exec(const char* name, Params params) { return Call(name, params, true); }
+  // A write as the backend sends it: its transaction's id, a flush, the write, a flush and the
+  // sync that commits, in one round trip. The write's result.
+  PGresult* Write(const char* name, Params params) {
+    PQenterPipelineMode(conn);
+    Call("txid", {}, false);
+    PQsendFlushRequest(conn);
+    Call(name, params, false);
+    PQsendFlushRequest(conn);
+    PQpipelineSync(conn);
+    PGresult* txid = PQgetResult(conn);
+    const bool ok = PQresultStatus(txid) == PGRES_TUPLES_OK;
+    PQclear(txid);
+    PQgetResult(conn);  // the end of its results
+    PGresult* written = PQgetResult(conn);
+    PQgetResult(conn);
+    PGresult* sync = PQgetResult(conn);
+    if (!ok || PQresultStatus(sync) != PGRES_PIPELINE_SYNC) PgFixture::Die("the write's pipeline failed");
+    PQclear(sync);
+    PQexitPipelineMode(conn);
+    return written;
   }
   bool Read(const char* name, const char* k) {
     PGresult* r = Exec(name, {{{k, kKeyLength}, true}});
@@ -474,7 +501,7 @@ void PgRawInsert(benchmark::State& state) {
   for (auto _ : state) {
     const std::string record = RecordOf(next);
     next += 2;
-    PGresult* res = r.Exec("insert", {{{record.data(), kKeyLength}, true},
+    PGresult* res = r.Write("insert", {{{record.data(), kKeyLength}, true},
                                       {{record.data() + kKeyLength, kRecordLength - kKeyLength}, true},
                                       {std::to_string(NewStamp()), false},
                                       {kNoFence, false}});
@@ -504,7 +531,7 @@ void PgRawLockedReadUpdate(benchmark::State& state) {
     const std::string slot = SlotText(k.c_str());
     if (!r.Flag("lock", slot) || !r.Read("equal", k.c_str())) state.SkipWithError("get");
     Change(r.data);
-    PGresult* res = r.Exec("update", {{{r.data, kKeyLength}, true},
+    PGresult* res = r.Write("update", {{{r.data, kKeyLength}, true},
                                       {{r.data + kKeyLength, kRecordLength - kKeyLength}, true},
                                       {std::to_string(r.stamp), false},
                                       {slot, false},

@@ -1,17 +1,14 @@
 #include "platform/recordmanager/PgBackend.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
 #include <optional>
 #include <string_view>
 
-#include "platform/Clock.h"
-#include "platform/CodePage.h"
-#include "platform/FileWrite.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/PgConnection.h"
+#include "platform/recordmanager/PgLog.h"
 #include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/RecordLock.h"
 #include "platform/recordmanager/Status.h"
@@ -24,27 +21,6 @@ constexpr std::chrono::seconds kCallTimeout{5};
 // A write must be done on the server this long before its call's deadline, or it fails
 // there: its answer (20) then still arrives in time when the server answers at all.
 constexpr std::chrono::milliseconds kFenceMargin{500};
-
-// Where a workstation keeps the reasons why the server could not be reached: the programs
-// only show that the engine is not started.
-QString ConnectionLog() { return HostPath(SystemDrive() + "\\WINNOLT\\SYSTEM\\VEKDB.LOG"); }
-
-void LogConnectionFailure(const std::string& why) {
-  // A workstation without its server tries again on every call: one line per reason and minute.
-  static std::string lastReason;
-  static std::chrono::steady_clock::time_point lastTime;
-  const auto now = std::chrono::steady_clock::now();
-  if (why == lastReason && now - lastTime < std::chrono::minutes(1)) return;
-  lastReason = why;
-  lastTime = now;
-  QFile log(ConnectionLog());
-  if (log.fileName().isEmpty() || !OpenForWriting(log, QIODevice::Append)) return;
-  QString program = QCoreApplication::applicationName();
-  if (program.isEmpty()) program = "vek";
-  log.write(ToCp1252(Now().toString("yyyy-MM-dd HH:mm:ss") + " " + program +
-                     ": the database server cannot be reached: " + QString::fromStdString(why)) +
-            "\r\n");
-}
 
 // The statements of one table, prepared once per connection under the table's name.
 enum Statement {
@@ -94,6 +70,7 @@ std::string Sql(Statement s, const std::string& t) {
 
 struct PgBackend::OpenFile {
   Handle handle = 0;
+  std::string name;  // in the catalogue
   PgTable table;
   std::string names[kSqlCount + 1];  // prepared statement names
   // The record Update and Delete act on: the last one read or written here.
@@ -144,8 +121,22 @@ short PgBackend::Connected() {
   }
   std::string why;
   const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db_, &why, deadline_);
-  if (st != status::kOk) LogConnectionFailure(why);
-  else db_->SetDeadline(deadline_);
+  if (st != status::kOk) {
+    LogConnectionFailure(why);
+    return st;
+  }
+  db_->SetDeadline(deadline_);
+  SettleDoubts(*db_);
+  return db_->broken() ? status::kEngineDown : status::kOk;
+}
+
+// A write of a record; one in doubt is logged with its file and key.
+short PgBackend::Write(OpenFile& f, int statement, const std::vector<PgParam>& params, const char* what,
+                       std::string_view key, PgResult* result) {
+  const auto s = Statement(statement);
+  std::int64_t doubtful = 0;
+  const short st = db_->Write(f.names[s], Sql(s, f.table.quoted), params, result, &doubtful);
+  if (doubtful) LogInDoubt(DescribeWrite(what, f.name, key), doubtful);
   return st;
 }
 
@@ -163,6 +154,7 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   if (name.empty()) return status::kFileMissing;
   if (short st = Connected()) return st;
   auto f = std::make_unique<OpenFile>();
+  f->name = name;
   if (short st = LookUpTable(*db_, name, &f->table)) return st;
   const std::string prefix = f->table.name + "_";
   for (int s = kSqlEqual; s <= kSqlCount; ++s) f->names[s] = prefix + std::to_string(s);
@@ -336,11 +328,11 @@ short PgBackend::Insert(Handle handle, std::span<const char> record, std::span<c
   std::string fence;
   if (short st = Fence(&fence)) return st;
   PgResult r;
-  if (short st = db_->Run(f->names[kSqlInsert], Sql(kSqlInsert, f->table.quoted),
-                          {PgParam::Bytes(all.substr(0, f->keyLength())),
-                           PgParam::Bytes(all.substr(f->keyLength())), PgParam::Text(stampText),
-                           PgParam::Text(fence)},
-                          &r))
+  const std::string_view k = all.substr(0, f->keyLength());
+  if (short st = Write(*f, kSqlInsert,
+                       {PgParam::Bytes(k), PgParam::Bytes(all.substr(f->keyLength())),
+                        PgParam::Text(stampText), PgParam::Text(fence)},
+                       "insert into", k, &r))
     return st;
   if (r.int64(0, 0) == 0) return status::kDuplicateKey;
   f->SetCurrent(record.data(), stamp);
@@ -364,16 +356,16 @@ short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* new
     *newStamp = NewStamp();
     const std::string stampText = std::to_string(*newStamp);
     const std::string_view all(record, f.recordLength());
-    st = db_->Run(f.names[kSqlUpdate], Sql(kSqlUpdate, f.table.quoted),
-                  {PgParam::Bytes(all.substr(0, f.keyLength())),
-                   PgParam::Bytes(all.substr(f.keyLength())), PgParam::Text(oldStamp),
-                   PgParam::Text(slotText), PgParam::Text(stampText), PgParam::Text(fence)},
-                  &r);
+    st = Write(f, kSqlUpdate,
+               {PgParam::Bytes(all.substr(0, f.keyLength())),
+                PgParam::Bytes(all.substr(f.keyLength())), PgParam::Text(oldStamp),
+                PgParam::Text(slotText), PgParam::Text(stampText), PgParam::Text(fence)},
+               "update of", f.currentKey, &r);
   } else {
-    st = db_->Run(f.names[kSqlDelete], Sql(kSqlDelete, f.table.quoted),
-                  {PgParam::Bytes(f.currentKey), PgParam::Text(oldStamp), PgParam::Text(slotText),
-                   PgParam::Text(fence)},
-                  &r);
+    st = Write(f, kSqlDelete,
+               {PgParam::Bytes(f.currentKey), PgParam::Text(oldStamp), PgParam::Text(slotText),
+                PgParam::Text(fence)},
+               "delete from", f.currentKey, &r);
   }
   if (st) return st;
   if (r.int64(0, 0) == 0) return status::kRecordLocked;

@@ -14,21 +14,29 @@
 //
 // When the server cannot be reached or stops answering, calls answer 20 within a few
 // seconds; the next call connects again, and the locks of the lost session are gone. A write
-// answered 20 never takes effect later: its session is closed at the deadline, and the write
-// itself fails on the server once the server's clock is past a fence set before the deadline.
-// Why a connection failed goes to the workstation's C:\WINNOLT\SYSTEM\VEKDB.LOG.
+// answers what the database holds: one whose answer has not come by the deadline (its commit
+// may wait on a disk or a standby) is looked up from a fresh connection, 0 when it committed,
+// 20 when not (PgConnection::Write). A write not begun by then never takes effect later: it
+// fails on the server once the server's clock is past a fence set before the deadline. Only a
+// server that cannot be asked within a second more leaves a write in doubt: 20, and it is
+// logged, then settled by the workstation's next connection (PgLog.h). Why a connection failed
+// goes to the workstation's C:\WINNOLT\SYSTEM\VEKDB.LOG.
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/recordmanager/Backend.h"
 
 namespace vek::rm {
 
 class PgConnection;
+class PgResult;
+struct PgParam;
 
 class PgBackend final : public Backend {
  public:
@@ -53,6 +61,8 @@ class PgBackend final : public Backend {
   void StartCall();
   short Connected();
   short Fence(std::string* fence);
+  short Write(OpenFile& f, int statement, const std::vector<PgParam>& params, const char* what,
+              std::string_view key, PgResult* result);
   short Read(OpenFile& f, Seek seek, const char* key, char* record, std::int64_t* stamp);
   short TryLock(OpenFile& f, std::uint64_t slot);
   void ReleaseSlot(std::uint64_t slot);

@@ -62,6 +62,32 @@ constexpr const char* kServerClock =
 // so the server's clock is read again when its last reading is older than this.
 constexpr std::chrono::seconds kClockReadingAge{30};
 
+// The prepared statement that asks for the transaction's id.
+constexpr const char* kTransactionId = "vek_txid";
+
+// Parameters as libpq takes them. Text parameters need their terminator.
+struct Values {
+  std::vector<const char*> values;
+  std::vector<int> lengths;
+  std::vector<int> formats;
+  std::vector<std::string> texts;
+
+  explicit Values(const std::vector<PgParam>& params) {
+    texts.reserve(params.size());
+    for (const PgParam& p : params) {
+      if (p.binary) {
+        values.push_back(p.value.data());
+      } else {
+        texts.emplace_back(p.value);
+        values.push_back(texts.back().c_str());
+      }
+      lengths.push_back(int(p.value.size()));
+      formats.push_back(p.binary ? 1 : 0);
+    }
+  }
+  int size() const { return int(values.size()); }
+};
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -251,6 +277,7 @@ short PgConnection::Connect(const std::string& conninfo, std::chrono::millisecon
   // the time left, so a silent one does not keep the next from being tried.
   std::unique_ptr<PgConnection> c(new PgConnection);
   c->timeout_ = timeout;
+  c->conninfo_ = conninfo;
   const std::vector<HostChoice> hosts = HostChoices(conninfo);
   std::string why;
   for (size_t i = 0; i < hosts.size() && !c->conn_; ++i) {
@@ -322,7 +349,8 @@ std::string PgConnection::Quote(const std::string& identifier) const {
 }
 
 // Closing ends the session on the server as soon as it reads on: a statement it had not yet
-// run is never run, and one it was running rolls back (or is fenced, see Fence).
+// run is never run, and one it was running rolls back (or is fenced, see Fence). A commit
+// under way goes on regardless (see Write).
 void PgConnection::Drop() {
   broken_ = true;
   PQfinish(conn_);
@@ -396,41 +424,203 @@ short PgConnection::Finish(PgResult* result) {
   return st;
 }
 
+short PgConnection::Prepare(const std::string& name, const std::string& sql, int parameters) {
+  if (prepared_.contains(name)) return status::kOk;
+  if (!PQsendPrepare(conn_, name.c_str(), sql.c_str(), parameters, nullptr))
+    return Lost(PQerrorMessage(conn_));
+  if (short st = Finish(nullptr)) return st;
+  prepared_.insert(name);
+  return status::kOk;
+}
+
 short PgConnection::Run(const std::string& name, const std::string& sql,
                         const std::vector<PgParam>& params, PgResult* result) {
   if (broken_) return status::kEngineDown;
   Start();
-  std::vector<const char*> values;
-  std::vector<int> lengths;
-  std::vector<int> formats;
-  for (const PgParam& p : params) {
-    values.push_back(p.value.data());
-    lengths.push_back(int(p.value.size()));
-    formats.push_back(p.binary ? 1 : 0);
-  }
-  std::vector<std::string> texts;  // text parameters need their terminator
-  texts.reserve(params.size());
-  for (size_t i = 0; i < params.size(); ++i) {
-    if (params[i].binary) continue;
-    texts.emplace_back(params[i].value);
-    values[i] = texts.back().c_str();
-  }
-  const int n = int(params.size());
+  const Values v(params);
   if (name.empty()) {
-    if (!PQsendQueryParams(conn_, sql.c_str(), n, nullptr, values.data(), lengths.data(),
-                           formats.data(), 1))
+    if (!PQsendQueryParams(conn_, sql.c_str(), v.size(), nullptr, v.values.data(), v.lengths.data(),
+                           v.formats.data(), 1))
       return Lost(PQerrorMessage(conn_));
     return Finish(result);
   }
-  if (!prepared_.contains(name)) {
-    if (!PQsendPrepare(conn_, name.c_str(), sql.c_str(), n, nullptr))
-      return Lost(PQerrorMessage(conn_));
-    if (short st = Finish(nullptr)) return st;
-    prepared_.insert(name);
-  }
-  if (!PQsendQueryPrepared(conn_, name.c_str(), n, values.data(), lengths.data(), formats.data(), 1))
+  if (short st = Prepare(name, sql, v.size())) return st;
+  if (!PQsendQueryPrepared(conn_, name.c_str(), v.size(), v.values.data(), v.lengths.data(),
+                           v.formats.data(), 1))
     return Lost(PQerrorMessage(conn_));
   return Finish(result);
+}
+
+// A write goes as its transaction's id, a flush, the write, a flush and a sync: the server
+// sends the id before it runs the write, and the write's rows before it commits at the sync.
+struct PgConnection::Pipeline {
+  int pid = 0;              // the write's session on the server
+  std::int64_t txid = 0;    // its transaction, once the id came
+  PgResult written;         // the write's rows
+  PgResult failure;         // the server's error for the id or the write: nothing took effect
+  int answers = 0;          // of the two statements
+  int separators = 0;       // null results in a row
+  bool synced = false;      // committed (or rolled back after a failure); the connection is idle
+  bool gone = false;        // the connection broke, or failed after the write's answer
+
+  void Take(pg_result* r) {
+    if (!r) {
+      gone = gone || ++separators > 2;  // no pipeline answers so
+      return;
+    }
+    separators = 0;
+    PgResult result(r);
+    const ExecStatusType type = PQresultStatus(r);
+    if (type == PGRES_PIPELINE_SYNC) {
+      synced = true;
+      return;
+    }
+    const bool ok = type == PGRES_TUPLES_OK || type == PGRES_COMMAND_OK;
+    if (type == PGRES_PIPELINE_ABORTED) {
+      ++answers;  // skipped after the failure before it
+      return;
+    }
+    // libpq's own error (no SQLSTATE) is a broken connection; one after the write's answer
+    // came while committing: neither says whether the commit happened.
+    if ((!ok && !PQresultErrorField(r, PG_DIAG_SQLSTATE)) || answers >= 2) {
+      gone = true;
+      return;
+    }
+    if (!ok) {
+      if (!failure.get()) failure = std::move(result);
+    } else if (answers == 0) {
+      if (result.rows() == 1 && !result.null(0, 0)) txid = result.int64(0, 0);
+    } else {
+      written = std::move(result);
+    }
+    ++answers;
+  }
+  bool wrote() const { return written.get() != nullptr; }
+};
+
+short PgConnection::Write(const std::string& name, const std::string& sql,
+                          const std::vector<PgParam>& params, PgResult* result,
+                          std::int64_t* doubtful) {
+  *doubtful = 0;
+  if (broken_) return status::kEngineDown;
+  Start();
+  const Values v(params);
+  if (short st = Prepare(kTransactionId, "SELECT txid_current()", 0)) return st;
+  if (!name.empty()) {
+    if (short st = Prepare(name, sql, v.size())) return st;
+  }
+  Pipeline p;
+  p.pid = PQbackendPID(conn_);
+  const bool queued =
+      PQenterPipelineMode(conn_) &&
+      PQsendQueryPrepared(conn_, kTransactionId, 0, nullptr, nullptr, nullptr, 1) &&
+      PQsendFlushRequest(conn_) &&
+      (name.empty() ? PQsendQueryParams(conn_, sql.c_str(), v.size(), nullptr, v.values.data(),
+                                        v.lengths.data(), v.formats.data(), 1)
+                    : PQsendQueryPrepared(conn_, name.c_str(), v.size(), v.values.data(),
+                                          v.lengths.data(), v.formats.data(), 1)) &&
+      PQsendFlushRequest(conn_) && PQpipelineSync(conn_);
+  // Nothing that could commit left here: the sync that commits goes last.
+  if (!queued) return Lost(PQerrorMessage(conn_));
+  int flushed;
+  while ((flushed = PQflush(conn_)) == 1) {
+    if (!WaitFor(true)) break;
+  }
+  if (flushed != 0) return Undecided(p, result, doubtful);
+  while (!p.synced && !p.gone) {
+    while (PQisBusy(conn_)) {
+      if (!WaitFor(false) || !PQconsumeInput(conn_)) return Undecided(p, result, doubtful);
+    }
+    p.Take(PQgetResult(conn_));
+  }
+  if (p.gone) return Undecided(p, result, doubtful);
+  if (!PQexitPipelineMode(conn_)) Drop();  // never, once synced; the next call connects anew
+  if (p.failure.get()) return Fail(p.failure.get());
+  if (!p.wrote()) return Lost("the database server did not answer the write");
+  if (result) *result = std::move(p.written);
+  return status::kOk;
+}
+
+void PgConnection::TakeArrived(Pipeline& p) {
+  if (!conn_) return;
+  PQconsumeInput(conn_);  // also what came before the end of a broken connection
+  for (int i = 0; i < 16 && !p.synced && !p.gone && !PQisBusy(conn_); ++i) p.Take(PQgetResult(conn_));
+}
+
+// No answer by the deadline, or a broken connection: what came in still counts, and what did
+// not is asked of the server.
+short PgConnection::Undecided(Pipeline& p, PgResult* result, std::int64_t* doubtful) {
+  const std::string why = conn_ && PQstatus(conn_) == CONNECTION_BAD
+                              ? std::string(PQerrorMessage(conn_))
+                              : std::string("the database server did not answer in time");
+  TakeArrived(p);
+  if (p.failure.get()) {
+    const short st = Fail(p.failure.get());
+    Drop();
+    return st;
+  }
+  if (p.synced && p.wrote() && !p.gone) {
+    if (result) *result = std::move(p.written);
+    Drop();
+    return status::kOk;
+  }
+  // The id comes before the write runs: without it the write has not run by now, and past its
+  // fence it never will.
+  if (p.txid == 0) return Lost(why);
+  const Fate fate = FateOf(p.txid, p.pid, deadline_ + kSettleTime);
+  if (fate == Fate::kCommitted) TakeArrived(p);  // its rows went out before its commit
+  Drop();
+  lastState_ = "08006";
+  if (fate == Fate::kCommitted && (p.wrote() || !result)) {
+    if (result) *result = std::move(p.written);
+    return status::kOk;
+  }
+  if (fate == Fate::kAborted) {
+    lastError_ = why + "; the write did not take effect";
+    return status::kEngineDown;
+  }
+  if (fate == Fate::kCommitted) lastError_ = "it committed, but its answer did not come";
+  lastError_ = why + "; whether the write took effect could not be told: " + lastError_;
+  *doubtful = p.txid;
+  return status::kEngineDown;
+}
+
+PgConnection::Fate PgConnection::FateOf(std::int64_t txid, int pid, Clock::time_point until) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+  std::unique_ptr<PgConnection> db;
+  std::string why = "no time left";
+  if (left.count() <= 0 || Connect(conninfo_, left, &db, &why, until) != status::kOk) {
+    lastError_ = why;
+    return Fate::kUnknown;
+  }
+  db->SetDeadline(until);
+  // The session may still run the transaction (or wait in its commit): it is ended first. A
+  // process id is taken again by later sessions, so only while it runs this transaction.
+  const std::string id = std::to_string(txid);
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()) / 2;
+  PgResult r;
+  if (db->Run({}, "SELECT pg_terminate_backend(pid, $3::bigint) FROM pg_stat_activity"
+                  " WHERE pid = $1::integer AND backend_xid = ($2::bigint % 4294967296)::text::xid",
+              {PgParam::Text(std::to_string(pid)), PgParam::Text(id),
+               PgParam::Text(std::to_string(std::max<long long>(1, wait.count())))},
+              &r) ||
+      db->Run({}, "SELECT txid_status($1::bigint)", {PgParam::Text(id)}, &r)) {
+    lastError_ = db->lastError();
+    return Fate::kUnknown;
+  }
+  const std::string state = r.rows() == 1 && !r.null(0, 0) ? r.text(0, 0) : std::string();
+  if (state == "committed") return Fate::kCommitted;
+  if (state == "aborted") return Fate::kAborted;
+  lastError_ = "transaction " + id + " is " + (state.empty() ? "no longer known" : state);
+  return Fate::kUnknown;
+}
+
+short PgConnection::Commit(std::chrono::milliseconds timeout, std::int64_t* doubtful) {
+  const Clock::time_point call = callDeadline_;
+  callDeadline_ = Clock::now() + timeout;
+  const short st = Write({}, "COMMIT", {}, nullptr, doubtful);
+  callDeadline_ = call;
+  return st;
 }
 
 short PgConnection::Command(const std::string& sql) {

@@ -74,8 +74,24 @@ class PgConnection {
   // connection is lost or the deadline passed: the connection is then broken for good).
   short Run(const std::string& name, const std::string& sql, const std::vector<PgParam>& params,
             PgResult* result);
-  // A statement without parameters or result (BEGIN, COMMIT, ...), text protocol.
+  // A statement without parameters or result (BEGIN, ROLLBACK, ...), text protocol.
   short Command(const std::string& sql);
+
+  // Runs a write statement as a transaction of its own and answers what the database holds.
+  // The transaction's id is asked for in the same round trip and comes back before the commit
+  // is asked for. 0 with the write's result (result may be null for a statement whose rows do
+  // not matter), or the status of its failure. When no answer has come by the deadline, or the
+  // connection broke, the write's session is ended from a fresh connection and the server
+  // asked whether the transaction committed: 0 with the result when it did, 20 when it did
+  // not. 20 with *doubtful set to the transaction's id (0 otherwise) when the server cannot
+  // tell within kSettleTime after the deadline. The connection is then closed.
+  short Write(const std::string& name, const std::string& sql, const std::vector<PgParam>& params,
+              PgResult* result, std::int64_t* doubtful);
+  // Commits the transaction begun here with BEGIN, by now + timeout, the same way as Write.
+  short Commit(std::chrono::milliseconds timeout, std::int64_t* doubtful);
+  // How long after a write's deadline the server may take to tell what became of it: within a
+  // second more, with time left to close and log.
+  static constexpr std::chrono::milliseconds kSettleTime{900};
   // Sends rows of COPY text format to a running COPY FROM STDIN and ends it.
   short CopyIn(const std::string& sql, const std::string& rows, PgResult* result);
 
@@ -104,6 +120,8 @@ class PgConnection {
   std::string Quote(const std::string& identifier) const;
 
  private:
+  struct Pipeline;
+  enum class Fate { kCommitted, kAborted, kUnknown };
   PgConnection() = default;
   // The values that pick one host of a string that lists several (none: the string as it is).
   using HostChoice = std::vector<std::pair<std::string, std::string>>;
@@ -117,6 +135,12 @@ class PgConnection {
   void Drop();
   void Start();  // the deadline of the next statement
   short Calibrate(const std::string& sql);
+  short Prepare(const std::string& name, const std::string& sql, int parameters);
+  void TakeArrived(Pipeline& p);
+  short Undecided(Pipeline& p, PgResult* result, std::int64_t* doubtful);
+  Fate FateOf(std::int64_t txid, int pid, Clock::time_point until);
+
+  std::string conninfo_;  // for a fresh connection that asks what became of a write
 
   pg_conn* conn_ = nullptr;
   std::chrono::milliseconds timeout_{5000};

@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/PgConnection.h"
+#include "platform/recordmanager/PgLog.h"
 #include "platform/recordmanager/Status.h"
 
 namespace vek::rm {
@@ -15,6 +16,8 @@ namespace {
 
 // Administration may move many records; it waits longer than a program's call.
 constexpr std::chrono::seconds kAdminTimeout{120};
+// The records are on the server by the commit: it waits as long as a program's call.
+constexpr std::chrono::seconds kCommitTimeout{5};
 
 // Serialises the creators of catalogue entries in one database (any schema).
 constexpr const char* kCatalogueLock = "7640151390470062401";
@@ -55,7 +58,24 @@ struct Admin {
       *error = "the database server cannot be reached: " + Text(why);
       return false;
     }
+    SettleDoubts(*db);
     return true;
+  }
+
+  // Commits what the transaction did (what: the step, for the log; undone: what the failure
+  // means). The server is asked whether it committed when it does not confirm in time.
+  bool Commit(const QString& path, const char* what, const char* undone, QString* error) {
+    std::int64_t doubtful = 0;
+    if (db->Commit(kCommitTimeout, &doubtful) == status::kOk) return true;
+    if (doubtful) {
+      LogInDoubt(DescribeWrite(what, name), doubtful);
+      *error = path + QString(": the server did not confirm the commit in time and could not be asked "
+                              "whether it took effect (transaction %1); VEKDB.LOG tells once a later "
+                              "connection has asked").arg(doubtful);
+    } else {
+      *error = Failure(path, "cannot commit") + "; " + undone;
+    }
+    return false;
   }
 
   bool Open(const std::string& conninfo, const QString& path, QString* error) {
@@ -196,8 +216,8 @@ bool PgCreateDataFile(const std::string& conninfo, const QString& path, int reco
     if (db.CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr))
       return fail(a.Failure(path, "cannot load the records") + "; nothing was created");
   }
-  if (db.Command("COMMIT")) return fail(a.Failure(path, "cannot commit"));
-  return true;
+  return a.Commit(path, records.isEmpty() ? "creation of" : "creation with its records of",
+                  "nothing was created", error);
 }
 
 bool PgStatDataFile(const std::string& conninfo, const QString& path, FileInfo* info,
@@ -221,11 +241,12 @@ bool PgLoadRecords(const std::string& conninfo, const QString& path,
   Admin a;
   if (!a.Open(conninfo, path, error)) return false;
   const PgTable& t = a.table;
-  // One COPY is one statement: every record goes in, or none.
+  // One COPY in one transaction: every record goes in, or none.
   std::string rows;
   if (!CopyRows(t, path, records, &rows, error)) return false;
-  if (a.db->CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr) == status::kOk)
-    return true;
+  if (a.db->Command("BEGIN") == status::kOk &&
+      a.db->CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr) == status::kOk)
+    return a.Commit(path, "load into", "nothing was loaded", error);
   if (a.db->lastState() == "23505") {
     // The server names the line of the COPY; the line is the record's number.
     const QRegularExpressionMatch line =

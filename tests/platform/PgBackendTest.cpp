@@ -8,14 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/PgBackend.h"
 #include "platform/recordmanager/PgConnection.h"
@@ -242,17 +245,28 @@ class Stalled {
   pid_t waker_ = -1;
 };
 
-// The server of this test only: stopped at once, as by a crash, under an open file.
-TEST(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
-  if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
-  PrivateServer server;
-  std::string why;
-  ASSERT_TRUE(server.Start(&why)) << "cannot start a database server: " << why;
-  const QString folder = server.folder();
+// The engine on a server of the test's own, which the test may halt, stall or set up.
+class PgServerGone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+    std::string why;
+    ASSERT_TRUE(server.Start(&why)) << "cannot start a database server: " << why;
+    qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
+    rm::UseBackend(std::make_unique<rm::PgBackend>(server.conninfo()));
+  }
+  void TearDown() override {
+    rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+    qunsetenv("VEK_DATABASE");
+  }
 
+  PrivateServer server;
   test::Workstation ws;
-  qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
-  rm::UseBackend(std::make_unique<rm::PgBackend>(server.conninfo()));
+};
+
+// The server of this test only: stopped at once, as by a crash, under an open file.
+TEST_F(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
+  const QString folder = server.folder();
   ws.CreateDataFile(kPath, 20, 4);
   BtrChannel ch;
   ASSERT_EQ(ch.Open(kPath), 0);
@@ -285,22 +299,13 @@ TEST(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
     EXPECT_EQ(late.Get(rm::kGetEqual, "1001"), rm::status::kEngineDown);
   }
   EXPECT_EQ(late.Get(rm::kGetEqual, "1001"), 0) << "and connects again when it answers";
-
-  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
-  qunsetenv("VEK_DATABASE");
 }
 
 // A write sent to a server that then stalls past the call's deadline: the call answers 20,
 // and when the server goes on it must not carry the write out after all, or a program that
 // read again and wrote again would count twice.
-TEST(PgServerGone, AWriteAnswered20NeverTakesEffectLater) {
-  if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
-  PrivateServer server;
+TEST_F(PgServerGone, AWriteAnswered20NeverTakesEffectLater) {
   std::string why;
-  ASSERT_TRUE(server.Start(&why)) << "cannot start a database server: " << why;
-  test::Workstation ws;
-  qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
-  rm::UseBackend(std::make_unique<rm::PgBackend>(server.conninfo()));
   ws.CreateDataFile(kPath, 20, 4, {"C001 0", "D001 0"});
   BtrChannel ch;
   ASSERT_EQ(ch.Open(kPath), 0);
@@ -344,9 +349,94 @@ TEST(PgServerGone, AWriteAnswered20NeverTakesEffectLater) {
   ASSERT_EQ(check.Get(rm::kGetEqual, "C001"), 0);
   EXPECT_EQ(check.Record(), check.Padded("C001 0")) << "the update answered 20 did not land later";
   EXPECT_EQ(check.Get(rm::kGetEqual, "E001"), rm::status::kKeyNotFound) << "nor the insert";
+}
 
-  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
-  qunsetenv("VEK_DATABASE");
+// A statement on a server of the test's own, outside the engine.
+short ServerSql(const std::string& conninfo, const std::string& sql, std::chrono::milliseconds timeout) {
+  std::unique_ptr<rm::PgConnection> db;
+  std::string why;
+  if (short st = rm::PgConnection::Connect(conninfo, timeout, &db, &why)) return st;
+  return db->Command(sql);
+}
+
+// From now on every commit waits, after its own flush, for a standby that never connects (as
+// one does when its synchronous standby is gone). Returns once a commit waits so.
+void CommitsWaitForAStandby(const std::string& conninfo, bool wait) {
+  ASSERT_EQ(ServerSql(conninfo, std::string("ALTER SYSTEM SET synchronous_standby_names = '") +
+                                    (wait ? "vek_never_there" : "") + "'", std::chrono::seconds(10)), 0);
+  ASSERT_EQ(ServerSql(conninfo, "SELECT pg_reload_conf()", std::chrono::seconds(10)), 0);
+  // The server takes the setting on a little later; a commit that wrote something tells.
+  for (int i = 0; wait && i < 500; ++i) {
+    if (ServerSql(conninfo, "CREATE TEMPORARY TABLE probe ()", std::chrono::milliseconds(300)) != 0) return;
+  }
+  ASSERT_FALSE(wait) << "commits never began to wait";
+}
+
+// A write whose commit waits past the call's deadline: its session is ended and the server
+// asked, so the answer is what the server holds. A server that cannot be asked leaves the
+// write in doubt: 20, logged with its file, key and transaction, and the next connection logs
+// what became of it. vekdb's copy, one transaction, commits the same way.
+TEST_F(PgServerGone, AWriteWhoseCommitWaitsAnswersWhatTheServerHolds) {
+  ws.CreateDataFile(kPath, 20, 4, {"C001 0"});
+  const QString copied = test::Workstation::DataPath("\\SYS\\SYS-COPY.BTR");
+  QString error;
+  ASSERT_TRUE(rm::CreateDataFile(copied, rm::FileInfo{20, 4, 4096, 0}, {"K001 copied", "K002 copied"}, &error,
+                                 rm::Where::kFolder)) << error.toStdString();
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "C001"), 0);
+  ASSERT_NO_FATAL_FAILURE(CommitsWaitForAStandby(server.conninfo(), true));
+  test::Watchdog watchdog(std::chrono::seconds(60));
+
+  EXPECT_EQ(watchdog.Run("update", [&] { return ch.Update(ch.Padded("C001 1")); }), 0);
+  EXPECT_EQ(watchdog.Run("insert", [&] { return ch.Insert(ch.Padded("E001 1")); }), 0);
+  BtrChannel check;
+  ASSERT_EQ(check.Open(kPath), 0);
+  ASSERT_EQ(check.Get(rm::kGetEqual, "C001"), 0);
+  EXPECT_EQ(check.Record(), check.Padded("C001 1")) << "the update answered 0 is there";
+  ASSERT_EQ(check.Get(rm::kGetEqual, "E001"), 0) << "and so is the insert";
+
+  const Result copy = watchdog.Run("copy", [&] { return RunProgram(VEKDB, {"copy", copied, "--to", "database"}); });
+  EXPECT_EQ(copy.exit, 0) << copy.err.toStdString();
+  EXPECT_EQ(copy.out, "D:\\VEKDATA\\SYS\\SYS-COPY.BTR: 2 records copied to the database\n");
+  QList<QByteArray> records;
+  ASSERT_TRUE(rm::DumpRecords(copied, &records, &error, rm::Where::kDatabase)) << error.toStdString();
+  EXPECT_EQ(records.size(), 2);
+
+  // The server stops (as a hung machine) while the commit waits: it cannot be asked.
+  std::unique_ptr<Stalled> stalled;
+  std::thread freezer([&] {
+    std::unique_ptr<rm::PgConnection> db;
+    std::string failed;
+    if (rm::PgConnection::Connect(server.conninfo(), std::chrono::seconds(10), &db, &failed) != 0) return;
+    for (int i = 0; i < 1000; ++i) {
+      rm::PgResult r;
+      if (db->Run({}, "SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'SyncRep'"
+                      " AND query LIKE 'WITH l AS%'", {}, &r) != 0) return;
+      if (r.int64(0, 0) > 0) break;
+      QThread::msleep(5);
+    }
+    db.reset();
+    stalled = std::make_unique<Stalled>(server.Processes());
+  });
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "C001"), 0);
+  EXPECT_EQ(watchdog.Run("update in doubt", [&] { return ch.Update(ch.Padded("C001 2")); }), rm::status::kEngineDown);
+  freezer.join();
+  ASSERT_TRUE(stalled) << "the update's commit was seen waiting";
+  stalled.reset();
+  const auto logged = [&] { return FromCp1252(ws.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG")); };
+  const QRegularExpression inDoubt(
+      "in doubt: .*: update of \\\\VEKDATA\\\\SYS\\\\SYS-TEST\\.BTR, key \"C001\", transaction ([0-9]+)\r\n");
+  const QRegularExpressionMatch doubt = inDoubt.match(logged());
+  ASSERT_TRUE(doubt.hasMatch()) << logged().toStdString();
+
+  ASSERT_NO_FATAL_FAILURE(CommitsWaitForAStandby(server.conninfo(), false));
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "C001"), 0) << "the next call connects again";
+  EXPECT_EQ(ch.Record(), ch.Padded("C001 2"));
+  EXPECT_TRUE(logged().contains("settled: update of \\VEKDATA\\SYS\\SYS-TEST.BTR, key \"C001\", transaction " +
+                                doubt.captured(1) + ", in doubt since "))
+      << logged().toStdString();
+  EXPECT_TRUE(logged().endsWith(": it took effect\r\n")) << logged().toStdString();
 }
 
 // Ports on this machine that take a connection and never answer: however the connection

@@ -41,6 +41,8 @@ QString Workstation::DataPath(const QString& tail) { return "D:\\VEKDATA" + tail
 void Workstation::WriteBytes(const QString& suitePath, const QByteArray& bytes) const {
   const QString host = Host(suitePath);
   QDir().mkpath(QFileInfo(host).path());
+  // A new file: what lies there may be a program linked from the build.
+  QFile::remove(host);
   QFile f(host);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << host.toStdString();
   f.write(bytes);

@@ -30,6 +30,7 @@ class Workstation {
 
   // Text file in code page 1252, each line ended by CR LF.
   void WriteLines(const QString& suitePath, const QStringList& lines) const;
+  // A new file in place of what was there (a program installed as a link to the build too).
   void WriteBytes(const QString& suitePath, const QByteArray& bytes) const;
   QByteArray ReadBytes(const QString& suitePath) const;
   QStringList ReadLines(const QString& suitePath) const;  // split on CR LF, decoded

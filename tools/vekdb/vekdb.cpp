@@ -48,7 +48,9 @@ check   checks the file's structure and every record; prints "ok" or the fault.
 copy    copies the file from the workstation's folder into the database of VEK_DATABASE
         (--to database) or back (--to folder), with its lengths and all its records, all
         or nothing: a copy that fails or is interrupted leaves nothing at the other side.
-        The copy is refused when the file exists at the other side already.
+        The copy is refused when the file exists at the other side already. When the
+        server does not confirm a commit in time, it is asked whether the commit took
+        effect; only when it cannot be asked either is the transaction named as in doubt.
 
 Exit status: 0 done, 1 refused or failed, 2 wrong usage.
 )";

@@ -8,7 +8,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/BTRCHANL.h"
@@ -1006,7 +1011,47 @@ bool WriteSpecifications(QString* error) {
          Load("\\QEM\\QEM-LSHD.BTR", heads, error) && Load("\\QEM\\QEM-FSHD.BTR", notes, error);
 }
 
-bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error) {
+namespace {
+
+// Copies in into the new file out: a clone that shares the blocks until either is written
+// where the file system offers one, else a copy within the kernel, else (an older kernel, two
+// file systems) read and written here, from where the kernel's copy stopped.
+bool CopyInto(int in, int out) {
+  if (::ioctl(out, FICLONE, in) == 0) return true;
+  for (;;) {
+    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+    if (n == 0) return true;
+    if (n > 0 || errno == EINTR) continue;
+    if (errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) return false;
+    break;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+      if (w < 0 && errno != EINTR) return false;
+      if (w > 0) done += w;
+    }
+  }
+}
+
+bool CopyProgram(const QString& from, const QString& to) {
+  const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
+  const bool copied = out >= 0 && CopyInto(in, out);
+  ::close(in);
+  if (out >= 0 && ::close(out) != 0) return false;
+  return copied;
+}
+
+}  // namespace
+
+bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error, ProgramInstall how) {
   static const QRegularExpression kProgramName("^[A-Z0-9]{8}$");
   const QFileInfoList files = QDir(programDir).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
   for (const QFileInfo& file : files) {
@@ -1015,11 +1060,12 @@ bool InstallPrograms(const QString& programDir, QStringList* installed, QString*
     const QString target = HostPath("C:\\VEKPROG\\" + name.left(3) + "\\" + name + ".EXE");
     QDir().mkpath(QFileInfo(target).path());
     QFile::remove(target);
-    // A hard link where the file system allows it: the walk tests install every program in
-    // each of their workstations at once, and copies of sanitizer builds fill a disk.
-    if (::link(QFile::encodeName(file.absoluteFilePath()).constData(), QFile::encodeName(target).constData()) != 0) {
-      if (!QFile::copy(file.absoluteFilePath(), target)) return Fail(error, target + ": cannot be written");
-      QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const bool linked = how == ProgramInstall::kLink &&
+                        ::link(QFile::encodeName(file.absoluteFilePath()).constData(),
+                               QFile::encodeName(target).constData()) == 0;
+    if (!linked && !CopyProgram(file.absoluteFilePath(), target)) {
+      QFile::remove(target);
+      return Fail(error, target + ": cannot be written");
     }
     if (installed) *installed << name;
   }
@@ -1053,7 +1099,7 @@ bool WriteMenuHandOver(QString* error) {
   return true;
 }
 
-bool BuildDemoWorkstation(const QString& programDir, QString* error) {
+bool BuildDemoWorkstation(const QString& programDir, QString* error, ProgramInstall how) {
   ResetFrameState();
   if (!PrepareRoot(error)) return false;
   QFile mark(RootFolder().filePath(kMark));
@@ -1077,7 +1123,7 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error) {
          WriteInvoiceRegistration(error) && WriteProductSteps(error) && WriteContractInvoiceRegistration(error) &&
          WriteContractInvoicePositions(error) && WritePackagingLanguages(error) &&
          WriteQuantityPriceStep(error) &&
-         InstallPrograms(programDir, &installed, error) &&
+         InstallPrograms(programDir, &installed, error, how) &&
          WriteMenuHandOver(error);
 }
 

@@ -25,9 +25,17 @@ const std::vector<DemoDataFile>& DemoDataFiles();
 constexpr const char* kDemoCompany = "001";
 constexpr const char* kDemoSignature = "DEMO";
 
+// How the programs are installed. Each as a copy of its own by default, so that a later write
+// over an installed program (an administrator copying a new version over it) never reaches
+// the program it came from. Hard links where the file system allows them for the walk tests,
+// which install every program in each of many workstations at once; the test helpers that
+// put a stand-in where a program is installed remove it first.
+enum class ProgramInstall { kCopy, kLink };
+
 // Builds the workstation from scratch in VEK_ROOT (which must be empty or a demo workstation
 // built before) and installs the executables of programDir. False with *error on failure.
-bool BuildDemoWorkstation(const QString& programDir, QString* error);
+bool BuildDemoWorkstation(const QString& programDir, QString* error,
+                          ProgramInstall how = ProgramInstall::kCopy);
 
 // The steps, each on its own (BuildDemoWorkstation runs them in this order).
 bool WriteSettingsFiles(QString* error);
@@ -159,9 +167,10 @@ bool WriteQuantityPriceStep(QString* error);
 bool WriteLoadOrders(QString* error);
 // For the delivery address program: two registered delivery addresses of customer 000101.
 bool WriteDeliveryAddresses(QString* error);
-// Copies every program executable (an 8-character name of letters and digits) of programDir
-// to <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
-bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error);
+// Installs every program executable (an 8-character name of letters and digits) of programDir
+// as <program drive>\<program folder>\<system>\<NAME>.EXE; the names installed.
+bool InstallPrograms(const QString& programDir, QStringList* installed, QString* error,
+                     ProgramInstall how = ProgramInstall::kCopy);
 // LINKAREA.DAT for VEK00000 with the demo company and user signature.
 bool WriteMenuHandOver(QString* error);
 

@@ -42,7 +42,9 @@ TEST_F(ChainWalkTest, MenuCountryGroupCustomerUpToTheHandOverForTheDeliverySpeci
   QTemporaryDir root;
   qputenv("VEK_ROOT", root.path().toLocal8Bit());
   QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error)) << error.toStdString();
+  // The drivers are this test's own copies: linked, not copied again.
+  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error, demo::ProgramInstall::kLink))
+      << error.toStdString();
 
   qputenv("VEK_MENU_CLICKS", "Cmd001");
   qputenv("VEK_VEK00100_CLICKS", "CmdKlar");        // the own currency, preselected

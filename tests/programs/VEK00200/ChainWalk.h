@@ -30,12 +30,14 @@ inline void InstallDriver(const char* driver, const QTemporaryDir& programs, con
   QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// The demo workstation under root, its programs taken from the folder the drivers went to.
+// The demo workstation under root, its programs taken from the folder the drivers went to,
+// linked as the drivers are.
 inline void BuildWorkstation(const QTemporaryDir& programs, const QTemporaryDir& root) {
   qputenv("VEK_ROOT", root.path().toLocal8Bit());
   SetFixedNow(QDateTime());
   QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error)) << error.toStdString();
+  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error, demo::ProgramInstall::kLink))
+      << error.toStdString();
 }
 
 inline QStringList ChainLog(const QString& program) {

@@ -43,7 +43,9 @@ TEST_F(ChainWalkTest, MenuSelectionSpecificationAndBack) {
   // The programs run on today's date: the demo's current and ended contracts are dated from it.
   SetFixedNow(QDateTime());
   QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error)) << error.toStdString();
+  // The drivers are this test's own copies: linked, not copied again.
+  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error, demo::ProgramInstall::kLink))
+      << error.toStdString();
 
   qputenv("VEK_MENU_CLICKS", "Cmd002");
   qputenv("VEK_VEK00200_CLICKS", "CmdNmr_4,CmdNmr_7,CmdNmr_0,CmdNmr_2,CmdSpara,CmdNmr_3,CmdSpara,CmdKlar");

@@ -58,7 +58,9 @@ void WalkTo(ContractWalkTest& t, const Walk& w) {
     QFile::setPermissions(to, QFile::permissions(to) | QFile::ExeOwner);
   }
   QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error)) << error.toStdString();
+  // The drivers are this test's own copies: linked, not copied again.
+  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error, demo::ProgramInstall::kLink))
+      << error.toStdString();
   qputenv("VEK_PRINTSEL_STEPS", w.button);
 
   // The selection started from the demo's hand-over, as the menu starts it.

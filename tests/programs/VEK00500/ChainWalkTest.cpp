@@ -40,7 +40,9 @@ TEST_F(ChainWalkTest, MenuCompletionNoteAndOnToTheLinking) {
   QTemporaryDir root;
   qputenv("VEK_ROOT", root.path().toLocal8Bit());
   QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error)) << error.toStdString();
+  // The drivers are this test's own copies: linked, not copied again.
+  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error, demo::ProgramInstall::kLink))
+      << error.toStdString();
 
   qputenv("VEK_MENU_CLICKS", "Cmd005");
   qputenv("VEK_VEK00500_CLICKS", "CmdNmr_0,CmdNmr_0,CmdNmr_0,CmdNmr_5,CmdNmr_5,CmdNmr_2,CmdKlar");
