@@ -8,7 +8,7 @@
 #include "records/QEM/QEM_LSHD.h"
 #include "records/WUT/WUT_LFID.h"
 #include "records/YAF/YAF_KUND.h"
-#include "tests/programs/FormLayout/WidestValues.h"
+#include "tests/programs/FormLayout/values/Rows.h"
 
 namespace vek::test {
 
@@ -26,7 +26,7 @@ inline FormValues DeliveryPrintRows() {
   const QString dataFolder = Ws(1) + ":\\" + Ns(7);
   // The print run counts sort records and lines into five-digit sort keys.
   const QString runCount = Digits(5);
-  return {
+  return PrinterListRow() + FormValues{
       // the title of the document kind, the name of its code
       {"RubNamn", Ns(Width(MOF_DATA_Unpack, MofData, &ShippingCodeRecord::name))},
       {"TxtSnmr", spec},
@@ -59,8 +59,6 @@ inline FormValues DeliveryPrintRows() {
       {"LblCode1", Ws(print(&P::codeSwitch1))},
       {"LblCode2", Ws(print(&P::codeSwitch2))},
       {"LblCode3", Ws(print(&P::codeSwitch2))},
-      // an installed printer's name: a device name of the print settings holds 32 characters
-      {"CboPrnt", Ns(32)},
       // the locked head's key: company, "S", specification and note
       {"LblVisas", Digits(company(&CompanyRecord::companyCode)) + "S" + spec + note},
       // the sort records the run removes, as many as it counts

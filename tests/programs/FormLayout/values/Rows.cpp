@@ -44,6 +44,8 @@ FormValues CustomerAddressRows() {
 
 FormValues NumberEntryRow() { return {{"TxtNmmr", Digits(6)}}; }
 
+FormValues PrinterListRow() { return {{"CboPrnt", Ns(32)}}; }
+
 FormValues StoreHeadingRow() {
   return {{"RubNamn", OneOf({"MELLANLAGER", QString::fromUtf8("FÄRDIGLAGER"), "HYVELLAGER"})}};
 }

@@ -23,6 +23,10 @@ FormValues CustomerAddressRows();
 // shows the lines each program fills it with, so it is each form's own).
 FormValues NumberEntryRow();
 
+// The printer list CboPrnt of the print forms: an installed printer's name, at most the 32
+// characters of a device name.
+FormValues PrinterListRow();
+
 // The heading RubNamn of the package forms: the store the form works on.
 FormValues StoreHeadingRow();
 

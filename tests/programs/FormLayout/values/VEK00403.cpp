@@ -22,8 +22,6 @@ FormValues WidestValues(const QString& build) {
       // the note numbers of the range, two digits
       {"TxtFom1", Digits(2)},
       {"TxtTom1", Digits(2)},
-      // an installed printer's device name, at most 32 characters as the system's device mode holds it
-      {"CboPrnt", Ns(32)},
       // the program never writes it: the caption's row is empty
       {"LblVisas", Band()},
       // counts of positions, held in a short
@@ -42,7 +40,7 @@ FormValues WidestValues(const QString& build) {
     };
   // which register the notes are listed from
   values.insert("RubNamn", OneOf({"AVROP", "KONTRAKT"}));
-  return values;
+  return values + PrinterListRow();
 }
 
 }  // namespace vek::test

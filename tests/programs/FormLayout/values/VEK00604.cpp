@@ -14,7 +14,7 @@ FormValues WidestValues(const QString&) {
   // A print-code switch as the reader shows it: J or N, a wrong letter as it stands.
   const QString yesNo = Ws(Width(SYS_DATA_Unpack, SysData, &D::companyNameSwitch));
   return InvoiceCustomerRows(QEM_FTHD_Unpack, QemFthd, &H::countryCode, &H::customerGroup, &H::customerIdentity) +
-         NumberEntryRow() +
+         NumberEntryRow() + PrinterListRow() +
          FormValues{
              {"CboNmmr", Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::invoiceNumber)) + " " +
                              Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::invoiceDate))},
@@ -44,8 +44,6 @@ FormValues WidestValues(const QString&) {
              {"LblPage", Digits(3)},
              // a page's line, at most 99, or the count of installed printers
              {"LblLine", Digits(2)},
-             // an installed printer's name: a device name holds 31 characters
-             {"CboPrnt", Ns(31)},
              // the print code this program reads
              {"LblData0", "FT"},
              {"LblData1", yesNo},
