@@ -57,13 +57,13 @@ struct Record {
 struct Document {
   QString files;
   int count;
-  std::vector<const char*> holds;
+  QStringList holds;
 };
 
 // A mail the sink took: to whom, and what it holds (its attachment by its header).
 struct Mail {
-  const char* to;
-  std::vector<const char*> holds;
+  QString to;
+  QStringList holds;
 };
 
 struct Path {
@@ -116,8 +116,37 @@ QString Printed(const char* program, const char* print, const char* pages) {
 const char* const kPdf = "C:\\WINNOLT\\SYSTEM\\PDF\\";
 
 // The one PDF a program of the path prints, and what it prints.
-Document Pdf(const char* program, std::vector<const char*> holds) {
-  return {QString(kPdf) + program + "-*", 1, std::move(holds)};
+Document Pdf(const char* program, const QStringList& holds) { return {QString(kPdf) + program + "-*", 1, holds}; }
+
+// The packing-specification file of note 01 of a Qarex customer's specification, mailed to the
+// customer and to the company's own address.
+QString PackingFile(const char* spec) { return QString("D:\\VEKDATA\\SPECAR\\001-%1-01.XML").arg(spec); }
+const char* const kQarexMailTo[] = {"kund000103@demo.example.com", "leverans@norrsagen.example"};
+
+// What the print shows of it after the print itself: the file written, each mail sent or not.
+QStringList PackingFileShown(const char* program, const char* spec, bool sent) {
+  QStringList shown = {QString::fromUtf8("%1: För SPECIFIKATIONS-nummer '%2' har QAREX som XML skapats!\n"
+                                         "Tryck KONTROLL för VISA skapat DATA till XML-filen!\nFil %3")
+                           .arg(program, spec, PackingFile(spec))};
+  for (const char* to : kQarexMailTo)
+    shown << (sent ? QString("%1: Avsett MEDDELANDE som EPOST skickat!\nBifogat: %2\nAdress: %3")
+                         .arg(program, PackingFile(spec), to)
+                   : QString("%1: Avsedd EPOST kunde EJ skickas!\nTill: %2\n 11").arg(program, to));
+  return shown;
+}
+
+// The file, naming its specification and holding these packages.
+Document PackingFileLeft(const char* spec, const QStringList& packages) {
+  Document file{PackingFile(spec), 1, {QString("<DeliveryMessageNumber>%1</DeliveryMessageNumber>").arg(spec)}};
+  for (const QString& package : packages) file.holds << ">" + package + "</Identifier>";
+  return file;
+}
+
+// Each mail with the file attached.
+std::vector<Mail> PackingFileMails(const char* spec) {
+  std::vector<Mail> mails;
+  for (const char* to : kQarexMailTo) mails.push_back({to, {QString("filename=\"001-%1-01.XML\"").arg(spec)}});
+  return mails;
 }
 
 const std::vector<Path>& Paths() {
@@ -164,36 +193,20 @@ const std::vector<Path>& Paths() {
        .start = "VEK00401",
        .steps = {{"VEK00401", "UPPSTART", Pad("004020") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
        .server = MailServer::kSink,
-       .shown = {Printed("VEK00401", "FÖLJESEDEL", "2 sidor"),
-                 "VEK00401: För SPECIFIKATIONS-nummer '004020' har QAREX som XML skapats!\n"
-                 "Tryck KONTROLL för VISA skapat DATA till XML-filen!\nFil D:\\VEKDATA\\SPECAR\\001-004020-01.XML",
-                 "VEK00401: Avsett MEDDELANDE som EPOST skickat!\nBifogat: D:\\VEKDATA\\SPECAR\\001-004020-01.XML\n"
-                 "Adress: kund000103@demo.example.com",
-                 "VEK00401: Avsett MEDDELANDE som EPOST skickat!\nBifogat: D:\\VEKDATA\\SPECAR\\001-004020-01.XML\n"
-                 "Adress: leverans@norrsagen.example"},
+       .shown = QStringList{Printed("VEK00401", "FÖLJESEDEL", "2 sidor")} +
+                PackingFileShown("VEK00401", "004020", true),
        .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00402001", {{324, "  2"}, {327, "J"}}}},
-       .documents = {Pdf("VEK00401", {"004020-01", "402002"}),
-                     {"D:\\VEKDATA\\SPECAR\\001-004020-01.XML",
-                      1,
-                      {"<DeliveryMessageNumber>004020</DeliveryMessageNumber>", ">402001</Identifier>",
-                       ">402002</Identifier>"}}},
-       .mails = {{"kund000103@demo.example.com", {"filename=\"001-004020-01.XML\""}},
-                 {"leverans@norrsagen.example", {"filename=\"001-004020-01.XML\""}}}},
+       .documents = {Pdf("VEK00401", {"004020-01", "402002"}), PackingFileLeft("004020", {"402001", "402002"})},
+       .mails = PackingFileMails("004020")},
       // ... and without a mail server: the mails are not sent, and the program says so.
       {.name = "packing file 004020 without mail server",
        .start = "VEK00401",
        .steps = {{"VEK00401", "UPPSTART", Pad("004020") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
        .server = MailServer::kDown,
-       .shown = {Printed("VEK00401", "FÖLJESEDEL", "2 sidor"),
-                 "VEK00401: För SPECIFIKATIONS-nummer '004020' har QAREX som XML skapats!\n"
-                 "Tryck KONTROLL för VISA skapat DATA till XML-filen!\nFil D:\\VEKDATA\\SPECAR\\001-004020-01.XML",
-                 "VEK00401: Avsedd EPOST kunde EJ skickas!\nTill: kund000103@demo.example.com\n 11",
-                 "VEK00401: Avsedd EPOST kunde EJ skickas!\nTill: leverans@norrsagen.example\n 11"},
+       .shown = QStringList{Printed("VEK00401", "FÖLJESEDEL", "2 sidor")} +
+                PackingFileShown("VEK00401", "004020", false),
        .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00402001", {{324, "  2"}, {327, "J"}}}},
-       .documents = {Pdf("VEK00401", {"004020-01", "402002"}),
-                     {"D:\\VEKDATA\\SPECAR\\001-004020-01.XML",
-                      1,
-                      {"<DeliveryMessageNumber>004020</DeliveryMessageNumber>", ">402001</Identifier>"}}}},
+       .documents = {Pdf("VEK00401", {"004020-01", "402002"}), PackingFileLeft("004020", {"402001", "402002"})}},
       // The load order of 004040: 0 0 4 0 4 0, note 01, [Följesedel], [Lastorder], [OK].
       {.name = "load order 004040",
        .start = "VEK00401",
@@ -213,20 +226,11 @@ const std::vector<Path>& Paths() {
        .start = "VEK00402",
        .steps = {{"VEK00402", "UPPSTART", Pad("004050") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
        .server = MailServer::kSink,
-       .shown = {Printed("VEK00402", "FÖLJESEDEL", "2 sidor"),
-                 "VEK00402: För SPECIFIKATIONS-nummer '004050' har QAREX som XML skapats!\n"
-                 "Tryck KONTROLL för VISA skapat DATA till XML-filen!\nFil D:\\VEKDATA\\SPECAR\\001-004050-01.XML",
-                 "VEK00402: Avsett MEDDELANDE som EPOST skickat!\nBifogat: D:\\VEKDATA\\SPECAR\\001-004050-01.XML\n"
-                 "Adress: kund000103@demo.example.com",
-                 "VEK00402: Avsett MEDDELANDE som EPOST skickat!\nBifogat: D:\\VEKDATA\\SPECAR\\001-004050-01.XML\n"
-                 "Adress: leverans@norrsagen.example"},
+       .shown = QStringList{Printed("VEK00402", "FÖLJESEDEL", "2 sidor")} +
+                PackingFileShown("VEK00402", "004050", true),
        .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00405001", {{324, "  4"}, {327, "J"}}}},
-       .documents = {Pdf("VEK00402", {"004050-01", "405004"}),
-                     {"D:\\VEKDATA\\SPECAR\\001-004050-01.XML",
-                      1,
-                      {"<DeliveryMessageNumber>004050</DeliveryMessageNumber>", ">405001</Identifier>"}}},
-       .mails = {{"kund000103@demo.example.com", {"filename=\"001-004050-01.XML\""}},
-                 {"leverans@norrsagen.example", {"filename=\"001-004050-01.XML\""}}}},
+       .documents = {Pdf("VEK00402", {"004050-01", "405004"}), PackingFileLeft("004050", {"405001", "405004"})},
+       .mails = PackingFileMails("004050")},
       // The invoice print: the menu's invoicing, [Faktura], 601 and [Klart], [OK], [ÅTER].
       {.name = "invoice 000601",
        .start = "VEK00000",
@@ -437,8 +441,8 @@ QStringList DocumentFailures(const Path& path) {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
       }();
-      for (const char* hold : d.holds)
-        if (!text.contains(QString::fromUtf8(hold))) failures << QFileInfo(file).fileName() + " without " + hold;
+      for (const QString& hold : d.holds)
+        if (!text.contains(hold)) failures << QFileInfo(file).fileName() + " without " + hold;
     }
   }
   for (const QString& file : printed) failures << "printed off the path: " + QFileInfo(file).fileName();
@@ -453,11 +457,11 @@ QStringList MailFailures(const Path& path, const QList<SunkMail>& sunk) {
     const auto to =
         std::find_if(sunk.begin(), sunk.end(), [&](const SunkMail& s) { return s.recipients.contains(m.to); });
     if (to == sunk.end()) {
-      failures << QString("no mail to ") + m.to;
+      failures << "no mail to " + m.to;
       continue;
     }
-    for (const char* hold : m.holds)
-      if (!to->data.contains(hold)) failures << QString("the mail to %1 without %2").arg(m.to, hold);
+    for (const QString& hold : m.holds)
+      if (!to->data.contains(hold.toUtf8())) failures << QString("the mail to %1 without %2").arg(m.to, hold);
   }
   return failures;
 }
