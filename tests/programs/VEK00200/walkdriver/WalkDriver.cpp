@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vek::dialogs::SetScripted(true);
   vek::dialogs::Shown();
+  // What the log reads is made before the log is registered, so that it outlives the log.
   Line() = "start failed";
+  Ahead().clear();
   std::atexit(WriteLog);
   VEK_DRIVER_CLASS form VEK_DRIVER_ARGS;
   vek::Frame().master = &form;
