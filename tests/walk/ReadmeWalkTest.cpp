@@ -1,19 +1,27 @@
 // The README's paths walked as a newcomer walks them: a fresh demo workstation, the first
 // program started as the README starts it, every program of the path a real process under the
-// walk driver, which keys and clicks what the README says and logs the messages shown and any
-// control that was off when its turn came. A path passes when it reaches its end, leaves its
-// files, and shows exactly the messages it expects, no other. One table: the README's words
-// and these steps say the same.
+// walk driver, which keys and clicks what the README says and logs the messages shown, any
+// step the form could not take and any step it never came to. A path passes when every
+// program of it ran from the program before it and took all its steps, nothing else ran, it
+// showed exactly the messages it expects, and it left what it must: records read back from
+// their files, prints by count and by what they print, files and mails by what they hold.
+// One table: the README's words and these steps say the same.
+#include <poll.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 
+#include "platform/FixedText.h"
 #include "platform/HostPath.h"
+#include "tests/documents/DocumentFixture.h"
 #include "tests/programs/VEK00200/ChainWalk.h"
+#include "tests/records/RecordText.h"
 #include "tests/support/SmtpSink.h"
 #include "tests/support/WaitFor.h"
 #include "tools/vekdemo/DemoWorkstation.h"
@@ -23,28 +31,51 @@ using namespace vek::test;
 
 namespace {
 
-// One program of a path: what it keys and clicks when the program before it in the path
-// started it (see tests/programs/VEK00200/walkdriver).
+// One run of a program of a path: started by the program before it, it keys and clicks so
+// (see tests/programs/VEK00200/walkdriver). A run with no keys is a path coming back to a
+// program, which then only starts and ends.
 struct Step {
   const char* program;
-  const char* from;
+  const char* from;  // "" for the first program
   QString keys;
 };
 
-// The mail server of a path: none needed, none answering, else a local mail sink that must
-// take this many mails.
-constexpr int kNoMail = -1;
-constexpr int kNoServer = -2;
+// The mail server a path finds: none asked for, a local mail sink, or none answering.
+enum class MailServer { kNone, kSink, kDown };
+
+// A record the path leaves: the first of the file whose key begins so, holding each text at
+// its position (1-based).
+struct Record {
+  const char* file;
+  QString key;
+  Puts fields;
+};
+
+// Files the path leaves, by a suite path whose trailing "*" stands for the rest of the name:
+// how many, and what each of them holds (a PDF as pdftotext reads it, an XML file, which must
+// parse, as its ISO-8859-1 text).
+struct Document {
+  QString files;
+  int count;
+  QStringList holds;
+};
+
+// A mail the sink took: to whom, and what it holds (its attachment by its header).
+struct Mail {
+  QString to;
+  QStringList holds;
+};
 
 struct Path {
   const char* name;
-  const char* start;                // the program the README starts (its .EXE), "VEK00000" the menu
+  const char* start;  // the program the README starts (its .EXE), "VEK00000" the menu
   std::vector<Step> steps;
-  const char* end;                  // the program whose run ends the walk ...
-  int endRuns;                      // ... when it has run this often
-  int mails;
-  std::vector<const char*> shown;   // the messages the path shows, each by its beginning
-  std::vector<const char*> files;   // files the path leaves, a trailing "*" a name's beginning
+  MailServer server = MailServer::kNone;
+  // The messages the path shows, whole: "<program>: <text>", a paragraph break as "\n".
+  QStringList shown = {};
+  std::vector<Record> records = {};
+  std::vector<Document> documents = {};
+  std::vector<Mail> mails = {};
 };
 
 void PrintTo(const Path& path, std::ostream* out) { *out << path.name; }
@@ -71,6 +102,53 @@ std::vector<Step> ToLinking(std::vector<Step> then) {
   return steps;
 }
 
+// The questions on the way to the linking.
+const char* const kNewSpecification = "VEK00103: Skall DATA-posten '005001' skapas NY till SPECIFIKATIONS-registret?";
+const char* const kNewNote = "VEK00105: Skall DATA-posten '01' skapas NY till FÖLJESEDELS-registret?";
+
+// A print the program reports done, on the PDF printer: "är UTFÖRD", not stopped or empty.
+QString Printed(const char* program, const char* print, const char* pages) {
+  return QString::fromUtf8("%1: Önskad UTSKRIFT av '%2' är UTFÖRD med %3!\nSkrivare: PDF-SKRIVARE")
+      .arg(program, QString::fromUtf8(print), pages);
+}
+
+// The PDF printer's folder: all a path prints lands there.
+const char* const kPdf = "C:\\WINNOLT\\SYSTEM\\PDF\\";
+
+// The one PDF a program of the path prints, and what it prints.
+Document Pdf(const char* program, const QStringList& holds) { return {QString(kPdf) + program + "-*", 1, holds}; }
+
+// The packing-specification file of note 01 of a Qarex customer's specification, mailed to the
+// customer and to the company's own address.
+QString PackingFile(const char* spec) { return QString("D:\\VEKDATA\\SPECAR\\001-%1-01.XML").arg(spec); }
+const char* const kQarexMailTo[] = {"kund000103@demo.example.com", "leverans@norrsagen.example"};
+
+// What the print shows of it after the print itself: the file written, each mail sent or not.
+QStringList PackingFileShown(const char* program, const char* spec, bool sent) {
+  QStringList shown = {QString::fromUtf8("%1: För SPECIFIKATIONS-nummer '%2' har QAREX som XML skapats!\n"
+                                         "Tryck KONTROLL för VISA skapat DATA till XML-filen!\nFil %3")
+                           .arg(program, spec, PackingFile(spec))};
+  for (const char* to : kQarexMailTo)
+    shown << (sent ? QString("%1: Avsett MEDDELANDE som EPOST skickat!\nBifogat: %2\nAdress: %3")
+                         .arg(program, PackingFile(spec), to)
+                   : QString("%1: Avsedd EPOST kunde EJ skickas!\nTill: %2\n 11").arg(program, to));
+  return shown;
+}
+
+// The file, naming its specification and holding these packages.
+Document PackingFileLeft(const char* spec, const QStringList& packages) {
+  Document file{PackingFile(spec), 1, {QString("<DeliveryMessageNumber>%1</DeliveryMessageNumber>").arg(spec)}};
+  for (const QString& package : packages) file.holds << ">" + package + "</Identifier>";
+  return file;
+}
+
+// Each mail with the file attached.
+std::vector<Mail> PackingFileMails(const char* spec) {
+  std::vector<Mail> mails;
+  for (const char* to : kQarexMailTo) mails.push_back({to, {QString("filename=\"001-%1-01.XML\"").arg(spec)}});
+  return mails;
+}
+
 const std::vector<Path>& Paths() {
   static const std::vector<Path> paths = {
       // A delivery from the menu to its print: KundLeverans; the own country, [Nästa]; the first
@@ -79,147 +157,158 @@ const std::vector<Path>& Paths() {
       // logo, [Nästa]; the delivery term and mode with the arrow and [Klart], [Nej] goods
       // marking, [Nästa]; [Klart] and Ja for note 01, [Nästa]; package M0106010001 scanned,
       // [Utskrift]; [Följesedel] and [OK].
-      {"customer delivery",
-       "VEK00000",
-       ToLinking({{"VEK00106", "VEK00105", "TxtSkod=M0106010001,CmdUpgm"},
-                  {"VEK00401", "VEK00106", "CmdFtyp,CmdKlar"}}),
-       "VEK00401",
-       1,
-       kNoMail,
-       {"Skall DATA-posten '005001' skapas NY till SPECIFIKATIONS-registret?",
-        "Skall DATA-posten '01' skapas NY till FÖLJESEDELS-registret?", "Önskad UTSKRIFT av"},
-       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00401-*"}},
+      {.name = "customer delivery",
+       .start = "VEK00000",
+       .steps = ToLinking({{"VEK00106", "VEK00105", "TxtSkod=M0106010001,CmdUpgm"},
+                           {"VEK00401", "VEK00106", "CmdFtyp,CmdKlar"}}),
+       .shown = {kNewSpecification, kNewNote, Printed("VEK00401", "FÖLJESEDEL", "2 sidor")},
+       // The specification of the customer with its work name, its note printed with the
+       // package, the package linked to it.
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-LSHD.BTR", "001S005001", {{20, "SE100000101"}, {485, Fit("42", 15)}}},
+                   {"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00500101", {{324, "  1"}, {327, "J"}}},
+                   {"D:\\VEKDATA\\QEM\\QEM-LSPD.BTR", "001S00500101", {{15, "M0106010001"}}},
+                   {"D:\\VEKDATA\\WUT\\WUT-PSML.BTR", "0010106010001", {{425, "005001"}}}},
+       .documents = {Pdf("VEK00401", {"005001-01", "010601"})}},
       // A package change: the same way to VEK00106, [Ändra] there; in VEK000VP package
       // F0106030001 scanned, the thickness field touched, 45 typed and Enter, [OK], [STÄNG].
-      {"package change",
-       "VEK00000",
-       ToLinking({{"VEK00106", "VEK00105", "CmdEdit"},
-                  {"VEK000VP", "VEK00106", "TxtSkod=F0106030001,TxtNtjk,TxtNtjk=45,key:Return,CmdKlar,CmdExit"}}),
-       "VEK000VP",
-       1,
-       kNoMail,
-       {"Skall DATA-posten '005001' skapas NY till SPECIFIKATIONS-registret?",
-        "Skall DATA-posten '01' skapas NY till FÖLJESEDELS-registret?"},
-       {}},
+      {.name = "package change",
+       .start = "VEK00000",
+       .steps = ToLinking(
+           {{"VEK00106", "VEK00105", "CmdEdit"},
+            {"VEK000VP", "VEK00106", "TxtSkod=F0106030001,TxtNtjk,TxtNtjk=45,key:Return,CmdKlar,CmdExit"}}),
+       .shown = {kNewSpecification, kNewNote},
+       // The package 45 thick, nominal and actual, and its sort-index entry under the new size.
+       .records = {{"D:\\VEKDATA\\WUT\\WUT-PSFL.BTR", "0010106030001", {{38, " 45.0"}, {48, " 45.0"}}},
+                   {"D:\\VEKDATA\\WUT\\WUT-FLPS.BTR", "001F0200100 45.0125.0180106030001", {}}}},
       // Print the demo delivery note: 0 0 4 0 1 0 on the pad, Enter for note 00, [Följesedel], [OK].
-      {"delivery note 004010",
-       "VEK00401",
-       {{"VEK00401", "UPPSTART", Pad("004010") + ",key:Return,CmdFtyp,CmdKlar"}},
-       "VEK00401",
-       1,
-       kNoMail,
-       {"Önskad UTSKRIFT av"},
-       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00401-*"}},
+      {.name = "delivery note 004010",
+       .start = "VEK00401",
+       .steps = {{"VEK00401", "UPPSTART", Pad("004010") + ",key:Return,CmdFtyp,CmdKlar"}},
+       .shown = {Printed("VEK00401", "FÖLJESEDEL", "2 sidor")},
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00401000", {{324, "  5"}, {327, "J"}}}},
+       .documents = {Pdf("VEK00401", {"004010-00", "401005"})}},
       // Specification 004020, note 01, of the Qarex customer: the packing-specification file,
       // mailed to the customer with a copy to the company, through a local mail sink ...
-      {"packing file 004020",
-       "VEK00401",
-       {{"VEK00401", "UPPSTART", Pad("004020") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
-       "VEK00401",
-       1,
-       2,
-       {"Önskad UTSKRIFT av", "För SPECIFIKATIONS-nummer '004020' har QAREX som XML skapats!",
-        "Avsett MEDDELANDE som EPOST skickat!"},
-       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00401-*", "D:\\VEKDATA\\SPECAR\\001-004020-01.XML"}},
+      {.name = "packing file 004020",
+       .start = "VEK00401",
+       .steps = {{"VEK00401", "UPPSTART", Pad("004020") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
+       .server = MailServer::kSink,
+       .shown = QStringList{Printed("VEK00401", "FÖLJESEDEL", "2 sidor")} +
+                PackingFileShown("VEK00401", "004020", true),
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00402001", {{324, "  2"}, {327, "J"}}}},
+       .documents = {Pdf("VEK00401", {"004020-01", "402002"}), PackingFileLeft("004020", {"402001", "402002"})},
+       .mails = PackingFileMails("004020")},
       // ... and without a mail server: the mails are not sent, and the program says so.
-      {"packing file 004020 without mail server",
-       "VEK00401",
-       {{"VEK00401", "UPPSTART", Pad("004020") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
-       "VEK00401",
-       1,
-       kNoServer,
-       {"Önskad UTSKRIFT av", "För SPECIFIKATIONS-nummer '004020' har QAREX som XML skapats!",
-        "Avsedd EPOST kunde EJ skickas!"},
-       {"D:\\VEKDATA\\SPECAR\\001-004020-01.XML"}},
+      {.name = "packing file 004020 without mail server",
+       .start = "VEK00401",
+       .steps = {{"VEK00401", "UPPSTART", Pad("004020") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
+       .server = MailServer::kDown,
+       .shown = QStringList{Printed("VEK00401", "FÖLJESEDEL", "2 sidor")} +
+                PackingFileShown("VEK00401", "004020", false),
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00402001", {{324, "  2"}, {327, "J"}}}},
+       .documents = {Pdf("VEK00401", {"004020-01", "402002"}), PackingFileLeft("004020", {"402001", "402002"})}},
       // The load order of 004040: 0 0 4 0 4 0, note 01, [Följesedel], [Lastorder], [OK].
-      {"load order 004040",
-       "VEK00401",
-       {{"VEK00401", "UPPSTART", Pad("004040") + "," + Pad("01") + ",CmdFtyp,CmdProg"},
-        {"VEK00403", "VEK00401", "CmdKlar"}},
-       "VEK00403",
-       1,
-       kNoMail,
-       {"Önskad UTSKRIFT av"},
-       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00403-*"}},
+      {.name = "load order 004040",
+       .start = "VEK00401",
+       .steps = {{"VEK00401", "UPPSTART", Pad("004040") + "," + Pad("01") + ",CmdFtyp,CmdProg"},
+                 {"VEK00403", "VEK00401", "CmdKlar"}},
+       .shown = {Printed("VEK00403", "LASTORDER", "1 sida")},
+       .documents = {Pdf("VEK00403", {"Specifikation: 004040-01", "40411", "40416"})}},
       // Its contract twin 004030, the same way from VEK00402.
-      {"load order 004030",
-       "VEK00402",
-       {{"VEK00402", "UPPSTART", Pad("004030") + "," + Pad("01") + ",CmdFtyp,CmdProg"},
-        {"VEK00404", "VEK00402", "CmdKlar"}},
-       "VEK00404",
-       1,
-       kNoMail,
-       {"Önskad UTSKRIFT av"},
-       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00404-*"}},
+      {.name = "load order 004030",
+       .start = "VEK00402",
+       .steps = {{"VEK00402", "UPPSTART", Pad("004030") + "," + Pad("01") + ",CmdFtyp,CmdProg"},
+                 {"VEK00404", "VEK00402", "CmdKlar"}},
+       .shown = {Printed("VEK00404", "LASTORDER", "1 sida")},
+       .documents = {Pdf("VEK00404", {"Specifikation: 004030-01", "40311", "40316"})}},
       // A contract delivery: 0 0 4 0 5 0, then 0 1, [Följesedel] and [OK].
-      {"contract delivery 004050",
-       "VEK00402",
-       {{"VEK00402", "UPPSTART", Pad("004050") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
-       "VEK00402",
-       1,
-       2,
-       {"Önskad UTSKRIFT av", "För SPECIFIKATIONS-nummer '004050' har QAREX som XML skapats!",
-        "Avsett MEDDELANDE som EPOST skickat!"},
-       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00402-*", "D:\\VEKDATA\\SPECAR\\001-004050-01.XML"}},
+      {.name = "contract delivery 004050",
+       .start = "VEK00402",
+       .steps = {{"VEK00402", "UPPSTART", Pad("004050") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
+       .server = MailServer::kSink,
+       .shown = QStringList{Printed("VEK00402", "FÖLJESEDEL", "2 sidor")} +
+                PackingFileShown("VEK00402", "004050", true),
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00405001", {{324, "  4"}, {327, "J"}}}},
+       .documents = {Pdf("VEK00402", {"004050-01", "405004"}), PackingFileLeft("004050", {"405001", "405004"})},
+       .mails = PackingFileMails("004050")},
       // The invoice print: the menu's invoicing, [Faktura], 601 and [Klart], [OK], [ÅTER].
-      {"invoice 000601",
-       "VEK00000",
-       {{"VEK00000", "", "Cmd006"},
-        {"VEK00600", "VEK00000", "CmdDoit"},
-        {"VEK00604", "VEK00600", "TxtNmmr=601,CmdSpara,CmdKlar,CmdExit"}},
-       "VEK00600",
-       2,
-       kNoMail,
-       {"Önskad UTSKRIFT av"},
-       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00604-*"}},
+      {.name = "invoice 000601",
+       .start = "VEK00000",
+       .steps = {{"VEK00000", "", "Cmd006"},
+                 {"VEK00600", "VEK00000", "CmdDoit"},
+                 {"VEK00604", "VEK00600", "TxtNmmr=601,CmdSpara,CmdKlar,CmdExit"},
+                 {"VEK00600", "VEK00604", ""}},
+       .shown = {Printed("VEK00604", "FAKTURA", "1 sida")},
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-FTHD.BTR", "001F000601", {{881, "J"}}}},
+       .documents = {Pdf("VEK00604", {"000601", "42.938:00"})}},
       // An invoice from the selection to the print: the menu's invoicing, specification 000611
       // keyed on the pad, [Nästa]; VEK00601 [OK]; VEK00602 [OK], [Utskrift]; VEK00604 [OK], [ÅTER].
-      {"invoice of specification 000611",
-       "VEK00000",
-       {{"VEK00000", "", "Cmd006"},
-        {"VEK00600", "VEK00000", Pad("000611") + ",CmdKlar"},
-        {"VEK00601", "VEK00600", Pad("001001") + ",CmdKlar"},
-        {"VEK00602", "VEK00601", "CmdKlar,CmdNext"},
-        {"VEK00604", "VEK00602", "CmdKlar,CmdExit"}},
-       "VEK00600",
-       2,
-       kNoMail,
-       {"Skall DATA-posten '001001' skapas NY till FAKTURA-registret?", "Önskad UTSKRIFT av"},
-       {"C:\\WINNOLT\\SYSTEM\\PDF\\VEK00604-*"}},
+      {.name = "invoice of specification 000611",
+       .start = "VEK00000",
+       .steps = {{"VEK00000", "", "Cmd006"},
+                 {"VEK00600", "VEK00000", Pad("000611") + ",CmdKlar"},
+                 {"VEK00601", "VEK00600", Pad("001001") + ",CmdKlar"},
+                 {"VEK00602", "VEK00601", "CmdKlar,CmdNext"},
+                 {"VEK00604", "VEK00602", "CmdKlar,CmdExit"},
+                 {"VEK00600", "VEK00604", ""}},
+       .shown = {"VEK00601: Skall DATA-posten '001001' skapas NY till FAKTURA-registret?",
+                 Printed("VEK00604", "FAKTURA", "1 sida")},
+       // The new invoice of the specification, printed, and the specification invoiced by it.
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-FTHD.BTR", "001F001001", {{11, "000611"}, {881, "J"}}},
+                   {"D:\\VEKDATA\\QEM\\QEM-LSHD.BTR", "001S000611", {{445, "J"}, {447, "001001"}}}},
+       .documents = {Pdf("VEK00604", {"001001", "000611"})}},
       // The invoice articles of invoice 000631: its specification keyed in the selection,
       // [Nästa], VEK00601 [OK], VEK00602 [OK] and [Artiklar]; in VEK00603 [Frakt], a freight
       // price, quantity 2 and [Klart], [Klart] for the discount, [OK].
-      {"invoice articles 000631",
-       "VEK00000",
-       {{"VEK00000", "", "Cmd006"},
-        {"VEK00600", "VEK00000", Pad("000631") + ",CmdKlar"},
-        {"VEK00601", "VEK00600", "CmdKlar"},
-        {"VEK00602", "VEK00601", "CmdKlar,CmdProg"},
-        {"VEK00603", "VEK00602", "CmdFval,Cmd1pris,CmdNmr(2),CmdSpara,CmdSpara,CmdKlar"}},
-       "VEK00603",
-       1,
-       kNoMail,
-       {"Angivet SPECIFIKATIONS-nummer '000631' tillhör FAKTURA redan!",
-        "Angivet SPECIFIKATIONS-nummer '000631' har EJ alla VIRKES-priser!"},
-       {}},
+      {.name = "invoice articles 000631",
+       .start = "VEK00000",
+       .steps = {{"VEK00000", "", "Cmd006"},
+                 {"VEK00600", "VEK00000", Pad("000631") + ",CmdKlar"},
+                 {"VEK00601", "VEK00600", "CmdKlar"},
+                 {"VEK00602", "VEK00601", "CmdKlar,CmdProg"},
+                 {"VEK00603", "VEK00602", "CmdFval,Cmd1pris,CmdNmr(2),CmdSpara,CmdSpara,CmdKlar"}},
+       .shown = {"VEK00601: Angivet SPECIFIKATIONS-nummer '000631' tillhör FAKTURA redan!\n"
+                 "För UPPDATERING av PRISER skall FAKTURA-programmet QEM-010 anropas!\n"
+                 "FAKTURA-nummer: 000631 · 20221019",
+                 "VEK00601: Angivet SPECIFIKATIONS-nummer '000631' har EJ alla VIRKES-priser!\n"
+                 "Gör KONTROLL av POSITIONERNA till PRIS-sättning!\nAnropa YAF-002 eller WUT-V10 programmen!"},
+       // The freight line 004 (2.0 m3 at 45.00), its index entry, the 2.0 taken off the
+       // article's stock, and the head counting four article lines in its totals.
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-FTAP.BTR",
+                    "001F000631  004000",
+                    {{19, "FRAKTLASTBIL"}, {188, "      2.0M3"}, {231, "         45.00"}, {264, "         90.00"}}},
+                   {"D:\\VEKDATA\\QEM\\QEM-FTAI.BTR", "001FRAKTLASTBIL                  F000631  004000", {}},
+                   {"D:\\VEKDATA\\DUQ\\DUQ-ATKL.BTR", "001FRAKTLASTBIL", {{317, "       2.0"}}},
+                   {"D:\\VEKDATA\\QEM\\QEM-FTHD.BTR",
+                    "001F000631",
+                    {{673, "    2953042.50"}, {715, "     738260.63"}, {783, "    3691303.00"}, {865, "004"}}}}},
       // A contract position: KontraktLeverans, contract 004721 and call-off 001, [Nästa];
       // [Tillägg], [Skapa] and [Nästa]; the four code and dimension steps with the arrows and
       // [Klart]; quantity 12, the list price and the discount, [OK]; back in VEK00201.
-      {"contract position 004721",
-       "VEK00000",
-       {{"VEK00000", "", "Cmd002"},
-        {"VEK00200", "VEK00000", Pad("4721") + ",CmdSpara," + Pad("1") + ",CmdSpara,CmdKlar"},
-        {"VEK00201", "VEK00200", "CmdXtra"},
-        {"VEK00205", "VEK00201", "answer:Ja,CmdNytt,CmdKlar"},
-        {"VEK00206", "VEK00205", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdKlar"},
-        {"VEK00207", "VEK00206", "CmdUpp,CmdSpara,CmdSpara,CmdUpp,CmdUpp,CmdUpp,CmdSpara,CmdSpara,CmdNmr_1,CmdKlar"},
-        {"VEK00208", "VEK00207", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdSpara,CmdKlar"},
-        {"VEK00209", "VEK00208", Pad("12") + ",CmdSpara,CmdSpara,CmdSpara,CmdKlar"}},
-       "VEK00201",
-       2,
-       kNoMail,
-       {"Skall DATA-posten '001' skapas NY till POSITIONEN-registret?"},
-       {}},
+      {.name = "contract position 004721",
+       .start = "VEK00000",
+       .steps = {{"VEK00000", "", "Cmd002"},
+                 {"VEK00200", "VEK00000", Pad("4721") + ",CmdSpara," + Pad("1") + ",CmdSpara,CmdKlar"},
+                 {"VEK00201", "VEK00200", "CmdXtra"},
+                 {"VEK00205", "VEK00201", "answer:Ja,CmdNytt,CmdKlar"},
+                 {"VEK00206", "VEK00205", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdKlar"},
+                 {"VEK00207", "VEK00206",
+                  "CmdUpp,CmdSpara,CmdSpara,CmdUpp,CmdUpp,CmdUpp,CmdSpara,CmdSpara,CmdNmr_1,CmdKlar"},
+                 {"VEK00208", "VEK00207", "CmdUpp,CmdSpara,CmdUpp,CmdSpara,CmdSpara,CmdKlar"},
+                 {"VEK00209", "VEK00208", Pad("12") + ",CmdSpara,CmdSpara,CmdSpara,CmdKlar"},
+                 {"VEK00201", "VEK00209", ""}},
+       .shown = {"VEK00205: Skall DATA-posten '001' skapas NY till POSITIONEN-registret?"},
+       // Position 001 of the product chosen, 12.0 m3 at 41.00, with its index entry, and its
+       // share of call-off 001 with that call-off's two index entries.
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-KTPD.BTR",
+                    "001K004721001",
+                    {{14, "F02 45.0120.00010000"}, {199, "     12.0M3"}, {240, "     41.00"}}},
+                   {"D:\\VEKDATA\\QEM\\QEM-KTPI.BTR", "001F02 45.0120.00010000K004721001", {}},
+                   {"D:\\VEKDATA\\QEM\\QEM-ARPD.BTR",
+                    "001A004721001001",
+                    {{20, "F02 45.0120.00010000"}, {205, "     12.0"}}},
+                   {"D:\\VEKDATA\\QEM\\QEM-ARPI.BTR", "001F02 45.0120.00010000A004721001001", {}},
+                   {"D:\\VEKDATA\\QEM\\QEM-ARSN.BTR", "001A004721001001", {}}}},
   };
   return paths;
 }
@@ -230,35 +319,181 @@ QString Driver(const QString& program) {
   return QString();
 }
 
-// Every run of every program of the walk: its messages and the controls that were off, one
-// entry each, "<program>: <text>".
-QStringList Shown() {
-  QStringList all;
+// One run of a program as its driver logged it.
+struct ProgramRun {
+  QString program;
+  QString from;
+  bool started = true;
+  QStringList shown;      // "<program>: <text>", a paragraph break as "\n"
+  QStringList off;        // steps the form could not take
+  QString unreached;      // steps it never came to
+};
+
+// Every run of the walk. The menu logs one run, a line for each message or mark; the walk
+// driver a line for each run, its fields apart by " | ".
+std::vector<ProgramRun> Runs() {
+  std::vector<ProgramRun> runs;
   const QDir logs(HostPath("C:\\CHAINLOG"));
   for (const QString& file : logs.entryList({"*.TXT"}, QDir::Files)) {
-    const QString program = QFileInfo(file).completeBaseName();
+    const QString name = QFileInfo(file).completeBaseName();
     QFile f(logs.filePath(file));
     if (!f.open(QIODevice::ReadOnly)) continue;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)) {
-      // The menu's log holds one message a line; the walk driver's one run a line.
-      QStringList parts = program == "MENU" ? QStringList{"", line} : line.split(" | ");
-      parts.removeFirst();
-      for (const QString& part : parts) all << program + ": " + part;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    const bool menu = name == "MENU";
+    for (const QString& line : menu ? QStringList{lines.join(" | ")} : lines) {
+      ProgramRun run;
+      run.program = menu ? "VEK00000" : name;
+      QStringList fields = line.split(" | ");
+      if (!menu) {
+        const QString head = fields.takeFirst();
+        run.started = head != "start failed";
+        run.from = QRegularExpression("^from=(\\S*)").match(head).captured(1);
+      }
+      for (QString field : fields) {
+        if (field.isEmpty()) continue;
+        if (field == "start failed") run.started = false;
+        else if (field.startsWith("off:")) run.off << field.mid(4);
+        else if (field.startsWith("unreached:")) run.unreached = field.mid(10);
+        else run.shown << run.program + ": " + field.replace("\\r\\n\\r\\n", "\n");
+      }
+      runs.push_back(run);
     }
   }
-  return all;
+  return runs;
 }
 
-// A logged entry, "<program>: <text>", whose text begins so.
-bool Begins(const QString& entry, const char* begin) {
-  return entry.mid(entry.indexOf(": ") + 2).startsWith(QString::fromUtf8(begin));
+// The failures of a walk that ended: the path's runs against those logged, each program by
+// name; empty when every step was taken and nothing else ran.
+QStringList StepFailures(const Path& path, const std::vector<ProgramRun>& runs) {
+  QStringList failures;
+  std::vector<bool> taken(path.steps.size(), false);
+  for (const ProgramRun& run : runs) {
+    const QString who = run.program + (run.from.isEmpty() ? "" : " (from " + run.from + ")");
+    for (const QString& step : run.off) failures << who + ": " + step + " missing or switched off at its turn";
+    if (!run.unreached.isEmpty()) failures << who + " ended before " + run.unreached;
+    // One that did not start never knew who started it: its step shows as never run.
+    if (!run.started) {
+      failures << who + " did not start";
+      continue;
+    }
+    bool onPath = false;
+    for (size_t i = 0; i < path.steps.size() && !onPath; ++i) {
+      if (taken[i] || run.program != path.steps[i].program || run.from != path.steps[i].from) continue;
+      taken[i] = onPath = true;
+    }
+    if (!onPath) failures << who + " ran off the path";
+  }
+  for (size_t i = 0; i < path.steps.size(); ++i)
+    if (!taken[i]) failures << QString("%1 from %2 never ran").arg(path.steps[i].program, path.steps[i].from);
+  return failures;
 }
 
-bool FileLeft(const QString& suitePath) {
-  if (!suitePath.endsWith('*')) return QFileInfo::exists(HostPath(suitePath));
+// The messages shown against those expected, both ways.
+QStringList MessageFailures(const Path& path, const std::vector<ProgramRun>& runs) {
+  QStringList expected = path.shown;
+  QStringList failures;
+  for (const ProgramRun& run : runs)
+    for (const QString& m : run.shown)
+      if (!expected.removeOne(m)) failures << "shown off the path: " + m;
+  for (const QString& m : expected) failures << "not shown: " + m;
+  return failures;
+}
+
+QStringList RecordFailures(const Path& path) {
+  QStringList failures;
+  for (const Record& r : path.records) {
+    const QStringList stored = StoredRecords(r.file);
+    const auto found =
+        std::find_if(stored.begin(), stored.end(), [&](const QString& s) { return s.startsWith(r.key); });
+    if (found == stored.end()) {
+      failures << QString("no record %1 in %2").arg(r.key, r.file);
+      continue;
+    }
+    for (const auto& [position, text] : r.fields)
+      if (Cut(*found, position, int(text.size())) != text)
+        failures << QString("record %1 of %2 holds [%3] at %4, not [%5]")
+                        .arg(r.key, r.file, Cut(*found, position, int(text.size())), QString::number(position), text);
+  }
+  return failures;
+}
+
+// The host files a document entry names.
+QStringList Files(const QString& suitePath) {
   const QFileInfo pattern(HostPath(suitePath));
-  return !QDir(pattern.path()).entryList({pattern.fileName()}, QDir::Files).isEmpty();
+  QStringList files;
+  for (const QString& name : QDir(pattern.path()).entryList({pattern.fileName()}, QDir::Files))
+    files << pattern.dir().filePath(name);
+  return files;
 }
+
+QStringList DocumentFailures(const Path& path) {
+  QStringList failures;
+  QStringList printed = Files(QString(kPdf) + "*");
+  for (const Document& d : path.documents) {
+    const QStringList files = Files(d.files);
+    if (files.size() != d.count)
+      failures << QString("%1 files %2, not %3").arg(files.size()).arg(d.files).arg(d.count);
+    for (const QString& file : files) {
+      printed.removeOne(file);
+      const bool xml = file.endsWith(".XML");
+      if (xml && QProcess::execute("xmllint", {"--noout", file}) != 0) failures << file + " does not parse";
+      const QString text = !xml ? PdfText(file) : [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+      }();
+      for (const QString& hold : d.holds)
+        if (!text.contains(hold)) failures << QFileInfo(file).fileName() + " without " + hold;
+    }
+  }
+  for (const QString& file : printed) failures << "printed off the path: " + QFileInfo(file).fileName();
+  return failures;
+}
+
+QStringList MailFailures(const Path& path, const QList<SunkMail>& sunk) {
+  QStringList failures;
+  if (sunk.size() != int(path.mails.size()))
+    failures << QString("%1 mails, not %2").arg(sunk.size()).arg(path.mails.size());
+  for (const Mail& m : path.mails) {
+    const auto to =
+        std::find_if(sunk.begin(), sunk.end(), [&](const SunkMail& s) { return s.recipients.contains(m.to); });
+    if (to == sunk.end()) {
+      failures << "no mail to " + m.to;
+      continue;
+    }
+    for (const QString& hold : m.holds)
+      if (!to->data.contains(hold.toUtf8())) failures << QString("the mail to %1 without %2").arg(m.to, hold);
+  }
+  return failures;
+}
+
+// The end of a walk: every process of it holds the write end of this pipe, inherited from the
+// first, so the read end sees its end once the last of them has ended.
+class WalkEnd {
+ public:
+  WalkEnd() { ok_ = ::pipe(fds_) == 0; }  // not closed on exec: that is the point
+  ~WalkEnd() {
+    for (int fd : fds_)
+      if (fd >= 0) ::close(fd);
+  }
+  WalkEnd(const WalkEnd&) = delete;
+  WalkEnd& operator=(const WalkEnd&) = delete;
+  bool Ok() const { return ok_; }
+  // Once the first program has started: the test's own write end goes.
+  void HandedOver() {
+    ::close(fds_[1]);
+    fds_[1] = -1;
+  }
+  bool Over() const {
+    pollfd p{fds_[0], POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
+    char byte;
+    return ::read(fds_[0], &byte, 1) == 0;
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+  bool ok_ = false;
+};
 
 // A port on which nothing answers: a sink's, once it has closed.
 int ClosedPort() {
@@ -279,56 +514,40 @@ TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
   ASSERT_FALSE(Driver(path.start).isEmpty());
 
   std::unique_ptr<SmtpSink> sink;
-  if (path.mails >= 0) sink = std::make_unique<SmtpSink>();
+  if (path.server == MailServer::kSink) sink = std::make_unique<SmtpSink>();
   qputenv("VEK_SMTP_HOST", "127.0.0.1");
   qputenv("VEK_SMTP_PORT", QByteArray::number(sink ? sink->Port() : ClosedPort()));
   qputenv("VEK_WALK_STRICT", "1");
+  QStringList set = {"VEK_MENU_CLICKS", "VEK_WALK_STRICT", "VEK_SMTP_HOST", "VEK_SMTP_PORT"};
   for (const Step& s : path.steps) {
-    qputenv(QString("VEK_%1_FROM").arg(s.program).toLatin1().constData(), s.from);
-    qputenv(QString("VEK_%1_CLICKS").arg(s.program).toLatin1().constData(), s.keys.toLatin1());
+    // A run that comes back has nothing to key; the program's keys belong to its first run.
+    if (s.keys.isEmpty()) continue;
+    const QString from = QString("VEK_%1_FROM").arg(s.program), clicks = QString("VEK_%1_CLICKS").arg(s.program);
+    ASSERT_FALSE(set.contains(from)) << s.program << " keyed twice on one path";
+    set << from << clicks;
+    qputenv(from.toLatin1().constData(), s.from);
+    qputenv(clicks.toLatin1().constData(), s.keys.toLatin1());
     if (QString(s.program) == "VEK00000") qputenv("VEK_MENU_CLICKS", s.keys.toLatin1());
   }
+  WalkEnd end;
+  ASSERT_TRUE(end.Ok());
   QProcess first;
+  // The walk's output (a sanitizer's report among it) goes with the test's own.
+  first.setProcessChannelMode(QProcess::ForwardedChannels);
   first.start(HostPath(QString("C:\\VEKPROG\\VEK\\") + path.start + ".EXE"), {});
   const bool started = first.waitForStarted(60000);
-  // Done when the end program has run its runs and every program of the path has run; each
-  // logs as it ends.
-  const auto runs = [](const QString& program) {
-    // The menu's log is written once, as it ends, and may hold no message.
-    if (program == "VEK00000") return QFileInfo::exists(HostPath("C:\\CHAINLOG\\MENU.TXT")) ? 1 : 0;
-    return int(walk::ChainLog(program).size());
-  };
-  const bool walked = started && WaitFor([&] {
-    bool all = runs(path.end) >= path.endRuns;
-    for (const Step& s : path.steps) all = all && runs(s.program) > 0;
-    return all;
-  }, 240000);
+  end.HandedOver();
+  const bool over = started && WaitFor([&] { return end.Over(); }, 240000);
   first.waitForFinished(60000);
-  for (const Step& s : path.steps) {
-    qunsetenv(QString("VEK_%1_FROM").arg(s.program).toLatin1().constData());
-    qunsetenv(QString("VEK_%1_CLICKS").arg(s.program).toLatin1().constData());
-  }
-  qunsetenv("VEK_MENU_CLICKS");
-  qunsetenv("VEK_WALK_STRICT");
-  qunsetenv("VEK_SMTP_HOST");
-  qunsetenv("VEK_SMTP_PORT");
+  for (const QString& name : set) qunsetenv(name.toLatin1().constData());
 
-  const QStringList shown = Shown();
-  ASSERT_TRUE(walked) << "the walk did not reach " << path.end << ": " << shown.join("\n").toStdString();
-  for (const QString& message : shown) {
-    bool expected = false;
-    for (const char* begin : path.shown) expected = expected || Begins(message, begin);
-    EXPECT_TRUE(expected) << "not on the path: " << message.toStdString();
-  }
-  for (const char* begin : path.shown) {
-    bool seen = false;
-    for (const QString& message : shown) seen = seen || Begins(message, begin);
-    EXPECT_TRUE(seen) << "not shown: " << begin << "\n" << shown.join("\n").toStdString();
-  }
-  for (const char* file : path.files) EXPECT_TRUE(FileLeft(file)) << "not left: " << file;
-  if (sink) {
-    EXPECT_EQ(sink->Mails().size(), path.mails);
-  }
+  ASSERT_TRUE(started) << path.start << " did not start";
+  const std::vector<ProgramRun> runs = Runs();
+  QStringList failures = StepFailures(path, runs);
+  ASSERT_TRUE(over) << "the walk did not end: " << failures.join("\n").toStdString();
+  failures << MessageFailures(path, runs) << RecordFailures(path) << DocumentFailures(path);
+  if (sink || !path.mails.empty()) failures << MailFailures(path, sink ? sink->Mails() : QList<SunkMail>());
+  EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, ReadmeWalkTest, ::testing::ValuesIn(Paths()),

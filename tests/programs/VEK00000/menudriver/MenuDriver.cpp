@@ -2,7 +2,10 @@
 // library started as its main starts it, messages answered by the script (their defaults),
 // then a click on each control named in VEK_MENU_CLICKS (comma-separated). The chain tests
 // install it as VEK00000.EXE, where the start looks for the menu. When the process ends it
-// leaves C:\CHAINLOG\MENU.TXT with the messages it showed, one a line.
+// leaves C:\CHAINLOG\MENU.TXT with the messages it showed, one a line. With VEK_WALK_STRICT
+// set the walk driver's marks come as lines of their own: "start failed" first when the menu
+// ended before its start was done, "off:<name>" for a button that is missing, hidden or
+// switched off when its turn comes, "unreached:<names>" for the clicks it never came to.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,11 +21,22 @@
 
 namespace {
 
+bool started = false;
+QStringList ahead;  // the clicks not yet begun
+QStringList marks;
+
+bool Strict() { return !qEnvironmentVariableIsEmpty("VEK_WALK_STRICT"); }
+
 void WriteShown() {
   QStringList lines;
+  if (Strict() && !started) lines << "start failed";
   for (const vek::ShownDialog& d : vek::dialogs::Shown()) {
     QString text = d.text;
     lines << text.replace("\r", "\\r").replace("\n", "\\n");
+  }
+  if (Strict()) {
+    lines << marks;
+    if (!ahead.isEmpty()) lines << "unreached:" + ahead.join(',');
   }
   const QString host = vek::HostPath("C:\\CHAINLOG\\MENU.TXT");
   QDir().mkpath(QFileInfo(host).path());
@@ -44,9 +58,15 @@ int main(int argc, char** argv) {
   vek::VEK00000::MASTER form;
   vek::Frame().master = &form;
   form.Form_Load();
-  for (const QString& name : qEnvironmentVariable("VEK_MENU_CLICKS").split(',', Qt::SkipEmptyParts)) {
+  started = true;
+  ahead = qEnvironmentVariable("VEK_MENU_CLICKS").split(',', Qt::SkipEmptyParts);
+  while (!ahead.isEmpty()) {
+    const QString name = ahead.takeFirst();
     auto* control = form.findChild<QPushButton*>(name);
-    if (control) QTest::mouseClick(control, Qt::LeftButton);
+    if (control && control->isVisible() && control->isEnabled())
+      QTest::mouseClick(control, Qt::LeftButton);
+    else
+      marks << "off:" + name;
   }
   // A click that started a program has ended the process; anything else ends here.
   std::exit(0);

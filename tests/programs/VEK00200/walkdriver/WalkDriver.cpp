@@ -5,16 +5,20 @@
 // VEK_<PROGRAM>_CLICKS;
 // started by any other it only starts and ends, so a walk that comes back stops there. Each
 // run adds a line to C:\CHAINLOG\<PROGRAM>.TXT: the calling program, the parameter received and
-// the messages shown. The name "Close" closes the window by its close box and answers the
+// the messages shown ("start failed" in place of the first two when the program ended before
+// its start was done). The name "Close" closes the window by its close box and answers the
 // closing question [Ja]. Besides control names the list takes "<control>=<text>" (typed into
 // the control), "key:<Qt key name>" (a key on the control that has the focus, "key:Return")
 // and "answer:Ja" / "answer:Nej" (the answer to the next question). With VEK_WALK_STRICT set,
-// a control that is missing or off when its turn comes is logged as "off:<name>", as a user
-// would find it. Built once for each program of the walks.
+// a step the form cannot take when its turn comes (its control missing, hidden, switched off or
+// read-only, no control with the focus, an unknown key or answer) is logged as "off:<step>",
+// as a user would find it, and the steps a run never came to (the program ended first) as
+// "unreached:<steps>". Built once for each program of the walks.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QTest>
 #include <cstdlib>
@@ -37,8 +41,17 @@ QString& Line() {
   return line;
 }
 
+// The steps of the list not yet begun.
+QStringList& Ahead() {
+  static QStringList ahead;
+  return ahead;
+}
+
+bool Strict() { return !qEnvironmentVariableIsEmpty("VEK_WALK_STRICT"); }
+
 void WriteLog() {
   QString line = Line();
+  if (Strict() && !Ahead().isEmpty()) line += " | unreached:" + Ahead().join(',');
   for (const vek::ShownDialog& d : vek::dialogs::Shown()) {
     QString text = d.text;
     line += " | " + text.replace("\r", "\\r").replace("\n", "\\n");
@@ -50,8 +63,23 @@ void WriteLog() {
   out.write((line + '\n').toUtf8());
 }
 
-void Off(const QString& name) {
-  if (!qEnvironmentVariableIsEmpty("VEK_WALK_STRICT")) Line() += " | off:" + name;
+void Off(const QString& step) {
+  if (Strict()) Line() += " | off:" + step;
+}
+
+// The control of that name as a user finds it: there, shown and switched on.
+QWidget* Usable(QWidget& form, const QString& name) {
+  auto* control = form.findChild<QWidget*>(name);
+  if (!control || !control->isVisible() || !control->isEnabled()) return nullptr;
+  if (auto* edit = qobject_cast<QLineEdit*>(control); edit && edit->isReadOnly()) return nullptr;
+  return control;
+}
+
+void Type(QWidget& form, const QString& step) {
+  if (QWidget* field = Usable(form, step.section('=', 0, 0)))
+    QTest::keyClicks(field, step.section('=', 1));
+  else
+    Off(step.section('=', 0, 0));
 }
 
 // One step of the list on the form.
@@ -59,25 +87,21 @@ void Step(QWidget& form, const QString& step) {
   if (step == "Close") {
     vek::dialogs::PushAnswer(vek::dialogs::kYes);
     form.close();
-  } else if (step.startsWith("answer:")) {
-    vek::dialogs::PushAnswer(step.mid(7) == "Ja" ? vek::dialogs::kYes : vek::dialogs::kNo);
+  } else if (step == "answer:Ja" || step == "answer:Nej") {
+    vek::dialogs::PushAnswer(step == "answer:Ja" ? vek::dialogs::kYes : vek::dialogs::kNo);
   } else if (step.startsWith("key:")) {
     bool known = false;
     const int key = QMetaEnum::fromType<Qt::Key>().keyToValue(("Key_" + step.mid(4)).toLatin1().constData(), &known);
-    QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
-    if (known) QTest::keyClick(target, Qt::Key(key));
-  } else if (step.contains('=')) {
-    auto* field = form.findChild<QWidget*>(step.section('=', 0, 0));
-    if (field && field->isEnabled())
-      QTest::keyClicks(field, step.section('=', 1));
-    else
-      Off(step.section('=', 0, 0));
-  } else {
-    auto* control = form.findChild<QWidget*>(step);
-    if (control && control->isEnabled())
-      QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+    if (known && form.focusWidget())
+      QTest::keyClick(form.focusWidget(), Qt::Key(key));
     else
       Off(step);
+  } else if (step.contains('=')) {
+    Type(form, step);
+  } else if (QWidget* control = Usable(form, step)) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+  } else {
+    Off(step);
   }
 }
 
@@ -92,7 +116,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vek::dialogs::SetScripted(true);
   vek::dialogs::Shown();
+  // What the log reads is made before the log is registered, so that it outlives the log.
   Line() = "start failed";
+  Ahead().clear();
   std::atexit(WriteLog);
   VEK_DRIVER_CLASS form VEK_DRIVER_ARGS;
   vek::Frame().master = &form;
@@ -101,11 +127,10 @@ int main(int argc, char** argv) {
   Line() = "from=" + caller + " parameter=[" + vek::LinkArea().keptParameter + "]";
   if (caller == Setting("FROM", "VEK00000")) {
     const QString type = Setting("TYPE", QString());
-    if (type.contains('=')) {
-      auto* field = form.findChild<QWidget*>(type.section('=', 0, 0));
-      if (field) QTest::keyClicks(field, type.section('=', 1));
-    }
-    for (const QString& step : Setting("CLICKS", QString()).split(',', Qt::SkipEmptyParts)) Step(form, step);
+    if (type.contains('=')) Type(form, type);
+    // A step that ends the program (one that starts the next) leaves the rest unreached.
+    Ahead() = Setting("CLICKS", QString()).split(',', Qt::SkipEmptyParts);
+    while (!Ahead().isEmpty()) Step(form, Ahead().takeFirst());
   }
   std::exit(0);
 }
