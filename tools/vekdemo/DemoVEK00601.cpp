@@ -55,13 +55,17 @@ struct InvoiceSpec {
   const char* currency;
   const char* order;     // "" none
   const char* packages[2];
-  const char* volumes[2];
+  const char* volumes[2];  // the volume of each package at its nominal 50 x 100 mm
+  int length;              // the packages' fixed length in mm
+  const char* lengthSlot;  // the slot of that length in the demo's length table
+  int pieces[2];
 };
 
+// Each package's pieces at its fixed length make its volume: 425 x 4.8 m x 0.005 m2 = 10.200.
 const InvoiceSpec kSpecs[] = {
-    {"000611", "SE", "000601", "SE", "", {"160101", "160102"}, {"10.200", " 8.400"}},
-    {"000612", "NO", "000602", "NO", "", {"160103", ""}, {" 6.300", ""}},
-    {"000613", "SE", "000603", "SE", "004712", {"160104", ""}, {"12.600", ""}},
+    {"000611", "SE", "000601", "SE", "", {"160101", "160102"}, {"10.200", " 8.400"}, 4800, "22", {425, 350}},
+    {"000612", "NO", "000602", "NO", "", {"160103", ""}, {" 6.300", ""}, 4500, "19", {280, 0}},
+    {"000613", "SE", "000603", "SE", "004712", {"160104", ""}, {"12.600", ""}, 4500, "19", {560, 0}},
 };
 
 const QString kExecution = "HYV01";
@@ -228,9 +232,14 @@ bool WriteInvoiceRegistration(QString* error) {
       p.actualWidth = kWidth;
       p.executionCode = kExecution;
       p.moistureCode = "18";
+      const QString length = QString::number(s.length);
+      const QString pieces = QString::number(s.pieces[i]).rightJustified(6);
+      const QString metres = QString::number(s.pieces[i] * s.length / 1000.0, 'f', 2).rightJustified(8);
       p.nominalVolume = s.volumes[i];
-      p.fixedLength = "4500";
-      p.lastSlot = "19";
+      p.fixedLength = length;
+      p.pieces = pieces;
+      p.runningMetres = metres;
+      p.lastSlot = s.lengthSlot;
       RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
       store.pack();
       packages << Packed(kPackageRecordLength);
@@ -258,10 +267,12 @@ bool WriteInvoiceRegistration(QString* error) {
       r.unitNumber = "3";
       r.unit = "M3";
       r.code82 = "M3";
-      r.length = "4500";
+      r.length = length;
       r.packageCompany = c;
       r.quantity = Fit(QString::number(QString(s.volumes[i]).toDouble(), 'f', 3).rightJustified(8), 8);
       r.priceNumber = "0";
+      r.pieces = pieces;
+      r.runningMetres = metres;
       r.volume = s.volumes[i];
       r.userSignature = kDemoSignature;
       r.changeDate = registered;
