@@ -281,7 +281,7 @@ const std::vector<Path>& Paths() {
                    {"D:\\VEKDATA\\DUQ\\DUQ-ATKL.BTR", "001FRAKTLASTBIL", {{317, "       2.0"}}},
                    {"D:\\VEKDATA\\QEM\\QEM-FTHD.BTR",
                     "001F000631",
-                    {{673, "    2953042.50"}, {715, "     738260.63"}, {783, "    3691303.00"}, {865, "004"}}}}},
+                    {{673, "      15802.50"}, {715, "       3950.63"}, {783, "      19753.00"}, {865, "004"}}}}},
       // A contract position: KontraktLeverans, contract 004721 and call-off 001, [Nästa];
       // [Tillägg], [Skapa] and [Nästa]; the four code and dimension steps with the arrows and
       // [Klart]; quantity 12, the list price and the discount, [OK]; back in VEK00201.

@@ -437,6 +437,11 @@ bool WriteCustomers(QString* error) {
     x.freightPrice1 = QString(c.identity) == "000101" ? "0045" : QString(c.identity) == "000201" ? "0040" : "0000";
     x.freightPrice2 = QString(c.identity) == "000101" ? "0055" : "0000";
     x.freightPrice3 = "0000";
+    // Sold and priced in M3 (code 3), as the demo's specifications of 000101 and 000201 are.
+    if (QString(c.identity) == "000101" || QString(c.identity) == "000201") {
+      x.quantityUnit = "3";
+      x.priceUnit = "3";
+    }
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     YAF_XTRA_Pack();
     extras << Packed(kCustomerExtraRecordLength);
