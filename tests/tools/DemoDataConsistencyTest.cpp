@@ -3,13 +3,9 @@
 // store's lookup has prepared and normalised it, and is in the price unit its customer's
 // extra record gives.
 #include <QSet>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "frame/AUTOLOAD.h"
 #include "frame/BTRSUBIO.h"
-#include "frame/BTRWRARD.h"
-#include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "platform/FixedText.h"
@@ -25,34 +21,18 @@
 #include "shared/WUTLPSXL.h"
 #include "shared/YAFPREHK.h"
 #include "tests/records/RecordText.h"
-#include "tests/support/FrameFixture.h"
 #include "tests/support/Workstation.h"
-#include "tools/vekdemo/DemoWorkstation.h"
+#include "tests/tools/DemoFrameTest.h"
 
 using namespace vek;
-using vek::test::FrameTest;
 
 namespace {
 
-class DemoDataConsistencyTest : public FrameTest {
- protected:
-  void TearDown() override {
-    BTRWRARD_CloseAll();
-    FrameTest::TearDown();
-  }
-};
+class DemoDataConsistencyTest : public test::DemoFrameTest {};
 
 TEST_F(DemoDataConsistencyTest, InvoicePositionsCarryTheirPackagesVolumeAndTheirCustomersPriceUnit) {
-  QTemporaryDir root;
-  qputenv("VEK_ROOT", root.path().toLocal8Bit());
-  QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(root.path(), &error)) << error.toStdString();
-  ResetFrameState();
-  AUTOLOAD_SetProgramName("VEK00602");
-  AUTOLOAD_InitGlobals();
-  short status = 1;
-  DISKUNIT_Read(status);
-  ASSERT_EQ(status, 0);
+  ASSERT_NO_FATAL_FAILURE(BuildDemoFor("VEK00602"));
+  short status = 0;
 
   constexpr short kLengths = 2, kChannelM = 3, kChannelF = 4, kChannelH = 5, kExtras = 6;
   const std::pair<void (*)(short, short&), short> files[] = {{WUT_LFID_Open, kLengths}, {WUT_PSML_Open, kChannelM},

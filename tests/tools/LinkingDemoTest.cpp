@@ -1,44 +1,24 @@
 // The linking operations on the demo workstation: its packages in the three stores are
 // priced from the wood price list and linked, and contract 004701 has a position for them.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "frame/AUTOLOAD.h"
-#include "frame/BTRWRARD.h"
-#include "frame/DISKUNIT.h"
 #include "frame/FrameState.h"
 #include "platform/FixedText.h"
 #include "records/QEM/QEM_KTLF.h"
 #include "records/QEM/QEM_KTPD.h"
 #include "tests/programs/VEK00106/linkpeer/LinkSetup.h"
 #include "tests/records/RecordText.h"
-#include "tests/support/FrameFixture.h"
-#include "tools/vekdemo/DemoWorkstation.h"
+#include "tests/tools/DemoFrameTest.h"
 
 using namespace vek;
-using vek::test::FrameTest;
 
 namespace {
 
-class LinkingDemoTest : public FrameTest {
- protected:
-  void TearDown() override {
-    BTRWRARD_CloseAll();
-    FrameTest::TearDown();
-  }
-};
+class LinkingDemoTest : public test::DemoFrameTest {};
 
 TEST_F(LinkingDemoTest, DemoPackagesArePricedLinkedAndFindTheirContractPosition) {
-  QTemporaryDir root;
-  qputenv("VEK_ROOT", root.path().toLocal8Bit());
-  QString error;
-  ASSERT_TRUE(demo::BuildDemoWorkstation(root.path(), &error)) << error.toStdString();
-  ResetFrameState();
-  AUTOLOAD_SetProgramName("VEK00106");
-  AUTOLOAD_InitGlobals();
-  short status = 1;
-  DISKUNIT_Read(status);
-  ASSERT_EQ(status, 0);
+  ASSERT_NO_FATAL_FAILURE(BuildDemoFor("VEK00106"));
+  short status = 0;
   ASSERT_TRUE(test::OpenLinkFiles());
   VEK00106::LinkState& s = VEK00106::State();
   s.priceListCode = "  ";
