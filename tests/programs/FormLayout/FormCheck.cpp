@@ -332,20 +332,21 @@ QStringList CheckForm(QWidget* form, const QString& formName) {
     // A control of a pixel or two is a focus stop nobody is meant to see.
     if (w->isVisible() && IsControl(w, form) && w->width() > 3 && w->height() > 3) controls.push_back(w);
   const QRect formRect = form->rect();
-  for (QWidget* w : controls) {
+  const auto inFormAndWhole = [&](const QWidget* w, const QString& who) {
     // A label is a band or a text: what must stand in the form is its text.
     QRect r = InForm(w, form);
-    if (qobject_cast<QLabel*>(w)) {
+    if (qobject_cast<const QLabel*>(w)) {
       TextBox box;
       r = TextRoom(w, box) ? TextExtent(w, box).translated(r.topLeft()) : QRect();
     }
     if (!r.isNull() && !formRect.contains(r))
-      findings << QString("%1: %2 %3 lies outside its form %4").arg(formName, Describe(w), Rect(r), Rect(formRect));
-    CheckText(w, formName, findings);
-  }
-  // A value control hidden now is shown at times: its value must fit as well.
+      findings << QString("%1: %2 %3 lies outside its form %4").arg(who, Describe(w), Rect(r), Rect(formRect));
+    CheckText(w, who, findings);
+  };
+  for (QWidget* w : controls) inFormAndWhole(w, formName);
+  // A value control hidden now is shown at times: its value must stand in the form and fit as well.
   for (QWidget* w : form->findChildren<QWidget*>())
-    if (!w->isVisible() && IsValueControl(w, form)) CheckText(w, formName + " (hidden)", findings);
+    if (!w->isVisible() && IsValueControl(w, form)) inFormAndWhole(w, formName + " (hidden)");
   for (QWidget* a : controls) {
     const QRect ra = InForm(a, form);
     for (QWidget* b : controls) {

@@ -74,19 +74,26 @@ TEST_F(FormCheckTest, CoveredKeyAndCutTextsAreNamed) {
 
 // A value label laid out for the short values a test shows passes empty; only its field's full
 // width shows it cut. A value control without its field, a name the form lacks, a value label
-// under a key and one reaching out of its form are named too.
+// under a key and one reaching out of its form, shown or hidden for now, are named too.
 TEST_F(FormCheckTest, ValueControlsAreMeasuredAtTheirFieldsFullWidth) {
   QLabel* name = NewLabel(form_.get(), "LblKnamn", QString(), QFont("Arial", 11, QFont::Bold), 180, 180, 2800, 350);
   NewLabel(form_.get(), "LblIdent", QString(), QFont("Arial", 11, QFont::Bold), 180, 700, 1500, 350);
   NewLabel(form_.get(), "LblDatum", QString(), QFont("Arial", 11, QFont::Bold), 180, 1200, 1500, 350);
   NewLabel(form_.get(), "LblVecka", QString(), QFont("Arial", 11, QFont::Bold), 3000, 700, 500, 350);
   NewLabel(form_.get(), "LblOrt", QString(), QFont("Arial", 11, QFont::Bold), 5600, 1700, 1500, 350);
+  // shown at times only, and then out of the form
+  NewLabel(form_.get(), "LblBokat", QString(), QFont("Arial", 11, QFont::Bold), 180, 3800, 1500, 350)->hide();
   name->setText(QString::fromUtf8("Norrsågen AB"));
   EXPECT_TRUE(Check().filter("LblKnamn").isEmpty()) << Check().join('\n').toStdString();
   Key("CmdNmr_1", "1", 180, 1100)->show();
 
   QStringList findings = FillWidest(form_.get(), "TESTFORM",
-                                    {{"LblKnamn", Ns(30)}, {"LblIdent", Digits(6)}, {"LblDatum", Digits(6)}, {"LblOrt", Ns(5)}, {"LblGata", Ns(30)}});
+                                    {{"LblKnamn", Ns(30)},
+                                     {"LblIdent", Digits(6)},
+                                     {"LblDatum", Digits(6)},
+                                     {"LblOrt", Ns(5)},
+                                     {"LblBokat", Digits(6)},
+                                     {"LblGata", Ns(30)}});
   EXPECT_EQ(name->text(), Ns(30));
   findings += Check();
   const QString all = findings.join('\n');
@@ -106,7 +113,12 @@ TEST_F(FormCheckTest, ValueControlsAreMeasuredAtTheirFieldsFullWidth) {
                 .size(),
             1)
       << all.toStdString();
-  EXPECT_EQ(findings.size(), 5) << all.toStdString();
+  EXPECT_EQ(findings.filter(QRegularExpression("^TESTFORM \\(hidden\\): LblBokat \\(12,\\d+ \\d+x\\d+\\) lies outside its "
+                                               "form \\(0,0 400x266\\)$"))
+                .size(),
+            1)
+      << all.toStdString();
+  EXPECT_EQ(findings.size(), 6) << all.toStdString();
 }
 
 TEST_F(FormCheckTest, OnlyTheVisibleOneOfStackedControlsCounts) {
