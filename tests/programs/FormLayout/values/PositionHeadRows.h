@@ -79,8 +79,8 @@ inline FormValues ProductNameRows() {
 // A code list entry in its display mode 2: the code, a blank, the name.
 inline QString CodeAndName(const QString& code, int nameWidth) { return code + " " + Ns(nameWidth); }
 
-// The units of quantity and price: two letters of the unit list ("ST", "LM", "M2", "M3", "PK").
-inline QString Unit() { return "LM"; }
+// The units of quantity and price: two letters of the unit list.
+inline QString Unit() { return UnitText(); }
 
 // A position's number with the register's nominal sizes and the handed-over actual ones as they
 // stand, its units and its decimals digit, as the price and packaging steps show them.

@@ -46,6 +46,8 @@ FormValues NumberEntryRow() { return {{"TxtNmmr", Digits(6)}}; }
 
 FormValues PrinterListRow() { return {{"CboPrnt", Ns(32)}}; }
 
+QString UnitText() { return OneOf({"ST", "LM", "M2", "M3", "PK"}); }
+
 FormValues StoreHeadingRow() {
   return {{"RubNamn", OneOf({"MELLANLAGER", QString::fromUtf8("FÄRDIGLAGER"), "HYVELLAGER"})}};
 }

@@ -30,4 +30,8 @@ FormValues PrinterListRow();
 // The heading RubNamn of the package forms: the store the form works on.
 FormValues StoreHeadingRow();
 
+// A unit's text as the unit list gives it: "ST", "LM", "M2", "M3" or "PK", the widest in the
+// control's font.
+QString UnitText();
+
 }  // namespace vek::test

@@ -7,8 +7,8 @@ namespace vek::test {
 FormValues WidestValues(const QString&) {
   using C = CustomerRecord;
   using X = CustomerExtraRecord;
-  // The unit texts of the customer's unit codes: "ST", "LM", "M2", "M3", "PK".
-  const QString unitText = "LM";
+  // The unit texts of the customer's unit codes.
+  const QString unitText = UnitText();
   return InvoiceRegistrationRows() + FormValues{
       {"LblKod_1", Ws(Width(YAF_KUND_Unpack, YafKund, &C::priceSwitch))},
       {"LblKod_2", Digits(Width(YAF_KUND_Unpack, YafKund, &C::priceClass))},

@@ -29,12 +29,12 @@ FormValues WidestValues(const QString& build) {
       {"LblSkatt", worked},
       {"LblVolym_1", Figure(6, 1)},
       {"LblVolym_2", Figure(5, 1)},
-      // unit codes "0" to "4" with their texts (ST, LM, M2, M3, PK: M3 as wide as any), the
-      // price class "0" to "5", the payment terms of two digits, the certification code
+      // unit codes "0" to "4" with their texts, the price class "0" to "5", the payment terms of
+      // two digits, the certification code
       {"LblEhkod", Digits(1)},
-      {"LblAtenh", "M3"},
+      {"LblAtenh", UnitText()},
       {"LblPskod", Digits(1)},
-      {"LblPsenh", "M3"},
+      {"LblPsenh", UnitText()},
       {"LblFpkod", Digits(Width(YAF_KUND_Unpack, YafKund, &CustomerRecord::priceClass))},
       {"LblBvkod", Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::paymentTermsCode))},
       {"LblPfkod", Ws(Width(QEM_FTHD_Unpack, QemFthd, &H::certificationCode))},
