@@ -201,7 +201,7 @@ MASTER::MASTER() : MainForm(U(" Ändra VirkesPaket!"), 11760 + kFormFrameWidthTw
   Caption(this, "Streckkod:", 4385, 1530, 1330);
   TxtSkod = TextBox(this, "TxtSkod", 5715, 1500, 2400, 11);
   Caption(this, "Index:", 7000, 2160, 900);
-  LblIndex = DataLabel(this, "LblIndex", 7920, 2160, 435);
+  LblIndex = DataLabel(this, "LblIndex", 7920, 2160, 870);
 
   Caption(this, "Trä:", 45, 2160, 1300);
   LblTskod = DataLabel(this, "LblTskod", 1400, 2160, 400);

@@ -11,8 +11,9 @@ FormValues WidestValues(const QString&) {
       {"CboSfix", suffix},
       // the barcode: store letter, package number and suffix
       {"TxtSkod", Ws(1) + number + suffix},
-      // the package's suffixes found under one number, counted in the list
-      {"LblIndex", Digits(2)},
+      // the package's suffixes found under one number, counted in the list: at most as many as
+      // the suffix numbers
+      {"LblIndex", Digits(PackageWidth(&P::packageSuffix))},
       {"TxtNtjk", Digits(PackageWidth(&P::nominalThickness))},
       {"TxtNbrd", Digits(PackageWidth(&P::nominalWidth))},
       {"TxtAtjk", Digits(PackageWidth(&P::actualThickness))},
