@@ -65,9 +65,6 @@ inline FormValues DeliveryPrintRows() {
       {"LblAntal", runCount},
       {"LblXfile", dataFolder + "\\QEM\\QEM-FSHD.BTR"},
       {"LblBfile", dataFolder + "\\BILDER\\" + Ws(3) + "FOTEN.BMP"},
-      // pages at most 999; lines of a page at most 99
-      {"LblPage", Digits(3)},
-      {"LblLine", Digits(2)},
       {"LblPrint", runCount},
   };
 }

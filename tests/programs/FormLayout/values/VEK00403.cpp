@@ -27,10 +27,6 @@ FormValues WidestValues(const QString& build) {
       // counts of positions, held in a short
       {"LblIndex", Digits(5)},
       {"LblAntal", Digits(5)},
-      // the print's page counter (at most 999); the line counter (at most 99) or the count of
-      // installed printers
-      {"LblPage", Digits(3)},
-      {"LblLine", Digits(3)},
   };
   if (build == "VEK00404")
     values = values + FormValues{

@@ -40,10 +40,6 @@ FormValues WidestValues(const QString&) {
                               Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::invoiceNumber))},
              // the invoice's lines read: a count no field holds, below a hundred thousand
              {"LblLasta", Digits(5)},
-             // the print's page, at most 999
-             {"LblPage", Digits(3)},
-             // a page's line, at most 99, or the count of installed printers
-             {"LblLine", Digits(2)},
              // the print code this program reads
              {"LblData0", "FT"},
              {"LblData1", yesNo},
