@@ -26,7 +26,7 @@ inline FormValues DeliveryPrintRows() {
   const QString dataFolder = Ws(1) + ":\\" + Ns(7);
   // The print run counts sort records and lines into five-digit sort keys.
   const QString runCount = Digits(5);
-  return PrinterListRow() + FormValues{
+  return PrinterRows() + FormValues{
       // the title of the document kind, the name of its code
       {"RubNamn", Ns(Width(MOF_DATA_Unpack, MofData, &ShippingCodeRecord::name))},
       {"TxtSnmr", spec},

@@ -79,15 +79,12 @@ inline FormValues ProductNameRows() {
 // A code list entry in its display mode 2: the code, a blank, the name.
 inline QString CodeAndName(const QString& code, int nameWidth) { return code + " " + Ns(nameWidth); }
 
-// The units of quantity and price: two letters of the unit list.
-inline QString Unit() { return UnitText(); }
-
 // A position's number with the register's nominal sizes and the handed-over actual ones as they
 // stand, its units and its decimals digit, as the price and packaging steps show them.
 inline FormValues PositionSizeRows() {
   return {{"LblKpnmr", Digits(PositionWidth())}, {"LblTjock_1", Size()}, {"LblBredd_1", Size()},
-          {"LblTjock_2", Size()},               {"LblBredd_2", Size()}, {"LblEhkod", Unit()},
-          {"LblPrkod", Unit()},                 {"LblDmkod", Digits(1)}};
+          {"LblTjock_2", Size()},               {"LblBredd_2", Size()}, {"LblEhkod", UnitText()},
+          {"LblPrkod", UnitText()},             {"LblDmkod", Digits(1)}};
 }
 
 }  // namespace vek::test::position

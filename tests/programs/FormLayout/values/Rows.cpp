@@ -44,7 +44,7 @@ FormValues CustomerAddressRows() {
 
 FormValues NumberEntryRow() { return {{"TxtNmmr", Digits(6)}}; }
 
-FormValues PrinterListRow() { return {{"CboPrnt", Ns(32)}, {"LblPage", Digits(3)}, {"LblLine", Digits(3)}}; }
+FormValues PrinterRows() { return {{"CboPrnt", Ns(32)}, {"LblPage", Digits(3)}, {"LblLine", Digits(3)}}; }
 
 QString UnitText() { return OneOf({"ST", "LM", "M2", "M3", "PK"}); }
 

@@ -26,7 +26,7 @@ FormValues NumberEntryRow();
 // The printer list CboPrnt of the print forms: an installed printer's name, at most the 32
 // characters of a device name; and their counters: the print's page (LblPage, at most 999)
 // and a page's line (LblLine, at most 99), which shows the count of installed printers too.
-FormValues PrinterListRow();
+FormValues PrinterRows();
 
 // The heading RubNamn of the package forms: the store the form works on.
 FormValues StoreHeadingRow();

@@ -15,9 +15,8 @@ FormValues WidestValues(const QString& build) {
       {"LblDatum", Digits(Width(QEM_KTHD_Unpack, QemKthd, &ContractHeadRecord::contractDate))},
       {"LblEhkod", Digits(Width(YAF_XTRA_Unpack, YafXtra, &X::quantityUnit))},
       {"LblPskod", Digits(Width(YAF_XTRA_Unpack, YafXtra, &X::priceUnit))},
-      // YAFPREHK's unit texts ST, LM, M2, M3, PK: LM the widest
-      {"LblAtenh", "LM"},
-      {"LblPsenh", "LM"},
+      {"LblAtenh", UnitText()},
+      {"LblPsenh", UnitText()},
       {"LblFpkod", Digits(Width(YAF_KUND_Unpack, YafKund, &CustomerRecord::priceClass))},
       {"LblRader", Ws(Width(YAF_KUND_Unpack, YafKund, &CustomerRecord::specByLength))},
       {"TxtNmmr", Digits(spec)},

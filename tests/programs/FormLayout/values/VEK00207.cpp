@@ -11,8 +11,8 @@ FormValues WidestValues(const QString&) {
       {"CboBrdd", Size()},
       {"LblTjock", Size()},
       {"LblBredd", Size()},
-      {"CboKod1", Unit()},
-      {"CboKod2", Unit()},
+      {"CboKod1", UnitText()},
+      {"CboKod2", UnitText()},
       // the decimals of the quantity: [0] or [1]
       {"TxtDkod", Digits(1)},
   };

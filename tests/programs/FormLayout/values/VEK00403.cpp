@@ -36,7 +36,7 @@ FormValues WidestValues(const QString& build) {
     };
   // which register the notes are listed from
   values.insert("RubNamn", OneOf({"AVROP", "KONTRAKT"}));
-  return values + PrinterListRow();
+  return values + PrinterRows();
 }
 
 }  // namespace vek::test

@@ -14,7 +14,7 @@ FormValues WidestValues(const QString&) {
   // A print-code switch as the reader shows it: J or N, a wrong letter as it stands.
   const QString yesNo = Ws(Width(SYS_DATA_Unpack, SysData, &D::companyNameSwitch));
   return InvoiceCustomerRows(QEM_FTHD_Unpack, QemFthd, &H::countryCode, &H::customerGroup, &H::customerIdentity) +
-         NumberEntryRow() + PrinterListRow() +
+         NumberEntryRow() + PrinterRows() +
          FormValues{
              {"CboNmmr", Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::invoiceNumber)) + " " +
                              Digits(Width(QEM_FTHD_Unpack, QemFthd, &H::invoiceDate))},
