@@ -378,10 +378,13 @@ QStringList CheckForm(QWidget* form, const QString& formName) {
                         .arg(formName, Describe(b), Rect(rb), Describe(a), Rect(ra));
         continue;
       }
-      // A touch target shows whole: a finger on any part of it must reach it.
-      if (IsTouchTarget(a) && rb.intersects(ra)) {
+      // A touch target shows whole: a finger on any part of it must reach it. Fields of a grid
+      // may share the line between them, each with its frame on it.
+      const QRect shared = rb.intersected(ra);
+      const bool sharedLine = IsTouchTarget(b) && (shared.width() == 1 || shared.height() == 1);
+      if (IsTouchTarget(a) && rb.intersects(ra) && !sharedLine) {
         findings << QString("%1: %2 %3 covers %4 %5 in %6")
-                        .arg(formName, Describe(b), Rect(rb), Describe(a), Rect(ra), Rect(rb.intersected(ra)));
+                        .arg(formName, Describe(b), Rect(rb), Describe(a), Rect(ra), Rect(shared));
         continue;
       }
       // A text must not run under a control above it; a label may stand in a gap of blanks

@@ -77,9 +77,12 @@ TEST_F(FormCheckTest, CoveredKeyAndCutTextsAreNamed) {
 
 // A band laid over the bottom edge of a key, a field and a list leaves their centres free, and
 // still a finger there lands on the band: each is named. Beneath them, as the frame puts
-// labels, the band passes.
+// labels, the band passes. Two fields of a grid sharing their border line pass.
 TEST_F(FormCheckTest, ALabelOverAnyPartOfATouchTargetIsNamed) {
   Key("CmdKlar", "OK", 180, 180);
+  auto* above = new QLineEdit(form_.get());
+  above->setObjectName("TxtAntal_1");
+  SetTwipsGeometry(above, 1500, 240, 1200, 435);
   auto* field = new QLineEdit(form_.get());
   field->setObjectName("TxtNmmr");
   SetTwipsGeometry(field, 1500, 660, 1200, 420);
