@@ -13,9 +13,12 @@ struct Twin {
 };
 
 const Twin kTwins[] = {
-    {"Courier", "Liberation Mono"},       {"Courier New", "Liberation Mono"},
-    {"Arial", "Liberation Sans"},         {"MS Sans Serif", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"}, {"Calibri", "Carlito"},
+    {"Courier", "Liberation Mono"},
+    {"Courier New", "Liberation Mono"},
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Calibri", "Carlito"},
 };
 
 }  // namespace
