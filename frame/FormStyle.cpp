@@ -1,11 +1,16 @@
 #include "frame/FormStyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include "platform/printer/FontTwins.h"
 
 namespace vek {
 
@@ -51,6 +56,45 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
+
+void FormStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                             const QString& text, QPalette::ColorRole textRole) const {
+  // Only captions: the texts of lists and boxes are values.
+  const auto* widget = painter ? dynamic_cast<const QWidget*>(painter->device()) : nullptr;
+  const bool caption = qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
+  QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, caption ? ShownCaption(text) : text, textRole);
+}
+
+void FormStyle::polish(QWidget* widget) {
+  QProxyStyle::polish(widget);
+  // Polished as it is first shown, also when a form adds it later.
+  if (qobject_cast<QLabel*>(widget)) LabelsBeneath(widget->parentWidget());
+}
+
+QString ShownCaption(const QString& text) {
+  static const QRegularExpression split(QStringLiteral("(?<=\\p{L})- (?=\\p{Ll})(?!(och|eller) )"));
+  if (!text.contains(QLatin1String("- "))) return text;
+  QString shown = text;
+  return shown.replace(split, QStringLiteral("-\n"));
+}
+
+void LabelsBeneath(QWidget* parent) {
+  if (!parent) return;
+  QWidget* lowest = nullptr;  // the lowest control that is no label
+  const QObjectList children = parent->children();  // a copy: stackUnder reorders them
+  for (QObject* child : children) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isWindow()) continue;
+    if (!qobject_cast<QLabel*>(w)) {
+      if (!lowest) lowest = w;
+    } else if (lowest) {
+      w->stackUnder(lowest);
+    }
+  }
+}
+
+// From the application's start, before any form or message measures a text.
+Q_COREAPP_STARTUP_FUNCTION(UseFontTwins)
 
 void UseFormStyle() {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;

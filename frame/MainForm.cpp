@@ -110,10 +110,6 @@ void RestoreBackColor(QWidget* control, quint32 backColor) {
 
 MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips, QWidget* parent)
     : QWidget(parent), ControlEvents(this) {
-  // Forms written for the old toolkit name its dialog font; without a substitute it falls to
-  // a wider face than the captions were measured in.
-  static const bool substituted = (QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans"}), true);
-  Q_UNUSED(substituted);
   UseFormStyle();
   setObjectName("MASTER");
   setWindowTitle(designCaption);

@@ -78,8 +78,9 @@ EXTRA1::EXTRA1() : ExtraForm("VEK000LI", 11400, 7200) {
   CmdExit->setFont(big);
   SetTwipsGeometry(CmdExit, 7800, 3780, 1500, 600);
   CmdInfo = NewButton(this, "CmdInfo", "!", big, 10500, 90, 540, 500);
+  // Two lines high: the split word breaks the line after "KlartKnapp-".
   NewLabel(this, "Label4", U("Endast tryck på KlartKnapp- en sparar angiven uppgift som LeveransIdentitet!"),
-           QFont("Arial", 10), 120, 4600, 10000, 330);
+           QFont("Arial", 10), 120, 4600, 10000, 480);
 
   connect(CmdSudda, &QPushButton::clicked, this, [this] { CmdSudda_Click(); });
   connect(CmdSpara, &QPushButton::clicked, this, [this] { CmdSpara_Click(); });

@@ -15,6 +15,7 @@
 
 #include "platform/Clock.h"
 #include "platform/HostPath.h"
+#include "platform/printer/FontTwins.h"
 
 namespace vek {
 namespace {
@@ -100,15 +101,6 @@ int Code128Value(QChar c) {
   if (u >= 32 && u <= 126) return u - 32;
   if (u >= 200 && u <= 211) return u - 105;
   return -1;
-}
-
-// The documents' fonts that the workstation has as metric twins: same widths, so texts and
-// columns land where the layouts put them.
-QString Twin(const QString& name) {
-  const QString key = name.trimmed().toUpper();
-  if (key == "COURIER NEW") return QStringLiteral("Liberation Mono");
-  if (key == "MS SANS SERIF") return QStringLiteral("Liberation Sans");
-  return name;
 }
 
 const char* const kCode39Regular = "FREE 3 OF 9 REGULAR";
@@ -256,7 +248,8 @@ double Printer::PaperHeight() const { return Device()->pageLayout().fullRect(QPa
 
 QFont Printer::CurrentFont() const {
   // A removed font is one the system must not find either: the substitute prints.
-  QFont font(removedFonts_.contains(fontName_.trimmed().toUpper()) ? QStringLiteral("Sans Serif") : Twin(fontName_));
+  QFont font(removedFonts_.contains(fontName_.trimmed().toUpper()) ? QStringLiteral("Sans Serif")
+                                                                   : FontTwin(fontName_));
   font.setPointSizeF(fontSize_);
   font.setBold(bold_);
   return font;

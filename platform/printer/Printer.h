@@ -52,8 +52,9 @@ class Printer {
   double PaperWidth() const;
   double PaperHeight() const;
 
-  // Font by name; FontName() gives the family actually chosen ("Courier New" and "MS Sans
-  // Serif" are printed in their metric twins, so they read back as those). The bar-code fonts "FREE 3 OF 9
+  // Font by name; FontName() gives the family actually chosen (the fonts of FontTwins.h,
+  // "Courier New" and "MS Sans Serif" among them, print in their metric twins, so they read
+  // back as those). The bar-code fonts "FREE 3 OF 9
   // REGULAR", "FREE 3 OF 9 EXTENDED" (Code 39 from the text's characters) and "CODE 128"
   // (one symbol per character code) are drawn as bars by the printer itself and read back
   // by those names.

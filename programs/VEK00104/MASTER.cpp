@@ -140,8 +140,9 @@ MASTER::MASTER(const Side& side) : MainForm(side.programName, 12000, 9300), side
   TxtGkrav = MakeReadOnlyText(this, "TxtGkrav", 1, 2000, 4260, 450);
   TxtGtext = MakeReadOnlyText(this, "TxtGtext", 41, 2500, 4260, 6030);
   TxtLevid = MakeReadOnlyText(this, "TxtLevid", 25, 2000, 4760, 3690);
-  // Only a caption: the identity is given through [Märkning].
-  QPushButton* hint = MakeButton(this, nullptr, U("Tryck på Märk- ningsKnappen\nför LeveransIdentitet"), 5700, 4700,
+  // Only a caption: the identity is given through [Märkning]. A button does not wrap its
+  // caption: the line breaks where the old toolkit wrapped it.
+  QPushButton* hint = MakeButton(this, nullptr, U("Tryck på Märk- ningsKnappen för\nLeveransIdentitet"), 5700, 4700,
                                  2800, 540);
   hint->setFont(QFont("Arial", 8, QFont::Bold));
   hint->setFocusPolicy(Qt::NoFocus);

@@ -105,6 +105,9 @@ MASTER::MASTER() : MainForm("VEK00300", 12000, 9000) {
   CmdKlar = MakeButton(this, "CmdKlar", U("Nästa"), 180, InsideHeightTwips() - 1500, 2220, 900);
   CmdBryt = MakeButton(this, "CmdBryt", "AvBryt", 2500, InsideHeightTwips() - 1500, 2220, 900);
   CreateIdleTimer(10200, 6900);
+  // [ÅTER] lies over the label's lower part: the count stands at its top, where the old toolkit
+  // drew a label's text.
+  LblWaits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   // The pad, the arrows, [Klart] and [Rensa] act on the active field and leave it the focus.
   for (int i = 0; i < 10; ++i) {

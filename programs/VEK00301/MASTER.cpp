@@ -99,6 +99,9 @@ MASTER::MASTER() : MainForm("VEK00301", 12000, 9000) {
   Label22 = MakeLabel(this, "Label22", U("Notera att Specifikationen/Följesedeln är rätt!"), 180, 4700, 7200, 350);
   CmdExit->setText(U("ÅTER"));
   CreateIdleTimer(10200, 6900);
+  // [ÅTER] lies over the label's lower part: the count stands at its top, where the old toolkit
+  // drew a label's text.
+  LblWaits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
 }
 

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "frame/FormStyle.h"
+
 namespace vek::test {
 
 namespace {
@@ -61,7 +63,18 @@ bool IsControl(const QWidget* w, const QWidget* form) {
          qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QGroupBox*>(w);
 }
 
+// A control a user touches: a button or pad key, a field, a list.
+bool IsTouchTarget(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
 QRect InForm(const QWidget* w, const QWidget* form) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); }
+
+// A caption as the control draws it: the form style breaks split words.
+QString ShownText(const QWidget* w, const QString& text) {
+  return dynamic_cast<const FormStyle*>(w->style()) ? ShownCaption(text) : text;
+}
 
 // Whether a lies above b in the stacking: compared at the first ancestors that are siblings.
 bool Above(const QWidget* a, const QWidget* b) {
@@ -120,6 +133,8 @@ bool TextRoom(const QWidget* w, TextBox& box) {
       doc.setDefaultFont(l->font());
       doc.setHtml(box.text);
       box.text = doc.toPlainText();
+    } else {
+      box.text = ShownText(l, box.text);
     }
     box.wraps = l->wordWrap();
     box.align = align;
@@ -134,7 +149,7 @@ bool TextRoom(const QWidget* w, TextBox& box) {
     QRect cr = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
     if (!b->icon().isNull()) cr.setLeft(cr.left() + b->iconSize().width() + 4);
     box.area = cr;
-    box.text = Shown(b->text());
+    box.text = ShownText(b, Shown(b->text()));
     box.align = Qt::AlignCenter;
     return true;
   }
@@ -361,6 +376,15 @@ QStringList CheckForm(QWidget* form, const QString& formName) {
       if (rb.contains(ra.center())) {
         findings << QString("%1: %2 %3 covers the centre of %4 %5")
                         .arg(formName, Describe(b), Rect(rb), Describe(a), Rect(ra));
+        continue;
+      }
+      // A touch target shows whole: a finger on any part of it must reach it. Fields of a grid
+      // may share the line between them, each with its frame on it.
+      const QRect shared = rb.intersected(ra);
+      const bool sharedLine = IsTouchTarget(b) && (shared.width() == 1 || shared.height() == 1);
+      if (IsTouchTarget(a) && rb.intersects(ra) && !sharedLine) {
+        findings << QString("%1: %2 %3 covers %4 %5 in %6")
+                        .arg(formName, Describe(b), Rect(rb), Describe(a), Rect(ra), Rect(shared));
         continue;
       }
       // A text must not run under a control above it; a label may stand in a gap of blanks

@@ -2,9 +2,11 @@
 // The touch-form check: every control a user must touch or read lies free and shows its whole
 // text. FillWidest gives every value control its widest value; CheckForm then looks at the
 // shown form and reports, in words a reader can act on, each visible control whose centre
-// another visible control covers, each text wider (or taller) than the control that shows it,
-// measured with the control's own font, and each control reaching out of its form. Controls
-// stacked on purpose pass as long as only one of them is visible.
+// another visible control covers, each touch target (button, pad key, field, list) a control
+// above it covers in any part (touch targets of a grid may share the one-pixel line between
+// them), each text wider (or taller) than the control that shows it, measured with the
+// control's own font and broken as the form style shows it, and each control reaching out of
+// its form. Controls stacked on purpose pass as long as only one of them is visible.
 #include <QMap>
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,8 @@
 // The form check itself, on small forms built for it: a clean pad passes; a key under another
-// button, a cut caption, a cut value and a control out of its form are each named with their
-// figures; of two controls stacked on purpose only the visible one counts.
+// button, a touch target under a label in any part, a cut caption, a cut value and a control
+// out of its form are each named with their figures; of two controls stacked on purpose only
+// the visible one counts.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 
 #include "frame/Colors.h"
 #include "frame/FormControls.h"
+#include "frame/FormStyle.h"
 #include "tests/programs/FormLayout/FormCheck.h"
 #include "tests/support/FrameFixture.h"
 
@@ -70,6 +73,34 @@ TEST_F(FormCheckTest, CoveredKeyAndCutTextsAreNamed) {
       << findings.join('\n').toStdString();
   EXPECT_TRUE(findings.contains("TESTFORM: CmdSudda (33,12 120x60) covers the centre of CmdNmr_0 (12,12 60x60)"))
       << findings.join('\n').toStdString();
+}
+
+// A band laid over the bottom edge of a key, a field and a list leaves their centres free, and
+// still a finger there lands on the band: each is named. Beneath them, as the frame puts
+// labels, the band passes. Two fields of a grid sharing their border line pass.
+TEST_F(FormCheckTest, ALabelOverAnyPartOfATouchTargetIsNamed) {
+  Key("CmdKlar", "OK", 180, 180);
+  auto* above = new QLineEdit(form_.get());
+  above->setObjectName("TxtAntal_1");
+  SetTwipsGeometry(above, 1500, 240, 1200, 435);
+  auto* field = new QLineEdit(form_.get());
+  field->setObjectName("TxtNmmr");
+  SetTwipsGeometry(field, 1500, 660, 1200, 420);
+  auto* list = new QComboBox(form_.get());
+  list->setObjectName("CboTjck");
+  SetTwipsGeometry(list, 3000, 660, 1200, 420);
+  NewLabel(form_.get(), "Mb", QString(), QFont("Arial", 12, QFont::Bold), 0, 960, 6000, 480);
+
+  const QStringList findings = Check();
+  const QString all = findings.join('\n');
+  EXPECT_EQ(findings.size(), 3) << all.toStdString();
+  for (const char* finding : {"TESTFORM: Mb (0,64 400x32) covers CmdKlar (12,12 60x60) in (12,64 60x8)",
+                              "TESTFORM: Mb (0,64 400x32) covers TxtNmmr (100,44 80x28) in (100,64 80x8)",
+                              "TESTFORM: Mb (0,64 400x32) covers CboTjck (200,44 80x28) in (200,64 80x8)"})
+    EXPECT_TRUE(findings.contains(finding)) << finding << "\n" << all.toStdString();
+
+  LabelsBeneath(form_.get());
+  EXPECT_TRUE(Check().isEmpty()) << Check().join('\n').toStdString();
 }
 
 // A value label laid out for the short values a test shows passes empty; only its field's full
