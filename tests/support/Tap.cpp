@@ -20,7 +20,7 @@ ulong NextTapTime() {
 
 }  // namespace
 
-void QueueTap(QWidget* control, QPoint at) {
+void Tap(QWidget* control, QPoint at) {
   if (at == QPoint(-1, -1)) at = control->rect().center();
   QWidget* window = control->window();
   QWindow* handle = window->windowHandle();
@@ -32,10 +32,6 @@ void QueueTap(QWidget* control, QPoint at) {
       handle, time, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
   QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
       handle, time + 1, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
-}
-
-void Tap(QWidget* control, QPoint at) {
-  QueueTap(control, at);
   TurnEventLoop();
 }
 

@@ -10,12 +10,10 @@ class QWidget;
 
 namespace vek::test {
 
-// Queues a tap on the control at its point (its centre when none is given) and returns; the
-// caller turns the event loop (a program's own steps, or TurnEventLoop).
-void QueueTap(QWidget* control, QPoint at = QPoint(-1, -1));
-// Queues the tap and turns the event loop until both events are handled.
+// Queues a tap on the control at that point of it (its centre when none is given), then turns
+// the event loop until both events are handled. The control's window must be shown.
 void Tap(QWidget* control, QPoint at = QPoint(-1, -1));
-// Handles what the window system has queued (a tap included) and the events it posts.
+// Handles what the window system has queued (a tap included) and what its handling posts.
 void TurnEventLoop();
 
 }  // namespace vek::test

@@ -144,15 +144,16 @@ TEST_F(TapTest, MenuChainButtonsStartTheirChainOnTheFirstTap) {
   struct Chain {
     const char* button;
     const char* hint;
+    const char* program;  // the chain's first program
   };
   const Chain chains[] = {
-      {"Cmd001", "Tryck [1] för UTLEVERANS på KUND-identitet!"},
-      {"Cmd002", "Tryck [2] för UTLEVERANS på KONTRAKT-nummer!"},
-      {"Cmd003", "Tryck [3] för UTLEVERANS av KONTRAKT-specifikationer!"},
-      {"Cmd004", "Tryck [4] för UTSKRIFT av LEVERANS-specifikation!"},
-      {"Cmd005", "Tryck [5] för REGISTRERING av LEVERANS-specifikation!"},
-      {"Cmd006", "Tryck [6] för FAKTURA av KUND-leverans!"},
-      {"Cmd007", "Tryck [7] för FAKTURA av KONTRAKT-leverans!"},
+      {"Cmd001", "Tryck [1] för UTLEVERANS på KUND-identitet!", "VEK00100"},
+      {"Cmd002", "Tryck [2] för UTLEVERANS på KONTRAKT-nummer!", "VEK00200"},
+      {"Cmd003", "Tryck [3] för UTLEVERANS av KONTRAKT-specifikationer!", "VEK00300"},
+      {"Cmd004", "Tryck [4] för UTSKRIFT av LEVERANS-specifikation!", "VEK00400"},
+      {"Cmd005", "Tryck [5] för REGISTRERING av LEVERANS-specifikation!", "VEK00500"},
+      {"Cmd006", "Tryck [6] för FAKTURA av KUND-leverans!", "VEK00600"},
+      {"Cmd007", "Tryck [7] för FAKTURA av KONTRAKT-leverans!", "VEK00700"},
   };
   for (const Chain& c : chains) {
     SCOPED_TRACE(c.button);
@@ -164,7 +165,7 @@ TEST_F(TapTest, MenuChainButtonsStartTheirChainOnTheFirstTap) {
     }
     const Seen seen = TapOn(c.button);
     ExpectFirstTouch(seen, U(c.hint));
-    EXPECT_EQ(ended + Shown().size(), 1) << "the chain's program not started";
+    EXPECT_EQ(HandedTo(), c.program);
   }
 }
 
