@@ -16,6 +16,7 @@
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
 #include "frame/BTRWRARD.h"
+#include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "platform/FixedText.h"
@@ -42,6 +43,7 @@ struct Seen {
   int presses = 0;
   bool focusAtPress = false;
   QString hintAtPress;  // the status line when the press reached the control
+  quint32 colourAtPress = 0;  // the control's back colour then
   int clicks = 0;
 };
 
@@ -113,14 +115,18 @@ class TapTest : public FrameTest {
     }
     EXPECT_TRUE(button->isVisible() && button->isEnabled()) << name;
     EXPECT_FALSE(button->hasFocus()) << name;
-    QObject::connect(button, &QAbstractButton::pressed, [&seen, button] {
+    // A pad key that takes no focus leaves it on the field it keys into.
+    const QMetaObject::Connection pressed = QObject::connect(button, &QAbstractButton::pressed, [&seen, button] {
       ++seen.presses;
       seen.focusAtPress = button->hasFocus() || button->focusPolicy() == Qt::NoFocus;
       seen.hintAtPress = StatusText();
+      seen.colourAtPress = BackColor(button);
     });
-    QObject::connect(button, &QAbstractButton::clicked, [&seen] { ++seen.clicks; });
+    const QMetaObject::Connection clicked =
+        QObject::connect(button, &QAbstractButton::clicked, [&seen] { ++seen.clicks; });
     Tap(button);
-    button->disconnect(button, nullptr, nullptr, nullptr);
+    QObject::disconnect(pressed);
+    QObject::disconnect(clicked);
     return seen;
   }
 
@@ -165,6 +171,7 @@ TEST_F(TapTest, MenuChainButtonsStartTheirChainOnTheFirstTap) {
     }
     const Seen seen = TapOn(c.button);
     ExpectFirstTouch(seen, U(c.hint));
+    EXPECT_EQ(seen.colourAtPress, color::kLightYellow);  // the focus handler's colour
     EXPECT_EQ(HandedTo(), c.program);
   }
 }
