@@ -1,6 +1,7 @@
 #include "frame/AUTOMORE.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
 #include <exception>
 #include <memory>
@@ -243,8 +244,21 @@ void AUTOMORE_Wait(int n) {
   AUTOMORE_DoEvents();
 }
 
+namespace {
+int& HeldInput() {
+  static int held = 0;
+  return held;
+}
+}  // namespace
+
+InputHold::InputHold() { ++HeldInput(); }
+InputHold::~InputHold() { --HeldInput(); }
+InputAwaited::InputAwaited() : heldBefore_(HeldInput()) { HeldInput() = 0; }
+InputAwaited::~InputAwaited() { HeldInput() = heldBefore_; }
+
 void AUTOMORE_DoEvents() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  if (!QCoreApplication::instance()) return;
+  QCoreApplication::processEvents(HeldInput() > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
 }  // namespace vek

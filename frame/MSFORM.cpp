@@ -306,6 +306,8 @@ void MSFORM::Wait() {
       else CmdExit_Click();
     }
   }
+  // The answer is the user's: shown from a tap's focus handler, the form still takes taps.
+  const InputAwaited awaited;
   while (CmdExit->isEnabled()) AUTOMORE_Wait(75);
 }
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
@@ -90,6 +91,12 @@ bool ControlEvents::RouteControlEvent(QObject* watched, QEvent* event) {
   if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonPress) return false;
   Handlers* h = Find(watched);
   if (!h) return false;
+  // A press gives its control the focus before it reaches it, and the handlers pump events (the
+  // hints): the release queued behind the press waits until the press has reached its control.
+  const bool byPress = type == QEvent::MouseButtonPress ||
+                       static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+  std::optional<InputHold> hold;
+  if (byPress) hold.emplace();
   if (type == QEvent::FocusIn && h->gotFocus) {
     ++gotFocusCount_;
     FocusHandler run = h->gotFocus;

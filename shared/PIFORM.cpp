@@ -112,6 +112,8 @@ void PIFORM::Form_Load() {
     // [STÄNG] is the only answer; a handler may have pressed it already.
     if (CmdExit->isEnabled()) CmdExit_Click();
   }
+  // The answer is the user's: shown from a tap's focus handler, the form still takes taps.
+  const InputAwaited awaited;
   while (CmdExit->isEnabled()) AUTOMORE_Wait(75);
 }
 

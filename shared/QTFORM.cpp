@@ -174,6 +174,8 @@ void QTFORM::Form_Load() {
       else DefaultButton()->click();
     }
   }
+  // The answer is the user's: shown from a tap's focus handler, the form still takes taps.
+  const InputAwaited awaited;
   while (!answered_) AUTOMORE_Wait(75);
 
   if (disabledMaster_ && f.master) f.master->setEnabled(true);

@@ -1,6 +1,7 @@
 // The menu VEK00000 as a real process, driven through its named controls: the program's own
 // library started as its main starts it, messages answered by the script (their defaults),
-// then a click on each control named in VEK_MENU_CLICKS (comma-separated). The chain tests
+// then a tap on each control named in VEK_MENU_CLICKS (comma-separated), its press and release
+// queued together as a touch screen sends them (tests/support/Tap.h). The chain tests
 // install it as VEK00000.EXE, where the start looks for the menu. When the process ends it
 // leaves C:\CHAINLOG\MENU.TXT with the messages it showed, one a line. With VEK_WALK_STRICT
 // set the walk driver's marks come as lines of their own: "start failed" first when the menu
@@ -11,12 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTest>
 #include <cstdlib>
 
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "platform/HostPath.h"
+#include "tests/support/Tap.h"
 #include "programs/VEK00000/MASTER.h"
 
 namespace {
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     const QString name = ahead.takeFirst();
     auto* control = form.findChild<QPushButton*>(name);
     if (control && control->isVisible() && control->isEnabled())
-      QTest::mouseClick(control, Qt::LeftButton);
+      vek::test::Tap(control);
     else
       marks << "off:" + name;
   }

@@ -1,8 +1,9 @@
 // A program of the contract chain as a real process in a walk: its own library started as its
 // main starts it, messages answered by the script. Started by the program named in
 // VEK_<PROGRAM>_FROM (default the menu) it first types the text of VEK_<PROGRAM>_TYPE
-// ("<control>=<text>", when set) into that control, then clicks the controls named in
-// VEK_<PROGRAM>_CLICKS;
+// ("<control>=<text>", when set) into that control, then taps the controls named in
+// VEK_<PROGRAM>_CLICKS, each tap's press and release queued together as a touch screen sends
+// them (tests/support/Tap.h);
 // started by any other it only starts and ends, so a walk that comes back stops there. Each
 // run adds a line to C:\CHAINLOG\<PROGRAM>.TXT: the calling program, the parameter received and
 // the messages shown ("start failed" in place of the first two when the program ended before
@@ -27,6 +28,7 @@
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
+#include "tests/support/Tap.h"
 #include VEK_DRIVER_HEADER
 
 // What a program's main gives its form, where its form takes the build's setting.
@@ -99,7 +101,7 @@ void Step(QWidget& form, const QString& step) {
   } else if (step.contains('=')) {
     Type(form, step);
   } else if (QWidget* control = Usable(form, step)) {
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+    vek::test::Tap(control, QPoint(5, 5));
   } else {
     Off(step);
   }

@@ -1,0 +1,19 @@
+#pragma once
+// A tap as a touch screen or a quick click sends it: the press and the release handed to the
+// window system's queue together, before either is handled, so that they reach the control
+// through the application's own path (window, focus change, QApplication::notify), the release
+// as soon as the program turns its event loop. QTest::mouseClick hands the release over only
+// after the press has been handled, and so cannot show a tap that its press swallows.
+#include <QPoint>
+
+class QWidget;
+
+namespace vek::test {
+
+// Queues a tap on the control at that point of it (its centre when none is given), then turns
+// the event loop until both events are handled. The control's window must be shown.
+void Tap(QWidget* control, QPoint at = QPoint(-1, -1));
+// Handles what the window system has queued (a tap included) and what its handling posts.
+void TurnEventLoop();
+
+}  // namespace vek::test
