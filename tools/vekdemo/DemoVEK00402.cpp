@@ -118,6 +118,7 @@ bool WriteContractDeliveryPrint(QString* error) {
   h.certification = "N";
   h.taxCode = "1";
   h.exchangeRate = "1.0000";
+  FillSpecCustomer(h);
   QEM_LSHD_Pack();
   const QList<QByteArray> specs = {Packed(kDeliverySpecHeadLength)};
   QEM_FSHD_Clear();

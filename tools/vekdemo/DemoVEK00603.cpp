@@ -203,6 +203,7 @@ bool WriteInvoiceArticles(QString* error) {
     s.severalNotes = "N";
     s.certification = "N";
     s.certificationActive = "N";
+    FillSpecCustomer(s);
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     QEM_LSHD_Pack();
     specs << Packed(kDeliverySpecHeadLength);

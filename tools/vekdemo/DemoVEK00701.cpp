@@ -51,7 +51,7 @@ bool WriteContractInvoiceRegistration(QString* error) {
                                                                             {479, "SE"},
                                                                             {487, "SE"},
                                                                             {745, "J"}})};
-  const QList<QByteArray> heads = {CodeRecord(kDeliverySpecHeadLength, {{1, c + "S000711"},
+  const QList<QByteArray> heads = {WithSpecCustomer(CodeRecord(kDeliverySpecHeadLength, {{1, c + "S000711"},
                                                                         {11, "000710001"},
                                                                         {20, customer},
                                                                         {40, registered},
@@ -65,7 +65,7 @@ bool WriteContractInvoiceRegistration(QString* error) {
                                                                         {738, "N"},
                                                                         {748, "0"},
                                                                         {749, "N"},
-                                                                        {750, "F"}})};
+                                                                        {750, "F"}}))};
   const QList<QByteArray> positions = {CodeRecord(kSpecPositionRecordLength, {{1, c + "S00071101" + "01M160701    "},
                                                                              {26, "A"},
                                                                              {27, "000710"},

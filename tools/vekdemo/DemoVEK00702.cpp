@@ -71,7 +71,7 @@ QByteArray ContractPosition(const QString& key, const QString& code, const QStri
 QByteArray SpecHead(const QString& spec, const QString& contractAndCallOff, const QString& invoice,
                     const QString& currency, const QString& rate, const QString& currencyText,
                     const QString& registered) {
-  return CodeRecord(kDeliverySpecHeadLength, {{1, QString(kDemoCompany) + "S" + spec},
+  return WithSpecCustomer(CodeRecord(kDeliverySpecHeadLength, {{1, QString(kDemoCompany) + "S" + spec},
                                               {11, contractAndCallOff},
                                               {20, kCustomer},
                                               {40, registered},
@@ -88,7 +88,7 @@ QByteArray SpecHead(const QString& spec, const QString& contractAndCallOff, cons
                                               {738, "N"},
                                               {748, "0"},
                                               {749, "N"},
-                                              {750, "F"}});
+                                              {750, "F"}}));
 }
 
 // One package of store M, 45 x 95 planed pine, against a contract position (kind "K") or a

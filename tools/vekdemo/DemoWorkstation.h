@@ -8,9 +8,14 @@
 // Each data set is one function; a program that needs more data adds its data file to
 // DemoDataFiles() and a function of its own to the list in BuildDemoWorkstation(). A program's
 // data sets may live in a Demo<program>.cpp of their own, with the helpers of DemoSupport.h.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+namespace vek {
+struct DeliverySpecHeadRecord;
+}
 
 namespace vek::demo {
 
@@ -36,6 +41,13 @@ enum class ProgramInstall { kCopy, kLink };
 // built before) and installs the executables of programDir. False with *error on failure.
 bool BuildDemoWorkstation(const QString& programDir, QString* error,
                           ProgramInstall how = ProgramInstall::kCopy);
+
+// A specification head as the delivery programs make it out for its customer, who must be in
+// the customer register already: the customer's name, and, where the head names no delivery
+// address of its own, the customer's name and address as the delivery address.
+void FillSpecCustomer(DeliverySpecHeadRecord& head);
+// The same on a packed head (its 762 characters as the record file holds them).
+QByteArray WithSpecCustomer(const QByteArray& head);
 
 // The steps, each on its own (BuildDemoWorkstation runs them in this order).
 bool WriteSettingsFiles(QString* error);
