@@ -15,6 +15,7 @@
 
 namespace vek {
 struct DeliverySpecHeadRecord;
+struct InvoiceHeadRecord;
 }
 
 namespace vek::demo {
@@ -143,6 +144,15 @@ bool WriteLinkingData(QString* error);
 bool WriteInvoicePrint(QString* error);
 // An unprinted invoice of customer 000101 with the rows (spec-sum lines and their delivery
 // sums of specification 000105) and article lines given, and a free text.
+// What the lines of an invoice add up to: their nets (less deductions) and VAT, in the
+// invoice's currency and the own, and how many specification sums and article lines there are.
+struct InvoiceLineSums {
+  double netCurrency = 0, netOwn = 0, vatCurrency = 0, vatOwn = 0;
+  int specSums = 0, articleLines = 0;
+};
+// The head's totals as the invoice programs leave them once they have summed its lines: nets,
+// VAT, the rounding to whole units of the invoice's currency and the amounts to pay.
+void SetInvoiceTotals(InvoiceHeadRecord& head, const InvoiceLineSums& sums);
 bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error,
                            const QString& customerIdentity = "000101");
 // The e-invoice: customer SE 100 000105 takes e-invoices, its invoice 000610 ready to print,
