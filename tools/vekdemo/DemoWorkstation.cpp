@@ -376,7 +376,8 @@ bool WriteCustomerGroups(QString* error) {
 
 void FillSpecCustomer(DeliverySpecHeadRecord& head) {
   QList<QByteArray> stored;
-  if (!rm::DumpRecords(kDataFolder + "\\YAF\\YAF-KUND.BTR", &stored, nullptr)) return;
+  QString why;
+  if (!rm::DumpRecords(kDataFolder + "\\YAF\\YAF-KUND.BTR", &stored, &why)) return;
   const QString key = Fit(head.companyCode, 3) + Fit(head.customerCountry, 2) + Fit(head.customerGroup, 3) +
                       Fit(head.customerIdentity.trimmed(), 15);
   for (const QByteArray& record : stored) {
