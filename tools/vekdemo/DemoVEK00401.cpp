@@ -169,6 +169,7 @@ bool WriteDeliveryPrint(QString* error) {
     n.printed = "N";
     n.packingExport = d.qarex;
     n.deliveryDate = "20221019";
+    FillNoteDelivery(n, h);
     QEM_FSHD_Pack();
     notes << Packed(kDeliveryNoteHeadLength);
 

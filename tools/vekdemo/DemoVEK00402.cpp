@@ -134,6 +134,7 @@ bool WriteContractDeliveryPrint(QString* error) {
   n.printed = "N";
   n.packingExport = "J";
   n.deliveryDate = "20221019";
+  FillNoteDelivery(n, h);
   QEM_FSHD_Pack();
   const QList<QByteArray> notes = {Packed(kDeliveryNoteHeadLength)};
 

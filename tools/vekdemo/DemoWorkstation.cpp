@@ -406,6 +406,15 @@ void FillSpecCustomer(DeliverySpecHeadRecord& head) {
   }
 }
 
+void FillNoteDelivery(DeliveryNoteHeadRecord& note, const DeliverySpecHeadRecord& spec) {
+  note.deliveryName = spec.deliveryName;
+  note.deliveryLine1 = spec.deliveryLine1;
+  note.deliveryLine2 = spec.deliveryLine2;
+  note.deliveryLine3 = spec.deliveryLine3;
+  note.deliveryLine4 = spec.deliveryLine4;
+  note.deliveryCountry = spec.deliveryCountry;
+}
+
 QByteArray WithSpecCustomer(const QByteArray& head) {
   const DeliverySpecHeadRecord kept = QemLshd();
   RecordBuffer() = FromCp1252(head).leftJustified(kRecordBufferSize, QChar(' '));

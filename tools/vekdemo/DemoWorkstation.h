@@ -15,6 +15,7 @@
 
 namespace vek {
 struct DeliverySpecHeadRecord;
+struct DeliveryNoteHeadRecord;
 struct InvoiceHeadRecord;
 }
 
@@ -49,6 +50,8 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error,
 void FillSpecCustomer(DeliverySpecHeadRecord& head);
 // The same on a packed head (its 762 characters as the record file holds them).
 QByteArray WithSpecCustomer(const QByteArray& head);
+// A delivery note takes its specification's delivery address, as the delivery details give it.
+void FillNoteDelivery(DeliveryNoteHeadRecord& note, const DeliverySpecHeadRecord& spec);
 
 // The steps, each on its own (BuildDemoWorkstation runs them in this order).
 bool WriteSettingsFiles(QString* error);
