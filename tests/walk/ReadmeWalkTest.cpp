@@ -51,13 +51,21 @@ struct Record {
   Puts fields;
 };
 
+// A figure a print gives beside its label, the label's dot leader and colon between them
+// ("Netto.........: 52.092:00").
+struct Figure {
+  QString label;
+  QString value;
+};
+
 // Files the path leaves, by a suite path whose trailing "*" stands for the rest of the name:
-// how many, and what each of them holds (a PDF as pdftotext reads it, an XML file, which must
-// parse, as its ISO-8859-1 text).
+// how many, what each of them holds (a PDF as pdftotext reads it, an XML file, which must
+// parse, as its ISO-8859-1 text) and the figures it prints.
 struct Document {
   QString files;
   int count;
   QStringList holds;
+  std::vector<Figure> figures = {};
 };
 
 // A mail the sink took: to whom, and what it holds (its attachment by its header).
@@ -115,8 +123,10 @@ QString Printed(const char* program, const char* print, const char* pages) {
 // The PDF printer's folder: all a path prints lands there.
 const char* const kPdf = "C:\\WINNOLT\\SYSTEM\\PDF\\";
 
-// The one PDF a program of the path prints, and what it prints.
-Document Pdf(const char* program, const QStringList& holds) { return {QString(kPdf) + program + "-*", 1, holds}; }
+// The one PDF a program of the path prints, what it prints and the figures it gives.
+Document Pdf(const char* program, const QStringList& holds, const std::vector<Figure>& figures = {}) {
+  return {QString(kPdf) + program + "-*", 1, holds, figures};
+}
 
 // The packing-specification file of note 01 of a Qarex customer's specification, mailed to the
 // customer and to the company's own address.
@@ -151,12 +161,13 @@ std::vector<Mail> PackingFileMails(const char* spec) {
 
 const std::vector<Path>& Paths() {
   static const std::vector<Path> paths = {
-      // A delivery from the menu to its print: KundLeverans; the own country, [Nästa]; the first
-      // group, [Nästa]; customer 000101, work name 42 and [Klart], [Nästa]; [Klart] and Ja for
+      // A delivery from the menu to its print: [KundLeverans........1]; the own country,
+      // [Nästa]; [UPP] for the first group, 100, [Nästa]; [UPP] for customer 000101, the
+      // work-name field "Id:" touched, 4 2 on the pad and [Klart], [Nästa]; [Klart] and Ja for
       // specification 005001, [Ja] several notes, [Nej] certification and activation, [0] no
-      // logo, [Nästa]; the delivery term and mode with the arrow and [Klart], [Nej] goods
-      // marking, [Nästa]; [Klart] and Ja for note 01, [Nästa]; package M0106010001 scanned,
-      // [Utskrift]; [Följesedel] and [OK].
+      // logo, [Nästa]; the delivery term with [UPP] and [Klart], the delivery mode with [UPP]
+      // and [Klart], [Nej] goods marking, [Nästa]; [Klart] and Ja for note 01, [Nästa]; package
+      // M0106010001 scanned, [Utskrift]; [Följesedel] and [OK].
       {.name = "customer delivery",
        .start = "VEK00000",
        .steps = ToLinking({{"VEK00106", "VEK00105", "TxtSkod=M0106010001,CmdUpgm"},
@@ -187,8 +198,9 @@ const std::vector<Path>& Paths() {
        .shown = {Printed("VEK00401", "FÖLJESEDEL", "2 sidor")},
        .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00401000", {{324, "  5"}, {327, "J"}}}},
        .documents = {Pdf("VEK00401", {"004010-00", "401005"})}},
-      // Specification 004020, note 01, of the Qarex customer: the packing-specification file,
-      // mailed to the customer with a copy to the company, through a local mail sink ...
+      // Specification 004020, note 01, of the Qarex customer: 0 0 4 0 2 0 and 0 1 on the pad,
+      // [Följesedel] and [OK]; the packing-specification file, mailed to the customer with a
+      // copy to the company, through a local mail sink ...
       {.name = "packing file 004020",
        .start = "VEK00401",
        .steps = {{"VEK00401", "UPPSTART", Pad("004020") + "," + Pad("01") + ",CmdFtyp,CmdKlar"}},
@@ -207,14 +219,15 @@ const std::vector<Path>& Paths() {
                 PackingFileShown("VEK00401", "004020", false),
        .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00402001", {{324, "  2"}, {327, "J"}}}},
        .documents = {Pdf("VEK00401", {"004020-01", "402002"}), PackingFileLeft("004020", {"402001", "402002"})}},
-      // The load order of 004040: 0 0 4 0 4 0, note 01, [Följesedel], [Lastorder], [OK].
+      // The load order of 004040: 0 0 4 0 4 0 and 0 1 on the pad, [Följesedel], [Lastorder];
+      // [OK] in VEK00403 for the note range 01 to 01.
       {.name = "load order 004040",
        .start = "VEK00401",
        .steps = {{"VEK00401", "UPPSTART", Pad("004040") + "," + Pad("01") + ",CmdFtyp,CmdProg"},
                  {"VEK00403", "VEK00401", "CmdKlar"}},
        .shown = {Printed("VEK00403", "LASTORDER", "1 sida")},
        .documents = {Pdf("VEK00403", {"Specifikation: 004040-01", "40411", "40416"})}},
-      // Its contract twin 004030, the same way from VEK00402.
+      // Its contract twin 004030, the same way from VEK00402 to its load order VEK00404.
       {.name = "load order 004030",
        .start = "VEK00402",
        .steps = {{"VEK00402", "UPPSTART", Pad("004030") + "," + Pad("01") + ",CmdFtyp,CmdProg"},
@@ -231,7 +244,8 @@ const std::vector<Path>& Paths() {
        .records = {{"D:\\VEKDATA\\QEM\\QEM-FSHD.BTR", "001S00405001", {{324, "  4"}, {327, "J"}}}},
        .documents = {Pdf("VEK00402", {"004050-01", "405004"}), PackingFileLeft("004050", {"405001", "405004"})},
        .mails = PackingFileMails("004050")},
-      // The invoice print: the menu's invoicing, [Faktura], 601 and [Klart], [OK], [ÅTER].
+      // The invoice print: the menu's [KundFaktura...........6], [Faktura], 601 and [Klart], [OK]
+      // (net 34.350:00, VAT 8.587:50, to pay 42.938:00), [ÅTER].
       {.name = "invoice 000601",
        .start = "VEK00000",
        .steps = {{"VEK00000", "", "Cmd006"},
@@ -240,9 +254,12 @@ const std::vector<Path>& Paths() {
                  {"VEK00600", "VEK00604", ""}},
        .shown = {Printed("VEK00604", "FAKTURA", "1 sida")},
        .records = {{"D:\\VEKDATA\\QEM\\QEM-FTHD.BTR", "001F000601", {{881, "J"}}}},
-       .documents = {Pdf("VEK00604", {"000601", "42.938:00"})}},
-      // An invoice from the selection to the print: the menu's invoicing, specification 000611
-      // keyed on the pad, [Nästa]; VEK00601 [OK]; VEK00602 [OK], [Utskrift]; VEK00604 [OK], [ÅTER].
+       .documents = {Pdf("VEK00604", {"000601"},
+                         {{"Netto", "34.350:00"}, {"Moms", "8.587:50"}, {"Att betala SEK", "42.938:00"}})}},
+      // An invoice from the selection to the print: the menu's [KundFaktura...........6],
+      // specification 000611 keyed on the pad, [Nästa]; 001001 keyed on the pad, Ja, [Nästa];
+      // VEK00602 [OK] (the timber and the battens at 25 % VAT), [Utskrift]; VEK00604 [OK] (net
+      // 52.092:00, VAT 13.023:00, to pay 65.115:00), [ÅTER].
       {.name = "invoice of specification 000611",
        .start = "VEK00000",
        .steps = {{"VEK00000", "", "Cmd006"},
@@ -256,10 +273,11 @@ const std::vector<Path>& Paths() {
        // The new invoice of the specification, printed, and the specification invoiced by it.
        .records = {{"D:\\VEKDATA\\QEM\\QEM-FTHD.BTR", "001F001001", {{11, "000611"}, {881, "J"}}},
                    {"D:\\VEKDATA\\QEM\\QEM-LSHD.BTR", "001S000611", {{445, "J"}, {447, "001001"}}}},
-       .documents = {Pdf("VEK00604", {"001001", "000611"})}},
+       .documents = {Pdf("VEK00604", {"001001", "000611", "1.500:00"},
+                         {{"Netto", "52.092:00"}, {"Moms", "13.023:00"}, {"Att betala SEK", "65.115:00"}})}},
       // The invoice articles of invoice 000631: its specification keyed in the selection,
-      // [Nästa], VEK00601 [OK], VEK00602 [OK] and [Artiklar]; in VEK00603 [Frakt], a freight
-      // price, quantity 2 and [Klart], [Klart] for the discount, [OK].
+      // [Nästa]; VEK00601's two messages, [Nästa]; VEK00602 [OK] and [Artiklar]; in VEK00603
+      // [Frakt], a freight price, 2 on the pad and [Klart], [Klart] for the discount, [OK].
       {.name = "invoice articles 000631",
        .start = "VEK00000",
        .steps = {{"VEK00000", "", "Cmd006"},
@@ -272,8 +290,8 @@ const std::vector<Path>& Paths() {
                  "FAKTURA-nummer: 000631 · 20221019",
                  "VEK00601: Angivet SPECIFIKATIONS-nummer '000631' har EJ alla VIRKES-priser!\n"
                  "Gör KONTROLL av POSITIONERNA till PRIS-sättning!\nAnropa YAF-002 eller WUT-V10 programmen!"},
-       // The freight line 004 (2.0 m3 at 45.00), its index entry, the 2.0 taken off the
-       // article's stock, and the head counting four article lines in its totals.
+       // The freight line 004 (2.0 m3 at 45.00), its index entry, the 2.0 added to the
+       // article's type-1 quantity, and the head counting four article lines in its totals.
        .records = {{"D:\\VEKDATA\\QEM\\QEM-FTAP.BTR",
                     "001F000631  004000",
                     {{19, "FRAKTLASTBIL"}, {188, "      2.0M3"}, {231, "         45.00"}, {264, "         90.00"}}},
@@ -282,9 +300,14 @@ const std::vector<Path>& Paths() {
                    {"D:\\VEKDATA\\QEM\\QEM-FTHD.BTR",
                     "001F000631",
                     {{673, "      15802.50"}, {715, "       3950.63"}, {783, "      19753.00"}, {865, "004"}}}}},
-      // A contract position: KontraktLeverans, contract 004721 and call-off 001, [Nästa];
-      // [Tillägg], [Skapa] and [Nästa]; the four code and dimension steps with the arrows and
-      // [Klart]; quantity 12, the list price and the discount, [OK]; back in VEK00201.
+      // A contract position: [KontraktLeverans...2]; 4 7 2 1 on the pad and [Klart], 1 and
+      // [Klart], [Nästa]; [Tillägg]; [Skapa] (Ja) and [Nästa]; species, quality and execution
+      // each with [UPP] and [Klart] (moisture 00 by itself), [Nästa]; thickness with [UPP] and
+      // [Klart], the width shown with [Klart], the quantity unit with [UPP] three times and
+      // [Klart], the price unit shown with [Klart], 1 for the decimals, [Nästa]; package type
+      // and packaging each with [UPP] and [Klart], [Klart] for no bundle packaging, [Nästa];
+      // 1 2 on the pad and [Klart], the list price and the discount with [Klart], [OK]; back in
+      // VEK00201.
       {.name = "contract position 004721",
        .start = "VEK00000",
        .steps = {{"VEK00000", "", "Cmd002"},
@@ -443,6 +466,13 @@ QStringList DocumentFailures(const Path& path) {
       }();
       for (const QString& hold : d.holds)
         if (!text.contains(hold)) failures << QFileInfo(file).fileName() + " without " + hold;
+      for (const Figure& f : d.figures) {
+        const QRegularExpression printed("(^|\\s)" + QRegularExpression::escape(f.label) + "\\.*:\\s+" +
+                                             QRegularExpression::escape(f.value) + "(\\s|$)",
+                                         QRegularExpression::MultilineOption);
+        if (!printed.match(text).hasMatch())
+          failures << QString("%1 without %2: %3").arg(QFileInfo(file).fileName(), f.label, f.value);
+      }
     }
   }
   for (const QString& file : printed) failures << "printed off the path: " + QFileInfo(file).fileName();

@@ -128,6 +128,7 @@ bool WriteLinkingData(QString* error) {
   h.contractDelivery = "J";
   h.customerDelivery = "N";
   h.productionOrderDelivery = "N";
+  FillSpecCustomer(h);
   RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
   QEM_LSHD_Pack();
   const QList<QByteArray> heads{Packed(kDeliverySpecHeadLength)};

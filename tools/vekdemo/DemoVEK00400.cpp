@@ -43,7 +43,6 @@ bool WritePrintSelection(QString* error) {
     h.specNumber = s.number;
     h.registrationDate = date;
     h.deliveryDate = date;
-    h.customerName = Fit(U("Trävaruhuset Syd AB"), 30);
     h.customerCountry = "SE";
     h.customerGroup = "100";
     h.customerIdentity = Fit("000101", 15);
@@ -68,6 +67,7 @@ bool WritePrintSelection(QString* error) {
     h.certification = "N";
     h.certificationActive = "N";
     h.logoCode = "0";
+    FillSpecCustomer(h);
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     QEM_LSHD_Pack();
     heads << Packed(kDeliverySpecHeadLength);

@@ -30,7 +30,12 @@ namespace vek::demo {
 
 // The printed texts of every document in Swedish and English. The delivery and the invoice
 // prints read the same numbers in the customer's language, so each number has one text that
-// reads right on both (011 the document date, 018 the goods marking or delivery identity).
+// reads right wherever a print puts it (011 the document date, 018 the goods marking or
+// delivery identity, 033 the seller contact of either head, 105 the customer's reference and
+// the certificate codes under a delivery, 106 the note reference beside a note and the
+// description column of the invoice). The invoice body's headings stand over: 055 the count of
+// positions at the left and, followed by 113, the quantity and its unit; 106 the description;
+// 043 the length; 101 the share; 061 the unit price; 062 "/" 065 the discount; 063 the amount.
 // 039 is the receiver's signature under a delivery note and stands in for the amounts of an
 // invoice page that goes on: the demo invoices fit on one page.
 QList<QByteArray> PrintedTexts() {
@@ -42,25 +47,25 @@ QList<QByteArray> PrintedTexts() {
       {"022", "Leveransvillkor", "Terms"},  {"023", "Leveranssätt", "Mode"},
       {"024", "Telefon", "Phone"},          {"025", "Mobil", "Mobile"},
       {"026", "E-post", "E-mail"},          {"027", "Valuta", "Currency"},
-      {"028", "Notering", "Note"},          {"033", "Kundnr", "Customer"},
+      {"028", "Notering", "Note"},          {"033", "Vår kontakt", "Our contact"},
       {"035", "Netto", "Net"},              {"036", "Moms", "VAT"},
       {"037", "Öresavrundning", "Rounding"}, {"038", "Att betala", "To pay"},
-      {"039", "Mottagarens underskrift", "Signature"}, {"043", "Dimension", "Dimension"},
+      {"039", "Mottagarens underskrift", "Signature"}, {"043", "Längd", "Length"},
       {"046", "Valutabelopp", "Currency amount"}, {"051", "Sida", "Page"},
       {"052", "Förfallodag", "Due date"},   {"053", "Referens", "Reference"},
-      {"055", "Antal", "Quantity"},         {"061", "Kvantitet", "Quantity"},
-      {"062", "Enh", "Unit"},               {"063", "Belopp", "Amount"},
-      {"065", "Pris", "Price"},             {"079", "Lev.datum", "Delivered"},
+      {"055", "Antal", "Qty"},         {"061", "Pris", "Price"},
+      {"062", "Rabatt", "Discount"},               {"063", "Belopp", "Amount"},
+      {"065", "%", "%"},             {"079", "Lev.datum", "Delivered"},
       {"084", "att överföra", "to carry"},  {"088", "FÖLJESEDEL", "DELIVERY NOTE"},
       {"091", "Momsreg.nr", "VAT"},         {"092", "Bankgiro", "Bankgiro"},
       {"093", "Plusgiro", "Plusgiro"},      {"094", "ORIGINAL", "ORIGINAL"},
       {"095", "KOPIA", "COPY"},             {"097", "SPECIFIKATION", "SPECIFICATION"},
       {"099", "FAS", "FAS"},                {"101", "Andel", "Share"},
       {"102", "Tredjepris", "Third price"}, {"103", "Org.nr", "Reg.no"},
-      {"104", "Vikt", "Weight"},            {"105", "Er referens", "Reference"},
-      {"106", "Ordernummer", "Order"},      {"107", "Antal positioner", "Positions"},
+      {"104", "Vikt", "Weight"},            {"105", "Ref.nr", "Ref. no"},
+      {"106", "Avser", "Regarding"},      {"107", "Antal positioner", "Positions"},
       {"108", "Antal paket", "Packages"},   {"109", "Varav med position", "With position"},
-      {"113", "Paket", "Packages"},         {"115", "Antal bitar", "Pieces"},
+      {"113", "och enhet", "and unit"},         {"115", "Antal bitar", "Pieces"},
       {"117", "Lastningshamn", "Loading"},  {"118", "Lossningshamn", "Discharge"},
   };
   QList<QByteArray> records;
@@ -151,6 +156,7 @@ bool WriteDeliveryPrint(QString* error) {
       h.arrivalDate = "20221024";
       h.incotermsTerm = "FOB";
     }
+    FillSpecCustomer(h);
     QEM_LSHD_Pack();
     specs << Packed(kDeliverySpecHeadLength);
     QEM_FSHD_Clear();
@@ -163,6 +169,7 @@ bool WriteDeliveryPrint(QString* error) {
     n.printed = "N";
     n.packingExport = d.qarex;
     n.deliveryDate = "20221019";
+    FillNoteDelivery(n, h);
     QEM_FSHD_Pack();
     notes << Packed(kDeliveryNoteHeadLength);
 

@@ -118,6 +118,7 @@ bool WriteContractDeliveryPrint(QString* error) {
   h.certification = "N";
   h.taxCode = "1";
   h.exchangeRate = "1.0000";
+  FillSpecCustomer(h);
   QEM_LSHD_Pack();
   const QList<QByteArray> specs = {Packed(kDeliverySpecHeadLength)};
   QEM_FSHD_Clear();
@@ -133,6 +134,7 @@ bool WriteContractDeliveryPrint(QString* error) {
   n.printed = "N";
   n.packingExport = "J";
   n.deliveryDate = "20221019";
+  FillNoteDelivery(n, h);
   QEM_FSHD_Pack();
   const QList<QByteArray> notes = {Packed(kDeliveryNoteHeadLength)};
 

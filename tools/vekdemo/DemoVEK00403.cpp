@@ -52,7 +52,7 @@ bool WriteLoadOrders(QString* error) {
     Put(h, 706, 1, "N");
     Put(h, 737, 2, contract ? "JN" : "NN");
     Put(h, 748, 3, contract ? "0NN" : "0JN");
-    specs << ToCp1252(h);
+    specs << WithSpecCustomer(ToCp1252(h));
     for (int n = 1; n <= 2; ++n) {
       const QString note = QString("%1").arg(n, 2, 10, QChar('0'));
       QString f(kDeliveryNoteHeadLength, QChar(' '));

@@ -137,6 +137,12 @@ bool WriteInvoiceRegistration(QString* error) {
     customers << Customer(k);
     extras << Extra(k);
   }
+  // The customers first: their specifications take their names and addresses from them.
+  std::sort(customers.begin(), customers.end());
+  std::sort(extras.begin(), extras.end());
+  if (!LoadMissing("\\YAF\\YAF-KUND.BTR", kCustomerRecordKeyLength, customers, error) ||
+      !LoadMissing("\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordKeyLength, extras, error))
+    return false;
   const QList<QByteArray> terms = {Terms("10", "010", "10 dagar netto"), Terms("30", "030", "30 dagar netto")};
   // Planed pine whose customer prices are allowed (variant 3 of the customer price list).
   const QList<QByteArray> executions = {CodeRecord(
@@ -196,6 +202,7 @@ bool WriteInvoiceRegistration(QString* error) {
     h.logoCode = "0";
     h.customerDelivery = "J";
     h.certification = "F";
+    FillSpecCustomer(h);
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     QEM_LSHD_Pack();
     heads << Packed(kDeliverySpecHeadLength);
@@ -348,8 +355,16 @@ bool WriteInvoiceRegistration(QString* error) {
   a.quantity = "   120.00";
   a.quantityUnit = "LM";
   a.priceQuantity = "     1";
+  // Sold in the own currency and paying VAT at 25 %, as every line of a Swedish invoice does:
+  // the invoice takes its amounts over as they stand.
+  a.carried181 = "1";
+  a.percentage = "25.00";
+  a.unitPrice = "         12.50";
   a.unitPriceOwn = "         12.50";
+  a.netAmount = "       1500.00";
   a.netAmountOwn = "       1500.00";
+  a.amount292 = "        375.00";
+  a.amount306 = "        375.00";
   a.priceCode = "N";
   RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
   QEM_LSAP_Pack();
@@ -361,6 +376,7 @@ bool WriteInvoiceRegistration(QString* error) {
                                                                         {202, "2"},
                                                                         {211, "0045"},
                                                                         {215, "0095"},
+                                                                        {221, "1"},
                                                                         {317, "   2000.00"}})};
 
   WUT_POHD_Clear();
@@ -373,12 +389,9 @@ bool WriteInvoiceRegistration(QString* error) {
   WUT_POHD_Pack();
   const QList<QByteArray> orders = {Packed(kProductionOrderHeadRecordLength)};
 
-  for (QList<QByteArray>* list : {&customers, &extras, &heads, &notes, &positions, &index, &sums, &packages,
-                                  &packageNumbers})
+  for (QList<QByteArray>* list : {&heads, &notes, &positions, &index, &sums, &packages, &packageNumbers})
     std::sort(list->begin(), list->end());
-  return LoadMissing("\\YAF\\YAF-KUND.BTR", kCustomerRecordKeyLength, customers, error) &&
-         LoadMissing("\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordKeyLength, extras, error) &&
-         LoadMissing("\\YAF\\YAF-BTVK.BTR", kPaymentTermsKeyLength, terms, error) &&
+  return LoadMissing("\\YAF\\YAF-BTVK.BTR", kPaymentTermsKeyLength, terms, error) &&
          LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
          LoadMissing("\\WUT\\WUT-KTKD.BTR", kQualityCodeKeyLength, qualities, error) &&
          LoadMissing("\\WUT\\WUT-DSNA.BTR", kDimensionKeyLength, dimensions, error) &&

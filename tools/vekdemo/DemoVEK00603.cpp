@@ -4,6 +4,7 @@
 // invoiced packages in the three stores.
 #include <QMap>
 #include <algorithm>
+#include <cmath>
 
 #include "frame/FrameState.h"
 #include "frame/SYS_FRTG.h"
@@ -169,8 +170,24 @@ bool WriteInvoiceArticles(QString* error) {
     h.certificationCode = "N";
     h.certificationClaim = "N";
     h.computedAmount = Amount(0);
-    h.netCurrency = Amount(0);
-    h.netOwn = Amount(0);
+    // The totals its specification sum and article lines below add up to, VAT 25 % on each.
+    InvoiceLineSums totals;
+    const double headRate = Val(inv.rate);
+    // Each amount as its line holds it, to the öre.
+    auto cents = [](double value) { return std::round(value * 100) / 100; };
+    auto add = [&](double ownNet) {
+      totals.netOwn += cents(ownNet);
+      totals.netCurrency += cents(ownNet / headRate);
+      totals.vatOwn += cents(ownNet * 0.25);
+      totals.vatCurrency += cents(ownNet / headRate * 0.25);
+    };
+    add(inv.specOwnNet);
+    totals.specSums = 1;
+    for (const DemoLine& l : inv.lines) {
+      add(Val(l.quantity) * l.ownPrice);
+      ++totals.articleLines;
+    }
+    SetInvoiceTotals(h, totals);
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     QEM_FTHD_Pack();
     heads << Packed(kInvoiceHeadRecordLength);
@@ -203,6 +220,7 @@ bool WriteInvoiceArticles(QString* error) {
     s.severalNotes = "N";
     s.certification = "N";
     s.certificationActive = "N";
+    FillSpecCustomer(s);
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     QEM_LSHD_Pack();
     specs << Packed(kDeliverySpecHeadLength);

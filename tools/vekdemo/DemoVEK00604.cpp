@@ -2,8 +2,11 @@
 // company logo, the marking and form texts, the printer of slot 5, and invoice 000601 of
 // customer 000101 ready to print.
 #include <QImage>
+#include <cmath>
 
 #include "frame/BTRCHANL.h"
+#include "frame/SPARHTDM.h"
+#include "platform/Numbers.h"
 #include "platform/Clock.h"
 #include "records/MOF/MOF_TEXT.h"
 #include "records/QEM/QEM_DATA.h"
@@ -31,7 +34,46 @@ namespace {
 
 QString Amount(double value, int width = 14) { return QString("%1").arg(value, width, 'f', 2); }
 
+QString Counted(int count) { return QString::number(count).rightJustified(3, QChar('0')); }
+
+// Written as the invoice programs write them: 10 integer digits (2 for a rounding), 2 decimals.
+QString Formatted(double value, short integerDigits) {
+  QString text = NumText(value);
+  short signCode = 3;
+  SPARHTDM_FormatNumber(text, integerDigits, 2, signCode);
+  return text;
+}
+
+// To whole units, half away from zero, as the invoice programs round the amount to pay.
+double RoundingOf(double amount) { return std::round(std::round(amount) * 100 - amount * 100) / 100; }
+
 }  // namespace
+
+void SetInvoiceTotals(InvoiceHeadRecord& h, const InvoiceLineSums& sums) {
+  h.netCurrency = Formatted(sums.netCurrency, 10);
+  h.netOwn = Formatted(sums.netOwn, 10);
+  h.taxCurrency = Formatted(sums.vatCurrency, 10);
+  h.taxOwn = Formatted(sums.vatOwn, 10);
+  const double currencyTotal = sums.netCurrency + sums.vatCurrency;
+  const double ownTotal = sums.netOwn + sums.vatOwn;
+  // The own currency rounds its own total; another rounds the invoice's, and the own total
+  // takes the rounding of that difference at the rate.
+  double currencyRounding = 0, ownRounding = 0;
+  if (h.exchangeRate.trimmed() == "1.0000") {
+    ownRounding = currencyRounding = RoundingOf(ownTotal);
+  } else {
+    currencyRounding = RoundingOf(currencyTotal);
+    ownRounding = RoundingOf(Val(h.exchangeRate) * currencyRounding);
+  }
+  h.roundingCurrency = Formatted(currencyRounding, 2);
+  h.roundingOwn = Formatted(ownRounding, 2);
+  h.totalCurrency = Formatted(currencyTotal + currencyRounding, 10);
+  h.totalOwn = Formatted(ownTotal + ownRounding, 10);
+  for (QString* zero : {&h.deductionOwn, &h.deductionCurrency, &h.sum5Own, &h.sum8, &h.sum9})
+    *zero = Formatted(0, 10);
+  h.specSumCount = sums.specSums > 0 ? Counted(sums.specSums) : QString(3, QChar(' '));
+  h.articleLineCount = sums.articleLines > 0 ? Counted(sums.articleLines) : QString(3, QChar(' '));
+}
 
 bool WriteInvoicePrint(QString* error) {
   const QString c = kDemoCompany;
@@ -180,14 +222,18 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
   QList<QByteArray> sums;
   QList<QByteArray> deliverySums;
   QList<QByteArray> dimensions;  // the dimension of each delivery sum, read for the e-invoice rows
-  double net = 0;
+  InvoiceLineSums totals;
   for (int i = 0; i < rows; ++i) {
     const QString thickness = QString("%1.0").arg(16 + i / 40, 3, 10, QChar('0'));
     const QString width = QString("%1.0").arg(60 + (i % 40) * 5, 3, 10, QChar('0'));
     const double quantity = 1.5 + (i % 7) * 0.25;
     const double price = 2400 + (i % 5) * 100;
     const double amount = quantity * price;
-    net += amount;
+    totals.netOwn += amount;
+    totals.netCurrency += amount;
+    totals.vatOwn += amount * 0.25;
+    totals.vatCurrency += amount * 0.25;
+    ++totals.specSums;
     QEM_FTSP_Clear();
     InvoiceSpecSumRecord& s = QemFtsp();
     s.companyCode = c;
@@ -302,7 +348,11 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
     a.digit348 = "0";
     a.priceSource = " ";
     a.lineKind = "F";
-    net += 1500;
+    totals.netOwn += 1500;
+    totals.netCurrency += 1500;
+    totals.vatOwn += 375;
+    totals.vatCurrency += 375;
+    ++totals.articleLines;
     RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     QEM_FTAP_Pack();
     articles << Packed(kInvoiceArticleLineLength);
@@ -329,8 +379,9 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
   h.customerName = U("Bygg & Trä i Umeå AB");
   h.sellerContactCode = "    ";
   h.deliveryName = U("Bygg & Trä i Umeå AB");
-  h.deliveryAddress1 = "Hamngatan 4";
+  h.deliveryGoodsAddress = "Hamngatan 4";
   h.deliveryPostTown = U("903 21 UMEÅ");
+  h.deliveryCountry = "SVERIGE";
   h.languageCode = "0";
   h.paymentTermsCode = "30";
   h.paymentTermsText = "30 dagar netto";
@@ -340,8 +391,7 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
   h.currencyCode = "SE";
   h.exchangeRate = " 1.0000";
   h.currencyName = "SEK";
-  h.netOwn = Amount(net);
-  h.netCurrency = Amount(net);
+  SetInvoiceTotals(h, totals);
   h.fasAmount = Amount(0);
   h.printCodeDigit = "0";
   h.changedAfterPrint = "N";

@@ -374,6 +374,58 @@ bool WriteCustomerGroups(QString* error) {
   return Load("\\YAF\\YAF-GRPP.BTR", records, error);
 }
 
+void FillSpecCustomer(DeliverySpecHeadRecord& head) {
+  QList<QByteArray> stored;
+  QString why;
+  if (!rm::DumpRecords(kDataFolder + "\\YAF\\YAF-KUND.BTR", &stored, &why)) return;
+  const QString key = Fit(head.companyCode, 3) + Fit(head.customerCountry, 2) + Fit(head.customerGroup, 3) +
+                      Fit(head.customerIdentity.trimmed(), 15);
+  for (const QByteArray& record : stored) {
+    const QString text = FromCp1252(record);
+    if (text.left(kCustomerRecordKeyLength) != key) continue;
+    const CustomerRecord kept = YafKund();
+    RecordBuffer() = text.leftJustified(kRecordBufferSize, QChar(' '));
+    YAF_KUND_Unpack();
+    const CustomerRecord k = YafKund();
+    YafKund() = kept;
+    head.customerName = Fit(k.name, 30);
+    if (IsBlank(head.deliveryName) && IsBlank(head.deliveryLine3) && IsBlank(head.deliveryLine4)) {
+      head.deliveryName = Fit(k.name, 30);
+      head.deliveryLine1 = Fit(k.address1, 25);
+      head.deliveryLine2 = Fit(k.address2, 25);
+      head.deliveryLine3 = Fit(k.streetAddress, 25);
+      head.deliveryLine4 = Fit(k.postalTown, 25);
+      head.deliveryCountry = Fit(k.countryName, 20);
+    } else if (IsBlank(head.deliveryLine3) && IsBlank(head.deliveryLine4)) {
+      // A delivery name of its own at the customer's address.
+      head.deliveryLine3 = Fit(k.streetAddress, 25);
+      head.deliveryLine4 = Fit(k.postalTown, 25);
+      head.deliveryCountry = Fit(k.countryName, 20);
+    }
+    return;
+  }
+}
+
+void FillNoteDelivery(DeliveryNoteHeadRecord& note, const DeliverySpecHeadRecord& spec) {
+  note.deliveryName = spec.deliveryName;
+  note.deliveryLine1 = spec.deliveryLine1;
+  note.deliveryLine2 = spec.deliveryLine2;
+  note.deliveryLine3 = spec.deliveryLine3;
+  note.deliveryLine4 = spec.deliveryLine4;
+  note.deliveryCountry = spec.deliveryCountry;
+}
+
+QByteArray WithSpecCustomer(const QByteArray& head) {
+  const DeliverySpecHeadRecord kept = QemLshd();
+  RecordBuffer() = FromCp1252(head).leftJustified(kRecordBufferSize, QChar(' '));
+  QEM_LSHD_Unpack();
+  FillSpecCustomer(QemLshd());
+  QEM_LSHD_Pack();
+  const QByteArray filled = Packed(kDeliverySpecHeadLength);
+  QemLshd() = kept;
+  return filled;
+}
+
 bool WriteCustomers(QString* error) {
   struct Customer {
     const char* country;

@@ -8,9 +8,16 @@
 // Each data set is one function; a program that needs more data adds its data file to
 // DemoDataFiles() and a function of its own to the list in BuildDemoWorkstation(). A program's
 // data sets may live in a Demo<program>.cpp of their own, with the helpers of DemoSupport.h.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+namespace vek {
+struct DeliverySpecHeadRecord;
+struct DeliveryNoteHeadRecord;
+struct InvoiceHeadRecord;
+}
 
 namespace vek::demo {
 
@@ -36,6 +43,15 @@ enum class ProgramInstall { kCopy, kLink };
 // built before) and installs the executables of programDir. False with *error on failure.
 bool BuildDemoWorkstation(const QString& programDir, QString* error,
                           ProgramInstall how = ProgramInstall::kCopy);
+
+// A specification head as the delivery programs make it out for its customer, who must be in
+// the customer register already: the customer's name, and, where the head names no delivery
+// address of its own, the customer's name and address as the delivery address.
+void FillSpecCustomer(DeliverySpecHeadRecord& head);
+// The same on a packed head (its 762 characters as the record file holds them).
+QByteArray WithSpecCustomer(const QByteArray& head);
+// A delivery note takes its specification's delivery address, as the delivery details give it.
+void FillNoteDelivery(DeliveryNoteHeadRecord& note, const DeliverySpecHeadRecord& spec);
 
 // The steps, each on its own (BuildDemoWorkstation runs them in this order).
 bool WriteSettingsFiles(QString* error);
@@ -131,6 +147,15 @@ bool WriteLinkingData(QString* error);
 bool WriteInvoicePrint(QString* error);
 // An unprinted invoice of customer 000101 with the rows (spec-sum lines and their delivery
 // sums of specification 000105) and article lines given, and a free text.
+// What the lines of an invoice add up to: their nets (less deductions) and VAT, in the
+// invoice's currency and the own, and how many specification sums and article lines there are.
+struct InvoiceLineSums {
+  double netCurrency = 0, netOwn = 0, vatCurrency = 0, vatOwn = 0;
+  int specSums = 0, articleLines = 0;
+};
+// The head's totals as the invoice programs leave them once they have summed its lines: nets,
+// VAT, the rounding to whole units of the invoice's currency and the amounts to pay.
+void SetInvoiceTotals(InvoiceHeadRecord& head, const InvoiceLineSums& sums);
 bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLines, QString* error,
                            const QString& customerIdentity = "000101");
 // The e-invoice: customer SE 100 000105 takes e-invoices, its invoice 000610 ready to print,

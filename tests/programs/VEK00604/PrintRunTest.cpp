@@ -39,6 +39,8 @@ class PrintRunTest : public PrintProgramTest {
 
 TEST_F(PrintRunTest, TheInvoiceAndTwoCopiesInOneDocumentAndTheHeadWrittenOnce) {
   Change(kPrintCodes, "001FT", {{61, "2"}});
+  // A total left behind by a change after the lines were summed: the print sums them again.
+  Change(kHeads, "001F000601", {{769, Fit("0.00", 14)}});
   const QString before = Head();
   VEK00604::MASTER& f = Print();
   ASSERT_FALSE(Shown().isEmpty());
@@ -70,7 +72,7 @@ TEST_F(PrintRunTest, TheInvoiceAndTwoCopiesInOneDocumentAndTheHeadWrittenOnce) {
   EXPECT_EQ(Cut(h, 407, 30).trimmed(), U("Bygg & Trä i Umeå AB"));
   EXPECT_EQ(Cut(h, 512, 25).trimmed(), U("903 21 UMEÅ"));
   EXPECT_EQ(Cut(h, 628, 3), "SEK");
-  EXPECT_NE(Cut(h, 769, 14).trimmed(), Cut(before, 769, 14).trimmed());  // totals recomputed
+  EXPECT_EQ(Cut(h, 769, 14).trimmed(), "42938.00");  // totals recomputed
   // Only the head and its copies' lines changed nothing else of the head.
   EXPECT_EQ(Cut(h, 1, 406), Cut(before, 1, 406));
 
