@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,7 +62,10 @@ class PgBackend final : public Backend {
   void StartCall();
   short Connected();
   short Fence(std::string* fence);
-  short Write(OpenFile& f, int statement, const std::vector<PgParam>& params, const char* what,
+  struct CallEnd;
+  void Recover();
+  void Adopt(std::unique_ptr<PgConnection> next, bool ended);
+  short Write(OpenFile& f, int statement, std::vector<PgParam> params, const char* what,
               std::string_view key, PgResult* result);
   short Read(OpenFile& f, Seek seek, const char* key, char* record, std::int64_t* stamp);
   short TryLock(OpenFile& f, std::uint64_t slot);
@@ -77,6 +81,13 @@ class PgBackend final : public Backend {
   Handle next_ = 1;
   std::unordered_map<Handle, std::unique_ptr<OpenFile>> open_;
   std::unordered_map<std::uint64_t, Handle> held_;  // slot -> the open file holding it
+  // A session whose connection broke and that could not be ended yet: it may hold our locks.
+  struct GivenUp {
+    int pid = 0;
+    std::int64_t started = 0;
+  };
+  std::optional<GivenUp> givenUp_;
+  std::int64_t previousMark_ = 0;  // of the last write answered: no longer needed
 };
 
 }  // namespace vek::rm
