@@ -130,7 +130,13 @@ void PgBackend::StartCall() {
 // A live connection, made again after a lost one. A session given up that may still hold this
 // process's locks is ended first, and its locks taken again.
 short PgBackend::Connected() {
-  if (db_ && !db_->broken()) return status::kOk;
+  if (db_ && !db_->broken()) {
+    if (settle_) {
+      settle_ = false;
+      SettleDoubts(*db_);
+    }
+    return db_->broken() ? status::kEngineDown : status::kOk;
+  }
   if (db_) {
     givenUp_ = GivenUp{db_->pid(), db_->started()};
     db_.reset();
@@ -150,6 +156,8 @@ short PgBackend::Connected() {
     givenUp_.reset();
   }
   Adopt(std::move(next), ended);
+  settle_ = false;
+  SettleDoubts(*db_);
   return db_->broken() ? status::kEngineDown : status::kOk;
 }
 
@@ -207,7 +215,8 @@ void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
     }
   }
   held_ = std::move(kept);
-  if (!db_->broken()) SettleDoubts(*db_);
+  // A new connection settles the writes in doubt, at the next call, which has time for it.
+  settle_ = true;
 }
 
 // A write of a record, with its mark; one in doubt is logged with its file and key.

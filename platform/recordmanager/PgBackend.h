@@ -13,10 +13,12 @@
 // open file read (80 otherwise). Every write is one committed statement.
 //
 // When the server cannot be reached or stops answering, calls answer 20 within a few
-// seconds; the next call connects again, and the locks of the lost session are gone. A write
-// answers what the database holds: one whose answer has not come by the deadline (its commit
-// may wait on a disk or a standby) is looked up from a fresh connection, 0 when it committed,
-// 20 when not (PgConnection::Write). A write not begun by then never takes effect later: it
+// seconds. The session of a connection that broke is ended from a fresh one before the call
+// answers (or by the next connection), and the locks are taken again there; a lock that could
+// not be kept is lost, and the open file that held it answers 84 at its next write of that
+// record. A write answers what the database holds: one whose answer has not come by the
+// deadline (lost, or its commit waits on a disk or a standby) is looked up by its mark from a
+// fresh connection, 0 when it took effect, 20 when not (PgConnection::Write). A write not begun by then never takes effect later: it
 // fails on the server once the server's clock is past a fence set before the deadline. Only a
 // server that cannot be asked within a second more leaves a write in doubt: 20, and it is
 // logged, then settled by the workstation's next connection (PgLog.h). Why a connection failed
@@ -87,7 +89,8 @@ class PgBackend final : public Backend {
     std::int64_t started = 0;
   };
   std::optional<GivenUp> givenUp_;
-  std::int64_t previousMark_ = 0;  // of the last write answered: no longer needed
+  std::int64_t previousMark_ = 0;
+  bool settle_ = false;  // a connection taken after a call broke one has not settled yet  // of the last write answered: no longer needed
 };
 
 }  // namespace vek::rm

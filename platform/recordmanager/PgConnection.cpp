@@ -244,10 +244,6 @@ bool PgConnection::StartConnection(const std::string& conninfo, const HostChoice
   return false;
 }
 
-namespace {
-
-}  // namespace
-
 std::string MaskPassword(const std::string& text, const std::string& conninfo) {
   std::vector<std::string> pieces;
   for (const std::string& password : Passwords(conninfo)) {
@@ -355,7 +351,6 @@ short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::millisec
   PgResult r;
   if (short st = c->Calibrate(setup, &r)) {
     fail(c->lastError());
-    *error = MaskPassword(c->lastError(), conninfo);
     return st;
   }
   if (r.null(0, 2)) return fail("the database server did not tell the session");

@@ -60,7 +60,8 @@ class PgConnection {
 
   // Connects and sets the session's lock and statement timeouts (timeout each), all by the
   // deadline (now + timeout when none is given), whatever the connection string says about
-  // timeouts or however many hosts it lists. 0, or 20 when the server cannot be reached;
+  // timeouts or however many hosts it lists; a host name is looked up within the same bound
+  // (HostLookUp.h) and libpq given its address. 0, or 20 when the server cannot be reached;
   // *error says why, with any password of the connection string masked.
   static short Connect(const std::string& conninfo, std::chrono::milliseconds timeout,
                        std::unique_ptr<PgConnection>* connection, std::string* error,

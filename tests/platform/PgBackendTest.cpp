@@ -299,6 +299,9 @@ TEST_F(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
     ++found;
   }
   EXPECT_EQ(found, 50);
+  // The lock ch held went with the lost session, which the engine did not end itself:
+  // another may have had the record meanwhile, so ch is told at its next write of it.
+  EXPECT_EQ(ch.Update(ch.Padded("1007 changed")), rm::status::kRecordLocked);
   EXPECT_EQ(late.Get(kLockedEqual, "1007"), 0) << "the lock went with the lost session";
 
   // A server that stops answering (its processes stopped, as on a hung machine): the call
