@@ -283,6 +283,14 @@ short PgBackend::Reset() {
     db_->Run("vek_unlock_all", "SELECT pg_advisory_unlock_all()", {}, &r);
   }
   held_.clear();
+  // The last write's mark, which no later write of this process removes (a normal end of the
+  // process resets the engine).
+  if (previousMark_ && db_ && !db_->broken()) {
+    PgResult r;
+    if (db_->Run("vek_unmark", "DELETE FROM vek_marks WHERE mark = $1::bigint",
+                 {PgParam::Text(std::to_string(previousMark_))}, &r) == status::kOk)
+      previousMark_ = 0;
+  }
   if (db_ && db_->broken()) db_.reset();
   return status::kOk;
 }
