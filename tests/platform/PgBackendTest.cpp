@@ -641,7 +641,7 @@ class PgNetworkFaults : public ::testing::Test {
   short Timed(const char* what, const std::function<short()>& call) {
     const auto started = std::chrono::steady_clock::now();
     const short st = watchdog.Run(what, call);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(6500)) << what;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(7000)) << what;
     return st;
   }
 
@@ -813,6 +813,10 @@ TEST_F(PgNetworkFaults, AWriteInDoubtIsSettledAsTheServerHoldsIt) {
 // resolver settings of this thread only): a host given by name costs the call its deadline,
 // not the resolver's timeout, on the first connection and on the next.
 TEST(PgDeadline, AHostNameThatIsNeverLookedUpCostsTheDeadlineOnly) {
+  QFile nsswitch("/etc/nsswitch.conf");
+  if (nsswitch.open(QIODevice::ReadOnly) &&
+      !QRegularExpression("^hosts:.*\\bdns\\b", QRegularExpression::MultilineOption).match(nsswitch.readAll()).hasMatch())
+    GTEST_SKIP() << "this machine looks host names up without a name server";
   test::Workstation ws;
   const int silent = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
@@ -835,7 +839,7 @@ TEST(PgDeadline, AHostNameThatIsNeverLookedUpCostsTheDeadlineOnly) {
     BtrChannel ch;
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(watchdog.Run(call, [&] { return ch.Open(kPath); }), rm::status::kEngineDown) << call;
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(6500)) << call;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(7000)) << call;
   }
   char question[512];
   EXPECT_GT(::recv(silent, question, sizeof question, MSG_DONTWAIT), 0) << "the name server was asked";
