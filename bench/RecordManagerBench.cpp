@@ -356,15 +356,17 @@ struct RawPg {
         {"greater", "SELECT k, rest, stamp FROM r WHERE k > $1 ORDER BY k LIMIT 1"},
         {"insert",
          "WITH w AS (INSERT INTO r (k, rest, stamp) VALUES ($1, $2, $3) ON CONFLICT (k) DO NOTHING"
-         " RETURNING 1) SELECT CASE WHEN n = 0 OR clock_timestamp() < to_timestamp($4::float8 / 1000000)"
+         " RETURNING 1), m AS (INSERT INTO vek_marks (mark) SELECT $5::bigint FROM w),"
+         " d AS (DELETE FROM vek_marks WHERE mark = $6::bigint)"
+         " SELECT CASE WHEN n = 0 OR clock_timestamp() < to_timestamp($4::float8 / 1000000)"
          " THEN n ELSE n / 0 END FROM (SELECT count(*) AS n FROM w) c"},
-        {"txid", "SELECT txid_current()"},
         {"lock", "SELECT pg_try_advisory_lock($1)"},
         {"unlock", "SELECT pg_advisory_unlock($1)"},
         {"update",
          "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($4) AS got),"
          " w AS (UPDATE r SET rest = $2, stamp = $5 WHERE k = $1 AND stamp = $3"
-         " AND (SELECT got FROM l) RETURNING 1)"
+         " AND (SELECT got FROM l) RETURNING 1), m AS (INSERT INTO vek_marks (mark) SELECT $7::bigint FROM w),"
+         " d AS (DELETE FROM vek_marks WHERE mark = $8::bigint)"
          " SELECT (SELECT got FROM l), CASE WHEN n = 0 OR clock_timestamp() < to_timestamp($6::float8 / 1000000)"
          " THEN n ELSE n / 0 END FROM (SELECT count(*) AS n FROM w) c"},
     };
@@ -372,7 +374,7 @@ struct RawPg {
   }
   ~RawPg() { PQfinish(conn); }
 
-  using Params = std::initializer_list<std::pair<std::string_view, bool>>;
+  using Params = std::vector<std::pair<std::string_view, bool>>;
   // Runs the statement (exec) or only sends it.
   PGresult* Call(const char* name, Params params, bool exec) {
     const char* values[8];
@@ -392,25 +394,27 @@ struct RawPg {
     return nullptr;
   }
   PGresult* Exec(const char* name, Params params) { return Call(name, params, true); }
-  // A write as the backend sends it: its transaction's id, a flush, the write, a flush and the
-  // sync that commits, in one round trip. The write's result.
+  // A write as the backend sends it: the write with its mark (and the mark of the write before
+  // it to remove), a flush and the sync that commits, in one round trip. The write's result.
+  std::int64_t previousMark = 0;
   PGresult* Write(const char* name, Params params) {
+    const std::string mark = std::to_string(NewStamp() & INT64_MAX);
+    const std::string previous = std::to_string(previousMark);
+    Params all(params);
+    all.push_back({mark, false});
+    all.push_back({previous, false});
     PQenterPipelineMode(conn);
-    Call("txid", {}, false);
-    PQsendFlushRequest(conn);
-    Call(name, params, false);
+    Call(name, all, false);
     PQsendFlushRequest(conn);
     PQpipelineSync(conn);
-    PGresult* txid = PQgetResult(conn);
-    const bool ok = PQresultStatus(txid) == PGRES_TUPLES_OK;
-    PQclear(txid);
-    PQgetResult(conn);  // the end of its results
     PGresult* written = PQgetResult(conn);
+    const bool ok = PQresultStatus(written) == PGRES_TUPLES_OK;
     PQgetResult(conn);
     PGresult* sync = PQgetResult(conn);
     if (!ok || PQresultStatus(sync) != PGRES_PIPELINE_SYNC) PgFixture::Die("the write's pipeline failed");
     PQclear(sync);
     PQexitPipelineMode(conn);
+    previousMark = std::strtoll(mark.c_str(), nullptr, 10);
     return written;
   }
   bool Read(const char* name, const char* k) {

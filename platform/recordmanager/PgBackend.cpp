@@ -34,6 +34,12 @@ std::string Fenced(const char* fence) {
          "::float8 / 1000000) THEN n ELSE n / 0 END";
 }
 
+// The write's mark, inserted when w changed its record, and the mark of the write before.
+std::string Marked(const char* mark, const char* previous) {
+  return std::string(" m AS (INSERT INTO vek_marks (mark) SELECT ") + mark + "::bigint FROM w),"
+         " d AS (DELETE FROM vek_marks WHERE mark = " + previous + "::bigint)";
+}
+
 std::string Sql(Statement s, const std::string& t) {
   switch (s) {
     case kSqlEqual:
@@ -44,21 +50,23 @@ std::string Sql(Statement s, const std::string& t) {
       return "SELECT k, rest, stamp FROM " + t + " WHERE k < $1 ORDER BY k DESC LIMIT 1";
     // Every write ends with its fence (Fenced): the rows it wrote, or, past the fence, a
     // division by zero that fails it (PgConnection::kLateWrite) before it commits.
+    // A write that changes its record also inserts its mark (PgConnection::Write), and
+    // removes the mark of this process's write before it, whose answer came.
     case kSqlInsert:
       return "WITH w AS (INSERT INTO " + t + " (k, rest, stamp) VALUES ($1, $2, $3)"
-             " ON CONFLICT (k) DO NOTHING RETURNING 1)"
+             " ON CONFLICT (k) DO NOTHING RETURNING 1)," + Marked("$5", "$6") +
              " SELECT " + Fenced("$4") + " FROM (SELECT count(*) AS n FROM w) c";
     // A write holds the record's lock for its own transaction: another session's lock on
     // the record makes it fail (got is false) instead of waiting.
     case kSqlUpdate:
       return "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($4) AS got),"
              " w AS (UPDATE " + t + " SET rest = $2, stamp = $5 WHERE k = $1 AND stamp = $3"
-             " AND (SELECT got FROM l) RETURNING 1)"
+             " AND (SELECT got FROM l) RETURNING 1)," + Marked("$7", "$8") +
              " SELECT (SELECT got FROM l), " + Fenced("$6") + " FROM (SELECT count(*) AS n FROM w) c";
     case kSqlDelete:
       return "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($3) AS got),"
              " w AS (DELETE FROM " + t + " WHERE k = $1 AND stamp = $2"
-             " AND (SELECT got FROM l) RETURNING 1)"
+             " AND (SELECT got FROM l) RETURNING 1)," + Marked("$5", "$6") +
              " SELECT (SELECT got FROM l), " + Fenced("$4") + " FROM (SELECT count(*) AS n FROM w) c";
     case kSqlCount:
       return "SELECT count(*) FROM " + t;
@@ -78,6 +86,8 @@ struct PgBackend::OpenFile {
   std::string currentKey;
   std::int64_t currentStamp = 0;
   std::optional<std::uint64_t> locked;  // the slot of this open file's one record lock
+  // The slot of a lock that went with a lost session: the next write of its record says so.
+  std::optional<std::uint64_t> lost;
   std::string scratch;
 
   size_t keyLength() const { return size_t(table.keyLength); }
@@ -98,6 +108,12 @@ struct PgBackend::OpenFile {
 };
 
 PgBackend::PgBackend(std::string conninfo) : conninfo_(std::move(conninfo)) {}
+
+// Whatever a call answers, a connection it broke is replaced before it returns.
+struct PgBackend::CallEnd {
+  PgBackend* backend;
+  ~CallEnd() { backend->Recover(); }
+};
 PgBackend::~PgBackend() = default;
 
 PgBackend::OpenFile* PgBackend::Find(Handle handle) {
@@ -111,32 +127,111 @@ void PgBackend::StartCall() {
   if (db_ && !db_->broken()) db_->SetDeadline(deadline_);
 }
 
-// A live connection, made again after a lost one. The locks went with the lost session.
+// A live connection, made again after a lost one. A session given up that may still hold this
+// process's locks is ended first, and its locks taken again.
 short PgBackend::Connected() {
-  if (db_ && !db_->broken()) return status::kOk;
-  if (db_) {
-    db_.reset();
-    held_.clear();
-    for (auto& [handle, f] : open_) f->locked.reset();
+  if (db_ && !db_->broken()) {
+    if (settle_) {
+      settle_ = false;
+      SettleDoubts(*db_);
+    }
+    return db_->broken() ? status::kEngineDown : status::kOk;
   }
+  if (db_) {
+    givenUp_ = GivenUp{db_->pid(), db_->started()};
+    db_.reset();
+  }
+  std::unique_ptr<PgConnection> next;
   std::string why;
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db_, &why, deadline_);
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_);
   if (st != status::kOk) {
     LogConnectionFailure(why);
     return st;
   }
-  db_->SetDeadline(deadline_);
+  next->SetDeadline(deadline_);
+  bool ended = false;
+  if (givenUp_) {
+    bool gone = false;
+    if (next->EndSession(givenUp_->pid, givenUp_->started, &ended, &gone) != status::kOk) return status::kEngineDown;
+    givenUp_.reset();
+  }
+  Adopt(std::move(next), ended);
+  settle_ = false;
   SettleDoubts(*db_);
   return db_->broken() ? status::kEngineDown : status::kOk;
 }
 
-// A write of a record; one in doubt is logged with its file and key.
-short PgBackend::Write(OpenFile& f, int statement, const std::vector<PgParam>& params, const char* what,
+// After a call whose connection broke: its session is ended now, from the connection that
+// asked what became of its write or from a fresh one, within the time a write's look-up has,
+// so that no session of ours is left holding our locks.
+void PgBackend::Recover() {
+  if (!db_ || !db_->broken()) return;
+  const auto until = deadline_ + PgConnection::kSettleTime;
+  bool ended = false;
+  std::unique_ptr<PgConnection> next = db_->TakeSuccessor(&ended);
+  const GivenUp old{db_->pid(), db_->started()};
+  if (!next) {
+    std::string why;
+    if (std::chrono::steady_clock::now() < until) next = db_->Fresh(until, &why);
+    bool gone = false;
+    if (next) next->SetDeadline(until);
+    if (!next || next->EndSession(old.pid, old.started, &ended, &gone) != status::kOk) {
+      givenUp_ = old;  // the next connection ends it
+      db_.reset();
+      return;
+    }
+  }
+  db_.reset();
+  givenUp_.reset();
+  next->SetDeadline(until);
+  Adopt(std::move(next), ended);
+}
+
+// Takes next as the connection. The locks of the session before it are taken again when
+// that session was ended here just now (it held them until then); otherwise, or when another
+// session was quicker, they are lost, and each open file that held one is told at its next
+// write of that record.
+void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
+  db_ = std::move(next);
+  std::unordered_map<std::uint64_t, Handle> kept;
+  if (ended && !held_.empty()) {
+    std::string list = "{";
+    for (const auto& [slot, handle] : held_) list += (list.size() > 1 ? "," : "") + std::to_string(std::int64_t(slot));
+    list += "}";
+    PgResult r;
+    if (db_->Run("vek_relock", "SELECT s, pg_try_advisory_lock(s) FROM unnest($1::bigint[]) s",
+                 {PgParam::Text(list)}, &r) == status::kOk) {
+      for (int i = 0; i < r.rows(); ++i) {
+        const auto slot = std::uint64_t(r.int64(i, 0));
+        if (r.int64(i, 1) != 0 && held_.contains(slot)) kept[slot] = held_[slot];
+      }
+    }
+  }
+  for (const auto& [slot, handle] : held_) {
+    if (kept.contains(slot)) continue;
+    if (OpenFile* f = Find(handle); f && f->locked == slot) {
+      f->locked.reset();
+      f->lost = slot;
+    }
+  }
+  held_ = std::move(kept);
+  // A new connection settles the writes in doubt, at the next call, which has time for it.
+  settle_ = true;
+}
+
+// A write of a record, with its mark; one in doubt is logged with its file and key.
+short PgBackend::Write(OpenFile& f, int statement, std::vector<PgParam> params, const char* what,
                        std::string_view key, PgResult* result) {
   const auto s = Statement(statement);
-  std::int64_t doubtful = 0;
-  const short st = db_->Write(f.names[s], Sql(s, f.table.quoted), params, result, &doubtful);
-  if (doubtful) LogInDoubt(DescribeWrite(what, f.name, key), doubtful);
+  const std::int64_t mark = PgConnection::NewMark();
+  const std::string markText = std::to_string(mark);
+  const std::string previousText = std::to_string(previousMark_);
+  params.push_back(PgParam::Text(markText));
+  params.push_back(PgParam::Text(previousText));
+  PgConnection::Doubt doubt;
+  const short st = db_->Write(f.names[s], Sql(s, f.table.quoted), params, result, mark, &doubt);
+  if (doubt.mark) LogInDoubt(DescribeWrite(what, f.name, key), doubt);
+  if (st == status::kOk) previousMark_ = mark;  // and the one before is gone with it
   return st;
 }
 
@@ -150,6 +245,7 @@ short PgBackend::Fence(std::string* fence) {
 short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   std::lock_guard guard(mutex_);
   StartCall();
+  const CallEnd end{this};
   const std::string name = PathBelowDrive(QFile::decodeName(hostPath.c_str())).toStdString();
   if (name.empty()) return status::kFileMissing;
   if (short st = Connected()) return st;
@@ -166,6 +262,7 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
 short PgBackend::Close(Handle handle) {
   std::lock_guard guard(mutex_);
   StartCall();
+  const CallEnd end{this};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   Release(*f);
@@ -176,6 +273,9 @@ short PgBackend::Close(Handle handle) {
 short PgBackend::Reset() {
   std::lock_guard guard(mutex_);
   StartCall();
+  const CallEnd end{this};
+  // A session given up may still hold the locks: it is ended now, as no later call may come.
+  if (givenUp_) Connected();
   open_.clear();
   if (!held_.empty() && db_ && !db_->broken()) {
     // A failure here leaves the connection broken; it is then dropped, and its locks too.
@@ -183,6 +283,14 @@ short PgBackend::Reset() {
     db_->Run("vek_unlock_all", "SELECT pg_advisory_unlock_all()", {}, &r);
   }
   held_.clear();
+  // The last write's mark, which no later write of this process removes (a normal end of the
+  // process resets the engine).
+  if (previousMark_ && db_ && !db_->broken()) {
+    PgResult r;
+    if (db_->Run("vek_unmark", "DELETE FROM vek_marks WHERE mark = $1::bigint",
+                 {PgParam::Text(std::to_string(previousMark_))}, &r) == status::kOk)
+      previousMark_ = 0;
+  }
   if (db_ && db_->broken()) db_.reset();
   return status::kOk;
 }
@@ -190,6 +298,7 @@ short PgBackend::Reset() {
 short PgBackend::Stat(Handle handle, FileStat* stat) {
   std::lock_guard guard(mutex_);
   StartCall();
+  const CallEnd end{this};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (short st = Connected()) return st;
@@ -226,6 +335,7 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
                      std::span<char> record, int* length) {
   std::lock_guard guard(mutex_);
   StartCall();
+  const CallEnd end{this};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (key.size() < f->keyLength()) return status::kKeyBufferTooShort;
@@ -274,6 +384,7 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
   const auto keep = [&](std::uint64_t slot) {
     if (f.locked && *f.locked != slot) Release(f);
     f.locked = slot;
+    f.lost.reset();
   };
   std::int64_t stamp;
   if (seek == Seek::kEqual) {
@@ -317,6 +428,7 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
 short PgBackend::Insert(Handle handle, std::span<const char> record, std::span<char> key) {
   std::lock_guard guard(mutex_);
   StartCall();
+  const CallEnd end{this};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (record.size() != f->recordLength()) return status::kDataBufferTooShort;
@@ -334,7 +446,8 @@ short PgBackend::Insert(Handle handle, std::span<const char> record, std::span<c
                         PgParam::Text(stampText), PgParam::Text(fence)},
                        "insert into", k, &r))
     return st;
-  if (r.int64(0, 0) == 0) return status::kDuplicateKey;
+  // Without its rows the write is known only to have taken effect.
+  if (r.get() && r.int64(0, 0) == 0) return status::kDuplicateKey;
   f->SetCurrent(record.data(), stamp);
   std::memcpy(key.data(), record.data(), f->keyLength());
   return status::kOk;
@@ -344,6 +457,10 @@ short PgBackend::Insert(Handle handle, std::span<const char> record, std::span<c
 // file's own lock, which a done write ends, or the write's own, taken in its transaction.
 short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* newStamp) {
   const std::uint64_t slot = f.SlotOf(f.currentKey.data());
+  if (f.lost == slot) {
+    f.lost.reset();
+    return status::kRecordLocked;  // the lock this open file held is gone: another may have it
+  }
   const bool own = f.locked == slot;
   if (!own && held_.contains(slot)) return status::kRecordLocked;  // another open file here
   const std::string slotText = std::to_string(std::int64_t(slot));
@@ -368,8 +485,8 @@ short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* new
                "delete from", f.currentKey, &r);
   }
   if (st) return st;
-  if (r.int64(0, 0) == 0) return status::kRecordLocked;
-  if (r.int64(0, 1) == 0) return status::kConflict;
+  if (r.get() && r.int64(0, 0) == 0) return status::kRecordLocked;
+  if (r.get() && r.int64(0, 1) == 0) return status::kConflict;
   if (own) Release(f);
   return status::kOk;
 }
@@ -377,6 +494,7 @@ short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* new
 short PgBackend::Update(Handle handle, std::span<const char> record, std::span<char> key) {
   std::lock_guard guard(mutex_);
   StartCall();
+  const CallEnd end{this};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (record.size() != f->recordLength()) return status::kDataBufferTooShort;
@@ -395,6 +513,7 @@ short PgBackend::Update(Handle handle, std::span<const char> record, std::span<c
 short PgBackend::Delete(Handle handle) {
   std::lock_guard guard(mutex_);
   StartCall();
+  const CallEnd end{this};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (!f->hasCurrent) return status::kNoCurrentRecord;
@@ -407,9 +526,11 @@ short PgBackend::Delete(Handle handle) {
 short PgBackend::Unlock(Handle handle) {
   std::lock_guard guard(mutex_);
   StartCall();
+  const CallEnd end{this};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   Release(*f);
+  f->lost.reset();
   return status::kOk;
 }
 

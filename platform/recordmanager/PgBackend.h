@@ -13,10 +13,12 @@
 // open file read (80 otherwise). Every write is one committed statement.
 //
 // When the server cannot be reached or stops answering, calls answer 20 within a few
-// seconds; the next call connects again, and the locks of the lost session are gone. A write
-// answers what the database holds: one whose answer has not come by the deadline (its commit
-// may wait on a disk or a standby) is looked up from a fresh connection, 0 when it committed,
-// 20 when not (PgConnection::Write). A write not begun by then never takes effect later: it
+// seconds. The session of a connection that broke is ended from a fresh one before the call
+// answers (or by the next connection), and the locks are taken again there; a lock that could
+// not be kept is lost, and the open file that held it answers 84 at its next write of that
+// record. A write answers what the database holds: one whose answer has not come by the
+// deadline (lost, or its commit waits on a disk or a standby) is looked up by its mark from a
+// fresh connection, 0 when it took effect, 20 when not (PgConnection::Write). A write not begun by then never takes effect later: it
 // fails on the server once the server's clock is past a fence set before the deadline. Only a
 // server that cannot be asked within a second more leaves a write in doubt: 20, and it is
 // logged, then settled by the workstation's next connection (PgLog.h). Why a connection failed
@@ -25,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,7 +64,10 @@ class PgBackend final : public Backend {
   void StartCall();
   short Connected();
   short Fence(std::string* fence);
-  short Write(OpenFile& f, int statement, const std::vector<PgParam>& params, const char* what,
+  struct CallEnd;
+  void Recover();
+  void Adopt(std::unique_ptr<PgConnection> next, bool ended);
+  short Write(OpenFile& f, int statement, std::vector<PgParam> params, const char* what,
               std::string_view key, PgResult* result);
   short Read(OpenFile& f, Seek seek, const char* key, char* record, std::int64_t* stamp);
   short TryLock(OpenFile& f, std::uint64_t slot);
@@ -77,6 +83,14 @@ class PgBackend final : public Backend {
   Handle next_ = 1;
   std::unordered_map<Handle, std::unique_ptr<OpenFile>> open_;
   std::unordered_map<std::uint64_t, Handle> held_;  // slot -> the open file holding it
+  // A session whose connection broke and that could not be ended yet: it may hold our locks.
+  struct GivenUp {
+    int pid = 0;
+    std::int64_t started = 0;
+  };
+  std::optional<GivenUp> givenUp_;
+  std::int64_t previousMark_ = 0;
+  bool settle_ = false;  // a connection taken after a call broke one has not settled yet  // of the last write answered: no longer needed
 };
 
 }  // namespace vek::rm

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/recordmanager/HostLookUp.h"
+#include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/Status.h"
 
 namespace vek::rm {
@@ -61,9 +63,6 @@ constexpr const char* kServerClock =
 // Two clocks drift apart a little (a few hundred millionths at most while one is slewed),
 // so the server's clock is read again when its last reading is older than this.
 constexpr std::chrono::seconds kClockReadingAge{30};
-
-// The prepared statement that asks for the transaction's id.
-constexpr const char* kTransactionId = "vek_txid";
 
 // Parameters as libpq takes them. Text parameters need their terminator.
 struct Values {
@@ -166,11 +165,11 @@ std::vector<std::string> Split(const std::string& list) {
 
 }  // namespace
 
-std::vector<PgConnection::HostChoice> PgConnection::HostChoices(const std::string& conninfo) {
+std::vector<PgConnection::Target> PgConnection::Targets(const std::string& conninfo) {
   char* problem = nullptr;
   PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &problem);
   PQfreemem(problem);
-  if (!options) return {HostChoice{}};  // libpq will say what is wrong with it
+  if (!options) return {Target{}};  // libpq will say what is wrong with it
   std::string host, hostaddr, port;
   for (const PQconninfoOption* o = options; o->keyword; ++o) {
     if (!o->val) continue;
@@ -179,19 +178,33 @@ std::vector<PgConnection::HostChoice> PgConnection::HostChoices(const std::strin
     else if (std::strcmp(o->keyword, "port") == 0) port = o->val;
   }
   PQconninfoFree(options);
+  // What the string leaves out, libpq takes from the environment.
+  const auto fromEnvironment = [](std::string& value, const char* name) {
+    if (const char* v = std::getenv(name); value.empty() && v) value = v;
+  };
+  if (host.empty() && hostaddr.empty()) {
+    fromEnvironment(host, "PGHOST");
+    fromEnvironment(hostaddr, "PGHOSTADDR");
+  }
+  fromEnvironment(port, "PGPORT");
   const std::vector<std::string> hosts = host.empty() ? std::vector<std::string>{} : Split(host);
   const std::vector<std::string> addresses = hostaddr.empty() ? std::vector<std::string>{} : Split(hostaddr);
   const std::vector<std::string> ports = port.empty() ? std::vector<std::string>{} : Split(port);
   const size_t n = std::max(hosts.size(), addresses.size());
-  if (n <= 1) return {HostChoice{}};
-  std::vector<HostChoice> choices(n);
+  // A name is looked up here, unless an address is given beside it.
+  const bool named = addresses.empty() &&
+                     std::any_of(hosts.begin(), hosts.end(), [](const std::string& h) { return !IsHostAddress(h); });
+  if (n <= 1 && !named) return {Target{}};
+  std::vector<Target> targets(n);
   for (size_t i = 0; i < n; ++i) {
-    if (hosts.size() == n) choices[i].emplace_back("host", hosts[i]);
-    if (addresses.size() == n) choices[i].emplace_back("hostaddr", addresses[i]);
-    if (ports.size() == n) choices[i].emplace_back("port", ports[i]);
-    else if (ports.size() == 1) choices[i].emplace_back("port", ports[0]);
+    HostChoice& choice = targets[i].choice;
+    if (hosts.size() == n) choice.emplace_back("host", hosts[i]);
+    if (addresses.size() == n) choice.emplace_back("hostaddr", addresses[i]);
+    if (ports.size() == n) choice.emplace_back("port", ports[i]);
+    else if (ports.size() == 1) choice.emplace_back("port", ports[0]);
+    if (addresses.empty() && hosts.size() == n && !IsHostAddress(hosts[i])) targets[i].name = hosts[i];
   }
-  return choices;
+  return targets;
 }
 
 bool PgConnection::StartConnection(const std::string& conninfo, const HostChoice& host,
@@ -231,10 +244,6 @@ bool PgConnection::StartConnection(const std::string& conninfo, const HostChoice
   return false;
 }
 
-namespace {
-
-}  // namespace
-
 std::string MaskPassword(const std::string& text, const std::string& conninfo) {
   std::vector<std::string> pieces;
   for (const std::string& password : Passwords(conninfo)) {
@@ -263,10 +272,37 @@ std::string MaskPassword(const std::string& text, const std::string& conninfo) {
   return masked;
 }
 
+// The vek_marks table (PgConnection::kMarks) in the first schema of the search path, made by
+// the first connection that finds it missing; marks older than the in-doubt log keeps an
+// entry for are removed. A role that may not create or delete there does without.
+constexpr const char* kMarkTable =
+    "DO $$BEGIN"
+    " IF current_schema() IS NOT NULL THEN"
+    "  IF to_regclass(quote_ident(current_schema()) || '.vek_marks') IS NULL THEN"
+    "   CREATE TABLE vek_marks (mark bigint PRIMARY KEY, at timestamptz NOT NULL DEFAULT now());"
+    "  ELSE"
+    "   DELETE FROM vek_marks WHERE at < now() - interval '30 days';"
+    "  END IF;"
+    " END IF;"
+    " EXCEPTION WHEN OTHERS THEN NULL;"
+    " END$$; ";
+
 short PgConnection::Connect(const std::string& conninfo, std::chrono::milliseconds timeout,
                             std::unique_ptr<PgConnection>* connection, std::string* error,
                             Clock::time_point deadline) {
   if (deadline == Clock::time_point{}) deadline = Clock::now() + timeout;
+  return ConnectTo(conninfo, timeout, Targets(conninfo), connection, error, deadline);
+}
+
+std::unique_ptr<PgConnection> PgConnection::Fresh(Clock::time_point until, std::string* why) const {
+  std::unique_ptr<PgConnection> c;
+  if (ConnectTo(conninfo_, timeout_, {Target{host_, {}}}, &c, why, until) != status::kOk) return nullptr;
+  return c;
+}
+
+short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::milliseconds timeout,
+                              const std::vector<Target>& targets, std::unique_ptr<PgConnection>* connection,
+                              std::string* error, Clock::time_point deadline) {
   const auto fail = [&](std::string why) {
     while (!why.empty() && why.back() == '\n') why.pop_back();
     *error = MaskPassword(why, conninfo);
@@ -274,32 +310,53 @@ short PgConnection::Connect(const std::string& conninfo, std::chrono::millisecon
   };
   // The connection is made without blocking and waited for here, by our deadline: libpq's
   // connect_timeout (per host, or none at 0) has no say. Each host listed gets its share of
-  // the time left, so a silent one does not keep the next from being tried.
+  // the time left, so a silent one does not keep the next from being tried; a name is looked
+  // up within its host's share, and each of its addresses gets a share of what is left.
   std::unique_ptr<PgConnection> c(new PgConnection);
   c->timeout_ = timeout;
   c->conninfo_ = conninfo;
-  const std::vector<HostChoice> hosts = HostChoices(conninfo);
   std::string why;
-  for (size_t i = 0; i < hosts.size() && !c->conn_; ++i) {
-    const auto left = deadline - Clock::now();
-    c->deadline_ = Clock::now() + left / long(hosts.size() - i);
-    if (!c->StartConnection(conninfo, hosts[i], &why) && i + 1 < hosts.size()) why += "; ";
+  for (size_t i = 0; i < targets.size() && !c->conn_; ++i) {
+    const Clock::time_point share = Clock::now() + (deadline - Clock::now()) / long(targets.size() - i);
+    if (!why.empty()) why += "; ";
+    if (targets[i].name.empty()) {
+      c->deadline_ = share;
+      if (c->StartConnection(conninfo, targets[i].choice, &why)) c->host_ = targets[i].choice;
+      continue;
+    }
+    const std::vector<std::string> addresses = LookUpHost(targets[i].name, share, &why);
+    for (size_t j = 0; j < addresses.size() && !c->conn_; ++j) {
+      HostChoice choice = targets[i].choice;
+      choice.emplace_back("hostaddr", addresses[j]);
+      c->deadline_ = Clock::now() + (share - Clock::now()) / long(addresses.size() - j);
+      if (j > 0) why += "; ";
+      if (c->StartConnection(conninfo, choice, &why)) c->host_ = choice;
+    }
   }
   if (!c->conn_) return fail(why);
   PQsetNoticeProcessor(c->conn_, [](void*, const char*) {}, nullptr);
   if (PQsetnonblocking(c->conn_, 1) != 0) return fail("cannot use the connection without blocking");
   // The server gives up a little before we do, so a slow statement is answered by the server
   // (85) and only a server that stopped answering breaks the connection (20). The first
-  // reading of the server's clock comes with it.
+  // reading of the server's clock comes with it, and the session and server it is.
   const long long ms = timeout.count();
   const std::string setup = "SET statement_timeout = " + std::to_string(ms * 4 / 5) +
                             "; SET lock_timeout = " + std::to_string(ms * 3 / 5) +
-                            "; SET client_min_messages = warning; " + kServerClock;
+                            "; SET client_min_messages = warning; " + kMarkTable + kServerClock +
+                            ", pg_backend_pid(), (SELECT (extract(epoch FROM backend_start) * 1000000)::bigint"
+                            " FROM pg_stat_activity WHERE pid = pg_backend_pid()),"
+                            " concat_ws('/', (SELECT system_identifier FROM pg_control_system()),"
+                            " (SELECT oid FROM pg_database WHERE datname = current_database()), current_schema())";
   c->callDeadline_ = deadline;
-  if (short st = c->Calibrate(setup)) {
+  PgResult r;
+  if (short st = c->Calibrate(setup, &r)) {
     fail(c->lastError());
     return st;
   }
+  if (r.null(0, 2)) return fail("the database server did not tell the session");
+  c->pid_ = int(std::strtol(r.text(0, 1).c_str(), nullptr, 10));
+  c->started_ = std::strtoll(r.text(0, 2).c_str(), nullptr, 10);
+  c->server_ = r.text(0, 3);
   c->callDeadline_ = {};
   *connection = std::move(c);
   return status::kOk;
@@ -309,11 +366,12 @@ void PgConnection::Start() {
   deadline_ = callDeadline_ != Clock::time_point{} ? callDeadline_ : Clock::now() + timeout_;
 }
 
-short PgConnection::Calibrate(const std::string& sql) {
+short PgConnection::Calibrate(const std::string& sql, PgResult* result) {
   if (broken_) return status::kEngineDown;
   Start();
   if (!PQsendQuery(conn_, sql.c_str())) return Lost(PQerrorMessage(conn_));
-  PgResult r;
+  PgResult own;
+  PgResult& r = result ? *result : own;
   if (short st = Finish(&r)) return st;
   // The server read its clock after the question left and before this moment: counting
   // from here, a time on its clock never lies later than the same time here.
@@ -325,7 +383,7 @@ short PgConnection::Calibrate(const std::string& sql) {
 
 short PgConnection::Fence(Clock::time_point deadline, std::int64_t* serverMicros) {
   if (measuredAt_ == Clock::time_point{} || Clock::now() - measuredAt_ > kClockReadingAge) {
-    if (short st = Calibrate(kServerClock)) return st;
+    if (short st = Calibrate(kServerClock, nullptr)) return st;
   }
   *serverMicros = serverMicros_ +
                   std::chrono::duration_cast<std::chrono::microseconds>(deadline - measuredAt_).count();
@@ -351,11 +409,11 @@ std::string PgConnection::Quote(const std::string& identifier) const {
 // Closing ends the session on the server as soon as it reads on: a statement it had not yet
 // run is never run, and one it was running rolls back (or is fenced, see Fence). A commit
 // under way goes on regardless (see Write).
-void PgConnection::Drop() {
-  broken_ = true;
-  PQfinish(conn_);
-  conn_ = nullptr;
-}
+//
+// A connection given up is closed only when this object goes, after the backend has ended its
+// session from a fresh connection (PgBackend): closed before, its session would end on its
+// own, and the locks it held could go to another before they are taken again.
+void PgConnection::Drop() { broken_ = true; }
 
 short PgConnection::Lost(const std::string& why) {
   lastError_ = why;
@@ -451,14 +509,14 @@ short PgConnection::Run(const std::string& name, const std::string& sql,
   return Finish(result);
 }
 
-// A write goes as its transaction's id, a flush, the write, a flush and a sync: the server
-// sends the id before it runs the write, and the write's rows before it commits at the sync.
+// A write goes as the write, a flush and a sync: the server sends the write's rows before it
+// commits at the sync.
 struct PgConnection::Pipeline {
-  int pid = 0;              // the write's session on the server
-  std::int64_t txid = 0;    // its transaction, once the id came
+  bool preparing = false;   // the statement is prepared in the same round trip, first
+  bool prepared = false;
   PgResult written;         // the write's rows
-  PgResult failure;         // the server's error for the id or the write: nothing took effect
-  int answers = 0;          // of the two statements
+  PgResult failure;         // the server's error for the write: nothing took effect
+  int answers = 0;
   int separators = 0;       // null results in a row
   bool synced = false;      // committed (or rolled back after a failure); the connection is idle
   bool gone = false;        // the connection broke, or failed after the write's answer
@@ -475,46 +533,43 @@ struct PgConnection::Pipeline {
       synced = true;
       return;
     }
+    if (type == PGRES_PIPELINE_ABORTED) return;
     const bool ok = type == PGRES_TUPLES_OK || type == PGRES_COMMAND_OK;
-    if (type == PGRES_PIPELINE_ABORTED) {
-      ++answers;  // skipped after the failure before it
-      return;
-    }
     // libpq's own error (no SQLSTATE) is a broken connection; one after the write's answer
     // came while committing: neither says whether the commit happened.
-    if ((!ok && !PQresultErrorField(r, PG_DIAG_SQLSTATE)) || answers >= 2) {
+    if ((!ok && !PQresultErrorField(r, PG_DIAG_SQLSTATE)) || answers >= (preparing ? 2 : 1)) {
       gone = true;
       return;
     }
-    if (!ok) {
-      if (!failure.get()) failure = std::move(result);
-    } else if (answers == 0) {
-      if (result.rows() == 1 && !result.null(0, 0)) txid = result.int64(0, 0);
-    } else {
-      written = std::move(result);
-    }
+    if (!ok) failure = std::move(result);
+    else if (preparing && answers == 0) prepared = true;
+    else written = std::move(result);
     ++answers;
   }
   bool wrote() const { return written.get() != nullptr; }
 };
 
+std::int64_t PgConnection::NewMark() {
+  std::int64_t mark;
+  do mark = NewStamp() & INT64_MAX;
+  while (mark == 0);
+  return mark;
+}
+
 short PgConnection::Write(const std::string& name, const std::string& sql,
-                          const std::vector<PgParam>& params, PgResult* result,
-                          std::int64_t* doubtful) {
-  *doubtful = 0;
+                          const std::vector<PgParam>& params, PgResult* result, std::int64_t mark,
+                          Doubt* doubtful) {
+  *doubtful = {};
   if (broken_) return status::kEngineDown;
   Start();
   const Values v(params);
-  if (short st = Prepare(kTransactionId, "SELECT txid_current()", 0)) return st;
-  if (!name.empty()) {
-    if (short st = Prepare(name, sql, v.size())) return st;
-  }
+  // A statement not yet prepared here is prepared in the same round trip: a write is one
+  // exchange, whatever the connection.
   Pipeline p;
-  p.pid = PQbackendPID(conn_);
+  p.preparing = !name.empty() && !prepared_.contains(name);
   const bool queued =
       PQenterPipelineMode(conn_) &&
-      PQsendQueryPrepared(conn_, kTransactionId, 0, nullptr, nullptr, nullptr, 1) &&
-      PQsendFlushRequest(conn_) &&
+      (!p.preparing || PQsendPrepare(conn_, name.c_str(), sql.c_str(), v.size(), nullptr)) &&
       (name.empty() ? PQsendQueryParams(conn_, sql.c_str(), v.size(), nullptr, v.values.data(),
                                         v.lengths.data(), v.formats.data(), 1)
                     : PQsendQueryPrepared(conn_, name.c_str(), v.size(), v.values.data(),
@@ -526,14 +581,15 @@ short PgConnection::Write(const std::string& name, const std::string& sql,
   while ((flushed = PQflush(conn_)) == 1) {
     if (!WaitFor(true)) break;
   }
-  if (flushed != 0) return Undecided(p, result, doubtful);
+  if (flushed != 0) return Undecided(p, result, mark, doubtful);
   while (!p.synced && !p.gone) {
     while (PQisBusy(conn_)) {
-      if (!WaitFor(false) || !PQconsumeInput(conn_)) return Undecided(p, result, doubtful);
+      if (!WaitFor(false) || !PQconsumeInput(conn_)) return Undecided(p, result, mark, doubtful);
     }
     p.Take(PQgetResult(conn_));
   }
-  if (p.gone) return Undecided(p, result, doubtful);
+  if (p.gone) return Undecided(p, result, mark, doubtful);
+  if (p.prepared) prepared_.insert(name);
   if (!PQexitPipelineMode(conn_)) Drop();  // never, once synced; the next call connects anew
   if (p.failure.get()) return Fail(p.failure.get());
   if (!p.wrote()) return Lost("the database server did not answer the write");
@@ -548,8 +604,9 @@ void PgConnection::TakeArrived(Pipeline& p) {
 }
 
 // No answer by the deadline, or a broken connection: what came in still counts, and what did
-// not is asked of the server.
-short PgConnection::Undecided(Pipeline& p, PgResult* result, std::int64_t* doubtful) {
+// not is asked of the server. Nothing that came tells whether the commit happened, so the
+// write's mark does, once its session has ended and can commit no more.
+short PgConnection::Undecided(Pipeline& p, PgResult* result, std::int64_t mark, Doubt* doubtful) {
   const std::string why = conn_ && PQstatus(conn_) == CONNECTION_BAD
                               ? std::string(PQerrorMessage(conn_))
                               : std::string("the database server did not answer in time");
@@ -564,61 +621,96 @@ short PgConnection::Undecided(Pipeline& p, PgResult* result, std::int64_t* doubt
     Drop();
     return status::kOk;
   }
-  // The id comes before the write runs: without it the write has not run by now, and past its
-  // fence it never will.
-  if (p.txid == 0) return Lost(why);
-  const Fate fate = FateOf(p.txid, p.pid, deadline_ + kSettleTime);
+  const Fate fate = FateOf(mark, deadline_ + kSettleTime);
   if (fate == Fate::kCommitted) TakeArrived(p);  // its rows went out before its commit
   Drop();
   lastState_ = "08006";
-  if (fate == Fate::kCommitted && (p.wrote() || !result)) {
-    if (result) *result = std::move(p.written);
+  if (fate == Fate::kCommitted) {
+    // Without its rows the caller knows only that it took effect.
+    if (result) *result = p.wrote() ? std::move(p.written) : PgResult();
     return status::kOk;
   }
   if (fate == Fate::kAborted) {
     lastError_ = why + "; the write did not take effect";
     return status::kEngineDown;
   }
-  if (fate == Fate::kCommitted) lastError_ = "it committed, but its answer did not come";
   lastError_ = why + "; whether the write took effect could not be told: " + lastError_;
-  *doubtful = p.txid;
+  *doubtful = Doubt{mark, pid_, started_, server_};
   return status::kEngineDown;
 }
 
-PgConnection::Fate PgConnection::FateOf(std::int64_t txid, int pid, Clock::time_point until) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-  std::unique_ptr<PgConnection> db;
+short PgConnection::EndSession(int pid, std::int64_t started, bool* ended, bool* gone) {
+  *ended = *gone = false;
+  const std::string who = std::to_string(pid);
+  const std::string since = std::to_string(started);
+  // A process id is taken again by later sessions: only the one that started then.
+  const char* const session = " FROM pg_stat_activity WHERE pid = $1::integer"
+                              " AND (extract(epoch FROM backend_start) * 1000000)::bigint = $2::bigint";
+  const Clock::time_point until = callDeadline_ != Clock::time_point{} ? callDeadline_ : Clock::now() + timeout_;
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()) / 2;
+  PgResult r;
+  if (short st = Run({}, std::string("SELECT pg_terminate_backend(pid, $3::bigint)") + session,
+                     {PgParam::Text(who), PgParam::Text(since),
+                      PgParam::Text(std::to_string(std::max<long long>(1, wait.count())))},
+                     &r))
+    return st;
+  if (r.rows() == 0) {
+    *gone = true;
+    return status::kOk;
+  }
+  if (r.int64(0, 0) != 0) {
+    *ended = *gone = true;
+    return status::kOk;
+  }
+  // Not ended in time, or gone just before it was asked to.
+  if (short st = Run({}, std::string("SELECT count(*)") + session, {PgParam::Text(who), PgParam::Text(since)}, &r))
+    return st;
+  *gone = r.int64(0, 0) == 0;
+  return status::kOk;
+}
+
+std::unique_ptr<PgConnection> PgConnection::TakeSuccessor(bool* ended) {
+  *ended = successorEnded_;
+  return std::move(successor_);
+}
+
+PgConnection::Fate PgConnection::FateOf(std::int64_t mark, Clock::time_point until) {
   std::string why = "no time left";
-  if (left.count() <= 0 || Connect(conninfo_, left, &db, &why, until) != status::kOk) {
+  std::unique_ptr<PgConnection> db = Clock::now() < until ? Fresh(until, &why) : nullptr;
+  if (!db) {
     lastError_ = why;
     return Fate::kUnknown;
   }
   db->SetDeadline(until);
-  // The session may still run the transaction (or wait in its commit): it is ended first. A
-  // process id is taken again by later sessions, so only while it runs this transaction.
-  const std::string id = std::to_string(txid);
-  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()) / 2;
+  // The session may still run the transaction (or wait in its commit): it is ended first, so
+  // that what the mark says holds for good.
+  bool ended = false;
+  bool gone = false;
   PgResult r;
-  if (db->Run({}, "SELECT pg_terminate_backend(pid, $3::bigint) FROM pg_stat_activity"
-                  " WHERE pid = $1::integer AND backend_xid = ($2::bigint % 4294967296)::text::xid",
-              {PgParam::Text(std::to_string(pid)), PgParam::Text(id),
-               PgParam::Text(std::to_string(std::max<long long>(1, wait.count())))},
-              &r) ||
-      db->Run({}, "SELECT txid_status($1::bigint)", {PgParam::Text(id)}, &r)) {
-    lastError_ = db->lastError();
+  const short st = db->EndSession(pid_, started_, &ended, &gone);
+  const bool asked = st == status::kOk && gone &&
+                     db->Run({}, "SELECT count(*) FROM vek_marks WHERE mark = $1::bigint",
+                             {PgParam::Text(std::to_string(mark))}, &r) == status::kOk;
+  if (!asked) {
+    lastError_ = st || (gone && db->broken()) ? db->lastError() : "its session did not end in time";
+    if (!db->broken()) {
+      successor_ = std::move(db);
+      successorEnded_ = false;
+    }
     return Fate::kUnknown;
   }
-  const std::string state = r.rows() == 1 && !r.null(0, 0) ? r.text(0, 0) : std::string();
-  if (state == "committed") return Fate::kCommitted;
-  if (state == "aborted") return Fate::kAborted;
-  lastError_ = "transaction " + id + " is " + (state.empty() ? "no longer known" : state);
-  return Fate::kUnknown;
+  successor_ = std::move(db);
+  successorEnded_ = ended;
+  return r.int64(0, 0) > 0 ? Fate::kCommitted : Fate::kAborted;
 }
 
-short PgConnection::Commit(std::chrono::milliseconds timeout, std::int64_t* doubtful) {
+short PgConnection::Commit(std::chrono::milliseconds timeout, std::int64_t mark, Doubt* doubtful) {
+  *doubtful = {};
   const Clock::time_point call = callDeadline_;
   callDeadline_ = Clock::now() + timeout;
-  const short st = Write({}, "COMMIT", {}, nullptr, doubtful);
+  short st = Run({}, "INSERT INTO vek_marks (mark) VALUES ($1::bigint)", {PgParam::Text(std::to_string(mark))},
+                 nullptr);
+  if (st == status::kOk) st = Write({}, "COMMIT", {}, nullptr, mark, doubtful);
   callDeadline_ = call;
   return st;
 }

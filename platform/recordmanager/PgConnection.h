@@ -60,7 +60,8 @@ class PgConnection {
 
   // Connects and sets the session's lock and statement timeouts (timeout each), all by the
   // deadline (now + timeout when none is given), whatever the connection string says about
-  // timeouts or however many hosts it lists. 0, or 20 when the server cannot be reached;
+  // timeouts or however many hosts it lists; a host name is looked up within the same bound
+  // (HostLookUp.h) and libpq given its address. 0, or 20 when the server cannot be reached;
   // *error says why, with any password of the connection string masked.
   static short Connect(const std::string& conninfo, std::chrono::milliseconds timeout,
                        std::unique_ptr<PgConnection>* connection, std::string* error,
@@ -77,21 +78,52 @@ class PgConnection {
   // A statement without parameters or result (BEGIN, ROLLBACK, ...), text protocol.
   short Command(const std::string& sql);
 
+  // A write that cannot be told by its answer is told by its mark: a number the client
+  // chooses and the write's transaction inserts into vek_marks (kMarks) exactly when it
+  // changes something. The mark and the session that ran it, for the log and a later look-up.
+  struct Doubt {
+    std::int64_t mark = 0;  // 0: the outcome is known
+    int pid = 0;
+    std::int64_t started = 0;  // the session's start, microseconds on the server's clock
+    std::string server;
+  };
+  // A random mark, never 0.
+  static std::int64_t NewMark();
+  static constexpr const char* kMarks = "vek_marks";
+
   // Runs a write statement as a transaction of its own and answers what the database holds.
-  // The transaction's id is asked for in the same round trip and comes back before the commit
-  // is asked for. 0 with the write's result (result may be null for a statement whose rows do
-  // not matter), or the status of its failure. When no answer has come by the deadline, or the
-  // connection broke, the write's session is ended from a fresh connection and the server
-  // asked whether the transaction committed: 0 with the result when it did, 20 when it did
-  // not. 20 with *doubtful set to the transaction's id (0 otherwise) when the server cannot
-  // tell within kSettleTime after the deadline. The connection is then closed.
+  // The statement inserts mark into kMarks when it changes something. 0 with the write's
+  // result (result may be null for a statement whose rows do not matter), or the status of its
+  // failure. When no answer has come by the deadline, or the connection broke, the write's
+  // session is ended from a fresh connection and the mark looked up there: 0 when the write
+  // took effect (*result then empty when its rows never came), 20 when it did not. 20 with
+  // *doubtful filled when the server cannot tell within kSettleTime after the deadline. The
+  // connection is then closed; the fresh one, when made, is its successor (TakeSuccessor).
   short Write(const std::string& name, const std::string& sql, const std::vector<PgParam>& params,
-              PgResult* result, std::int64_t* doubtful);
-  // Commits the transaction begun here with BEGIN, by now + timeout, the same way as Write.
-  short Commit(std::chrono::milliseconds timeout, std::int64_t* doubtful);
+              PgResult* result, std::int64_t mark, Doubt* doubtful);
+  // Commits the transaction begun here with BEGIN, by now + timeout, the same way as Write:
+  // the mark goes in with it.
+  short Commit(std::chrono::milliseconds timeout, std::int64_t mark, Doubt* doubtful);
   // How long after a write's deadline the server may take to tell what became of it: within a
   // second more, with time left to close and log.
   static constexpr std::chrono::milliseconds kSettleTime{900};
+
+  // This connection's session on the server, and the server and data set it belongs to
+  // (system identifier, database and schema), read at connect.
+  int pid() const { return pid_; }
+  std::int64_t started() const { return started_; }
+  const std::string& server() const { return server_; }
+  // A fresh connection to the same host and address as this one (no look-up of its name),
+  // by until. Null with *why when it cannot be made.
+  std::unique_ptr<PgConnection> Fresh(Clock::time_point until, std::string* why) const;
+  // Ends, from this connection, the session pid that started at started (microseconds) and
+  // waits until it has gone, by the call's deadline. *ended: this call ended it; *gone: it no
+  // longer runs (ended here or before). 0, or the failure of asking.
+  short EndSession(int pid, std::int64_t started, bool* ended, bool* gone);
+  // The fresh connection a write's look-up made after this one broke, its session already
+  // ended by it (*ended: it was still there), or null.
+  std::unique_ptr<PgConnection> TakeSuccessor(bool* ended);
+
   // Sends rows of COPY text format to a running COPY FROM STDIN and ends it.
   short CopyIn(const std::string& sql, const std::string& rows, PgResult* result);
 
@@ -125,7 +157,16 @@ class PgConnection {
   PgConnection() = default;
   // The values that pick one host of a string that lists several (none: the string as it is).
   using HostChoice = std::vector<std::pair<std::string, std::string>>;
-  static std::vector<HostChoice> HostChoices(const std::string& conninfo);
+  // The hosts of a connection string, each name looked up here by the deadline (libpq would
+  // look it up without a bound), each address a choice of its own.
+  struct Target {
+    HostChoice choice;      // empty: the string as it is
+    std::string name;       // a host name to look up first, else empty
+  };
+  static std::vector<Target> Targets(const std::string& conninfo);
+  static short ConnectTo(const std::string& conninfo, std::chrono::milliseconds timeout,
+                         const std::vector<Target>& targets, std::unique_ptr<PgConnection>* connection,
+                         std::string* error, Clock::time_point deadline);
   // Connects to the host chosen by the deadline; false with the reason added to *why.
   bool StartConnection(const std::string& conninfo, const HostChoice& host, std::string* why);
   short Finish(PgResult* result);
@@ -134,13 +175,19 @@ class PgConnection {
   short Lost(const std::string& why);
   void Drop();
   void Start();  // the deadline of the next statement
-  short Calibrate(const std::string& sql);
+  short Calibrate(const std::string& sql, PgResult* result);
   short Prepare(const std::string& name, const std::string& sql, int parameters);
   void TakeArrived(Pipeline& p);
-  short Undecided(Pipeline& p, PgResult* result, std::int64_t* doubtful);
-  Fate FateOf(std::int64_t txid, int pid, Clock::time_point until);
+  short Undecided(Pipeline& p, PgResult* result, std::int64_t mark, Doubt* doubtful);
+  Fate FateOf(std::int64_t mark, Clock::time_point until);
 
   std::string conninfo_;  // for a fresh connection that asks what became of a write
+  HostChoice host_;       // the host and address connected to
+  int pid_ = 0;
+  std::int64_t started_ = 0;
+  std::string server_;
+  std::unique_ptr<PgConnection> successor_;
+  bool successorEnded_ = false;
 
   pg_conn* conn_ = nullptr;
   std::chrono::milliseconds timeout_{5000};

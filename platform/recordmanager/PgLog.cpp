@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLockFile>
+#include <QDateTime>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <chrono>
 
@@ -57,53 +62,159 @@ std::string DescribeWrite(const char* what, const std::string& file, std::string
   return text + ", key \"" + shown.toStdString() + "\"";
 }
 
-void LogInDoubt(const std::string& write, std::int64_t txid) {
+namespace {
+
+// The lock of VEKDB.DBT, a byte of a file beside it: byte 0 while the list is changed (an
+// append, a rewrite), byte 1 while a program settles it. Open-file-description locks: they
+// hold between the programs and the threads of a workstation, and go with a killed one.
+class DoubtLock {
+ public:
+  DoubtLock() {
+    const QByteArray path = QFile::encodeName(DoubtFile() + ".lck");
+    if (!path.isEmpty()) fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  }
+  ~DoubtLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DoubtLock(const DoubtLock&) = delete;
+  DoubtLock& operator=(const DoubtLock&) = delete;
+  bool Take(int byte, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      if (Set(byte, F_WRLCK)) return true;
+      if (std::chrono::steady_clock::now() >= until) return false;
+      ::usleep(500);
+    }
+  }
+  void Give(int byte) { Set(byte, F_UNLCK); }
+
+ private:
+  bool Set(int byte, short type) {
+    if (fd_ < 0) return false;
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = byte;
+    l.l_len = 1;
+    return ::fcntl(fd_, F_OFD_SETLK, &l) == 0;
+  }
+  int fd_ = -1;
+};
+
+// Holders keep the list's lock for a file operation only.
+constexpr std::chrono::seconds kListWait{2};
+// vek_marks keeps a mark 30 days (PgConnection); an entry older than this may have lost it.
+constexpr int kMarkDays = 25;
+
+QList<QByteArray> ReadDoubts() {
+  QFile in(DoubtFile());
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  QList<QByteArray> lines;
+  for (QByteArray line : in.readAll().split('\n')) {
+    line = line.trimmed();
+    if (!line.isEmpty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void LogInDoubt(const std::string& write, const PgConnection::Doubt& doubt) {
   const QString what = QString::fromStdString(write);
+  const QString server = QString::fromStdString(doubt.server);
   Log(QString("in doubt: the server did not confirm in time whether this took effect and could not "
-              "be asked: %1, transaction %2").arg(what).arg(txid));
-  QLockFile lock(DoubtFile() + ".lck");
-  lock.tryLock(std::chrono::milliseconds(50));  // appending whole lines is safe without it too
+              "be asked: %1, transaction %2 on server %3").arg(what).arg(doubt.mark).arg(server));
+  // Without the lock in time the line is still added: appended whole, it is lost only should a
+  // rewrite run at that moment, which is what the lock is for.
+  DoubtLock lock;
+  const bool locked = lock.Take(0, kListWait);
   QFile doubts(DoubtFile());
-  if (doubts.fileName().isEmpty() || !OpenForWriting(doubts, QIODevice::Append)) return;
-  doubts.write(ToCp1252(QString("%1\t%2\t%3").arg(txid).arg(Timestamp(), what)) + "\r\n");
+  if (!doubts.fileName().isEmpty() && OpenForWriting(doubts, QIODevice::Append))
+    doubts.write(ToCp1252(QString("%1\t%2\t%3\t%4\t%5\t%6")
+                              .arg(doubt.mark)
+                              .arg(Timestamp(), what, server)
+                              .arg(doubt.pid)
+                              .arg(doubt.started)) +
+                 "\r\n");
+  doubts.close();
+  if (locked) lock.Give(0);
 }
 
 void SettleDoubts(PgConnection& db) {
   if (!QFile::exists(DoubtFile())) return;
+  DoubtLock lock;
   // Another program of the workstation settling them now: they are its to log.
-  QLockFile lock(DoubtFile() + ".lck");
-  if (!lock.tryLock(std::chrono::milliseconds(0))) return;
-  QFile in(DoubtFile());
-  if (!in.open(QIODevice::ReadOnly)) return;
-  const QList<QByteArray> lines = in.readAll().split('\n');
-  in.close();
-  QByteArray open;
-  for (QByteArray line : lines) {
-    line = line.trimmed();
+  if (!lock.Take(1, std::chrono::milliseconds(0))) return;
+  if (!lock.Take(0, kListWait)) return;
+  const QList<QByteArray> lines = ReadDoubts();
+  lock.Give(0);
+  QList<QByteArray> settled;
+  for (const QByteArray& line : lines) {
+    if (db.broken()) break;
     const QList<QByteArray> fields = line.split('\t');
     bool number = false;
-    if (fields.size() != 3 || fields[0].toLongLong(&number) <= 0 || !number) continue;
-    PgResult r;
-    const short st = db.Run({}, "SELECT txid_status($1::bigint)", {PgParam::Text(fields[0].toStdString())}, &r);
-    const std::string state = st == 0 && r.rows() == 1 && !r.null(0, 0) ? r.text(0, 0) : std::string();
-    if (db.broken() || state == "in progress") {
-      open += line + "\r\n";  // asked again at the next connection
+    const long long id = fields.value(0).toLongLong(&number);
+    if (!number || id <= 0) continue;
+    QString outcome;
+    if (fields.size() == 6) {
+      // A write with its mark, on the server it names only.
+      if (fields[3].toStdString() != db.server()) continue;
+      bool ended = false;
+      bool gone = false;
+      if (db.EndSession(fields[4].toInt(), fields[5].toLongLong(), &ended, &gone) != 0 || !gone)
+        continue;  // it may still commit: asked again at the next connection
+      PgResult r;
+      const std::string mark = fields[0].toStdString();
+      if (db.Run({}, "SELECT count(*) FROM vek_marks WHERE mark = $1::bigint", {PgParam::Text(mark)}, &r) != 0)
+        continue;
+      const QDateTime since = QDateTime::fromString(QString::fromLatin1(fields[1]), "yyyy-MM-dd HH:mm:ss");
+      if (r.int64(0, 0) > 0) {
+        outcome = "it took effect";
+        db.Run({}, "DELETE FROM vek_marks WHERE mark = $1::bigint", {PgParam::Text(mark)}, &r);
+      } else if (since.isValid() && since < Now().addDays(-kMarkDays)) {
+        outcome = "the server no longer knows whether it took effect";
+      } else {
+        outcome = "it did not take effect";
+      }
+      Log(QString("settled: %1, transaction %2 on server %3, in doubt since %4: %5")
+              .arg(FromCp1252(fields[2]), QString::fromLatin1(fields[0]), QString::fromLatin1(fields[3]),
+                   QString::fromLatin1(fields[1]), outcome));
+    } else if (fields.size() == 3) {
+      // An entry of an older version: its transaction's id only.
+      PgResult r;
+      const short st = db.Run({}, "SELECT txid_status($1::bigint)", {PgParam::Text(fields[0].toStdString())}, &r);
+      const std::string state = st == 0 && r.rows() == 1 && !r.null(0, 0) ? r.text(0, 0) : std::string();
+      if (db.broken() || state == "in progress") continue;
+      outcome = state == "committed" ? QString("it took effect")
+                : state == "aborted" ? QString("it did not take effect")
+                : st != 0 ? "the server cannot tell whether it took effect: " + QString::fromStdString(db.lastError())
+                          : QString("the server no longer knows whether it took effect");
+      Log(QString("settled: %1, transaction %2, in doubt since %3: %4")
+              .arg(FromCp1252(fields[2]), QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]), outcome));
+    } else {
       continue;
     }
-    const QString outcome =
-        state == "committed" ? QString("it took effect")
-        : state == "aborted" ? QString("it did not take effect")
-        : st != 0            ? "the server cannot tell whether it took effect: " + QString::fromStdString(db.lastError())
-                             : QString("the server no longer knows whether it took effect");
-    Log(QString("settled: %1, transaction %2, in doubt since %3: %4")
-            .arg(FromCp1252(fields[2]), QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]), outcome));
+    settled.push_back(line);
+  }
+  if (settled.isEmpty()) return;
+  // What others appended meanwhile stays: the list is read again under its lock.
+  if (!lock.Take(0, kListWait)) return;  // settled again next time, and logged twice
+  QByteArray open;
+  for (const QByteArray& line : ReadDoubts()) {
+    if (!settled.contains(line)) open += line + "\r\n";
   }
   if (open.isEmpty()) {
     QFile::remove(DoubtFile());
-    return;
+  } else {
+    const QString fresh = DoubtFile() + ".new";
+    QFile::remove(fresh);
+    QFile out(fresh);
+    if (OpenForWriting(out, QIODevice::WriteOnly) && out.write(open) == open.size() && out.flush()) {
+      out.close();
+      ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(DoubtFile()).constData());
+    }
   }
-  QFile out(DoubtFile());
-  if (OpenForWriting(out, QIODevice::WriteOnly)) out.write(open);
+  lock.Give(0);
 }
 
 }  // namespace vek::rm

@@ -2,24 +2,27 @@
 // The server backend's lines in the workstation's C:\WINNOLT\SYSTEM\VEKDB.LOG: why the server
 // could not be reached (the programs only show that the engine is not started), and each write
 // whose outcome the server could not tell in time. Such a write waits in VEKDB.DBT beside the
-// log until a later connection of the workstation has asked the server and logged what
-// became of it.
+// log until a later connection of the workstation to the same server and data set has asked
+// the server and logged what became of it. Several programs of the workstation append and
+// settle at once: the file is changed only under its lock, so no entry is lost.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace vek::rm {
+#include "platform/recordmanager/PgConnection.h"
 
-class PgConnection;
+namespace vek::rm {
 
 void LogConnectionFailure(const std::string& why);
 
 // Which write, for the log: what it did (an update), the file's name in the catalogue and, for
 // a record, its key (code page 1252 bytes).
 std::string DescribeWrite(const char* what, const std::string& file, std::string_view key = {});
-// A write answered without knowing whether it took effect: its description and transaction.
-void LogInDoubt(const std::string& write, std::int64_t txid);
-// Asks db's server about the writes in doubt and logs the outcome of each it can tell.
+// A write answered without knowing whether it took effect: its description, and its mark,
+// session and server.
+void LogInDoubt(const std::string& write, const PgConnection::Doubt& doubt);
+// Asks db's server about the writes in doubt on it and logs the outcome of each it can tell:
+// a write took effect when its mark is there once its session has ended.
 void SettleDoubts(PgConnection& db);
 
 }  // namespace vek::rm

@@ -65,13 +65,13 @@ struct Admin {
   // Commits what the transaction did (what: the step, for the log; undone: what the failure
   // means). The server is asked whether it committed when it does not confirm in time.
   bool Commit(const QString& path, const char* what, const char* undone, QString* error) {
-    std::int64_t doubtful = 0;
-    if (db->Commit(kCommitTimeout, &doubtful) == status::kOk) return true;
-    if (doubtful) {
-      LogInDoubt(DescribeWrite(what, name), doubtful);
+    PgConnection::Doubt doubt;
+    if (db->Commit(kCommitTimeout, PgConnection::NewMark(), &doubt) == status::kOk) return true;
+    if (doubt.mark) {
+      LogInDoubt(DescribeWrite(what, name), doubt);
       *error = path + QString(": the server did not confirm the commit in time and could not be asked "
                               "whether it took effect (transaction %1); VEKDB.LOG tells once a later "
-                              "connection has asked").arg(doubtful);
+                              "connection has asked").arg(doubt.mark);
     } else {
       *error = Failure(path, "cannot commit") + "; " + undone;
     }

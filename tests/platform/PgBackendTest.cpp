@@ -1,6 +1,10 @@
 // What only the server backend has: its catalogue of tables, several workstations on one
 // database, a server that goes away, and moving files between a folder and the database.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <resolv.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,11 +27,13 @@
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/PgBackend.h"
 #include "platform/recordmanager/PgConnection.h"
+#include "platform/recordmanager/PgLog.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/recordmanager/SqliteBackend.h"
 #include "tests/platform/BtrChannel.h"
 #include "tests/platform/Peer.h"
 #include "tests/platform/Watchdog.h"
+#include "tests/support/FaultProxy.h"
 #include "tests/support/SinkSocket.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Workstation.h"
@@ -192,9 +199,12 @@ std::vector<pid_t> ServerProcesses(const QString& pidFile) {
 // the end. Where the test run provides no server, this machine may have none to start either.
 class PrivateServer {
  public:
-  bool Start(std::string* why) {
+  // With port, it also listens on 127.0.0.1 there.
+  bool Start(std::string* why, int port = 0) {
     QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFile::ExeOther | QFile::ExeGroup);
-    const Result started = RunProgram(TEST_DATABASE, {"start", folder()});
+    QStringList args = {"start", folder()};
+    if (port) args << QString::number(port);
+    const Result started = RunProgram(TEST_DATABASE, args);
     *why = started.err.toStdString();
     if (started.exit != 0) return false;
     conninfo_ = started.out.trimmed().toStdString();
@@ -289,6 +299,9 @@ TEST_F(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
     ++found;
   }
   EXPECT_EQ(found, 50);
+  // The lock ch held went with the lost session, which the engine did not end itself:
+  // another may have had the record meanwhile, so ch is told at its next write of it.
+  EXPECT_EQ(ch.Update(ch.Padded("1007 changed")), rm::status::kRecordLocked);
   EXPECT_EQ(late.Get(kLockedEqual, "1007"), 0) << "the lock went with the lost session";
 
   // A server that stops answering (its processes stopped, as on a hung machine): the call
@@ -426,7 +439,7 @@ TEST_F(PgServerGone, AWriteWhoseCommitWaitsAnswersWhatTheServerHolds) {
   stalled.reset();
   const auto logged = [&] { return FromCp1252(ws.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG")); };
   const QRegularExpression inDoubt(
-      "in doubt: .*: update of \\\\VEKDATA\\\\SYS\\\\SYS-TEST\\.BTR, key \"C001\", transaction ([0-9]+)\r\n");
+      "in doubt: .*: update of \\\\VEKDATA\\\\SYS\\\\SYS-TEST\\.BTR, key \"C001\", transaction ([0-9]+ on server [^\r]+)\r\n");
   const QRegularExpressionMatch doubt = inDoubt.match(logged());
   ASSERT_TRUE(doubt.hasMatch()) << logged().toStdString();
 
@@ -601,6 +614,297 @@ TEST_F(ServerBackend, VekdbCopiesAFileIntoTheDatabaseAndBack) {
   r = vekdb({"copy", kPath, "--to", "database"}, folderOnly);
   EXPECT_EQ(r.exit, 1) << "no database named";
   EXPECT_TRUE(r.err.contains("VEK_DATABASE")) << r.err.toStdString();
+}
+
+// The engine on a server of the test's own reached over a loopback proxy (FaultProxy), by the
+// host name localhost, so that the network between them can fail as a real one does. vekdb,
+// the peers and the checks reach the server directly.
+class PgNetworkFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+    int port = 0;
+    ::close(test::sink::Listen(port));  // a free port for the server
+    std::string why;
+    ASSERT_TRUE(server.Start(&why, port)) << "cannot start a database server: " << why;
+    proxy = std::make_unique<test::FaultProxy>(port);
+    proxied = "host=localhost port=" + std::to_string(proxy->port()) + " dbname=postgres user=vek";
+    qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
+    rm::UseBackend(std::make_unique<rm::PgBackend>(proxied));
+  }
+  void TearDown() override {
+    rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+    qunsetenv("VEK_DATABASE");
+  }
+  QString Logged() const { return FromCp1252(ws.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG")); }
+  // A call that must answer within its deadline and the look-up after it.
+  short Timed(const char* what, const std::function<short()>& call) {
+    const auto started = std::chrono::steady_clock::now();
+    const short st = watchdog.Run(what, call);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(7000)) << what;
+    return st;
+  }
+
+  PrivateServer server;
+  test::Workstation ws;
+  std::unique_ptr<test::FaultProxy> proxy;
+  std::string proxied;
+  test::Watchdog watchdog{std::chrono::seconds(60)};
+};
+
+// Writes that reach the server and run there, but whose answers never come back: the answer
+// is what the server holds, found by the write's mark, and the program's other lock is still
+// its own afterwards.
+TEST_F(PgNetworkFaults, AWriteWhoseAnswersAreLostAnswersWhatTheServerHolds) {
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0", "C001 0", "D001 0"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  ASSERT_EQ(ch.Insert(ch.Padded("B001 0")), 0);  // each write once, so the faulty call sends only it
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "D001"), 0);
+  ASSERT_EQ(ch.Update(ch.Padded("D001 0")), 0);
+  BtrChannel holder;
+  ASSERT_EQ(holder.Open(kPath), 0);
+  ASSERT_EQ(holder.Get(kLockedEqual, "A001"), 0);
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
+
+  struct Case {
+    const char* what;
+    std::function<short()> before;
+    std::function<short()> write;
+    short status;
+    QByteArray key;
+    QByteArray held;
+  } const cases[] = {
+      {"insert", [] { return short(0); }, [&] { return ch.Insert(ch.Padded("E001 1")); }, 0, "E001", "E001 1"},
+      {"update under its own lock", [&] { return ch.Get(kLockedEqual, "C001"); },
+       [&] { return ch.Update(ch.Padded("C001 1")); }, 0, "C001", "C001 1"},
+      {"insert of a key there already", [] { return short(0); },
+       [&] { return ch.Insert(ch.Padded("C001 2")); }, rm::status::kEngineDown, "C001", "C001 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.before(), 0);
+    proxy->Strike(test::FaultProxy::Fault::kAnswersLost);
+    EXPECT_EQ(Timed(c.what, c.write), c.status);
+    EXPECT_EQ(there.Ask("get 5 " + c.key), "0 " + c.held.leftJustified(20));
+    EXPECT_EQ(there.Status("get 205 A001"), rm::status::kRecordLocked) << "the program's lock is held still";
+  }
+  EXPECT_FALSE(Logged().contains("in doubt")) << Logged().toStdString();
+  ASSERT_EQ(holder.Unlock(), 0);
+  EXPECT_EQ(there.Status("get 205 A001"), 0) << "and let go when the program lets it go";
+}
+
+// A connection dead both ways, during a read and during a write: the call answers 20, the
+// write has not taken effect, and the session given up holds none of the program's locks:
+// they are its own again on its new session, and free once it lets them go.
+TEST_F(PgNetworkFaults, ASessionGivenUpHoldsNoLockOfTheWorkstation) {
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0", "B001 0"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "B001"), 0);
+  ASSERT_EQ(ch.Update(ch.Padded("B001 0")), 0);
+  BtrChannel holder;
+  ASSERT_EQ(holder.Open(kPath), 0);
+  ASSERT_EQ(holder.Get(kLockedEqual, "A001"), 0);
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
+
+  proxy->Strike(test::FaultProxy::Fault::kDead);
+  EXPECT_EQ(Timed("read", [&] { return ch.Get(rm::kGetEqual, "B001"); }), rm::status::kEngineDown);
+  EXPECT_EQ(holder.Get(kLockedEqual, "A001"), 0) << "its own lock, at once";
+  EXPECT_EQ(there.Status("get 205 A001"), rm::status::kRecordLocked);
+
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "B001"), 0);
+  proxy->Strike(test::FaultProxy::Fault::kDead);
+  EXPECT_EQ(Timed("update", [&] { return ch.Update(ch.Padded("B001 1")); }), rm::status::kEngineDown);
+  EXPECT_EQ(there.Ask("get 5 B001"), "0 " + QByteArray("B001 0").leftJustified(20));
+  EXPECT_EQ(there.Status("get 205 A001"), rm::status::kRecordLocked);
+  ASSERT_EQ(holder.Unlock(), 0);
+  EXPECT_EQ(there.Status("get 205 A001"), 0) << "no session of the workstation holds it";
+  EXPECT_FALSE(Logged().contains("in doubt")) << Logged().toStdString();
+}
+
+// vekdb's load commits with its mark: a commit whose answer is lost is looked up, and one
+// that cannot be looked up either is in doubt until a later connection settles it.
+TEST_F(PgNetworkFaults, VekdbsCommitAnswersWhatTheServerHolds) {
+  const QString input = ws.Root() + "/records.txt";
+  QFile f(input);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("K001 loaded\nK002 loaded\n");
+  f.close();
+  const QString other = test::Workstation::DataPath("\\SYS\\SYS-OTHER.BTR");
+  ws.CreateDataFile(kPath, 20, 4);
+  ws.CreateDataFile(other, 20, 4);
+  const auto vekdb = [&](const QStringList& args) {
+    qputenv("VEK_DATABASE", QByteArray::fromStdString(proxied));
+    Result r = watchdog.Run("vekdb", [&] { return RunProgram(VEKDB, args); });
+    qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
+    return r;
+  };
+  const auto records = [&](const QString& path) {
+    QList<QByteArray> found;
+    QString error;
+    EXPECT_TRUE(rm::DumpRecords(path, &found, &error, rm::Where::kDatabase)) << error.toStdString();
+    return found.size();
+  };
+
+  proxy->StrikeWhen("COMMIT", test::FaultProxy::Fault::kAnswersLost);
+  Result r = vekdb({"load", kPath, input});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_EQ(records(kPath), 2);
+
+  proxy->StrikeWhen("COMMIT", test::FaultProxy::Fault::kAnswersLost, true);
+  r = vekdb({"load", other, input});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_TRUE(r.err.contains("could not be asked whether it took effect (transaction ")) << r.err.toStdString();
+  EXPECT_EQ(records(other), 2) << "it committed all the same";
+  const QRegularExpression inDoubt("in doubt: .*: load into \\\\VEKDATA\\\\SYS\\\\SYS-OTHER\\.BTR, "
+                                   "transaction ([0-9]+ on server [^\r]+)\r\n");
+  const QRegularExpressionMatch doubt = inDoubt.match(Logged());
+  ASSERT_TRUE(doubt.hasMatch()) << Logged().toStdString();
+  proxy->Refuse(false);
+  r = vekdb({"stat", other});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_TRUE(Logged().contains("settled: load into \\VEKDATA\\SYS\\SYS-OTHER.BTR, transaction " + doubt.captured(1) +
+                                ", in doubt since "))
+      << Logged().toStdString();
+  EXPECT_TRUE(Logged().endsWith(": it took effect\r\n")) << Logged().toStdString();
+}
+
+// Writes whose answers are lost while the server cannot be asked either: in doubt, and
+// settled by the next connection as what the server holds. A write that changed nothing (a
+// key there already) never counts as having taken effect.
+TEST_F(PgNetworkFaults, AWriteInDoubtIsSettledAsTheServerHoldsIt) {
+  ws.CreateDataFile(kPath, 20, 4, {"C001 0"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  ASSERT_EQ(ch.Insert(ch.Padded("B001 0")), 0);
+  struct Case {
+    const char* what;
+    QByteArray record;
+    const char* outcome;
+  } const cases[] = {
+      {"insert of a key there already", "C001 1", "it did not take effect"},
+      {"insert", "E001 1", "it took effect"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    proxy->Strike(test::FaultProxy::Fault::kAnswersLost);
+    proxy->Refuse(true);
+    EXPECT_EQ(Timed(c.what, [&] { return ch.Insert(ch.Padded(c.record)); }), rm::status::kEngineDown);
+    const QString key = QString::fromLatin1(c.record.left(4));
+    const QRegularExpression inDoubt("in doubt: .*: insert into \\\\VEKDATA\\\\SYS\\\\SYS-TEST\\.BTR, key \"" + key +
+                                     "\", transaction ([0-9]+ on server [^\r]+)\r\n");
+    const QRegularExpressionMatch doubt = inDoubt.match(Logged());
+    ASSERT_TRUE(doubt.hasMatch()) << Logged().toStdString();
+    proxy->Refuse(false);
+    EXPECT_EQ(Timed("the next call", [&] { return ch.Get(rm::kGetEqual, "C001"); }), 0);
+    EXPECT_EQ(ch.Record(), ch.Padded("C001 0"));
+    EXPECT_TRUE(Logged().contains("settled: insert into \\VEKDATA\\SYS\\SYS-TEST.BTR, key \"" + key + "\", transaction " +
+                                  doubt.captured(1) + ", in doubt since "))
+        << Logged().toStdString();
+    EXPECT_TRUE(Logged().endsWith(QString(": ") + c.outcome + "\r\n")) << Logged().toStdString();
+  }
+  EXPECT_EQ(ch.Get(rm::kGetEqual, "E001"), 0);
+}
+
+// A name server that takes the question and never answers (a UDP socket here, named in the
+// resolver settings of this thread only): a host given by name costs the call its deadline,
+// not the resolver's timeout, on the first connection and on the next.
+TEST(PgDeadline, AHostNameThatIsNeverLookedUpCostsTheDeadlineOnly) {
+  QFile nsswitch("/etc/nsswitch.conf");
+  if (nsswitch.open(QIODevice::ReadOnly) &&
+      !QRegularExpression("^hosts:.*\\bdns\\b", QRegularExpression::MultilineOption).match(nsswitch.readAll()).hasMatch())
+    GTEST_SKIP() << "this machine looks host names up without a name server";
+  test::Workstation ws;
+  const int silent = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ASSERT_EQ(res_init(), 0);
+  const struct __res_state saved = _res;
+  _res.nsaddr_list[0] = address;
+  _res.nscount = 1;
+  _res.retrans = 30;  // the resolver would wait this long for each answer
+  _res.retry = 1;
+  _res.options |= RES_NORELOAD;
+
+  rm::UseBackend(std::make_unique<rm::PgBackend>("host=dbserver.vek-test port=5432 dbname=vek user=vek"));
+  test::Watchdog watchdog(std::chrono::seconds(90));
+  for (const char* call : {"first open", "the next open"}) {
+    BtrChannel ch;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(watchdog.Run(call, [&] { return ch.Open(kPath); }), rm::status::kEngineDown) << call;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(7000)) << call;
+  }
+  char question[512];
+  EXPECT_GT(::recv(silent, question, sizeof question, MSG_DONTWAIT), 0) << "the name server was asked";
+  EXPECT_TRUE(FromCp1252(ws.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG")).contains("dbserver.vek-test"));
+  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+  _res = saved;
+  res_init();
+  ::close(silent);
+}
+
+// Programs of one workstation add writes in doubt while others settle the list: every entry
+// is either settled (and logged so) or still listed, and one of another server stays listed
+// for a connection to its own server.
+TEST_F(ServerBackend, NoEntryOfTheInDoubtListIsLost) {
+  std::unique_ptr<rm::PgConnection> probe;
+  std::string why;
+  ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &probe, &why), 0) << why;
+  const std::string server = probe->server();
+  ASSERT_FALSE(server.empty());
+  constexpr int kWriters = 4;
+  constexpr int kEach = 40;
+  std::atomic<int> writing{kWriters};
+  std::vector<std::thread> threads;
+  for (int w = 0; w < kWriters; ++w) {
+    threads.emplace_back([&, w] {
+      for (int i = 0; i < kEach; ++i) {
+        const std::int64_t mark = 1000000 + w * 1000 + i;
+        rm::LogInDoubt("update of \\VEKDATA\\SYS\\SYS-TEST.BTR", {mark, 0, 0, i % 10 == 0 ? "another/1/x" : server});
+      }
+      --writing;
+    });
+  }
+  std::atomic<int> failures{0};
+  for (int s = 0; s < 2; ++s) {
+    threads.emplace_back([&] {
+      std::unique_ptr<rm::PgConnection> db;
+      std::string failed;
+      if (rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &failed) != 0) {
+        ++failures;
+        return;
+      }
+      do {
+        db->SetDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        rm::SettleDoubts(*db);
+      } while (writing > 0);
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  ASSERT_EQ(failures, 0);
+  rm::SettleDoubts(*probe);
+  const QString log = FromCp1252(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG"));
+  const QByteArray listed = ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT");
+  for (int w = 0; w < kWriters; ++w) {
+    for (int i = 0; i < kEach; ++i) {
+      const QString mark = QString::number(1000000 + w * 1000 + i);
+      const bool settled = log.contains("transaction " + mark + " on server " + QString::fromStdString(server) +
+                                        ", in doubt since ");
+      const bool waiting = listed.contains(mark.toLatin1() + "\t");
+      if (i % 10 == 0) {
+        EXPECT_TRUE(waiting && !settled) << mark.toStdString() << ": another server's, listed still";
+      } else {
+        EXPECT_TRUE(settled && !waiting) << mark.toStdString() << (waiting ? ": listed still" : ": lost");
+      }
+    }
+  }
 }
 
 }  // namespace

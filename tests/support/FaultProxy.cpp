@@ -1,0 +1,117 @@
+#include "tests/support/FaultProxy.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "tests/support/SinkSocket.h"
+
+namespace vek::test {
+
+FaultProxy::FaultProxy(int target) : target_(target) {
+  listener_ = sink::Listen(port_);
+  thread_ = std::thread([this] { Serve(); });
+}
+
+FaultProxy::~FaultProxy() {
+  stop_ = true;
+  thread_.join();
+  for (const Pair& p : pairs_) {
+    if (p.client >= 0) ::close(p.client);
+    if (p.server >= 0) ::close(p.server);
+  }
+  ::close(listener_);
+}
+
+void FaultProxy::Strike(Fault fault) {
+  std::lock_guard guard(mutex_);
+  for (Pair& p : pairs_) p.fault = fault;
+}
+
+void FaultProxy::StrikeWhen(const std::string& text, Fault fault, bool refuse) {
+  std::lock_guard guard(mutex_);
+  trigger_ = text;
+  triggered_ = fault;
+  refuseThen_ = refuse;
+}
+
+void FaultProxy::Serve() {
+  char buffer[65536];
+  while (!stop_) {
+    std::vector<pollfd> polled = {{listener_, POLLIN, 0}};
+    {
+      std::lock_guard guard(mutex_);
+      for (const Pair& p : pairs_) {
+        polled.push_back({p.client, POLLIN, 0});
+        polled.push_back({p.server, POLLIN, 0});
+      }
+    }
+    if (::poll(polled.data(), polled.size(), 50) <= 0) continue;
+    if (polled[0].revents & POLLIN) {
+      const int client = ::accept(listener_, nullptr, nullptr);
+      if (client >= 0) {
+        ++accepted_;
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(uint16_t(target_));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int server = refuse_ ? -1 : ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (server < 0 || ::connect(server, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+          ::close(client);
+          if (server >= 0) ::close(server);
+        } else {
+          std::lock_guard guard(mutex_);
+          pairs_.push_back({client, server, Fault::kNone});
+        }
+      }
+    }
+    std::lock_guard guard(mutex_);
+    for (size_t i = 1; i < polled.size(); ++i) {
+      if (!(polled[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      Pair* pair = nullptr;
+      for (Pair& p : pairs_)
+        if (polled[i].fd >= 0 && (p.client == polled[i].fd || p.server == polled[i].fd)) pair = &p;
+      if (!pair) continue;
+      const bool fromClient = polled[i].fd == pair->client;
+      const ssize_t n = ::recv(polled[i].fd, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+        // One side closed. The other learns of it only where the fault lets it through: a
+        // dead connection keeps the other side open and mute, as a lost peer does.
+        const bool told = pair->fault == Fault::kNone || (pair->fault == Fault::kAnswersLost && fromClient);
+        int& closed = fromClient ? pair->client : pair->server;
+        ::close(closed);
+        closed = -1;
+        if (told || (pair->client < 0 && pair->server < 0)) {
+          if (pair->client >= 0) ::close(pair->client);
+          if (pair->server >= 0) ::close(pair->server);
+          pairs_.erase(pairs_.begin() + (pair - pairs_.data()));
+        }
+        continue;
+      }
+      if (n < 0) continue;
+      if (fromClient && !trigger_.empty() &&
+          std::string_view(buffer, size_t(n)).find(trigger_) != std::string_view::npos) {
+        pair->fault = triggered_;
+        trigger_.clear();
+        if (refuseThen_) refuse_ = true;
+      }
+      const bool passes = pair->fault == Fault::kNone || (pair->fault == Fault::kAnswersLost && fromClient);
+      if (!passes) continue;
+      const int to = fromClient ? pair->server : pair->client;
+      for (ssize_t sent = 0; to >= 0 && sent < n;) {
+        const ssize_t w = ::send(to, buffer + sent, size_t(n - sent), MSG_NOSIGNAL);
+        if (w <= 0) break;
+        sent += w;
+      }
+    }
+  }
+}
+
+}  // namespace vek::test
