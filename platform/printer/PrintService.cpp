@@ -48,6 +48,8 @@ int KeepWaiting(http_t*, void* data) {
 const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
 QString ServerName() {
+  // libcups keeps the name per thread from its first use: read it afresh.
+  cupsSetServer(nullptr);
   const char* server = cupsServer();
   return server && *server == '/' ? QString::fromLocal8Bit(server)
                                   : QString::fromLocal8Bit(server) + ":" + QString::number(ippPort());
@@ -69,7 +71,7 @@ QString TimedOut(int milliseconds) {
 bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
 // A connection to the service with the call's deadline on every wait. Null when none could
-// be made; refused says the service is simply not there (nothing listens, no socket).
+// be made; refused says the service is simply not there (nothing listens, no socket, no host).
 struct Connection {
   http_t* http = nullptr;
   bool refused = false;
@@ -82,9 +84,10 @@ struct Connection {
                         std::max(MillisecondsLeft(call), 1), nullptr);
     const int why = errno;
     if (!http) {
-      refused = why == ECONNREFUSED || why == ENOENT;
-      error = "The print service at " + ServerName() + " cannot be reached: " +
-              QString::fromLocal8Bit(std::strerror(why ? why : EHOSTUNREACH));
+      // Failing before the deadline, it is not a server that hangs but none there.
+      refused = Clock::now() < call.deadline;
+      const QString reason = why ? QString::fromLocal8Bit(std::strerror(why)) : QString::fromUtf8(cupsLastErrorString());
+      error = "The print service at " + ServerName() + " cannot be reached: " + reason;
       return;
     }
     httpSetTimeout(http, 0.2, KeepWaiting, &call);
