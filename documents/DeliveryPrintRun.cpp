@@ -1,5 +1,7 @@
 #include "documents/DeliveryPrintRun.h"
 
+#include <utility>
+
 #include "documents/QAREXFIL.h"
 #include "documents/QEMUSFSP.h"
 #include "frame/AUTOMORE.h"
@@ -64,9 +66,9 @@ bool OpenPackingFile(DeliveryRunState& run, const QString& name) {
   return opened == 0;
 }
 
-// The marks of the first print, under the heads' locks the run still holds.
 bool WritePrintedMarks(DeliveryRunState& run) {
-  for (const DeliveryRunState::PrintedMark& mark : run.printedMarks) {
+  const QList<DeliveryRunState::PrintedMark> marks = std::exchange(run.printedMarks, {});
+  for (const DeliveryRunState::PrintedMark& mark : marks) {
     short result = 1;
     BTRSUBIO_Read(mark.key, mark.channel, 1, 1, result);
     if (result != 0) return false;

@@ -43,6 +43,10 @@ void EndEarly(DeliveryRunState& run);
 // The packing file (name from checked numbers only) created on file number 1.
 bool OpenPackingFile(DeliveryRunState& run, const QString& name);
 
+// Writes the run's printed marks under the heads' locks and forgets them; false on the
+// first that cannot be written.
+bool WritePrintedMarks(DeliveryRunState& run);
+
 // The end steps: the document handed to the printer and, once accepted, the printed marks
 // written (a refusal is the printer error of the end, and nothing is marked); the heads let
 // go; the document ended, as stopped when failed or aborted;

@@ -411,6 +411,7 @@ QString Printer::NextPdfFile() {
 
 bool Printer::BeginDocument() {
   if (DocumentOpen()) return true;
+  Device();
   ApplyLayout();
   outputFile_.clear();
   if (virtual_) {

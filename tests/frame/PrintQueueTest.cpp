@@ -202,6 +202,15 @@ TEST_F(PrintQueueTest, HangingServerIsAPrinterErrorWithinItsBoundAndTheFormLives
   EXPECT_TRUE(AnyStartsWith(QString::fromUtf8("Tilldela VAL av SKRIVARE kan EJ utföras!"))) << Texts().toStdString();
   EXPECT_TRUE(Texts().contains("did not answer within 3 s")) << Texts().toStdString();
   EXPECT_GT(ticks, 10);  // the event loop turned while it waited
+  // The assignment asks the service again: the same bound, the assignment's error.
+  dialogs::Clear();
+  qf->CboPrnt->setEditText(kQueue);
+  clock.restart();
+  PRINTSET_AssignPrinter(status);
+  EXPECT_EQ(status, 1);
+  EXPECT_LT(clock.elapsed(), 20000);
+  EXPECT_TRUE(AnyStartsWith(QString::fromUtf8("Angiven SKRIVARE för PRINTER kan EJ tilldelas!"))) << Texts().toStdString();
+  EXPECT_TRUE(qf->isEnabled());
   cups->Resume();
   dialogs::Clear();
 
