@@ -161,10 +161,14 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
     fail(reason);
     CancelJob(queue, job);
   };
+  // libcups may have tried again and got through after the caller gave up: the job it made
+  // gets no document.
+  if (call.abandoned) return failJob("Stopped");
   if (cupsStartDocument(http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) !=
       HTTP_STATUS_CONTINUE)
     return failJob(LastReason());
   while (!pdf.atEnd()) {
+    if (call.abandoned) return failJob("Stopped");
     const QByteArray chunk = pdf.read(64 * 1024);
     if (chunk.isEmpty() && !pdf.atEnd()) {
       cupsFinishDocument(http, name.constData());
@@ -175,6 +179,8 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
       return failJob(LastReason());
     }
   }
+  // Only the end of the document completes the job.
+  if (call.abandoned) return failJob("Stopped");
   if (Failed(cupsFinishDocument(http, name.constData()))) return failJob(LastReason());
   // The caller gave up meanwhile and has reported the print as not done.
   if (call.abandoned) return CancelJob(queue, job);
