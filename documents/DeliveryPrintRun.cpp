@@ -1,5 +1,7 @@
 #include "documents/DeliveryPrintRun.h"
 
+#include <utility>
+
 #include "documents/QAREXFIL.h"
 #include "documents/QEMUSFSP.h"
 #include "frame/AUTOMORE.h"
@@ -64,15 +66,42 @@ bool OpenPackingFile(DeliveryRunState& run, const QString& name) {
   return opened == 0;
 }
 
+bool WritePrintedMarks(DeliveryRunState& run) {
+  const QList<DeliveryRunState::PrintedMark> marks = std::exchange(run.printedMarks, {});
+  for (const DeliveryRunState::PrintedMark& mark : marks) {
+    short result = 1;
+    BTRSUBIO_Read(mark.key, mark.channel, 1, 1, result);
+    if (result != 0) return false;
+    mark.pack();
+    BTRSUBIO_Write(mark.key, mark.channel, 2, 1, result);
+    if (result != 0) return false;
+  }
+  return true;
+}
+
 void EndRun(DeliveryRunState& run, bool failed, const QString& printName, const QString& specNumber,
             const QString& deliveryDate, short sortChannel) {
-  // Every head the run locked is let go, whatever ended it.
   const bool aborted = Aborted(run);
   const short abortFlag = Frame().abortFlag;
-  ReleaseLocks(run);
-  Frame().abortFlag = abortFlag;
   // A run ended by a failed step or write is not done: its end says so.
   if (failed || aborted) Printing().stopped = 1;
+  // Printed only once the printer has the document; a refusal is reported by the end.
+  short submitted = 0;
+  PRINTSET_SubmitDocument(submitted);
+  if (submitted != 0) {
+    failed = true;
+  } else if (!run.printedMarks.isEmpty()) {
+    // Marks made before an [AvBryt] on a later copy stand, as the pages did go out.
+    Frame().abortFlag = 0;
+    if (!WritePrintedMarks(run)) {
+      failed = true;
+      Printing().stopped = 1;
+    }
+  }
+  run.printedMarks.clear();
+  // Every head the run locked is let go, whatever ended it.
+  ReleaseLocks(run);
+  Frame().abortFlag = abortFlag;
   short result = 0;
   PRINTSET_EndDocument(printName, result);
   if (run.xmlOpen == 1) {

@@ -3,6 +3,7 @@
 // do alike: the heads they hold, the packing-specification file, the end steps, the keys of
 // the sort file, the code texts of a product group, the printed-count text and the article
 // lines. Each program's run keeps a DeliveryRunState and calls these steps.
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -21,6 +22,14 @@ struct DeliveryRunState {
   QString secondLockedKey;
   // The packing file got its header and every line item of the first print.
   bool xmlComplete = false;
+  // What marks the document printed, written by the end only once the printer has accepted
+  // the document: a head's channel and key, and the step that packs its marked record.
+  struct PrintedMark {
+    short channel = 0;
+    QString key;
+    std::function<void()> pack;
+  };
+  QList<PrintedMark> printedMarks;
 };
 
 namespace deliveryprint {
@@ -34,7 +43,13 @@ void EndEarly(DeliveryRunState& run);
 // The packing file (name from checked numbers only) created on file number 1.
 bool OpenPackingFile(DeliveryRunState& run, const QString& name);
 
-// The end steps: the heads let go; the document ended, as stopped when failed or aborted;
+// Writes the run's printed marks under the heads' locks and forgets them; false on the
+// first that cannot be written.
+bool WritePrintedMarks(DeliveryRunState& run);
+
+// The end steps: the document handed to the printer and, once accepted, the printed marks
+// written (a refusal is the printer error of the end, and nothing is marked); the heads let
+// go; the document ended, as stopped when failed or aborted;
 // a complete packing file ended, announced and mailed to the customer in YafKund() (a file
 // that is not complete is deleted); the program's sort records deleted. Without the mail
 // set-up the steps end after the announcement and the sort records wait for the next run.

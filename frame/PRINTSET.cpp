@@ -253,6 +253,7 @@ void PRINTSET_BeginDocument(const QString& orientation, short& status) {
   FrameState& f = Frame();
   PrintState& s = Printing();
   s.stopped = 0;
+  s.submitted = 0;
   if (Stopping()) return Refuse(status);
   if (orientation == "S") {
     s.usableHeight = 15850;
@@ -360,9 +361,24 @@ void PRINTSET_ReadPosition(short& status) {
   Printing().position = ToShort(qRound(ThePrinter().CurrentY()));
 }
 
+void PRINTSET_SubmitDocument(short& status) {
+  PrintState& s = Printing();
+  status = s.submitted == 2 ? 1 : 0;
+  if (s.submitted != 0 || s.pageCounter <= 0) return;
+  // An [AvBryt] confirmed while the print service is waited for stops the wait; one given
+  // before leaves the pages printed so far to go out, as on the PDF printer.
+  const bool abortedBefore = s.aborted == 1;
+  const bool accepted = ThePrinter().EndDoc([abortedBefore] { return !abortedBefore && Printing().aborted == 1; });
+  s.submitted = accepted ? 1 : 2;
+  status = accepted ? 0 : 1;
+}
+
 void PRINTSET_EndDocument(const QString& printName, short& status) {
   FrameState& f = Frame();
   PrintState& s = Printing();
+  // The hand-over comes first, while the form still takes [AvBryt].
+  short submitted = 0;
+  PRINTSET_SubmitDocument(submitted);
   // Stopped by [AvBryt], a limit, a refused step or a printer error: not done.
   const bool stopped = s.stopped == 1 || Stopping();
   EnableMaster(false);
@@ -374,7 +390,7 @@ void PRINTSET_EndDocument(const QString& printName, short& status) {
 
   const QString head = QString::fromUtf8("Önskad UTSKRIFT av '") + printName + "' ";
   if (s.pageCounter > 0) {
-    if (!ThePrinter().EndDoc()) {
+    if (s.submitted == 2) {
       PRINTSET_ReportPrintError("AVSLUTA", status);
       PRINTSET_UnlockControls();
       PRINTSET_ResetCounters();
@@ -450,6 +466,7 @@ void PRINTSET_ResetCounters() {
   s.pageLineCounter = 0;
   s.stopped = 0;
   s.aborted = 0;
+  s.submitted = 0;
 }
 
 void PRINTSET_LockControls() {

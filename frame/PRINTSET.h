@@ -42,6 +42,9 @@ struct PrintState {
   // stands until the document has ended (or a printer is assigned for the next print), so a
   // print aborted while it is still loading never begins its document.
   short aborted = 0;
+  // The running document's hand-over to the printer: 0 not yet, 1 accepted, 2 refused or
+  // failed (the printer's error waits for the end's report).
+  short submitted = 0;
 };
 
 PrinterTable& PrinterSlots();
@@ -62,6 +65,12 @@ void PRINTSET_CountLines(short lines, short& status);
 void PRINTSET_PrintGapLine(const QString& boldCode, short& status);
 void PRINTSET_SetPosition(short y, short& status);
 void PRINTSET_ReadPosition(short& status);
+// Hands the running document to the printer ahead of PRINTSET_EndDocument, so that a run
+// writes what marks its document printed only once the printer has accepted it: status 0
+// accepted (or nothing to hand over), 1 refused or failed. The form paints and takes
+// [AvBryt] while the print service is waited for. PRINTSET_EndDocument reports the outcome;
+// without this call it hands the document over itself.
+void PRINTSET_SubmitDocument(short& status);
 void PRINTSET_EndDocument(const QString& printName, short& status);
 void PRINTSET_ReportPrintError(const QString& stepName, short& status);
 void PRINTSET_ConfirmAbort(short& answer);

@@ -8,14 +8,16 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cstring>
 
 #include "platform/Clock.h"
 #include "platform/HostPath.h"
 #include "platform/printer/FontTwins.h"
+#include "platform/UserSettings.h"
+#include "platform/printer/PrintService.h"
 
 namespace vek {
 namespace {
@@ -24,6 +26,7 @@ const char* const kDefaultFont = "Courier New";
 constexpr double kDefaultSize = 10;
 // The PDF printer's unprintable edge, as a laser printer has one: 1/4 inch all round.
 constexpr double kPdfMarginPoints = 18;
+constexpr int kDefaultSubmitSeconds = 60;
 
 QString StepName(PrinterStep step) {
   switch (step) {
@@ -160,6 +163,10 @@ void Printer::FailNext(PrinterStep step) { failNext_ = step; }
 void Printer::RemoveFontForTest(const QString& name) { removedFonts_ << name.trimmed().toUpper(); }
 void Printer::SetProgramName(const QString& name) { programName_ = name; }
 
+QString Printer::DocumentTitle() const {
+  return programName_.isEmpty() ? QCoreApplication::applicationName() : programName_;
+}
+
 bool Printer::Fail(const QString& what) {
   lastError_ = what;
   return false;
@@ -176,22 +183,29 @@ bool Printer::IsVirtual(const QString& deviceName) const {
   return testPrinters_.has_value() || deviceName == PdfPrinterName();
 }
 
-QStringList Printer::InstalledNames() const {
-  if (testPrinters_) return *testPrinters_;
-  QStringList names = QPrinterInfo::availablePrinterNames();
+bool Printer::InstalledNames(QStringList& names) {
+  if (testPrinters_) {
+    names = *testPrinters_;
+    return true;
+  }
+  QString error;
+  QStringList queues;
+  if (!printservice::Queues(queues, error)) return Fail(error);
+  names = queues;
   names << PdfPrinterName();
-  return names;
+  return true;
 }
 
 bool Printer::Installed(QStringList& names) {
   if (Fails(PrinterStep::List)) return false;
-  names = InstalledNames();
-  return true;
+  return InstalledNames(names);
 }
 
 bool Printer::Select(const QString& deviceName) {
   if (Fails(PrinterStep::Select)) return false;
-  if (!InstalledNames().contains(deviceName)) return Fail("No installed printer named '" + deviceName + "'");
+  QStringList names;
+  if (!InstalledNames(names)) return false;
+  if (!names.contains(deviceName)) return Fail("No installed printer named '" + deviceName + "'");
   if (DocumentOpen() && !EndDoc()) return false;
   deviceName_ = deviceName;
   virtual_ = IsVirtual(deviceName);
@@ -201,17 +215,15 @@ bool Printer::Select(const QString& deviceName) {
 
 QString Printer::DeviceName() const { return deviceName_; }
 
-QPrinter* Printer::Device() const {
+// A PDF writer, never a QPrinter: making a QPrinter asks the print service for its default
+// printer, and a print server that hangs would hold the program there.
+QPdfWriter* Printer::Device() const {
   if (!device_) {
-    if (virtual_) {
-      device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      device_->setOutputFormat(QPrinter::PdfFormat);
-      // One device unit a twip: every whole point size is a whole pixel size, so the
-      // columns of a fixed-pitch font keep their width along the line.
-      device_->setResolution(1440);
-    } else {
-      device_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution);
-    }
+    // No file: outside a document the writer serves the layout and the metrics only.
+    device_ = std::make_unique<QPdfWriter>(QString());
+    // One device unit a twip: every whole point size is a whole pixel size, so the
+    // columns of a fixed-pitch font keep their width along the line.
+    device_->setResolution(1440);
     ApplyLayout();
   }
   return device_.get();
@@ -219,13 +231,22 @@ QPrinter* Printer::Device() const {
 
 void Printer::ApplyLayout() const {
   const auto orientation = orientation_ == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-  if (virtual_ && !DocumentOpen()) {
+  if (!DocumentOpen()) {
+    // A queue's document is the PDF printer's, page for page: A4 with its margins.
     const QMarginsF margins(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints);
     device_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Point));
   } else {
-    // A real printer keeps its driver's paper and margins.
     device_->setPageOrientation(orientation);
   }
+}
+
+int Printer::SubmitSeconds() {
+  QString text;
+  ReadUserSetting(HostPath(SystemDrive() + "\\WINNOLT\\SYSTEM\\VEK.INI"), "Skrivare", QString(), "Sekunder",
+                  QString::number(kDefaultSubmitSeconds), text);
+  bool ok = false;
+  const int seconds = text.trimmed().toInt(&ok);
+  return ok && seconds > 0 ? seconds : kDefaultSubmitSeconds;
 }
 
 double Printer::DevPerTwip() const { return Device()->resolution() / 1440.0; }
@@ -383,17 +404,26 @@ QString Printer::NextPdfFile() {
 
 bool Printer::BeginDocument() {
   if (DocumentOpen()) return true;
-  QPrinter* device = Device();
+  Device();
   ApplyLayout();
   outputFile_.clear();
   if (virtual_) {
     outputFile_ = NextPdfFile();
     if (outputFile_.isEmpty()) return Fail("Cannot create a PDF file in " + PdfFolder());
-    device->setOutputFileName(outputFile_);
+  } else {
+    // A queue's document waits in a file of its own until the end hands it over.
+    QTemporaryFile file(QDir::tempPath() + "/vek-print-XXXXXX.pdf");
+    file.setAutoRemove(false);
+    if (!file.open()) return Fail("Cannot create a print file in " + QDir::tempPath());
+    outputFile_ = file.fileName();
   }
-  device->setDocName(programName_.isEmpty() ? QCoreApplication::applicationName() : programName_);
+  auto document = std::make_unique<QPdfWriter>(outputFile_);
+  document->setResolution(Device()->resolution());
+  document->setPageLayout(Device()->pageLayout());
+  document->setTitle(DocumentTitle());
+  device_ = std::move(document);
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(device)) {
+  if (!painter_->begin(device_.get())) {
     painter_.reset();
     if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
     return Fail("The printer " + deviceName_ + " cannot start a document");
@@ -491,7 +521,7 @@ bool Printer::NewPage() {
   return true;
 }
 
-bool Printer::EndDoc() {
+bool Printer::EndDoc(const std::function<bool()>& stop) {
   // A failing end still closes the document, as a failed job is gone from the printer.
   const bool injected = Fails(PrinterStep::EndDoc);
   if (!DocumentOpen()) return !injected;
@@ -499,16 +529,27 @@ bool Printer::EndDoc() {
   painter_.reset();
   page_ = 0;
   x_ = y_ = 0;
+  const QString file = outputFile_;
+  outputFile_.clear();
+  if (virtual_) {
+    if (injected) return false;
+    if (!ended) return Fail("The printer " + deviceName_ + " cannot end the document");
+    lastOutput_ = file;
+    return true;
+  }
+  // The queue's file goes to the print service, or nowhere.
+  QString reason;
+  const bool accepted = !injected && ended &&
+                        printservice::Submit(deviceName_, file, DocumentTitle(), SubmitSeconds() * 1000, stop, reason);
+  QFile::remove(file);
   if (injected) return false;
   if (!ended) return Fail("The printer " + deviceName_ + " cannot end the document");
-  if (!outputFile_.isEmpty()) lastOutput_ = outputFile_;
-  outputFile_.clear();
+  if (!accepted) return Fail("The printer " + deviceName_ + " did not take the document: " + reason);
   return true;
 }
 
 bool Printer::KillDoc() {
   if (!DocumentOpen()) return true;
-  if (!virtual_) device_->abort();
   painter_->end();
   painter_.reset();
   if (!outputFile_.isEmpty()) QFile::remove(outputFile_);

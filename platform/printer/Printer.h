@@ -3,9 +3,11 @@
 //
 // Positions and sizes are twips (1440 an inch) from the top left of the page's printable
 // area. A document starts with the first output (text, line, picture or page feed) and
-// ends with EndDoc; KillDoc throws it away. The installed printers are the system's
-// printers followed by the PDF printer, which is always there and writes each document
-// as a new PDF file into the workstation folder C:\WINNOLT\SYSTEM\PDF\.
+// ends with EndDoc; KillDoc throws it away. The installed printers are the system's print
+// queues followed by the PDF printer, which is always there and writes each document as a
+// new PDF file into the workstation folder C:\WINNOLT\SYSTEM\PDF\. A queue's document is
+// drawn the same way into a PDF file of its own, which EndDoc hands to the print service
+// (PrintService.h): the document is printed only when the service has accepted it.
 //
 // Nothing throws: an operation that fails returns false and LastError() says why.
 #include <QFont>
@@ -14,11 +16,12 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QPainter;
-class QPrinter;
+class QPdfWriter;
 
 namespace vek {
 
@@ -37,6 +40,7 @@ class Printer {
   Printer& operator=(const Printer&) = delete;
 
   // Device names of the installed printers in the system's order, the PDF printer last.
+  // False when the print service does not answer within a few seconds.
   bool Installed(QStringList& names);
   // Makes the installed printer with exactly this device name the printer. A document
   // still open on the old printer is ended first.
@@ -89,14 +93,18 @@ class Printer {
   bool PaintPicture(const QImage& image, double x, double y, double width = 0, double height = 0);
 
   bool NewPage();
-  bool EndDoc();
+  // Ends the document. On a print queue: true only when the print service has accepted the
+  // job, waited for at most SubmitSeconds() with the event loop turning; false (LastError
+  // the service's reason) when it refused, failed, did not answer, or stop() turned true
+  // meanwhile. The document is closed either way.
+  bool EndDoc(const std::function<bool()>& stop = {});
   bool KillDoc();
   bool DocumentOpen() const;
   int Page() const { return page_; }  // page number in the running document, 0 outside one
 
   QString LastError() const { return lastError_; }
   void ClearError() { lastError_.clear(); }
-  // Host path of the last PDF file finished by EndDoc (empty when none).
+  // Host path of the last PDF file the PDF printer (or a test printer) finished (empty when none).
   QString LastOutputFile() const { return lastOutput_; }
   // The program whose documents these are; names the PDF files.
   void SetProgramName(const QString& name);
@@ -109,6 +117,9 @@ class Printer {
   void RemoveFontForTest(const QString& name);
   // Tests: the next call of that operation fails.
   void FailNext(PrinterStep step);
+  // The longest wait for the print service to accept a document: VEK.INI of the system
+  // drive, section [Skrivare], key Sekunder, default 60.
+  static int SubmitSeconds();
   // Kills an open document, selects the PDF printer, default font, no test settings.
   void Reset();
 
@@ -116,8 +127,10 @@ class Printer {
   bool Fails(PrinterStep step);
   bool Fail(const QString& what);
   bool IsVirtual(const QString& deviceName) const;
-  QStringList InstalledNames() const;
-  QPrinter* Device() const;  // made on first use: a QPrinter needs the application
+  bool InstalledNames(QStringList& names);
+  // The page device: a PDF writer, made on first use (it needs the application). Outside a
+  // document it serves only the layout and the font metrics.
+  QPdfWriter* Device() const;
   void ApplyLayout() const;
   QFont CurrentFont() const;
   void ApplyFont();
@@ -129,11 +142,12 @@ class Printer {
   double ModuleWidth() const;
   double DevPerTwip() const;
   QString NextPdfFile();
+  QString DocumentTitle() const;
 
-  mutable std::unique_ptr<QPrinter> device_;
+  mutable std::unique_ptr<QPdfWriter> device_;
   std::unique_ptr<QPainter> painter_;
   QString deviceName_;
-  bool virtual_ = true;  // writes PDF files (the PDF printer, test printers)
+  bool virtual_ = true;  // the PDF printer and test printers: files in the PDF folder, no queue
   int orientation_ = kPortrait;
   QString fontName_;
   double fontSize_ = 10;

@@ -479,10 +479,10 @@ void MASTER::VEK00401_MarkDocumentPrinted(QString& type, short& result) {
     h.deliveryDate = date;
     h.count = count;
     h.printDate = f.dateDigits;
-    QEM_FSHD_Pack();
-    BTRSUBIO_Write(Channels()[2].lastReadKey, 2, 2, 1, result);
-    if (result != 0) return void(result = 1);
-    QEM_FSHD_Unpack();
+    run.printedMarks.append({2, Channels()[2].lastReadKey, [h] {
+                               QemFshd() = h;
+                               QEM_FSHD_Pack();
+                             }});
   }
   if (SysFrtg().specificationPrint == "N" && type == "F") {
     type = "S";
@@ -502,10 +502,10 @@ void MASTER::VEK00401_MarkDocumentPrinted(QString& type, short& result) {
   h.deliveryDate = date;
   h.pageCount = count;
   h.printDate = f.dateDigits;
-  QEM_LSHD_Pack();
-  BTRSUBIO_Write(Channels()[3].lastReadKey, 3, 2, 1, result);
-  if (result != 0) return void(result = 1);
-  QEM_LSHD_Unpack();
+  run.printedMarks.append({3, Channels()[3].lastReadKey, [h] {
+                             QemLshd() = h;
+                             QEM_LSHD_Pack();
+                           }});
 }
 
 }  // namespace vek::VEK00401

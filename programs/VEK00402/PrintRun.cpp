@@ -447,10 +447,10 @@ void MASTER::VEK00402_MarkDocumentPrinted(const QString& type, short& result) {
     h.count = count;
     h.printDate = today;
     if (IsBlank(h.reference15) && !IsBlank(contractReference)) h.reference15 = contractReference;
-    QEM_FSHD_Pack();
-    BTRSUBIO_Write(Channels()[2].lastReadKey, 2, 2, 1, result);
-    if (result != 0) return void(result = 1);
-    QEM_FSHD_Unpack();
+    run.printedMarks.append({2, Channels()[2].lastReadKey, [h] {
+                               QemFshd() = h;
+                               QEM_FSHD_Pack();
+                             }});
     if (SysFrtg().specificationPrint != "N") return;
     // Without a separate specification print the note marks its specification too: read
     // afresh under its lock, so what others changed in it meanwhile stays.
@@ -469,10 +469,10 @@ void MASTER::VEK00402_MarkDocumentPrinted(const QString& type, short& result) {
   h.pageCount = count;
   h.printDate = today;
   if (IsBlank(h.reference15) && !IsBlank(contractReference)) h.reference15 = contractReference;
-  QEM_LSHD_Pack();
-  BTRSUBIO_Write(Channels()[3].lastReadKey, 3, 2, 1, result);
-  if (result != 0) return void(result = 1);
-  QEM_LSHD_Unpack();
+  run.printedMarks.append({3, Channels()[3].lastReadKey, [h] {
+                             QemLshd() = h;
+                             QEM_LSHD_Pack();
+                           }});
 }
 
 void MASTER::VEK00402_ReadQualityName(short& result) {

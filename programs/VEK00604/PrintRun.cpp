@@ -1,6 +1,8 @@
 // The print run of [OK]: the invoice of TxtNmmr loaded with everything its pages need, then
 // printed once and as many times more as print code "FT" asks for copies, with the head
-// written back as printed from the invoice itself (copy 0).
+// written back as printed from the invoice itself (copy 0) once the printer has accepted it.
+#include <optional>
+
 #include "documents/EFTKNFIL.h"
 #include "documents/QEMUSFTD.h"
 #include "documents/QEMUSFTU.h"
@@ -189,6 +191,7 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
                          2);
 
   bool stopped = false;  // a step inside a copy failed: the document ends as far as it got
+  std::optional<InvoiceHeadRecord> markedHead;  // the head as the first print marks it
   bool printing = true;
   if (eInvoice) {
     eInvoiceStem_ = Fit(h.companyCode, 3) + "-" + Fit(h.invoiceNumber, 6);
@@ -310,16 +313,10 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
         status = 1;
         break;
       }
+      // Written back once the printer has accepted the document, under the lock held since.
       h.printedFlag = "J";
       h.printDate = f.dateDigits;
-      QEM_FTHD_Pack();
-      BTRSUBIO_Write(headKey, kInvoiceHeadChannel, 2, 1, result);
-      if (result != 0) {
-        status = 1;
-        break;
-      }
-      headLocked = false;
-      headWrittenBack = true;
+      markedHead = h;
     }
     QEMUSFTU_PrintTotals(languageNumber, status);
     if (status != 0 || copyNumber >= copies) break;
@@ -327,7 +324,29 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
   if (stopped) status = 0;
 
   short endStatus = 0;
-  if (printing) PRINTSET_EndDocument("FAKTURA", endStatus);
+  if (printing) {
+    short submitted = 0;
+    PRINTSET_SubmitDocument(submitted);
+    if (submitted == 0 && markedHead) {
+      // Marked before an [AvBryt] on a later copy: it stands, as the invoice went out.
+      const short abortFlag = f.abortFlag;
+      f.abortFlag = 0;
+      BTRSUBIO_Read(headKey, kInvoiceHeadChannel, 1, 1, result);
+      if (result == 0) {
+        QemFthd() = *markedHead;
+        QEM_FTHD_Pack();
+        BTRSUBIO_Write(headKey, kInvoiceHeadChannel, 2, 1, result);
+      }
+      f.abortFlag = abortFlag;
+      if (result == 0) {
+        headLocked = false;
+        headWrittenBack = true;
+      } else {
+        Printing().stopped = 1;
+      }
+    }
+    PRINTSET_EndDocument("FAKTURA", endStatus);
+  }
   releaseHead();
   if (!fileOpen) return;
   short fileStatus = 1;

@@ -112,6 +112,8 @@ class PrintTestOf : public SelectionTest {
   QString customerLanguage = "0";
   QString customerQarex = "N";
   QString customerStatus = "N";
+  // The printer of slots 1, 3 and 5.
+  QString printer = PdfPrinterName();
   // Further fields of the records, put after the data set's own.
   Puts companyExtra, specExtra, noteExtra, customerExtra;
 
@@ -305,7 +307,6 @@ class PrintTestOf : public SelectionTest {
       });
       ws->CreateDataFile(Path(f.tail), f.length, f.key, list);
     }
-    const QString printer = PdfPrinterName();
     ws->WriteLines("C:\\WINNOLT\\SYSTEM\\SKRIVARE.DAT", {"01" + printer, "03" + printer, "05" + printer});
     ws->WriteLines("C:\\WINNOLT\\SYSTEM\\LANGUAGE.DAT", {"Svenska", "English"});
   }

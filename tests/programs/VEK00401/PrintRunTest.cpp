@@ -138,6 +138,7 @@ TEST_F(PrintRunTest, StampCountsAndBothHeadsWithoutSeparateSpecifications) {
     m.VEK00401_MarkDocumentPrinted(type, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(type, "S");
+    EXPECT_TRUE(deliveryprint::WritePrintedMarks(m.run));
     EXPECT_EQ(Cut(StoredWithKey("\\QEM\\QEM-FSHD.BTR", kNoteKey), 324, 3), text);
     EXPECT_EQ(Cut(StoredWithKey("\\QEM\\QEM-LSHD.BTR", "001S" + kSpec), 423, 3), text);
   }

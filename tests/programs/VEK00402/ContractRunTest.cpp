@@ -188,6 +188,7 @@ TEST_F(ContractPrintRunTest, MarkCountAndReference) {
     QEM_KTHD_Unpack();
     m.VEK00402_MarkDocumentPrinted("F", status);
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(deliveryprint::WritePrintedMarks(m.run));
     const QString note = StoredWithKey("\\QEM\\QEM-FSHD.BTR", kNoteKey);
     EXPECT_EQ(Cut(note, 324, 3), text);
     EXPECT_EQ(Cut(note, 441, 15), Fit("EGEN-REF", 15));  // a filled reference stays
@@ -198,6 +199,7 @@ TEST_F(ContractPrintRunTest, MarkCountAndReference) {
   QEM_LSHD_Unpack();
   m.VEK00402_MarkDocumentPrinted("S", status);
   EXPECT_EQ(status, 0);
+  EXPECT_TRUE(deliveryprint::WritePrintedMarks(m.run));
   const QString spec = StoredWithKey("\\QEM\\QEM-LSHD.BTR", kSpecKey);
   EXPECT_EQ(Cut(spec, 485, 15), Fit(kContractReference, 15));
   EXPECT_EQ(Cut(spec, 423, 3), "***");

@@ -1,0 +1,254 @@
+#include "platform/printer/PrintService.h"
+
+#include <cups/cups.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace vek::printservice {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// One call on its worker thread. The worker owns it together with the caller, so a caller
+// that stops waiting leaves it safely to the worker, which ends by its own deadline.
+struct Call {
+  Clock::time_point deadline;
+  std::atomic<bool> done{false};
+  std::atomic<bool> abandoned{false};
+  // Written by the worker before done, read by the caller after it.
+  bool ok = false;
+  QString error;
+  QStringList names;
+};
+
+int MillisecondsLeft(const Call& call) {
+  const auto left = std::chrono::duration_cast<milliseconds>(call.deadline - Clock::now()).count();
+  return int(std::max<long long>(left, 0));
+}
+
+// libcups asks this between its short waits on the socket: go on until the deadline.
+int KeepWaiting(http_t*, void* data) {
+  const Call& call = *static_cast<const Call*>(data);
+  return !call.abandoned && Clock::now() < call.deadline ? 1 : 0;
+}
+
+// No password prompt on a terminal nobody reads: a service that asks for one refuses.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+QString ServerName() {
+  // libcups keeps the name per thread from its first use: read it afresh.
+  cupsSetServer(nullptr);
+  const char* server = cupsServer();
+  return server && *server == '/' ? QString::fromLocal8Bit(server)
+                                  : QString::fromLocal8Bit(server) + ":" + QString::number(ippPort());
+}
+
+QString LastReason() {
+  const ipp_status_t status = cupsLastError();
+  const QString keyword = QString::fromLatin1(ippErrorString(status));
+  const QString text = QString::fromUtf8(cupsLastErrorString()).trimmed();
+  if (text.isEmpty() || text == keyword) return keyword;
+  return keyword + " (" + text + ")";
+}
+
+QString TimedOut(int milliseconds) {
+  return "The print service at " + ServerName() + " did not answer within " +
+         QString::number((milliseconds + 999) / 1000) + " s";
+}
+
+bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_EVENTS_COMPLETE; }
+
+// A connection to the service with the call's deadline on every wait. Null when none could
+// be made; refused says the service is simply not there (nothing listens, no socket, no host).
+struct Connection {
+  http_t* http = nullptr;
+  bool refused = false;
+  QString error;
+
+  explicit Connection(Call& call) {
+    cupsSetPasswordCB2(NoPassword, nullptr);
+    errno = 0;
+    http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                        std::max(MillisecondsLeft(call), 1), nullptr);
+    const int why = errno;
+    if (!http) {
+      // Failing before the deadline, it is not a server that hangs but none there.
+      refused = Clock::now() < call.deadline;
+      const QString reason = why ? QString::fromLocal8Bit(std::strerror(why)) : QString::fromUtf8(cupsLastErrorString());
+      error = "The print service at " + ServerName() + " cannot be reached: " + reason;
+      return;
+    }
+    httpSetTimeout(http, 0.2, KeepWaiting, &call);
+  }
+  ~Connection() {
+    if (http) httpClose(http);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+};
+
+void AddNames(http_t* http, ipp_op_t operation, QStringList& names, QString& error) {
+  ipp_t* request = ippNewRequest(operation);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  const ipp_status_t status = cupsLastError();
+  // None of that kind is "not found", no failure.
+  if (Failed(status) && status != IPP_STATUS_ERROR_NOT_FOUND) error = LastReason();
+  if (!response) {
+    if (error.isEmpty() && status != IPP_STATUS_ERROR_NOT_FOUND) error = LastReason();
+    return;
+  }
+  for (ipp_attribute_t* a = ippFindAttribute(response, "printer-name", IPP_TAG_NAME); a;
+       a = ippFindNextAttribute(response, "printer-name", IPP_TAG_NAME))
+    names << QString::fromUtf8(ippGetString(a, 0, nullptr));
+  ippDelete(response);
+}
+
+void ListQueues(Call& call) {
+  Connection connection(call);
+  if (!connection.http) {
+    call.ok = connection.refused;
+    if (!call.ok) call.error = connection.error;
+    return;
+  }
+  QString error;
+  AddNames(connection.http, IPP_OP_CUPS_GET_PRINTERS, call.names, error);
+  if (error.isEmpty()) AddNames(connection.http, IPP_OP_CUPS_GET_CLASSES, call.names, error);
+  if (!error.isEmpty()) {
+    call.error = Clock::now() >= call.deadline ? TimedOut(kListMilliseconds) : error;
+    return;
+  }
+  std::sort(call.names.begin(), call.names.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  call.names.removeDuplicates();
+  call.ok = true;
+}
+
+// A job begun but not completed (or no longer wanted) must not print later.
+void CancelJob(const QString& queue, int job) {
+  Call cancel;
+  cancel.deadline = Clock::now() + milliseconds(2000);
+  Connection connection(cancel);
+  if (connection.http) cupsCancelJob2(connection.http, queue.toUtf8().constData(), job, 0);
+}
+
+void SubmitFile(Call& call, const QString& queue, const QString& file, const QString& title, int timeout) {
+  auto fail = [&](const QString& reason) {
+    call.error = Clock::now() >= call.deadline && !call.abandoned ? TimedOut(timeout) : reason;
+  };
+  QFile pdf(file);
+  if (!pdf.open(QIODevice::ReadOnly)) return fail("Cannot read the document " + file);
+  Connection connection(call);
+  if (!connection.http) return fail(connection.error);
+  http_t* http = connection.http;
+  const QByteArray name = queue.toUtf8();
+  const QByteArray jobTitle = title.toUtf8();
+  const int job = cupsCreateJob(http, name.constData(), jobTitle.constData(), 0, nullptr);
+  if (job <= 0) return fail(LastReason());
+  auto failJob = [&](const QString& reason) {
+    fail(reason);
+    CancelJob(queue, job);
+  };
+  // libcups may have tried again and got through after the caller gave up: the job it made
+  // gets no document.
+  if (call.abandoned) return failJob("Stopped");
+  if (cupsStartDocument(http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) !=
+      HTTP_STATUS_CONTINUE)
+    return failJob(LastReason());
+  while (!pdf.atEnd()) {
+    if (call.abandoned) return failJob("Stopped");
+    const QByteArray chunk = pdf.read(64 * 1024);
+    if (chunk.isEmpty() && !pdf.atEnd()) {
+      cupsFinishDocument(http, name.constData());
+      return failJob("Cannot read the document " + file);
+    }
+    if (cupsWriteRequestData(http, chunk.constData(), size_t(chunk.size())) != HTTP_STATUS_CONTINUE) {
+      cupsFinishDocument(http, name.constData());
+      return failJob(LastReason());
+    }
+  }
+  // Only the end of the document completes the job.
+  if (call.abandoned) return failJob("Stopped");
+  if (Failed(cupsFinishDocument(http, name.constData()))) return failJob(LastReason());
+  // The caller gave up meanwhile and has reported the print as not done.
+  if (call.abandoned) return CancelJob(queue, job);
+  call.ok = true;
+}
+
+// Starts work on a worker thread and waits for it, the event loop turning. False when the
+// bound passed or stop() turned true first; the call is then the worker's alone.
+bool Run(const std::shared_ptr<Call>& call, std::function<void(Call&)> work, const std::function<bool()>& stop) {
+  std::thread([call, work = std::move(work)] {
+    work(*call);
+    call->done = true;
+  }).detach();
+  // The worker keeps its own deadline; a little more lets it report a timeout itself.
+  const auto limit = call->deadline + milliseconds(500);
+  auto over = [&] { return call->done || Clock::now() >= limit || (stop && stop()); };
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app && QThread::currentThread() == app->thread()) {
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(15);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+      if (over()) loop.quit();
+    });
+    tick.start();
+    if (!over()) loop.exec();
+  } else {
+    while (!over()) std::this_thread::sleep_for(milliseconds(10));
+  }
+  if (call->done) return true;
+  call->abandoned = true;
+  return false;
+}
+
+}  // namespace
+
+bool Queues(QStringList& names, QString& error) {
+  auto call = std::make_shared<Call>();
+  call->deadline = Clock::now() + milliseconds(kListMilliseconds);
+  if (!Run(call, ListQueues, {})) {
+    error = TimedOut(kListMilliseconds);
+    return false;
+  }
+  if (!call->ok) {
+    error = call->error;
+    return false;
+  }
+  names = call->names;
+  return true;
+}
+
+bool Submit(const QString& queue, const QString& pdfFile, const QString& title, int timeoutMilliseconds,
+            const std::function<bool()>& stop, QString& error) {
+  auto call = std::make_shared<Call>();
+  call->deadline = Clock::now() + milliseconds(std::max(timeoutMilliseconds, 1));
+  const bool finished = Run(
+      call, [queue, pdfFile, title, timeoutMilliseconds](Call& c) { SubmitFile(c, queue, pdfFile, title, timeoutMilliseconds); },
+      stop);
+  if (!finished) {
+    error = stop && stop() ? QStringLiteral("Stopped before the print service took the job")
+                           : TimedOut(timeoutMilliseconds);
+    return false;
+  }
+  if (!call->ok) {
+    error = call->error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vek::printservice
