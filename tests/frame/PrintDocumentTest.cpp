@@ -17,30 +17,14 @@
 #include "frame/FrameState.h"
 #include "frame/PRINTSET.h"
 #include "platform/printer/Printer.h"
+#include "tests/frame/PrintForm.h"
 #include "tests/support/FrameFixture.h"
 
 using namespace vek;
 
 namespace {
 
-class PrintForm : public test::TestForm {
- public:
-  PrintForm() {
-    CboPrnt = new QComboBox(this);
-    CboPrnt->setObjectName("CboPrnt");
-    CboPrnt->setEditable(true);
-    LblPage = new QLabel(this);
-    LblPage->setObjectName("LblPage");
-    LblLine = new QLabel(this);
-    LblLine->setObjectName("LblLine");
-    CmdBryt = new QPushButton("AvBryt", this);
-    CmdBryt->setObjectName("CmdBryt");
-  }
-  QComboBox* CboPrnt;
-  QLabel* LblPage;
-  QLabel* LblLine;
-  QPushButton* CmdBryt;
-};
+using test::PrintForm;
 
 const QString kDone = QString::fromUtf8("Önskad UTSKRIFT av 'PROV' är UTFÖRD med");
 const QString kStopped = QString::fromUtf8("Önskad UTSKRIFT av 'PROV' är AVBRUTEN efter");

@@ -17,6 +17,7 @@
 #include "frame/PRINTSET.h"
 #include "platform/printer/Printer.h"
 #include "tests/support/CupsDaemon.h"
+#include "tests/frame/PrintForm.h"
 #include "tests/support/FrameFixture.h"
 
 using namespace vek;
@@ -29,27 +30,14 @@ const QString kDone = QString::fromUtf8("Önskad UTSKRIFT av 'PROV' är UTFÖRD 
 const QString kEndFailed = QString::fromUtf8("För AVSLUTA gavs FELKOD och UTSKRIFTEN avbryts!\r\n\r\nSkrivare: VEKTEST");
 
 // A print form's printer list, counters and [AvBryt], which asks as the print programs do.
-class QueueForm : public test::TestForm {
+class QueueForm : public test::PrintForm {
  public:
   QueueForm() {
-    CboPrnt = new QComboBox(this);
-    CboPrnt->setObjectName("CboPrnt");
-    CboPrnt->setEditable(true);
-    LblPage = new QLabel(this);
-    LblPage->setObjectName("LblPage");
-    LblLine = new QLabel(this);
-    LblLine->setObjectName("LblLine");
-    CmdBryt = new QPushButton("AvBryt", this);
-    CmdBryt->setObjectName("CmdBryt");
     connect(CmdBryt, &QPushButton::clicked, this, [] {
       short answer = 0;
       if (Frame().functionRunning == 1) PRINTSET_ConfirmAbort(answer);
     });
   }
-  QComboBox* CboPrnt;
-  QLabel* LblPage;
-  QLabel* LblLine;
-  QPushButton* CmdBryt;
 };
 
 class PrintQueueTest : public test::FrameTest {

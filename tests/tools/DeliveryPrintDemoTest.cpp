@@ -12,6 +12,7 @@
 #include "platform/FixedText.h"
 #include "programs/VEK00401/MASTER.h"
 #include "tests/documents/DocumentFixture.h"
+#include "tests/support/DemoHandOver.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
@@ -36,15 +37,7 @@ class DeliveryPrintDemoTest : public FrameTest {
     dialogs::Clear();
     AUTOLOAD_SetProgramName("VEK00401");
     AUTOLOAD_InitGlobals();
-    LinkAreaRecord& r = LinkArea();
-    r.programToStart = "VEK00401";
-    r.systemCode = "VEK";
-    r.userSignature = demo::kDemoSignature;
-    r.companyCode = demo::kDemoCompany;
-    r.parameter = Fit(parameter, 60);
-    short status = 0;
-    LINKAREA_Write(status);
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(test::HandDemoOver("VEK00401", parameter), 0);
     form_ = std::make_unique<MASTER>();
     Frame().master = form_.get();
     form_->Form_Load();

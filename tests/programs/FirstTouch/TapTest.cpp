@@ -28,6 +28,7 @@
 #include "programs/VEK00600/MASTER.h"
 #include "tests/support/FrameFixture.h"
 #include "tests/support/Tap.h"
+#include "tests/support/DemoHandOver.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
@@ -81,17 +82,7 @@ class TapTest : public FrameTest {
       EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(menuHandOver_);
     } else {
-      LinkAreaRecord& r = LinkArea();
-      r.programToStart = program;
-      r.callingProgram = from;
-      r.returnToProgram = "VEK00000";
-      r.systemCode = "VEK";
-      r.userSignature = demo::kDemoSignature;
-      r.companyCode = demo::kDemoCompany;
-      r.parameter = Fit(parameter, 60);
-      short status = 0;
-      LINKAREA_Write(status);
-      EXPECT_EQ(status, 0);
+      EXPECT_EQ(test::HandDemoOver(program, parameter, from, "VEK00000"), 0);
       LinkArea() = LinkAreaRecord();
     }
     auto form = std::make_unique<Form>(std::forward<Args>(args)...);

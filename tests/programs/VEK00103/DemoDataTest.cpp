@@ -10,6 +10,7 @@
 #include "programs/VEK00103/MASTER.h"
 #include "tests/support/FrameFixture.h"
 #include "tools/vekdemo/DemoSupport.h"
+#include "tests/support/DemoHandOver.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 #include "tests/records/RecordText.h"
 
@@ -32,14 +33,7 @@ class DemoDataTest : public FrameTest {
     AUTOLOAD_SetProgramName(name);
     AUTOLOAD_InitGlobals();
     dialogs::Clear();
-    LinkAreaRecord& r = LinkArea();
-    r.programToStart = name;
-    r.systemCode = "VEK";
-    r.userSignature = demo::kDemoSignature;
-    r.companyCode = demo::kDemoCompany;
-    r.parameter = Fit(parameter, 60);
-    short status = 0;
-    LINKAREA_Write(status);
+    test::HandDemoOver(name, parameter);
     form_ = std::make_unique<MASTER>(SideOf(name));
     Frame().master = form_.get();
     form_->Form_Load();

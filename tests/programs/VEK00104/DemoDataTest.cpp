@@ -13,6 +13,7 @@
 #include "records/QEM/QEM_FSHD.h"
 #include "tests/records/RecordText.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/DemoHandOver.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
@@ -37,14 +38,7 @@ class DemoDataTest : public FrameTest {
     AUTOLOAD_SetProgramName(name);
     AUTOLOAD_InitGlobals();
     dialogs::Clear();
-    LinkAreaRecord& r = LinkArea();
-    r.programToStart = name;
-    r.systemCode = "VEK";
-    r.userSignature = demo::kDemoSignature;
-    r.companyCode = demo::kDemoCompany;
-    r.parameter = Fit(parameter, 60);
-    short status = 0;
-    LINKAREA_Write(status);
+    test::HandDemoOver(name, parameter);
     form_ = std::make_unique<MASTER>(SideOf(name));
     Frame().master = form_.get();
     form_->Form_Load();

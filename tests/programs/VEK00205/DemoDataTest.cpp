@@ -11,6 +11,7 @@
 #include "platform/FixedText.h"
 #include "programs/VEK00205/MASTER.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/DemoHandOver.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
@@ -34,15 +35,7 @@ class DemoDataTest : public FrameTest {
     AUTOLOAD_SetProgramName("VEK00205");
     AUTOLOAD_InitGlobals();
     dialogs::Clear();
-    LinkAreaRecord& r = LinkArea();
-    r.callingProgram = "VEK00201";
-    r.programToStart = "VEK00205";
-    r.systemCode = "VEK";
-    r.userSignature = demo::kDemoSignature;
-    r.companyCode = demo::kDemoCompany;
-    r.parameter = Fit(parameter, 60);
-    short status = 0;
-    LINKAREA_Write(status);
+    test::HandDemoOver("VEK00205", parameter, "VEK00201");
     form_ = std::make_unique<MASTER>();
     Frame().master = form_.get();
     form_->show();
