@@ -1048,8 +1048,10 @@ TEST_F(PackageChangeTest, StangLeavesUnsavedChangesAndFreesThePackage) {
 TEST_F(PackageChangeTest, FragaStartsTheStockQueryWithTheStoreAndNoWayBack) {
   const QString program = ws->Host("C:\\VEKPROG\\VEK\\VEK000PL.EXE");
   const QString handedOver = program + ".link";
-  ws->WriteBytes("C:\\VEKPROG\\VEK\\VEK000PL.EXE",
-                 ("#!/bin/sh\ncp '" + ws->Host(LINKAREA_Path()) + "' '" + handedOver + "'\n").toUtf8());
+  // The copy is renamed into place, so the test never reads it half written.
+  ws->WriteBytes("C:\\VEKPROG\\VEK\\VEK000PL.EXE", ("#!/bin/sh\ncp '" + ws->Host(LINKAREA_Path()) + "' '" + handedOver +
+                                                    ".part' && mv '" + handedOver + ".part' '" + handedOver + "'\n")
+                                                       .toUtf8());
   QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   MASTER& m = Start("H");
   LinkArea().returnToProgram = "VEK00203";
