@@ -338,6 +338,13 @@ class PrintTestOf : public SelectionTest {
     dialogs::Clear();
   }
 
+  // Whether a message shown begins so.
+  bool Reported(const QString& start) const {
+    for (const ShownDialog& d : Shown())
+      if (d.text.startsWith(start)) return true;
+    return false;
+  }
+
   // The texts of the messages shown, in order.
   QStringList Texts() const {
     QStringList texts;

@@ -32,11 +32,6 @@ class PrintQueueTest : public PrintTest {
     ASSERT_TRUE(m.CmdKlar->isEnabled());
     QTest::mouseClick(m.CmdKlar, Qt::LeftButton);
   }
-  bool Reported(const QString& start) const {
-    for (const ShownDialog& d : Shown())
-      if (d.text.startsWith(start)) return true;
-    return false;
-  }
   std::unique_ptr<CupsDaemon> cups;
 };
 

@@ -26,11 +26,6 @@ class PrintRunTest : public PrintTest {
     ASSERT_TRUE(m.CmdKlar->isEnabled());
     QTest::mouseClick(m.CmdKlar, Qt::LeftButton);
   }
-  bool Reported(const QString& start) const {
-    for (const ShownDialog& d : Shown())
-      if (d.text.startsWith(start)) return true;
-    return false;
-  }
   static int Count(const QList<PdfWord>& words, const QString& text, int page) {
     return int(std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.page == page && w.text == text; }));
   }
