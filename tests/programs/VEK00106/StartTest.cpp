@@ -99,24 +99,27 @@ TEST_F(StartTest, WithoutThePackageFunctionsOnlyReturnIsOffered) {
   EXPECT_EQ(ReadHandOver().program, "VEK00105");
 }
 
-TEST_F(StartTest, AMissingFileSendsTheProgramBack) {
-  for (bool contract : {false, true}) {
-    for (const vek::test::FormFile& f : FormFiles()) {
-      if (!(contract ? f.contract : f.customer)) continue;
-      SCOPED_TRACE(std::string(contract ? "VEK00204 " : "VEK00106 ") + f.path);
-      Fresh();
-      FormData d;
-      d.contract = contract;
-      BuildData(d);
-      QFile::remove(ws->Host(Data(f.path)));
-      Start(contract);
-      EXPECT_EQ(ended, 1);
-      const HandedOver h = ReadHandOver();
-      EXPECT_EQ(h.program, contract ? "VEK00203" : "VEK00105");
-      EXPECT_EQ(h.parameter, Fit("00012301", 60));
-    }
-  }
+// One case a build and file, each a workstation of its own: together they outlast a test's time.
+class MissingFileTest : public StartTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(MissingFileTest, AMissingFileSendsTheProgramBack) {
+  const auto [contract, index] = GetParam();
+  const vek::test::FormFile& f = FormFiles()[index];
+  if (!(contract ? f.contract : f.customer)) GTEST_SKIP() << "a file this build does not open";
+  SCOPED_TRACE(std::string(contract ? "VEK00204 " : "VEK00106 ") + f.path);
+  FormData d;
+  d.contract = contract;
+  BuildData(d);
+  QFile::remove(ws->Host(Data(f.path)));
+  Start(contract);
+  EXPECT_EQ(ended, 1);
+  const HandedOver h = ReadHandOver();
+  EXPECT_EQ(h.program, contract ? "VEK00203" : "VEK00105");
+  EXPECT_EQ(h.parameter, Fit("00012301", 60));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, MissingFileTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, int(FormFiles().size()))));
 
 TEST_F(StartTest, AContractOtherThanTheSpecificationsEndsTheStart) {
   FormData d;
