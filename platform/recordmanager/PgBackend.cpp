@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -21,6 +22,8 @@ constexpr std::chrono::seconds kCallTimeout{5};
 // A write must be done on the server this long before its call's deadline, or it fails
 // there: its answer (20) then still arrives in time when the server answers at all.
 constexpr std::chrono::milliseconds kFenceMargin{500};
+// The most of a call's time that settling the writes in doubt may take.
+constexpr std::chrono::milliseconds kSettleShare{1000};
 
 // The statements of one table, prepared once per connection under the table's name.
 enum Statement {
@@ -131,11 +134,8 @@ void PgBackend::StartCall() {
 // process's locks is ended first, and its locks taken again.
 short PgBackend::Connected() {
   if (db_ && !db_->broken()) {
-    if (settle_) {
-      settle_ = false;
-      SettleDoubts(*db_);
-    }
-    return db_->broken() ? status::kEngineDown : status::kOk;
+    SettleAside();
+    return status::kOk;
   }
   if (db_) {
     givenUp_ = GivenUp{db_->pid(), db_->started()};
@@ -156,9 +156,23 @@ short PgBackend::Connected() {
     givenUp_.reset();
   }
   Adopt(std::move(next), ended);
-  settle_ = false;
-  SettleDoubts(*db_);
+  SettleAside();
   return db_->broken() ? status::kEngineDown : status::kOk;
+}
+
+// The writes in doubt, settled once a new connection is taken, on a connection of their own
+// and within a share of the call's time: a settle the server is slow for breaks its own
+// connection, never the call's, and leaves the call the rest of its time. What it did not get
+// to is asked at the next call.
+void PgBackend::SettleAside() {
+  if (!settle_) return;
+  settle_ = false;
+  if (!DoubtsListed()) return;
+  const auto until = std::min(deadline_, std::chrono::steady_clock::now() + kSettleShare);
+  std::string why;
+  std::unique_ptr<PgConnection> side = db_->Fresh(until, &why);
+  if (side) side->SetDeadline(until);
+  settle_ = !side || !SettleDoubts(*side, until);
 }
 
 // After a call whose connection broke: its session is ended now, from the connection that
@@ -230,7 +244,7 @@ short PgBackend::Write(OpenFile& f, int statement, std::vector<PgParam> params, 
   params.push_back(PgParam::Text(previousText));
   PgConnection::Doubt doubt;
   const short st = db_->Write(f.names[s], Sql(s, f.table.quoted), params, result, mark, &doubt);
-  if (doubt.mark) LogInDoubt(DescribeWrite(what, f.name, key), doubt);
+  if (doubt.mark) LogInDoubt(DescribeWrite(what, f.name, key), doubt, deadline_ + PgConnection::kSettleTime);
   if (st == status::kOk) previousMark_ = mark;  // and the one before is gone with it
   return st;
 }

@@ -13,15 +13,17 @@
 // open file read (80 otherwise). Every write is one committed statement.
 //
 // When the server cannot be reached or stops answering, calls answer 20 within a few
-// seconds. The session of a connection that broke is ended from a fresh one before the call
-// answers (or by the next connection), and the locks are taken again there; a lock that could
+// seconds, and within half a second of their deadline whatever the server does. The session of
+// a connection that broke is ended from a fresh one before the call answers (or by the next
+// connection), and the locks are taken again there; a lock that could
 // not be kept is lost, and the open file that held it answers 84 at its next write of that
 // record. A write answers what the database holds: one whose answer has not come by the
 // deadline (lost, or its commit waits on a disk or a standby) is looked up by its mark from a
-// fresh connection, 0 when it took effect, 20 when not (PgConnection::Write). A write not begun by then never takes effect later: it
-// fails on the server once the server's clock is past a fence set before the deadline. Only a
-// server that cannot be asked within a second more leaves a write in doubt: 20, and it is
-// logged, then settled by the workstation's next connection (PgLog.h). Why a connection failed
+// fresh connection, 0 when it took effect, 20 when not (PgConnection::Write). A write not
+// begun by then never takes effect later: it fails on the server once the server's clock is
+// past a fence set before the deadline. Only a server that cannot be asked within 0.4 s more
+// leaves a write in doubt: 20, and it is logged, then settled after the answer, at the next
+// call of the workstation's next connection, on a connection of its own (PgLog.h). Why a connection failed
 // goes to the workstation's C:\WINNOLT\SYSTEM\VEKDB.LOG.
 #include <chrono>
 #include <cstdint>
@@ -63,6 +65,7 @@ class PgBackend final : public Backend {
   OpenFile* Find(Handle handle);
   void StartCall();
   short Connected();
+  void SettleAside();
   short Fence(std::string* fence);
   struct CallEnd;
   void Recover();

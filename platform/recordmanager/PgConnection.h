@@ -104,9 +104,9 @@ class PgConnection {
   // Commits the transaction begun here with BEGIN, by now + timeout, the same way as Write:
   // the mark goes in with it.
   short Commit(std::chrono::milliseconds timeout, std::int64_t mark, Doubt* doubtful);
-  // How long after a write's deadline the server may take to tell what became of it: within a
-  // second more, with time left to close and log.
-  static constexpr std::chrono::milliseconds kSettleTime{900};
+  // How long after a write's deadline the server may take to tell what became of it: every
+  // call answers within half a second of its deadline, with time left to close and log.
+  static constexpr std::chrono::milliseconds kSettleTime{400};
 
   // This connection's session on the server, and the server and data set it belongs to
   // (system identifier, database and schema), read at connect.

@@ -7,9 +7,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -102,7 +103,62 @@ class DoubtLock {
 };
 
 // Holders keep the list's lock for a file operation only.
-constexpr std::chrono::seconds kListWait{2};
+constexpr std::chrono::milliseconds kListWait{2000};
+// An append waits this long for the lock even when its call has no time left.
+constexpr std::chrono::milliseconds kLeastWait{50};
+
+using Clock = std::chrono::steady_clock;
+
+// How long a holder may wait for the list's lock until until (none: kListWait).
+std::chrono::milliseconds WaitUntil(Clock::time_point until, std::chrono::milliseconds least = {}) {
+  if (until == Clock::time_point{}) return kListWait;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+  return std::clamp(left, least, kListWait);
+}
+
+std::function<void()>& SettleHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  for (qsizetype at = 0; at < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    at += n;
+  }
+  return true;
+}
+
+bool SyncFolder(const QByteArray& folder) {
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+// The list replaced whole (lines; none: removed), so that after a crash or a power loss it is
+// the old list or the new one, never a part: the new one goes to a temporary file in the same
+// folder, synced before it is renamed over the list, and the folder synced after. A step that
+// fails leaves the old list as it was. Runs under the list's lock.
+bool ReplaceDoubts(const QByteArray& lines) {
+  const QByteArray list = QFile::encodeName(DoubtFile());
+  if (list.isEmpty()) return false;
+  const QByteArray folder = list.left(std::max<qsizetype>(list.lastIndexOf('/'), 1));
+  if (lines.isEmpty()) return (::unlink(list.constData()) == 0 || errno == ENOENT) && SyncFolder(folder);
+  const QByteArray fresh = list + ".new";
+  ::unlink(fresh.constData());  // one a killed settler left
+  const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, lines) && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !written || ::rename(fresh.constData(), list.constData()) != 0) {
+    ::unlink(fresh.constData());
+    return false;
+  }
+  return SyncFolder(folder);
+}
 // vek_marks keeps a mark 30 days (PgConnection); an entry older than this may have lost it.
 constexpr int kMarkDays = 25;
 
@@ -119,15 +175,20 @@ QList<QByteArray> ReadDoubts() {
 
 }  // namespace
 
-void LogInDoubt(const std::string& write, const PgConnection::Doubt& doubt) {
+void SetSettleHook(std::function<void()> hook) { SettleHook() = std::move(hook); }
+
+bool DoubtsListed() { return QFile::exists(DoubtFile()); }
+
+void LogInDoubt(const std::string& write, const PgConnection::Doubt& doubt, Clock::time_point until) {
   const QString what = QString::fromStdString(write);
   const QString server = QString::fromStdString(doubt.server);
   Log(QString("in doubt: the server did not confirm in time whether this took effect and could not "
               "be asked: %1, transaction %2 on server %3").arg(what).arg(doubt.mark).arg(server));
   // Without the lock in time the line is still added: appended whole, it is lost only should a
-  // rewrite run at that moment, which is what the lock is for.
+  // rewrite run at that moment, which is what the lock is for. The call answers at until: its
+  // holders keep it for a file operation only, so the wait is short.
   DoubtLock lock;
-  const bool locked = lock.Take(0, kListWait);
+  const bool locked = lock.Take(0, WaitUntil(until, kLeastWait));
   QFile doubts(DoubtFile());
   if (!doubts.fileName().isEmpty() && OpenForWriting(doubts, QIODevice::Append))
     doubts.write(ToCp1252(QString("%1\t%2\t%3\t%4\t%5\t%6")
@@ -140,17 +201,22 @@ void LogInDoubt(const std::string& write, const PgConnection::Doubt& doubt) {
   if (locked) lock.Give(0);
 }
 
-void SettleDoubts(PgConnection& db) {
-  if (!QFile::exists(DoubtFile())) return;
+bool SettleDoubts(PgConnection& db, Clock::time_point until) {
+  if (!DoubtsListed()) return true;
   DoubtLock lock;
   // Another program of the workstation settling them now: they are its to log.
-  if (!lock.Take(1, std::chrono::milliseconds(0))) return;
-  if (!lock.Take(0, kListWait)) return;
+  if (!lock.Take(1, std::chrono::milliseconds(0))) return true;
+  if (!lock.Take(0, WaitUntil(until))) return false;
   const QList<QByteArray> lines = ReadDoubts();
   lock.Give(0);
+  if (SettleHook()) SettleHook()();
   QList<QByteArray> settled;
+  bool through = true;
   for (const QByteArray& line : lines) {
-    if (db.broken()) break;
+    if (db.broken() || (until != Clock::time_point{} && Clock::now() >= until)) {
+      through = false;
+      break;
+    }
     const QList<QByteArray> fields = line.split('\t');
     bool number = false;
     const long long id = fields.value(0).toLongLong(&number);
@@ -161,12 +227,16 @@ void SettleDoubts(PgConnection& db) {
       if (fields[3].toStdString() != db.server()) continue;
       bool ended = false;
       bool gone = false;
-      if (db.EndSession(fields[4].toInt(), fields[5].toLongLong(), &ended, &gone) != 0 || !gone)
+      if (db.EndSession(fields[4].toInt(), fields[5].toLongLong(), &ended, &gone) != 0 || !gone) {
+        through = through && !db.broken();
         continue;  // it may still commit: asked again at the next connection
+      }
       PgResult r;
       const std::string mark = fields[0].toStdString();
-      if (db.Run({}, "SELECT count(*) FROM vek_marks WHERE mark = $1::bigint", {PgParam::Text(mark)}, &r) != 0)
+      if (db.Run({}, "SELECT count(*) FROM vek_marks WHERE mark = $1::bigint", {PgParam::Text(mark)}, &r) != 0) {
+        through = false;
         continue;
+      }
       const QDateTime since = QDateTime::fromString(QString::fromLatin1(fields[1]), "yyyy-MM-dd HH:mm:ss");
       if (r.int64(0, 0) > 0) {
         outcome = "it took effect";
@@ -184,6 +254,7 @@ void SettleDoubts(PgConnection& db) {
       PgResult r;
       const short st = db.Run({}, "SELECT txid_status($1::bigint)", {PgParam::Text(fields[0].toStdString())}, &r);
       const std::string state = st == 0 && r.rows() == 1 && !r.null(0, 0) ? r.text(0, 0) : std::string();
+      if (db.broken()) through = false;
       if (db.broken() || state == "in progress") continue;
       outcome = state == "committed" ? QString("it took effect")
                 : state == "aborted" ? QString("it did not take effect")
@@ -196,25 +267,19 @@ void SettleDoubts(PgConnection& db) {
     }
     settled.push_back(line);
   }
-  if (settled.isEmpty()) return;
-  // What others appended meanwhile stays: the list is read again under its lock.
-  if (!lock.Take(0, kListWait)) return;  // settled again next time, and logged twice
+  if (settled.isEmpty()) return through;
+  // What others appended meanwhile stays: the list is read again under its lock. Not
+  // rewritten (no lock in time, a failed write): settled again next time, and logged twice.
+  if (!lock.Take(0, WaitUntil(until, kLeastWait))) return false;
   QByteArray open;
   for (const QByteArray& line : ReadDoubts()) {
     if (!settled.contains(line)) open += line + "\r\n";
   }
-  if (open.isEmpty()) {
-    QFile::remove(DoubtFile());
-  } else {
-    const QString fresh = DoubtFile() + ".new";
-    QFile::remove(fresh);
-    QFile out(fresh);
-    if (OpenForWriting(out, QIODevice::WriteOnly) && out.write(open) == open.size() && out.flush()) {
-      out.close();
-      ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(DoubtFile()).constData());
-    }
-  }
+  const bool replaced = ReplaceDoubts(open);
   lock.Give(0);
+  return through && replaced;
 }
+
+
 
 }  // namespace vek::rm

@@ -5,7 +5,9 @@
 // log until a later connection of the workstation to the same server and data set has asked
 // the server and logged what became of it. Several programs of the workstation append and
 // settle at once: the file is changed only under its lock, so no entry is lost.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,18 @@ void LogConnectionFailure(const std::string& why);
 // a record, its key (code page 1252 bytes).
 std::string DescribeWrite(const char* what, const std::string& file, std::string_view key = {});
 // A write answered without knowing whether it took effect: its description, and its mark,
-// session and server.
-void LogInDoubt(const std::string& write, const PgConnection::Doubt& doubt);
+// session and server. Waits for the list's lock until `until` at most (the moment the call
+// that logs it must answer; none: a couple of seconds), and a few milliseconds at least.
+void LogInDoubt(const std::string& write, const PgConnection::Doubt& doubt,
+                std::chrono::steady_clock::time_point until = {});
+// True when writes in doubt wait in the list.
+bool DoubtsListed();
 // Asks db's server about the writes in doubt on it and logs the outcome of each it can tell:
-// a write took effect when its mark is there once its session has ended.
-void SettleDoubts(PgConnection& db);
+// a write took effect when its mark is there once its session has ended. By until, when given
+// (db's statements keep their own deadline). False when time or db ran out before every entry
+// of db's server was asked: they are asked again by a later settle.
+bool SettleDoubts(PgConnection& db, std::chrono::steady_clock::time_point until = {});
+// For tests: runs between the settler's first reading of the list and its rewrite.
+void SetSettleHook(std::function<void()> hook);
 
 }  // namespace vek::rm

@@ -364,6 +364,38 @@ TEST_F(PgServerGone, AWriteAnswered20NeverTakesEffectLater) {
   EXPECT_EQ(check.Get(rm::kGetEqual, "E001"), rm::status::kKeyNotFound) << "nor the insert";
 }
 
+// Eight programs of the workstation writing and one reading, call after call, while the
+// server stops answering for 6 s: every call answers within its deadline (5 s) and half a
+// second more, whatever became of its write; a write that cannot be settled in time is in
+// doubt and settled later. Once the server answers again, so do the calls.
+TEST_F(PgServerGone, EveryCallAnswersByItsDeadlineWhileTheServerIsFrozen) {
+  constexpr int kWriters = 8;
+  constexpr int kSeconds = 16;
+  QStringList counters;
+  for (int i = 0; i < kWriters; ++i) counters << "W00" + QString::number(i) + "0000000000";
+  ws.CreateDataFile(kPath, 20, 4, counters);
+  std::vector<std::unique_ptr<test::Peer>> peers;
+  for (int i = 0; i <= kWriters; ++i) {
+    peers.push_back(std::make_unique<test::Peer>());
+    ASSERT_EQ(peers.back()->Status("open " + kPath.toLocal8Bit()), 0);
+  }
+  for (int i = 0; i < kWriters; ++i) peers[i]->Send("timed write W00" + QByteArray::number(i) + " " + QByteArray::number(kSeconds));
+  peers[kWriters]->Send("timed read W000 " + QByteArray::number(kSeconds));
+  QThread::sleep(2);
+  {
+    Stalled stalled(server.Processes());
+    QThread::sleep(6);
+  }
+  for (int i = 0; i <= kWriters; ++i) {
+    const char* who = i < kWriters ? "writer" : "reader";
+    const QList<QByteArray> answer = peers[i]->ReadLine(60000).split(' ');
+    ASSERT_EQ(answer.size(), 5) << who << " " << i;
+    EXPECT_LT(answer[1].toInt(), 5750) << who << " " << i << ": its longest call, in ms";
+    EXPECT_GT(answer[3].toInt(), 0) << who << " " << i << ": calls answered 20 while the server was frozen";
+    EXPECT_EQ(answer[4], "0") << who << " " << i << ": and 0 once it answered again";
+  }
+}
+
 // A statement on a server of the test's own, outside the engine.
 short ServerSql(const std::string& conninfo, const std::string& sql, std::chrono::milliseconds timeout) {
   std::unique_ptr<rm::PgConnection> db;

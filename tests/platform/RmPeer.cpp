@@ -8,8 +8,12 @@
 //            repeated; "pass N" follows each finished pass
 //   count KEY N  adds 1 to the number after KEY, N times, each by a locked read and an
 //                update, trying again on 84 and 80 -> status, and the tries it took
+//   timed write|read KEY SECONDS  for SECONDS, call after call: a locked read of KEY and an
+//                update of it (write), or a read of KEY (read), whatever each answers ->
+//                0, the longest call in ms, the calls, those not answered 0, the last status
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -81,6 +85,38 @@ short Count(BtrChannel& ch, const QByteArray& argument) {
   return -1;
 }
 
+// Calls as fast as they answer, each timed, while the test does to the server what it will.
+void Timed(BtrChannel& ch, const QByteArray& argument) {
+  const QList<QByteArray> words = argument.split(' ');
+  const bool write = words.value(0) == "write";
+  const QByteArray key = words.value(1);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(words.value(2).toInt());
+  long long longest = 0;
+  int calls = 0;
+  int failed = 0;
+  short last = 0;
+  const auto timed = [&](auto call) {
+    const auto started = std::chrono::steady_clock::now();
+    last = call();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    longest = std::max<long long>(longest, took.count());
+    ++calls;
+    if (last != 0) ++failed;
+    return last;
+  };
+  while (std::chrono::steady_clock::now() < until) {
+    if (!write) {
+      timed([&] { return ch.Get(vek::rm::kGetEqual, key); });
+      continue;
+    }
+    if (timed([&] { return ch.Get(vek::rm::kGetEqual + vek::rm::kLockBias, key); }) != 0) continue;
+    const long long n = ch.Record().mid(key.size(), 10).trimmed().toLongLong();
+    timed([&] { return ch.Update(ch.Padded(key + QByteArray::number(n + 1).rightJustified(10, '0'))); });
+  }
+  Answer("0 " + std::to_string(longest) + " " + std::to_string(calls) + " " + std::to_string(failed) + " " +
+         std::to_string(last));
+}
+
 }  // namespace
 
 int main() {
@@ -100,6 +136,10 @@ int main() {
     else if (command == "insert") st = ch.Insert(ch.Padded(argument));
     else if (command == "update") st = ch.Update(ch.Padded(argument));
     else if (command == "churn") return Churn(ch);
+    else if (command == "timed") {
+      Timed(ch, argument);
+      continue;
+    }
     else if (command == "count") {
       if ((st = Count(ch, argument)) < 0) continue;
     }
