@@ -110,6 +110,15 @@ struct PgBackend::OpenFile {
   }
 };
 
+namespace {
+std::function<void()>& RelockHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+}  // namespace
+
+void PgBackend::SetRelockHook(std::function<void()> hook) { RelockHook() = std::move(hook); }
+
 PgBackend::PgBackend(std::string conninfo) : conninfo_(std::move(conninfo)) {}
 
 // Whatever a call answers, a connection it broke is replaced before it returns.
@@ -209,6 +218,7 @@ void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
   db_ = std::move(next);
   std::unordered_map<std::uint64_t, Handle> kept;
   if (ended && !held_.empty()) {
+    if (RelockHook()) RelockHook()();
     std::string list = "{";
     for (const auto& [slot, handle] : held_) list += (list.size() > 1 ? "," : "") + std::to_string(std::int64_t(slot));
     list += "}";

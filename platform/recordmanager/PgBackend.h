@@ -27,6 +27,7 @@
 // goes to the workstation's C:\WINNOLT\SYSTEM\VEKDB.LOG.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -59,6 +60,10 @@ class PgBackend final : public Backend {
   short Update(Handle handle, std::span<const char> record, std::span<char> key) override;
   short Delete(Handle handle) override;
   short Unlock(Handle handle) override;
+
+  // For tests: runs once a new connection has ended the session before it, just before the
+  // locks of that session are taken again.
+  static void SetRelockHook(std::function<void()> hook);
 
  private:
   struct OpenFile;

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <resolv.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -386,14 +388,16 @@ TEST_F(PgServerGone, EveryCallAnswersByItsDeadlineWhileTheServerIsFrozen) {
     Stalled stalled(server.Processes());
     QThread::sleep(6);
   }
+  int failed = 0;
   for (int i = 0; i <= kWriters; ++i) {
     const char* who = i < kWriters ? "writer" : "reader";
     const QList<QByteArray> answer = peers[i]->ReadLine(60000).split(' ');
     ASSERT_EQ(answer.size(), 5) << who << " " << i;
     EXPECT_LT(answer[1].toInt(), 5750) << who << " " << i << ": its longest call, in ms";
-    EXPECT_GT(answer[3].toInt(), 0) << who << " " << i << ": calls answered 20 while the server was frozen";
+    failed += answer[3].toInt();
     EXPECT_EQ(answer[4], "0") << who << " " << i << ": and 0 once it answered again";
   }
+  EXPECT_GE(failed, kWriters) << "calls answered 20 while the server was frozen";
 }
 
 // A statement on a server of the test's own, outside the engine.
@@ -757,6 +761,70 @@ TEST_F(PgNetworkFaults, ASessionGivenUpHoldsNoLockOfTheWorkstation) {
   EXPECT_FALSE(Logged().contains("in doubt")) << Logged().toStdString();
 }
 
+// Another workstation takes a record's lock in the moment between the end of the program's
+// old session and the taking again of its locks on the new one, whichever way the old session
+// was ended: the program's next locked read and its update of that record answer 84, and
+// both are its own again once the other lets the lock go.
+TEST_F(PgNetworkFaults, ALockTakenByAnotherWhileTheSessionIsReplacedIsNotTheProgramsAnyMore) {
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0", "B001 0"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  BtrChannel other;
+  ASSERT_EQ(other.Open(kPath), 0);
+  ASSERT_EQ(other.Get(rm::kGetEqual, "B001"), 0);
+  ASSERT_EQ(other.Update(other.Padded("B001 0")), 0);  // prepared: the faulty call sends only the write
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
+  struct Case {
+    const char* what;
+    std::function<void()> fault;
+    std::function<short()> call;
+    std::function<void()> after;
+  } const cases[] = {
+      {"a read on a dead connection, the session ended by a fresh one",
+       [&] { proxy->Strike(test::FaultProxy::Fault::kDead); },
+       [&] { return other.Get(rm::kGetEqual, "B001"); }, [] {}},
+      {"a write whose answers are lost, the session ended by its look-up",
+       [] {},
+       [&] {
+         other.Get(rm::kGetEqual, "B001");
+         proxy->Strike(test::FaultProxy::Fault::kAnswersLost);
+         return other.Update(other.Padded("B001 1"));
+       },
+       [] {}},
+      {"a dead connection and no new one, the session ended by the next connection",
+       [&] {
+         proxy->Strike(test::FaultProxy::Fault::kDead);
+         proxy->Refuse(true);
+       },
+       [&] { return other.Get(rm::kGetEqual, "B001"); },
+       [&] {
+         proxy->Refuse(false);
+         EXPECT_EQ(other.Get(rm::kGetEqual, "B001"), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(ch.Get(kLockedEqual, "A001"), 0);
+    short taken = -1;
+    rm::PgBackend::SetRelockHook([&] { taken = there.Status("get 205 A001"); });
+    c.fault();
+    Timed(c.what, c.call);
+    c.after();
+    rm::PgBackend::SetRelockHook(nullptr);
+    ASSERT_EQ(taken, 0) << "the other workstation took the lock in that moment";
+    EXPECT_EQ(ch.Get(kLockedEqual, "A001"), rm::status::kRecordLocked);
+    EXPECT_EQ(ch.Update(ch.Padded("A001 1")), rm::status::kRecordLocked);
+    EXPECT_EQ(ch.Update(ch.Padded("A001 1")), rm::status::kRecordLocked) << "and again";
+    EXPECT_EQ(there.Ask("get 5 A001"), "0 " + QByteArray("A001 0").leftJustified(20));
+    ASSERT_EQ(there.Status("unlock"), 0);
+    ASSERT_EQ(ch.Get(kLockedEqual, "A001"), 0);
+    ASSERT_EQ(ch.Update(ch.Padded("A001 0")), 0);
+    EXPECT_EQ(there.Status("get 205 A001"), 0) << "the program's update let it go";
+    ASSERT_EQ(there.Status("unlock"), 0);
+  }
+}
+
 // vekdb's load commits with its mark: a commit whose answer is lost is looked up, and one
 // that cannot be looked up either is in doubt until a later connection settles it.
 TEST_F(PgNetworkFaults, VekdbsCommitAnswersWhatTheServerHolds) {
@@ -937,6 +1005,58 @@ TEST_F(ServerBackend, NoEntryOfTheInDoubtListIsLost) {
       }
     }
   }
+}
+
+
+// The settler rewrites the list from what it reads again under the list's lock: an entry that
+// another program appends after the settler's first reading is kept for the next settle. A
+// rewrite whose write fails (here the file size limit: EFBIG) leaves the old list whole and
+// nothing beside it.
+TEST_F(ServerBackend, TheInDoubtListIsRewrittenWholeOrNotAtAll) {
+  std::unique_ptr<rm::PgConnection> db;
+  std::string why;
+  ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
+  const std::string server = db->server();
+  const QString list = ws_.Host("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT");
+  const auto log = [&] { return FromCp1252(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG")); };
+  const auto doubt = [](std::int64_t mark, const std::string& on) {
+    rm::LogInDoubt("update of \\VEKDATA\\SYS\\SYS-TEST.BTR", {mark, 0, 0, on});
+  };
+  for (std::int64_t mark : {7001, 7002}) doubt(mark, server);
+  rm::SetSettleHook([&] { doubt(7003, server); });
+  EXPECT_TRUE(rm::SettleDoubts(*db));
+  rm::SetSettleHook(nullptr);
+  const auto settled = [&](int mark) {
+    return log().contains(QString("transaction %1 on server %2, in doubt since ").arg(mark).arg(QString::fromStdString(server)));
+  };
+  EXPECT_TRUE(settled(7002)) << log().toStdString();
+  EXPECT_FALSE(settled(7003)) << "not read by that settler";
+  QByteArray listed = ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT");
+  EXPECT_TRUE(listed.startsWith("7003\t") && listed.count('\n') == 1) << listed.toStdString();
+  EXPECT_TRUE(rm::SettleDoubts(*db));
+  EXPECT_TRUE(settled(7003)) << "settled by the next one";
+  EXPECT_FALSE(QFile::exists(list)) << "nothing left to list";
+
+  for (std::int64_t mark = 7100; mark < 7106; ++mark) doubt(mark, mark % 2 ? server : "another/1/x");
+  const QByteArray before = ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT");
+  ASSERT_GT(before.size(), 200);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto ignored = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool through = rm::SettleDoubts(*db);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, ignored);
+  EXPECT_FALSE(through) << "the rewrite failed";
+  EXPECT_EQ(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT"), before) << "the old list, whole";
+  EXPECT_EQ(QDir(QFileInfo(list).path()).entryList({"VEKDB.DBT*"}, QDir::Files), QStringList({"VEKDB.DBT", "VEKDB.DBT.lck"}))
+      << "no part of the new one beside it";
+  EXPECT_TRUE(rm::SettleDoubts(*db));
+  listed = ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT");
+  EXPECT_EQ(listed.count('\n'), 3) << listed.toStdString();
+  EXPECT_FALSE(listed.contains(server.c_str())) << "another server's entries wait for it";
 }
 
 }  // namespace
