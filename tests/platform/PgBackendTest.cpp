@@ -36,6 +36,7 @@
 #include "tests/platform/Peer.h"
 #include "tests/platform/Watchdog.h"
 #include "tests/support/FaultProxy.h"
+#include "tests/support/NameServer.h"
 #include "tests/support/SinkSocket.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Workstation.h"
@@ -659,11 +660,10 @@ class PgNetworkFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
-    int port = 0;
-    ::close(test::sink::Listen(port));  // a free port for the server
+    ::close(test::sink::Listen(serverPort));  // a free port for the server
     std::string why;
-    ASSERT_TRUE(server.Start(&why, port)) << "cannot start a database server: " << why;
-    proxy = std::make_unique<test::FaultProxy>(port);
+    ASSERT_TRUE(server.Start(&why, serverPort)) << "cannot start a database server: " << why;
+    proxy = std::make_unique<test::FaultProxy>(serverPort);
     proxied = "host=localhost port=" + std::to_string(proxy->port()) + " dbname=postgres user=vek";
     qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
     rm::UseBackend(std::make_unique<rm::PgBackend>(proxied));
@@ -682,6 +682,7 @@ class PgNetworkFaults : public ::testing::Test {
   }
 
   PrivateServer server;
+  int serverPort = 0;
   test::Workstation ws;
   std::unique_ptr<test::FaultProxy> proxy;
   std::string proxied;
@@ -948,6 +949,78 @@ TEST(PgDeadline, AHostNameThatIsNeverLookedUpCostsTheDeadlineOnly) {
   _res = saved;
   res_init();
   ::close(silent);
+}
+
+bool NameServersAreAsked() {
+  QFile nsswitch("/etc/nsswitch.conf");
+  return !nsswitch.open(QIODevice::ReadOnly) ||
+         QRegularExpression("^hosts:.*\\bdns\\b", QRegularExpression::MultilineOption).match(nsswitch.readAll()).hasMatch();
+}
+
+// The server named by a host name that a name server of the test's own knows (in this
+// thread's resolver settings; nothing leaves the machine). A look-up that failed, the name
+// server failing or silent for a while, fails that connection only: the next one looks the
+// name up again and gets through.
+TEST_F(PgNetworkFaults, AHostNameIsLookedUpAfreshAfterALookUpFailed) {
+  if (!NameServersAreAsked()) GTEST_SKIP() << "this machine looks host names up without a name server";
+  test::NameServer names;
+  names.Set("dbserver.vek-test", "127.0.0.1");
+  names.Use();
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0"});
+  const struct Case {
+    const char* what;
+    test::NameServer::Mode mode;
+  } cases[] = {
+      {"the name server fails", test::NameServer::Mode::kFail},
+      {"the name server keeps silent until the resolver gives up", test::NameServer::Mode::kSilent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rm::UseBackend(std::make_unique<rm::PgBackend>("host=dbserver.vek-test port=" + std::to_string(proxy->port()) +
+                                                   " dbname=postgres user=vek"));
+    names.SetMode(c.mode);
+    BtrChannel ch;
+    EXPECT_EQ(Timed("open, the look-up failing", [&] { return ch.Open(kPath); }), rm::status::kEngineDown);
+    const int asked = names.asked();
+    EXPECT_GT(asked, 0);
+    names.SetMode(test::NameServer::Mode::kAnswer);
+    ASSERT_EQ(Timed("the next open", [&] { return ch.Open(kPath); }), 0) << Logged().toStdString();
+    EXPECT_GT(names.asked(), asked) << "asked again";
+    EXPECT_EQ(ch.Get(rm::kGetEqual, "A001"), 0);
+  }
+  EXPECT_TRUE(Logged().contains("dbserver.vek-test")) << "the failed look-ups are logged";
+}
+
+// The server moves to another address of its name (here from 127.0.0.1 to 127.0.0.2, both
+// this machine's): the connection to the old one breaks, and the next connection finds the
+// server at the new one, with the program's data as it was.
+TEST_F(PgNetworkFaults, AServerMovedToAnotherAddressIsFoundThereAtTheNextConnection) {
+  if (!NameServersAreAsked()) GTEST_SKIP() << "this machine looks host names up without a name server";
+  test::NameServer names;
+  names.Set("dbserver.vek-test", "127.0.0.1");
+  names.Use();
+  const int port = proxy->port();
+  rm::UseBackend(std::make_unique<rm::PgBackend>("host=dbserver.vek-test port=" + std::to_string(port) +
+                                                 " dbname=postgres user=vek"));
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "A001"), 0);
+  ASSERT_EQ(ch.Update(ch.Padded("A001 1")), 0);
+
+  proxy.reset();
+  proxy = std::make_unique<test::FaultProxy>(serverPort, "127.0.0.2", port);
+  ASSERT_EQ(proxy->port(), port);
+  names.Set("dbserver.vek-test", "127.0.0.2");
+  const int asked = names.asked();
+  // The call on the broken connection may answer 20; the next connection is the new address's.
+  const short first = Timed("the first call after the move", [&] { return ch.Get(rm::kGetEqual, "A001"); });
+  EXPECT_TRUE(first == 0 || first == rm::status::kEngineDown) << first;
+  EXPECT_EQ(Timed("the next call", [&] { return ch.Get(rm::kGetEqual, "A001"); }), 0) << Logged().toStdString();
+  EXPECT_EQ(ch.Record(), ch.Padded("A001 1"));
+  EXPECT_GT(names.asked(), asked) << "the name was looked up again";
+  EXPECT_GT(proxy->accepted(), 0) << "and the server reached at its new address";
+  ASSERT_EQ(ch.Update(ch.Padded("A001 2")), 0);
 }
 
 // Programs of one workstation add writes in doubt while others settle the list: every entry

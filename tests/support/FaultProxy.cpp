@@ -11,12 +11,22 @@
 #include <cstring>
 #include <string_view>
 
-#include "tests/support/SinkSocket.h"
 
 namespace vek::test {
 
-FaultProxy::FaultProxy(int target) : target_(target) {
-  listener_ = sink::Listen(port_);
+FaultProxy::FaultProxy(int target, const char* address, int port) : port_(port), target_(target) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int on = 1;
+  ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(uint16_t(port));
+  ::inet_pton(AF_INET, address, &at.sin_addr);
+  ::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at);
+  ::listen(listener_, 16);
+  socklen_t length = sizeof at;
+  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &length);
+  port_ = ntohs(at.sin_port);
   thread_ = std::thread([this] { Serve(); });
 }
 

@@ -16,8 +16,9 @@ namespace vek::test {
 class FaultProxy {
  public:
   enum class Fault { kNone, kAnswersLost, kDead };
-  // Forwards what comes in at port() to 127.0.0.1:target.
-  explicit FaultProxy(int target);
+  // Forwards what comes in at port() to 127.0.0.1:target; listens on address (a loopback one:
+  // 127.0.0.1, 127.0.0.2, ...) at port, or at a free port when it is 0.
+  explicit FaultProxy(int target, const char* address = "127.0.0.1", int port = 0);
   ~FaultProxy();
   FaultProxy(const FaultProxy&) = delete;
   FaultProxy& operator=(const FaultProxy&) = delete;
