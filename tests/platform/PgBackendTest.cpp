@@ -399,6 +399,13 @@ TEST_F(PgServerGone, EveryCallAnswersByItsDeadlineWhileTheServerIsFrozen) {
     EXPECT_EQ(answer[4], "0") << who << " " << i << ": and 0 once it answered again";
   }
   EXPECT_GE(failed, kWriters) << "calls answered 20 while the server was frozen";
+  // Each write left in doubt was settled after its answer, by a later call.
+  const QString log = FromCp1252(ws.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG"));
+  QRegularExpressionMatchIterator doubts = QRegularExpression("in doubt: .*, transaction ([0-9]+ on server [^\r]+)\r\n").globalMatch(log);
+  while (doubts.hasNext()) {
+    const QString transaction = doubts.next().captured(1);
+    EXPECT_TRUE(log.contains("transaction " + transaction + ", in doubt since ")) << transaction.toStdString() << "\n" << log.toStdString();
+  }
 }
 
 // A statement on a server of the test's own, outside the engine.
