@@ -680,11 +680,12 @@ class PgNetworkFaults : public ::testing::Test {
     qunsetenv("VEK_DATABASE");
   }
   QString Logged() const { return FromCp1252(ws.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG")); }
-  // A call that must answer within its deadline and the look-up after it.
+  // A call that must answer within its deadline (5 s) and half a second, whatever it has to
+  // settle; a little more for a loaded machine.
   short Timed(const char* what, const std::function<short()>& call) {
     const auto started = std::chrono::steady_clock::now();
     const short st = watchdog.Run(what, call);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(7000)) << what;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(5750)) << what;
     return st;
   }
 
