@@ -198,7 +198,7 @@ void PgBackend::Recover() {
     if (std::chrono::steady_clock::now() < until) next = db_->Fresh(until, &why);
     bool gone = false;
     if (next) next->SetDeadline(until);
-    if (!next || next->EndSession(old.pid, old.started, &ended, &gone) != status::kOk) {
+    if (!next || next->EndSession(old.pid, old.started, &ended, &gone, true) != status::kOk) {
       givenUp_ = old;  // the next connection ends it
       db_.reset();
       return;

@@ -639,7 +639,7 @@ short PgConnection::Undecided(Pipeline& p, PgResult* result, std::int64_t mark, 
   return status::kEngineDown;
 }
 
-short PgConnection::EndSession(int pid, std::int64_t started, bool* ended, bool* gone) {
+short PgConnection::EndSession(int pid, std::int64_t started, bool* ended, bool* gone, bool last) {
   *ended = *gone = false;
   const std::string who = std::to_string(pid);
   const std::string since = std::to_string(started);
@@ -647,7 +647,11 @@ short PgConnection::EndSession(int pid, std::int64_t started, bool* ended, bool*
   const char* const session = " FROM pg_stat_activity WHERE pid = $1::integer"
                               " AND (extract(epoch FROM backend_start) * 1000000)::bigint = $2::bigint";
   const Clock::time_point until = callDeadline_ != Clock::time_point{} ? callDeadline_ : Clock::now() + timeout_;
-  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()) / 2;
+  // A loaded server takes a while to end a session; what follows a last step is a round trip
+  // or two.
+  constexpr std::chrono::milliseconds kLookUp{60};
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+  const auto wait = last ? left - kLookUp : left / 2;
   PgResult r;
   if (short st = Run({}, std::string("SELECT pg_terminate_backend(pid, $3::bigint)") + session,
                      {PgParam::Text(who), PgParam::Text(since),
@@ -662,10 +666,13 @@ short PgConnection::EndSession(int pid, std::int64_t started, bool* ended, bool*
     *ended = *gone = true;
     return status::kOk;
   }
-  // Not ended in time, or gone just before it was asked to.
+  // Not ended in the wait, or gone just before it was told to. Listed when told, and gone
+  // now: ended by this call, though after its wait (the locks it held went only then).
+  const bool told = r.rows() == 1 && !r.null(0, 0);
   if (short st = Run({}, std::string("SELECT count(*)") + session, {PgParam::Text(who), PgParam::Text(since)}, &r))
     return st;
   *gone = r.int64(0, 0) == 0;
+  *ended = *gone && told;
   return status::kOk;
 }
 
@@ -687,7 +694,7 @@ PgConnection::Fate PgConnection::FateOf(std::int64_t mark, Clock::time_point unt
   bool ended = false;
   bool gone = false;
   PgResult r;
-  const short st = db->EndSession(pid_, started_, &ended, &gone);
+  const short st = db->EndSession(pid_, started_, &ended, &gone, true);
   const bool asked = st == status::kOk && gone &&
                      db->Run({}, "SELECT count(*) FROM vek_marks WHERE mark = $1::bigint",
                              {PgParam::Text(std::to_string(mark))}, &r) == status::kOk;

@@ -117,9 +117,11 @@ class PgConnection {
   // by until. Null with *why when it cannot be made.
   std::unique_ptr<PgConnection> Fresh(Clock::time_point until, std::string* why) const;
   // Ends, from this connection, the session pid that started at started (microseconds) and
-  // waits until it has gone, by the call's deadline. *ended: this call ended it; *gone: it no
-  // longer runs (ended here or before). 0, or the failure of asking.
-  short EndSession(int pid, std::int64_t started, bool* ended, bool* gone);
+  // waits until it has gone, by the call's deadline: for half the time left, or, when last
+  // (nothing but a short look-up follows), for all of it but that look-up's. *ended: it ran
+  // when this call told it to end, and is gone now; *gone: it no longer runs (ended here or
+  // before). 0, or the failure of asking.
+  short EndSession(int pid, std::int64_t started, bool* ended, bool* gone, bool last = false);
   // The fresh connection a write's look-up made after this one broke, its session already
   // ended by it (*ended: it was still there), or null.
   std::unique_ptr<PgConnection> TakeSuccessor(bool* ended);
