@@ -26,7 +26,7 @@ constexpr std::chrono::milliseconds kFenceMargin{500};
 enum Statement {
   kSqlEqual, kSqlGreater, kSqlLess, kSqlInsert, kSqlUpdate, kSqlDelete, kSqlCount,
   kSqlUpdateOwn, kSqlDeleteOwn, kSqlLockedEqual, kSqlFromN, kSqlGreaterN, kSqlLessN,
-  kStatements
+  kSqlFindGreater, kSqlFindLess, kSqlLockedFound, kStatements
 };
 
 // Every write of a record says so to every listening session, in its own transaction: the
@@ -37,6 +37,54 @@ constexpr const char* kChannel = "vek_changes";
 // the read after it), and the read runs after it with a snapshot of its own, in the same
 // round trip. A lock taken for a key without a record is given back there at once.
 constexpr const char* kTryLock = "SELECT set_config('vek.got', pg_try_advisory_lock($1::bigint)::text, false)";
+
+// A record's lock slot as RecordLock::SlotOf computes it for the table's oid (4 bytes, low
+// first) and the key: FNV-1a, then the splitmix64 finaliser, in 64-bit arithmetic modulo 2^64
+// (numeric for the products). Made in the first schema of the search path when missing, so a
+// locked read by search finds, locks and reads in one round trip; without it (a role that may
+// not create functions there) that read takes two.
+constexpr const char* kSlotFunction =
+    "DO $$BEGIN"
+    " IF current_schema() IS NOT NULL AND"
+    "  to_regprocedure(quote_ident(current_schema()) || '.vek_slot(oid,bytea)') IS NULL THEN"
+    "  CREATE FUNCTION vek_slot(t oid, k bytea) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT AS $f$"
+    "  DECLARE"
+    "   two64 constant numeric := 18446744073709551616;"
+    "   b bytea := set_byte(set_byte(set_byte(set_byte('\\x00000000'::bytea, 0, (t::bigint & 255)::int),"
+    "    1, ((t::bigint >> 8) & 255)::int), 2, ((t::bigint >> 16) & 255)::int), 3, ((t::bigint >> 24) & 255)::int) || k;"
+    "   h bigint := -3750763034362895579;"
+    "   m numeric;"
+    "  BEGIN"
+    "   FOR i IN 0 .. length(b) - 1 LOOP"
+    "    h := h # get_byte(b, i);"
+    "    m := mod((h::numeric + CASE WHEN h < 0 THEN two64 ELSE 0 END) * 1099511628211, two64);"
+    "    h := (CASE WHEN m >= two64 / 2 THEN m - two64 ELSE m END)::bigint;"
+    "   END LOOP;"
+    "   h := h # (h::bit(64) >> 30)::bigint;"
+    "   m := mod((h::numeric + CASE WHEN h < 0 THEN two64 ELSE 0 END) * 13787848793156543929, two64);"
+    "   h := (CASE WHEN m >= two64 / 2 THEN m - two64 ELSE m END)::bigint;"
+    "   h := h # (h::bit(64) >> 27)::bigint;"
+    "   m := mod((h::numeric + CASE WHEN h < 0 THEN two64 ELSE 0 END) * 10723151780598845931, two64);"
+    "   h := (CASE WHEN m >= two64 / 2 THEN m - two64 ELSE m END)::bigint;"
+    "   h := h # (h::bit(64) >> 31)::bigint;"
+    "   RETURN 1 + (h::bit(64) >> 2)::bigint;"
+    "  END $f$;"
+    " END IF;"
+    " EXCEPTION WHEN OTHERS THEN NULL;"
+    " END$$";
+
+// A locked read by search, in one round trip: the search keeps the key it found in the
+// session (vek.k, hex; empty: none), the lock of its slot is tried next (vek.got: true,
+// false, held by another open file here ($1), own (the open file's own, $2), none), and the
+// record is read under it with a snapshot of its own; a lock taken for a record deleted in
+// between goes again at once, and the one the open file held before once the new one is
+// taken and its record found.
+constexpr const char* kLockFound =
+    "SELECT set_config('vek.got', CASE WHEN s.k = '' THEN 'none' WHEN s.slot = ANY($1::bigint[]) THEN 'held'"
+    " WHEN s.slot = $2::bigint THEN 'own' WHEN pg_try_advisory_lock(s.slot) THEN 'true' ELSE 'false' END, false),"
+    " set_config('vek.slot', s.slot::text, false)"
+    " FROM (SELECT current_setting('vek.k') AS k, CASE WHEN current_setting('vek.k') = '' THEN 0"
+    " ELSE vek_slot($3::oid, decode(current_setting('vek.k'), 'hex')) END AS slot) s";
 
 // Read-ahead: a walk's next records come in batches that grow while the walk goes on.
 constexpr int kFirstBatch = 8;
@@ -136,6 +184,23 @@ std::string Sql(Statement s, const PgTable& table) {
       return "SELECT k, rest, stamp FROM " + t + " WHERE k > $1 ORDER BY k LIMIT $2::integer";
     case kSqlLessN:
       return "SELECT k, rest, stamp FROM " + t + " WHERE k < $1 ORDER BY k DESC LIMIT $2::integer";
+    case kSqlFindGreater:
+      return "SELECT set_config('vek.k', coalesce((SELECT encode(k, 'hex') FROM " + t +
+             " WHERE k > $1 ORDER BY k LIMIT 1), ''), false)";
+    case kSqlFindLess:
+      return "SELECT set_config('vek.k', coalesce((SELECT encode(k, 'hex') FROM " + t +
+             " WHERE k < $1 ORDER BY k DESC LIMIT 1), ''), false)";
+    case kSqlLockedFound:
+      // After kLockFound: the record found, under its lock; $1: the lock before (0: none).
+      return "WITH r AS MATERIALIZED (SELECT k, rest, stamp FROM " + t +
+             " WHERE current_setting('vek.got') IN ('true', 'own')"
+             " AND k = decode(current_setting('vek.k'), 'hex')),"
+             " u AS MATERIALIZED (SELECT pg_advisory_unlock(current_setting('vek.slot')::bigint) AS x"
+             " WHERE current_setting('vek.got') = 'true' AND NOT EXISTS (SELECT 1 FROM r)),"
+             " b AS MATERIALIZED (SELECT pg_advisory_unlock($1::bigint) AS x WHERE $1::bigint <> 0"
+             " AND current_setting('vek.got') = 'true' AND EXISTS (SELECT 1 FROM r))"
+             " SELECT r.k, r.rest, r.stamp, (SELECT count(*) FROM u), (SELECT count(*) FROM b)"
+             " FROM (SELECT 1) o LEFT JOIN r ON true";
     case kStatements:
       break;
   }
@@ -431,10 +496,7 @@ short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
 PgCopy* PgBackend::CopyFor(OpenFile& f) {
   const auto it = copies_.find(f.table.oid);
   if (it == copies_.end() || !db_ || db_->broken()) return nullptr;
-  if (!db_->listening()) {
-    ClearCopies();  // kept under another connection, whose notices are gone
-    if (db_->Listen(kChannel) != status::kOk) return nullptr;
-  }
+  if (!Listening()) return nullptr;
   if (!Drain()) return nullptr;
   if (!it->second.seen) {
     it->second.seen = true;
@@ -443,6 +505,14 @@ PgCopy* PgBackend::CopyFor(OpenFile& f) {
   it->second.warm = true;
   if (it->second.copy.size() > kMostNodes) it->second.copy.Clear();
   return &it->second.copy;
+}
+
+// The connection listens for change notices and has the slot function, from its first use on.
+bool PgBackend::Listening() {
+  if (db_->listening()) return true;
+  ClearCopies();  // kept under another connection, whose notices are gone
+  slotFunction_ = true;
+  return db_->Listen(kChannel, kSlotFunction) == status::kOk;
 }
 
 PgCopy* PgBackend::Kept(OpenFile& f) {
@@ -624,6 +694,60 @@ short PgBackend::LockAndRead(OpenFile& f, const char* key, std::uint64_t slot, c
   return status::kOk;
 }
 
+// The locked read by search in one round trip (kLockFound); kNoSlotFunction when the server
+// cannot compute the slot as this process does (nothing is then held).
+short PgBackend::LockFound(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record) {
+  for (;;) {
+    std::string others = "{";
+    for (const auto& [slot, handle] : held_) {
+      if (handle == f.handle) continue;
+      others += (others.size() > 1 ? "," : "") + std::to_string(std::int64_t(slot));
+    }
+    others += "}";
+    const std::string own = std::to_string(f.locked ? std::int64_t(*f.locked) : 0);
+    const std::string oid = std::to_string(f.table.oid);
+    const Statement find = seek == Seek::kGreater ? kSqlFindGreater : kSqlFindLess;
+    std::vector<PgConnection::Step> steps(3);
+    steps[0] = {f.names[find], Sql(find, f.table), {PgParam::Bytes({key.data(), f.keyLength()})}, {}};
+    steps[1] = {"vek_lock_found", kLockFound, {PgParam::Text(others), PgParam::Text(own), PgParam::Text(oid)}, {}};
+    steps[2] = {f.names[kSqlLockedFound], Sql(kSqlLockedFound, f.table), {PgParam::Text(own)}, {}};
+    const short st = db_->RunAll(steps);
+    const PgResult& decided = steps[1].result;
+    const std::string got = decided.rows() == 1 ? decided.text(0, 0) : std::string();
+    const auto slot = decided.rows() == 1 ? std::uint64_t(std::strtoll(decided.text(0, 1).c_str(), nullptr, 10)) : 0;
+    if (st) {
+      if (db_->broken()) return st;
+      if (got == "true") ReleaseSlot(slot);
+      return db_->lastState() == "42883" ? kNoSlotFunction : st;  // no vek_slot
+    }
+    if (got == "none") return status::kEndOfFile;
+    if (got == "held" || got == "false") return status::kRecordLocked;
+    const PgResult& r = steps[2].result;
+    if (r.rows() != 1) return status::kIoError;
+    if (r.null(0, 0)) continue;  // deleted in between: the lock went again
+    PgCopy::Record found;
+    if (short bad = RowOf(f, r, 0, &found)) {
+      if (got == "true") ReleaseSlot(slot);
+      return bad;
+    }
+    if (f.SlotOf(found.key.data()) != slot) {
+      // Not the slot this process computes: the lock would exclude nobody. The old way.
+      if (got == "true") ReleaseSlot(slot);
+      return kNoSlotFunction;
+    }
+    if (got == "true") {
+      if (f.locked) held_.erase(*f.locked);  // given back with the read
+      held_[slot] = f.handle;
+    }
+    f.locked = slot;
+    f.lost.reset();
+    Deliver(f, found, record.data());
+    Remember(f, found);
+    std::memcpy(key.data(), record.data(), f.keyLength());
+    return status::kOk;
+  }
+}
+
 short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record) {
   const auto keep = [&](std::uint64_t slot) {
     if (f.locked && *f.locked != slot) Release(f);
@@ -647,6 +771,11 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
 
   // The key is known only after the search: find, then lock and read again under the lock.
   // A record deleted in between sends us searching again from the same key.
+  if (Listening() && slotFunction_) {
+    const short st = LockFound(f, seek, key, record);
+    if (st != kNoSlotFunction) return st;
+    slotFunction_ = false;
+  }
   f.scratch.resize(f.recordLength());
   for (;;) {
     if (short st = Read(f, seek, key.data(), f.scratch.data(), &stamp)) return st;

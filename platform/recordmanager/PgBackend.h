@@ -81,6 +81,9 @@ class PgBackend final : public Backend {
   bool Drain();
   short ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key, char* record);
   short LockAndRead(OpenFile& f, const char* key, std::uint64_t slot, char* record);
+  static constexpr short kNoSlotFunction = -1;
+  short LockFound(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
+  bool Listening();
   void ReleaseSlot(std::uint64_t slot);
   void Release(OpenFile& f);
   short LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
@@ -102,6 +105,7 @@ class PgBackend final : public Backend {
     bool warm = false;  // read again: kept from then on
   };
   std::unordered_map<std::uint32_t, TableCopy> copies_;
+  bool slotFunction_ = true;  // the server computes lock slots (vek_slot)
   // A session whose connection broke and that could not be ended yet: it may hold our locks.
   struct GivenUp {
     int pid = 0;

@@ -794,8 +794,8 @@ short PgConnection::RunAll(std::vector<Step>& steps) {
   return st;
 }
 
-short PgConnection::Listen(const std::string& channel) {
-  if (short st = Command("LISTEN " + Quote(channel))) return st;
+short PgConnection::Listen(const std::string& channel, const std::string& also) {
+  if (short st = Command("LISTEN " + Quote(channel) + (also.empty() ? "" : "; " + also))) return st;
   listening_ = true;
   return status::kOk;
 }

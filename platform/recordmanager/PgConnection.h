@@ -101,7 +101,8 @@ class PgConnection {
     int pid = 0;  // the session that sent it
     std::string payload;
   };
-  short Listen(const std::string& channel);
+  // Listens on channel, and runs also (statements without results) in the same round trip.
+  short Listen(const std::string& channel, const std::string& also = {});
   bool listening() const { return listening_; }
   bool Notices(std::vector<Notice>* notices);
 

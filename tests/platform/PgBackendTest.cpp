@@ -215,9 +215,16 @@ TEST_F(ServerBackend, EachCallCostsTheRoundTripsItNeeds) {
   EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K01X"), rm::status::kKeyNotFound); }), 1u)
       << "a locked read of a missing key";
   EXPECT_EQ(there.Status("insert K01X there"), 0) << "and nothing left locked by it";
-  EXPECT_LE(trips([&] { ASSERT_EQ(ch.Get(rm::kGetGreater + rm::kLockBias, "K020"), 0); }), 2u)
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(rm::kGetGreater + rm::kLockBias, "K020"), 0); }), 1u)
       << "a locked read by search";
   EXPECT_EQ(ch.Key(), "K021");
+  EXPECT_EQ(there.Status("get 205 K021"), rm::status::kRecordLocked) << "the lock the server took is the record's";
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(rm::kGetLess + rm::kLockBias, "K021"), 0); }), 1u)
+      << "and backwards, moving the lock";
+  EXPECT_EQ(ch.Key(), "K020");
+  EXPECT_EQ(there.Status("get 205 K021"), 0) << "the lock before is free at once";
+  ASSERT_EQ(there.Status("unlock"), 0);
+  ASSERT_EQ(ch.Get(rm::kGetGreater + rm::kLockBias, "K020"), 0);
   EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Delete(), 0); }), 1u) << "a delete ending its lock";
 
   int walked = 0;
