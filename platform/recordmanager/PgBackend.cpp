@@ -178,12 +178,14 @@ std::string Sql(Statement s, const PgTable& table) {
              " AND current_setting('vek.got') = 'true' AND EXISTS (SELECT 1 FROM r))"
              " SELECT r.k, r.rest, r.stamp, (SELECT count(*) FROM u), (SELECT count(*) FROM b)"
              " FROM (SELECT 1) o LEFT JOIN r ON true";
+    // The batches: the limit follows, as a number of its own in each statement, so that the
+    // server plans each for its size.
     case kSqlFromN:
-      return "SELECT k, rest, stamp FROM " + t + " WHERE k >= $1 ORDER BY k LIMIT $2::integer";
+      return "SELECT k, rest, stamp FROM " + t + " WHERE k >= $1 ORDER BY k LIMIT ";
     case kSqlGreaterN:
-      return "SELECT k, rest, stamp FROM " + t + " WHERE k > $1 ORDER BY k LIMIT $2::integer";
+      return "SELECT k, rest, stamp FROM " + t + " WHERE k > $1 ORDER BY k LIMIT ";
     case kSqlLessN:
-      return "SELECT k, rest, stamp FROM " + t + " WHERE k < $1 ORDER BY k DESC LIMIT $2::integer";
+      return "SELECT k, rest, stamp FROM " + t + " WHERE k < $1 ORDER BY k DESC LIMIT ";
     case kSqlFindGreater:
       return "SELECT set_config('vek.k', coalesce((SELECT encode(k, 'hex') FROM " + t +
              " WHERE k > $1 ORDER BY k LIMIT 1), ''), false)";
@@ -226,6 +228,8 @@ struct PgBackend::OpenFile {
   int ahead = kFirstBatch;
   std::string aheadEnd;
   Seek aheadSeek = Seek::kEqual;
+  int aheadServed = 0;  // reads served from the copy since
+  int ascending = 0;    // reads by key in a row, each past the batch before
 
   size_t keyLength() const { return size_t(table.keyLength); }
   size_t recordLength() const { return size_t(table.recordLength); }
@@ -570,17 +574,41 @@ bool PgBackend::Drain() {
 short PgBackend::ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key, char* record) {
   const std::string k(key, f.keyLength());
   if (seek == Seek::kEqual) {
+    // Reads by key ahead of the last batch grow the next one while the batch before served
+    // some of them, or after a few in a row in ascending order: reads in no order stay at one
+    // record.
     const bool onwards = f.aheadSeek == Seek::kEqual && !f.aheadEnd.empty() && k > f.aheadEnd;
-    f.ahead = onwards ? std::min(f.ahead * 4, kMostBatch) : 1;
+    f.ascending = onwards ? f.ascending + 1 : 0;
+    f.ahead = onwards && (f.aheadServed > 0 || (f.ahead == 1 && f.ascending >= 4))
+                  ? std::min(f.ahead * 4, kMostBatch) : 1;
   } else {
     const bool onwards = f.aheadSeek == seek && k == f.aheadEnd;
     f.ahead = onwards ? std::min(f.ahead * 4, kMostBatch) : kFirstBatch;
   }
-  const int n = int(std::max<size_t>(1, std::min(size_t(f.ahead), kBatchBytes / f.recordLength())));
+  const size_t most = std::max<size_t>(1, std::min(size_t(f.ahead), kBatchBytes / f.recordLength()));
+  int n = 1;
+  while (size_t(n) * 2 <= most) n *= 2;
+  if (seek == Seek::kEqual && n == 1) {
+    // The one record: the plain read by key, whose plan the server keeps.
+    PgResult r;
+    if (short st = db_->Run(f.names[kSqlEqual], Sql(kSqlEqual, f.table), {PgParam::Bytes(k)}, &r)) return st;
+    f.aheadSeek = seek;
+    f.aheadEnd = k;
+    f.aheadServed = 0;
+    if (r.rows() == 0) {
+      copy.PutNone(k);
+      return status::kKeyNotFound;
+    }
+    PgCopy::Record found;
+    if (short st = RowOf(f, r, 0, &found)) return st;
+    Deliver(f, found, record);
+    copy.Put(found);
+    return status::kOk;
+  }
   const Statement s = seek == Seek::kEqual ? kSqlFromN : seek == Seek::kGreater ? kSqlGreaterN : kSqlLessN;
   PgResult r;
-  if (short st = db_->Run(f.names[s], Sql(s, f.table),
-                          {PgParam::Bytes(k), PgParam::Text(std::to_string(n))}, &r))
+  if (short st = db_->Run(f.names[s] + "_" + std::to_string(n), Sql(s, f.table) + std::to_string(n),
+                          {PgParam::Bytes(k)}, &r))
     return st;
   std::vector<PgCopy::Record> rows(size_t(r.rows()));
   for (int i = 0; i < r.rows(); ++i) {
@@ -589,6 +617,7 @@ short PgBackend::ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key
   const bool complete = r.rows() < n;
   f.aheadSeek = seek;
   f.aheadEnd = rows.empty() ? k : rows.back().key;
+  f.aheadServed = 0;
   short st = status::kOk;
   if (rows.empty() || (seek == Seek::kEqual && rows.front().key != k))
     st = seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;
@@ -621,6 +650,7 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
     short st;
     if (known == PgCopy::Known::kRecord) {
       Deliver(*f, *found, record.data());
+      ++f->aheadServed;
       st = status::kOk;
     } else if (known == PgCopy::Known::kNone) {
       st = seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;
