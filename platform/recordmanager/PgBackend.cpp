@@ -27,8 +27,75 @@ constexpr std::chrono::milliseconds kSettleShare{1000};
 
 // The statements of one table, prepared once per connection under the table's name.
 enum Statement {
-  kSqlEqual, kSqlGreater, kSqlLess, kSqlInsert, kSqlUpdate, kSqlDelete, kSqlCount
+  kSqlEqual, kSqlGreater, kSqlLess, kSqlInsert, kSqlUpdate, kSqlDelete, kSqlCount,
+  kSqlUpdateOwn, kSqlDeleteOwn, kSqlLockedEqual, kSqlFromN, kSqlGreaterN, kSqlLessN,
+  kSqlFindGreater, kSqlFindLess, kSqlLockedFound, kStatements
 };
+
+// Every write of a record says so to every listening session, in its own transaction: the
+// change notice names the table's oid and the key in hex ("<oid> *": the whole table).
+constexpr const char* kChannel = "vek_changes";
+
+// A locked read of a known key: the lock is tried first (its outcome kept in the session for
+// the read after it), and the read runs after it with a snapshot of its own, in the same
+// round trip. A lock taken for a key without a record is given back there at once.
+constexpr const char* kTryLock = "SELECT set_config('vek.got', pg_try_advisory_lock($1::bigint)::text, false)";
+
+// A record's lock slot as RecordLock::SlotOf computes it for the table's oid (4 bytes, low
+// first) and the key: FNV-1a, then the splitmix64 finaliser, in 64-bit arithmetic modulo 2^64
+// (numeric for the products). Made in the first schema of the search path when missing, so a
+// locked read by search finds, locks and reads in one round trip; without it (a role that may
+// not create functions there) that read takes two.
+constexpr const char* kSlotFunction =
+    "DO $$BEGIN"
+    " IF current_schema() IS NOT NULL AND"
+    "  to_regprocedure(quote_ident(current_schema()) || '.vek_slot(oid,bytea)') IS NULL THEN"
+    "  CREATE FUNCTION vek_slot(t oid, k bytea) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT AS $f$"
+    "  DECLARE"
+    "   two64 constant numeric := 18446744073709551616;"
+    "   b bytea := set_byte(set_byte(set_byte(set_byte('\\x00000000'::bytea, 0, (t::bigint & 255)::int),"
+    "    1, ((t::bigint >> 8) & 255)::int), 2, ((t::bigint >> 16) & 255)::int), 3, ((t::bigint >> 24) & 255)::int) || k;"
+    "   h bigint := -3750763034362895579;"
+    "   m numeric;"
+    "  BEGIN"
+    "   FOR i IN 0 .. length(b) - 1 LOOP"
+    "    h := h # get_byte(b, i);"
+    "    m := mod((h::numeric + CASE WHEN h < 0 THEN two64 ELSE 0 END) * 1099511628211, two64);"
+    "    h := (CASE WHEN m >= two64 / 2 THEN m - two64 ELSE m END)::bigint;"
+    "   END LOOP;"
+    "   h := h # (h::bit(64) >> 30)::bigint;"
+    "   m := mod((h::numeric + CASE WHEN h < 0 THEN two64 ELSE 0 END) * 13787848793156543929, two64);"
+    "   h := (CASE WHEN m >= two64 / 2 THEN m - two64 ELSE m END)::bigint;"
+    "   h := h # (h::bit(64) >> 27)::bigint;"
+    "   m := mod((h::numeric + CASE WHEN h < 0 THEN two64 ELSE 0 END) * 10723151780598845931, two64);"
+    "   h := (CASE WHEN m >= two64 / 2 THEN m - two64 ELSE m END)::bigint;"
+    "   h := h # (h::bit(64) >> 31)::bigint;"
+    "   RETURN 1 + (h::bit(64) >> 2)::bigint;"
+    "  END $f$;"
+    " END IF;"
+    " EXCEPTION WHEN OTHERS THEN NULL;"
+    " END$$";
+
+// A locked read by search, in one round trip: the search keeps the key it found in the
+// session (vek.k, hex; empty: none), the lock of its slot is tried next (vek.got: true,
+// false, held by another open file here ($1), own (the open file's own, $2), none), and the
+// record is read under it with a snapshot of its own; a lock taken for a record deleted in
+// between goes again at once, and the one the open file held before once the new one is
+// taken and its record found.
+constexpr const char* kLockFound =
+    "SELECT set_config('vek.got', CASE WHEN s.k = '' THEN 'none' WHEN s.slot = ANY($1::bigint[]) THEN 'held'"
+    " WHEN s.slot = $2::bigint THEN 'own' WHEN pg_try_advisory_lock(s.slot) THEN 'true' ELSE 'false' END, false),"
+    " set_config('vek.slot', s.slot::text, false)"
+    " FROM (SELECT current_setting('vek.k') AS k, CASE WHEN current_setting('vek.k') = '' THEN 0"
+    " ELSE vek_slot($3::oid, decode(current_setting('vek.k'), 'hex')) END AS slot) s";
+
+// Read-ahead: a walk's next records come in batches that grow while the walk goes on.
+constexpr int kFirstBatch = 8;
+constexpr int kMostBatch = 1024;
+constexpr size_t kBatchBytes = 1 << 20;
+// More notices at once than this, or a copy larger than this, and the copy starts afresh.
+constexpr size_t kMostNotices = 20000;
+constexpr size_t kMostNodes = 2000000;
 
 // The count n of rows written, checked against the fence (the server's clock time in
 // microseconds, parameter fence) after the write's work, lock waits included.
@@ -43,7 +110,23 @@ std::string Marked(const char* mark, const char* previous) {
          " d AS (DELETE FROM vek_marks WHERE mark = " + previous + "::bigint)";
 }
 
-std::string Sql(Statement s, const std::string& t) {
+// The change notice of a write w of key $1, sent when it commits.
+std::string Noticed(const PgTable& table) {
+  return ", nt AS (SELECT pg_notify('" + std::string(kChannel) + "', '" + std::to_string(table.oid) +
+         " ' || encode($1, 'hex')) FROM w)";
+}
+
+std::string Sql(Statement s, const PgTable& table) {
+  const std::string& t = table.quoted;
+  const std::string noticed = Noticed(table);
+  // A write under this open file's own lock ends that lock in its own statement, once it
+  // wrote (the transaction's lock keeps the record until the commit).
+  const char* released = " SELECT got, n, (SELECT count(*) FROM (SELECT pg_advisory_unlock($%s::bigint)"
+                         " FROM f WHERE n > 0) u) FROM f";
+  const auto release = [&](const char* slot) {
+    std::string r = released;
+    return r.replace(r.find("%s"), 2, slot);
+  };
   switch (s) {
     case kSqlEqual:
       return "SELECT k, rest, stamp FROM " + t + " WHERE k = $1";
@@ -57,22 +140,74 @@ std::string Sql(Statement s, const std::string& t) {
     // removes the mark of this process's write before it, whose answer came.
     case kSqlInsert:
       return "WITH w AS (INSERT INTO " + t + " (k, rest, stamp) VALUES ($1, $2, $3)"
-             " ON CONFLICT (k) DO NOTHING RETURNING 1)," + Marked("$5", "$6") +
-             " SELECT " + Fenced("$4") + " FROM (SELECT count(*) AS n FROM w) c";
+             " ON CONFLICT (k) DO NOTHING RETURNING 1)," + Marked("$5", "$6") + noticed +
+             " SELECT " + Fenced("$4") + " FROM (SELECT count(*) AS n FROM w) c,"
+             " (SELECT count(*) FROM nt) x";
     // A write holds the record's lock for its own transaction: another session's lock on
     // the record makes it fail (got is false) instead of waiting.
     case kSqlUpdate:
-      return "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($4) AS got),"
-             " w AS (UPDATE " + t + " SET rest = $2, stamp = $5 WHERE k = $1 AND stamp = $3"
-             " AND (SELECT got FROM l) RETURNING 1)," + Marked("$7", "$8") +
-             " SELECT (SELECT got FROM l), " + Fenced("$6") + " FROM (SELECT count(*) AS n FROM w) c";
+    case kSqlUpdateOwn: {
+      const std::string body =
+          "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($4) AS got),"
+          " w AS (UPDATE " + t + " SET rest = $2, stamp = $5 WHERE k = $1 AND stamp = $3"
+          " AND (SELECT got FROM l) RETURNING 1)," + Marked("$7", "$8") + noticed;
+      if (s == kSqlUpdate)
+        return body + " SELECT (SELECT got FROM l), " + Fenced("$6") +
+               " FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x";
+      return body + ", f AS MATERIALIZED (SELECT (SELECT got FROM l) AS got, " + Fenced("$6") +
+             " AS n FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x)" + release("4");
+    }
     case kSqlDelete:
-      return "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($3) AS got),"
-             " w AS (DELETE FROM " + t + " WHERE k = $1 AND stamp = $2"
-             " AND (SELECT got FROM l) RETURNING 1)," + Marked("$5", "$6") +
-             " SELECT (SELECT got FROM l), " + Fenced("$4") + " FROM (SELECT count(*) AS n FROM w) c";
+    case kSqlDeleteOwn: {
+      const std::string body =
+          "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($3) AS got),"
+          " w AS (DELETE FROM " + t + " WHERE k = $1 AND stamp = $2"
+          " AND (SELECT got FROM l) RETURNING 1)," + Marked("$5", "$6") + noticed;
+      if (s == kSqlDelete)
+        return body + " SELECT (SELECT got FROM l), " + Fenced("$4") +
+               " FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x";
+      return body + ", f AS MATERIALIZED (SELECT (SELECT got FROM l) AS got, " + Fenced("$4") +
+             " AS n FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x)" + release("3");
+    }
     case kSqlCount:
       return "SELECT count(*) FROM " + t;
+    case kSqlLockedEqual:
+      // The lock $2 taken just before (kTryLock) goes again when there is no record; the
+      // lock $3 the open file held before (0: none) goes once $2 is taken and its record found.
+      return "WITH r AS MATERIALIZED (SELECT k, rest, stamp FROM " + t + " WHERE k = $1),"
+             " u AS MATERIALIZED (SELECT pg_advisory_unlock($2::bigint) AS x"
+             " WHERE current_setting('vek.got') = 'true' AND NOT EXISTS (SELECT 1 FROM r)),"
+             " b AS MATERIALIZED (SELECT pg_advisory_unlock($3::bigint) AS x WHERE $3::bigint <> 0"
+             " AND current_setting('vek.got') = 'true' AND EXISTS (SELECT 1 FROM r))"
+             " SELECT r.k, r.rest, r.stamp, (SELECT count(*) FROM u), (SELECT count(*) FROM b)"
+             " FROM (SELECT 1) o LEFT JOIN r ON true";
+    // The batches: the limit follows, as a number of its own in each statement, so that the
+    // server plans each for its size.
+    case kSqlFromN:
+      return "SELECT k, rest, stamp FROM " + t + " WHERE k >= $1 ORDER BY k LIMIT ";
+    case kSqlGreaterN:
+      return "SELECT k, rest, stamp FROM " + t + " WHERE k > $1 ORDER BY k LIMIT ";
+    case kSqlLessN:
+      return "SELECT k, rest, stamp FROM " + t + " WHERE k < $1 ORDER BY k DESC LIMIT ";
+    case kSqlFindGreater:
+      return "SELECT set_config('vek.k', coalesce((SELECT encode(k, 'hex') FROM " + t +
+             " WHERE k > $1 ORDER BY k LIMIT 1), ''), false)";
+    case kSqlFindLess:
+      return "SELECT set_config('vek.k', coalesce((SELECT encode(k, 'hex') FROM " + t +
+             " WHERE k < $1 ORDER BY k DESC LIMIT 1), ''), false)";
+    case kSqlLockedFound:
+      // After kLockFound: the record found, under its lock; $1: the lock before (0: none).
+      return "WITH r AS MATERIALIZED (SELECT k, rest, stamp FROM " + t +
+             " WHERE current_setting('vek.got') IN ('true', 'own')"
+             " AND k = decode(current_setting('vek.k'), 'hex')),"
+             " u AS MATERIALIZED (SELECT pg_advisory_unlock(current_setting('vek.slot')::bigint) AS x"
+             " WHERE current_setting('vek.got') = 'true' AND NOT EXISTS (SELECT 1 FROM r)),"
+             " b AS MATERIALIZED (SELECT pg_advisory_unlock($1::bigint) AS x WHERE $1::bigint <> 0"
+             " AND current_setting('vek.got') = 'true' AND EXISTS (SELECT 1 FROM r))"
+             " SELECT r.k, r.rest, r.stamp, (SELECT count(*) FROM u), (SELECT count(*) FROM b)"
+             " FROM (SELECT 1) o LEFT JOIN r ON true";
+    case kStatements:
+      break;
   }
   return {};
 }
@@ -83,7 +218,7 @@ struct PgBackend::OpenFile {
   Handle handle = 0;
   std::string name;  // in the catalogue
   PgTable table;
-  std::string names[kSqlCount + 1];  // prepared statement names
+  std::string names[kStatements];  // prepared statement names
   // The record Update and Delete act on: the last one read or written here.
   bool hasCurrent = false;
   std::string currentKey;
@@ -92,6 +227,12 @@ struct PgBackend::OpenFile {
   // The slot of a lock that went with a lost session: the next write of its record says so.
   std::optional<std::uint64_t> lost;
   std::string scratch;
+  // The batches read ahead: how many rows the next one asks for, and where the last ended.
+  int ahead = kFirstBatch;
+  std::string aheadEnd;
+  Seek aheadSeek = Seek::kEqual;
+  int aheadServed = 0;  // reads served from the copy since
+  int ascending = 0;    // reads by key in a row, each past the batch before
 
   size_t keyLength() const { return size_t(table.keyLength); }
   size_t recordLength() const { return size_t(table.recordLength); }
@@ -253,7 +394,7 @@ short PgBackend::Write(OpenFile& f, int statement, std::vector<PgParam> params, 
   params.push_back(PgParam::Text(markText));
   params.push_back(PgParam::Text(previousText));
   PgConnection::Doubt doubt;
-  const short st = db_->Write(f.names[s], Sql(s, f.table.quoted), params, result, mark, &doubt);
+  const short st = db_->Write(f.names[s], Sql(s, f.table), params, result, mark, &doubt);
   if (doubt.mark) LogInDoubt(DescribeWrite(what, f.name, key), doubt, deadline_ + PgConnection::kSettleTime);
   if (st == status::kOk) previousMark_ = mark;  // and the one before is gone with it
   return st;
@@ -277,8 +418,9 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   f->name = name;
   if (short st = LookUpTable(*db_, name, &f->table)) return st;
   const std::string prefix = f->table.name + "_";
-  for (int s = kSqlEqual; s <= kSqlCount; ++s) f->names[s] = prefix + std::to_string(s);
+  for (int s = kSqlEqual; s < kStatements; ++s) f->names[s] = prefix + std::to_string(s);
   f->handle = *handle = next_++;
+  ++copies_[f->table.oid].users;
   open_.emplace(*handle, std::move(f));
   return status::kOk;
 }
@@ -290,6 +432,8 @@ short PgBackend::Close(Handle handle) {
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   Release(*f);
+  if (const auto c = copies_.find(f->table.oid); c != copies_.end() && --c->second.users <= 0)
+    copies_.erase(c);
   open_.erase(handle);
   return status::kOk;
 }
@@ -301,6 +445,7 @@ short PgBackend::Reset() {
   // A session given up may still hold the locks: it is ended now, as no later call may come.
   if (givenUp_) Connected();
   open_.clear();
+  copies_.clear();
   if (!held_.empty() && db_ && !db_->broken()) {
     // A failure here leaves the connection broken; it is then dropped, and its locks too.
     PgResult r;
@@ -327,12 +472,30 @@ short PgBackend::Stat(Handle handle, FileStat* stat) {
   if (!f) return status::kFileNotOpen;
   if (short st = Connected()) return st;
   PgResult r;
-  if (short st = db_->Run(f->names[kSqlCount], Sql(kSqlCount, f->table.quoted), {}, &r)) return st;
+  if (short st = db_->Run(f->names[kSqlCount], Sql(kSqlCount, f->table), {}, &r)) return st;
   stat->recordLength = f->table.recordLength;
   stat->keyLength = f->table.keyLength;
   stat->pageSize = f->table.pageSize;
   stat->records = r.int64(0, 0);
   return status::kOk;
+}
+
+// One row of a read (k, rest, stamp) as a record; 3 for a row vekdb check would report.
+short PgBackend::RowOf(const OpenFile& f, const PgResult& r, int row, PgCopy::Record* out) {
+  const std::string_view k = r.bytes(row, 0);
+  const std::string_view rest = r.bytes(row, 1);
+  if (k.size() != f.keyLength() || k.size() + rest.size() != f.recordLength())
+    return status::kIoError;
+  out->key.assign(k);
+  out->rest.assign(rest);
+  out->stamp = r.int64(row, 2);
+  return status::kOk;
+}
+
+void PgBackend::Deliver(OpenFile& f, const PgCopy::Record& found, char* record) {
+  std::memcpy(record, found.key.data(), found.key.size());
+  std::memcpy(record + found.key.size(), found.rest.data(), found.rest.size());
+  f.SetCurrent(record, found.stamp);
 }
 
 short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
@@ -341,18 +504,152 @@ short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
                       : seek == Seek::kGreater ? kSqlGreater
                                                : kSqlLess;
   PgResult r;
-  if (short st = db_->Run(f.names[s], Sql(s, f.table.quoted),
+  if (short st = db_->Run(f.names[s], Sql(s, f.table),
                           {PgParam::Bytes({key, f.keyLength()})}, &r))
     return st;
   if (r.rows() == 0) return seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;
-  const std::string_view k = r.bytes(0, 0);
-  const std::string_view rest = r.bytes(0, 1);
-  if (k.size() != f.keyLength() || k.size() + rest.size() != f.recordLength())
-    return status::kIoError;  // a row vekdb check would report
-  std::memcpy(record, k.data(), k.size());
-  std::memcpy(record + k.size(), rest.data(), rest.size());
-  *stamp = r.int64(0, 2);
+  PgCopy::Record found;
+  if (short st = RowOf(f, r, 0, &found)) return st;
+  std::memcpy(record, found.key.data(), found.key.size());
+  std::memcpy(record + found.key.size(), found.rest.data(), found.rest.size());
+  *stamp = found.stamp;
+  if (PgCopy* c = Kept(f)) c->Put(found, seek == Seek::kEqual);
   return status::kOk;
+}
+
+// The copy of f's table that this call may use, the change notices that have come applied
+// to it; null where the server has to be asked. A connection is asked for the notices once,
+// before anything it reads is kept; a table read for the first time since it was opened is
+// read from the server, as a file read once is not worth a copy.
+PgCopy* PgBackend::CopyFor(OpenFile& f) {
+  const auto it = copies_.find(f.table.oid);
+  if (it == copies_.end() || !db_ || db_->broken()) return nullptr;
+  if (!Listening()) return nullptr;
+  if (!Drain()) return nullptr;
+  if (!it->second.seen) {
+    it->second.seen = true;
+    return nullptr;
+  }
+  it->second.warm = true;
+  if (it->second.copy.size() > kMostNodes) it->second.copy.Clear();
+  return &it->second.copy;
+}
+
+// The connection listens for change notices and has the slot function, from its first use on.
+bool PgBackend::Listening() {
+  if (db_->listening()) return true;
+  ClearCopies();  // kept under another connection, whose notices are gone
+  slotFunction_ = true;
+  return db_->Listen(kChannel, kSlotFunction) == status::kOk;
+}
+
+PgCopy* PgBackend::Kept(OpenFile& f) {
+  const auto it = copies_.find(f.table.oid);
+  if (it == copies_.end() || !it->second.warm || !db_ || !db_->listening()) return nullptr;
+  return &it->second.copy;
+}
+
+void PgBackend::Remember(OpenFile& f, const PgCopy::Record& record) {
+  if (PgCopy* c = Kept(f)) c->Put(record);
+}
+
+void PgBackend::Forget(OpenFile& f, std::string_view key, bool none) {
+  if (PgCopy* c = Kept(f)) none ? c->PutNone(key) : c->Forget(key);
+}
+
+void PgBackend::ClearCopies() {
+  for (auto& [oid, c] : copies_) c.copy.Clear();
+}
+
+// Applies the change notices that have come: each names a table and a key (or the whole
+// table). This process's own writes are in the copy already. False when the connection
+// broke: the call then goes to the server, which says so.
+bool PgBackend::Drain() {
+  std::vector<PgConnection::Notice> notices;
+  if (!db_->Notices(&notices)) {
+    ClearCopies();
+    return false;
+  }
+  if (notices.size() > kMostNotices) {
+    ClearCopies();
+    return true;
+  }
+  for (const PgConnection::Notice& n : notices) {
+    if (n.pid == db_->pid()) continue;
+    const size_t blank = n.payload.find(' ');
+    if (blank == std::string::npos) continue;
+    const auto it = copies_.find(std::uint32_t(std::strtoul(n.payload.c_str(), nullptr, 10)));
+    if (it == copies_.end()) continue;
+    const std::string_view hex = std::string_view(n.payload).substr(blank + 1);
+    if (hex == "*" || hex.size() % 2 != 0) {
+      it->second.copy.Clear();
+      continue;
+    }
+    std::string key(hex.size() / 2, '\0');
+    for (size_t i = 0; i < key.size(); ++i)
+      key[i] = char(std::stoi(std::string(hex.substr(i * 2, 2)), nullptr, 16));
+    it->second.copy.Forget(key);
+  }
+  return true;
+}
+
+// Reads from the server what the copy does not know, with the records after it (or before
+// it, walking back): a walk asks for more each time it goes on past what came last.
+short PgBackend::ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key, char* record) {
+  const std::string k(key, f.keyLength());
+  if (seek == Seek::kEqual) {
+    // Reads by key ahead of the last batch grow the next one while the batch before served
+    // some of them, or after a few in a row in ascending order: reads in no order stay at one
+    // record.
+    const bool onwards = f.aheadSeek == Seek::kEqual && !f.aheadEnd.empty() && k > f.aheadEnd;
+    f.ascending = onwards ? f.ascending + 1 : 0;
+    f.ahead = onwards && (f.aheadServed > 0 || (f.ahead == 1 && f.ascending >= 4))
+                  ? std::min(f.ahead * 4, kMostBatch) : 1;
+  } else {
+    const bool onwards = f.aheadSeek == seek && k == f.aheadEnd;
+    f.ahead = onwards ? std::min(f.ahead * 4, kMostBatch) : kFirstBatch;
+  }
+  const size_t most = std::max<size_t>(1, std::min(size_t(f.ahead), kBatchBytes / f.recordLength()));
+  int n = 1;
+  while (size_t(n) * 2 <= most) n *= 2;
+  if (seek == Seek::kEqual && n == 1) {
+    // The one record: the plain read by key, whose plan the server keeps.
+    PgResult r;
+    if (short st = db_->Run(f.names[kSqlEqual], Sql(kSqlEqual, f.table), {PgParam::Bytes(k)}, &r)) return st;
+    f.aheadSeek = seek;
+    f.aheadEnd = k;
+    f.aheadServed = 0;
+    if (r.rows() == 0) {
+      copy.PutNone(k);
+      return status::kKeyNotFound;
+    }
+    PgCopy::Record found;
+    if (short st = RowOf(f, r, 0, &found)) return st;
+    Deliver(f, found, record);
+    copy.Put(found);
+    return status::kOk;
+  }
+  const Statement s = seek == Seek::kEqual ? kSqlFromN : seek == Seek::kGreater ? kSqlGreaterN : kSqlLessN;
+  PgResult r;
+  if (short st = db_->Run(f.names[s] + "_" + std::to_string(n), Sql(s, f.table) + std::to_string(n),
+                          {PgParam::Bytes(k)}, &r))
+    return st;
+  std::vector<PgCopy::Record> rows(size_t(r.rows()));
+  for (int i = 0; i < r.rows(); ++i) {
+    if (short st = RowOf(f, r, i, &rows[size_t(i)])) return st;
+  }
+  const bool complete = r.rows() < n;
+  f.aheadSeek = seek;
+  f.aheadEnd = rows.empty() ? k : rows.back().key;
+  f.aheadServed = 0;
+  short st = status::kOk;
+  if (rows.empty() || (seek == Seek::kEqual && rows.front().key != k))
+    st = seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;
+  else
+    Deliver(f, rows.front(), record);
+  if (seek == Seek::kLess) copy.PutLess(k, rows, complete);
+  else copy.PutGreater(k, rows, complete, seek == Seek::kEqual);
+  return st;
 }
 
 short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
@@ -368,25 +665,29 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
   *length = int(f->recordLength());
   if (lock) return LockedGet(*f, seek, key, record);
 
+  if (PgCopy* copy = CopyFor(*f)) {
+    const std::string_view k(key.data(), f->keyLength());
+    const PgCopy::Record* found = nullptr;
+    const PgCopy::Known known = seek == Seek::kEqual     ? copy->Equal(k, &found)
+                                : seek == Seek::kGreater ? copy->Greater(k, &found)
+                                                         : copy->Less(k, &found);
+    short st;
+    if (known == PgCopy::Known::kRecord) {
+      Deliver(*f, *found, record.data());
+      ++f->aheadServed;
+      st = status::kOk;
+    } else if (known == PgCopy::Known::kNone) {
+      st = seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;
+    } else {
+      st = ReadAhead(*f, *copy, seek, key.data(), record.data());
+    }
+    if (st == status::kOk) std::memcpy(key.data(), record.data(), f->keyLength());
+    return st;
+  }
   std::int64_t stamp;
   if (short st = Read(*f, seek, key.data(), record.data(), &stamp)) return st;
   f->SetCurrent(record.data(), stamp);
   std::memcpy(key.data(), record.data(), f->keyLength());
-  return status::kOk;
-}
-
-// Takes the slot for f: 0 when f holds it now (or held it), 84 when another open file of
-// this process or another session holds it.
-short PgBackend::TryLock(OpenFile& f, std::uint64_t slot) {
-  if (const auto it = held_.find(slot); it != held_.end())
-    return it->second == f.handle ? status::kOk : status::kRecordLocked;
-  PgResult r;
-  const std::string number = std::to_string(std::int64_t(slot));
-  if (short st = db_->Run("vek_lock", "SELECT pg_try_advisory_lock($1)",
-                          {PgParam::Text(number)}, &r))
-    return st;
-  if (r.int64(0, 0) == 0) return status::kRecordLocked;
-  held_[slot] = f.handle;
   return status::kOk;
 }
 
@@ -404,6 +705,103 @@ void PgBackend::Release(OpenFile& f) {
   f.locked.reset();
 }
 
+// Takes the slot of key for f and reads its record under it, in one round trip; the lock f
+// held before goes in the same round trip once the new one is taken and its record found.
+// 0, 4 (nothing taken, nothing given back), 84 when another open file of this process or
+// another session holds it.
+short PgBackend::LockAndRead(OpenFile& f, const char* key, std::uint64_t slot, char* record) {
+  if (const auto it = held_.find(slot); it != held_.end() && it->second != f.handle)
+    return status::kRecordLocked;
+  const std::string number = std::to_string(std::int64_t(slot));
+  const std::string before = std::to_string(f.locked ? std::int64_t(*f.locked) : 0);
+  std::vector<PgConnection::Step> steps(2);
+  steps[0].name = "vek_lock_read";
+  steps[0].sql = kTryLock;
+  steps[0].params = {PgParam::Text(number)};
+  steps[1].name = f.names[kSqlLockedEqual];
+  steps[1].sql = Sql(kSqlLockedEqual, f.table);
+  steps[1].params = {PgParam::Bytes({key, f.keyLength()}), PgParam::Text(number), PgParam::Text(before)};
+  const short st = db_->RunAll(steps);
+  const bool got = steps[0].result.rows() == 1 && steps[0].result.text(0, 0) == "true";
+  if (st) {
+    // Taken, but not read: not kept either.
+    if (got && !db_->broken()) ReleaseSlot(slot);
+    return st;
+  }
+  if (!got) return status::kRecordLocked;
+  const PgResult& r = steps[1].result;
+  if (r.rows() != 1) return status::kIoError;
+  if (r.null(0, 0)) {
+    Forget(f, std::string_view(key, f.keyLength()), true);
+    return status::kKeyNotFound;  // and given back
+  }
+  PgCopy::Record found;
+  if (short bad = RowOf(f, r, 0, &found)) {
+    ReleaseSlot(slot);
+    return bad;
+  }
+  if (f.locked && *f.locked != slot) held_.erase(*f.locked);  // given back with the read
+  f.locked.reset();
+  held_[slot] = f.handle;
+  Deliver(f, found, record);
+  Remember(f, found);
+  return status::kOk;
+}
+
+// The locked read by search in one round trip (kLockFound); kNoSlotFunction when the server
+// cannot compute the slot as this process does (nothing is then held).
+short PgBackend::LockFound(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record) {
+  for (;;) {
+    std::string others = "{";
+    for (const auto& [slot, handle] : held_) {
+      if (handle == f.handle) continue;
+      others += (others.size() > 1 ? "," : "") + std::to_string(std::int64_t(slot));
+    }
+    others += "}";
+    const std::string own = std::to_string(f.locked ? std::int64_t(*f.locked) : 0);
+    const std::string oid = std::to_string(f.table.oid);
+    const Statement find = seek == Seek::kGreater ? kSqlFindGreater : kSqlFindLess;
+    std::vector<PgConnection::Step> steps(3);
+    steps[0] = {f.names[find], Sql(find, f.table), {PgParam::Bytes({key.data(), f.keyLength()})}, {}};
+    steps[1] = {"vek_lock_found", kLockFound, {PgParam::Text(others), PgParam::Text(own), PgParam::Text(oid)}, {}};
+    steps[2] = {f.names[kSqlLockedFound], Sql(kSqlLockedFound, f.table), {PgParam::Text(own)}, {}};
+    const short st = db_->RunAll(steps);
+    const PgResult& decided = steps[1].result;
+    const std::string got = decided.rows() == 1 ? decided.text(0, 0) : std::string();
+    const auto slot = decided.rows() == 1 ? std::uint64_t(std::strtoll(decided.text(0, 1).c_str(), nullptr, 10)) : 0;
+    if (st) {
+      if (db_->broken()) return st;
+      if (got == "true") ReleaseSlot(slot);
+      return db_->lastState() == "42883" ? kNoSlotFunction : st;  // no vek_slot
+    }
+    if (got == "none") return status::kEndOfFile;
+    if (got == "held" || got == "false") return status::kRecordLocked;
+    const PgResult& r = steps[2].result;
+    if (r.rows() != 1) return status::kIoError;
+    if (r.null(0, 0)) continue;  // deleted in between: the lock went again
+    PgCopy::Record found;
+    if (short bad = RowOf(f, r, 0, &found)) {
+      if (got == "true") ReleaseSlot(slot);
+      return bad;
+    }
+    if (f.SlotOf(found.key.data()) != slot) {
+      // Not the slot this process computes: the lock would exclude nobody. The old way.
+      if (got == "true") ReleaseSlot(slot);
+      return kNoSlotFunction;
+    }
+    if (got == "true") {
+      if (f.locked) held_.erase(*f.locked);  // given back with the read
+      held_[slot] = f.handle;
+    }
+    f.locked = slot;
+    f.lost.reset();
+    Deliver(f, found, record.data());
+    Remember(f, found);
+    std::memcpy(key.data(), record.data(), f.keyLength());
+    return status::kOk;
+  }
+}
+
 short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record) {
   const auto keep = [&](std::uint64_t slot) {
     if (f.locked && *f.locked != slot) Release(f);
@@ -414,37 +812,36 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
   if (seek == Seek::kEqual) {
     // The key is known: lock first, then read, so the record cannot change in between.
     const std::uint64_t slot = f.SlotOf(key.data());
-    const bool fresh = f.locked != slot;
-    if (fresh) {
-      if (short st = TryLock(f, slot)) return st;
+    if (f.locked != slot) {
+      if (short st = LockAndRead(f, key.data(), slot, record.data())) return st;
+      keep(slot);
+      return status::kOk;
     }
-    if (short st = Read(f, Seek::kEqual, key.data(), record.data(), &stamp)) {
-      if (fresh) ReleaseSlot(slot);
-      return st;
-    }
+    if (short st = Read(f, Seek::kEqual, key.data(), record.data(), &stamp)) return st;
     keep(slot);
     f.SetCurrent(record.data(), stamp);
     return status::kOk;
   }
 
-  // The key is known only after the search: find, lock, then read again under the lock.
+  // The key is known only after the search: find, then lock and read again under the lock.
   // A record deleted in between sends us searching again from the same key.
+  if (Listening() && slotFunction_) {
+    const short st = LockFound(f, seek, key, record);
+    if (st != kNoSlotFunction) return st;
+    slotFunction_ = false;
+  }
   f.scratch.resize(f.recordLength());
   for (;;) {
     if (short st = Read(f, seek, key.data(), f.scratch.data(), &stamp)) return st;
     const std::uint64_t slot = f.SlotOf(f.scratch.data());
-    const bool fresh = f.locked != slot;
-    if (fresh) {
-      if (short st = TryLock(f, slot)) return st;
-    }
-    const short st = Read(f, Seek::kEqual, f.scratch.data(), record.data(), &stamp);
+    const short st = f.locked != slot ? LockAndRead(f, f.scratch.data(), slot, record.data())
+                                      : Read(f, Seek::kEqual, f.scratch.data(), record.data(), &stamp);
     if (st == status::kOk) {
+      if (f.locked == slot) f.SetCurrent(record.data(), stamp);
       keep(slot);
-      f.SetCurrent(record.data(), stamp);
       std::memcpy(key.data(), record.data(), f.keyLength());
       return status::kOk;
     }
-    if (fresh) ReleaseSlot(slot);
     if (st != status::kKeyNotFound) return st;
   }
 }
@@ -468,10 +865,16 @@ short PgBackend::Insert(Handle handle, std::span<const char> record, std::span<c
   if (short st = Write(*f, kSqlInsert,
                        {PgParam::Bytes(k), PgParam::Bytes(all.substr(f->keyLength())),
                         PgParam::Text(stampText), PgParam::Text(fence)},
-                       "insert into", k, &r))
+                       "insert into", k, &r)) {
+    Forget(*f, k);
     return st;
+  }
   // Without its rows the write is known only to have taken effect.
-  if (r.get() && r.int64(0, 0) == 0) return status::kDuplicateKey;
+  if (r.get() && r.int64(0, 0) == 0) {
+    Forget(*f, k);  // there is one: the copy may be behind
+    return status::kDuplicateKey;
+  }
+  Remember(*f, {std::string(k), std::string(all.substr(f->keyLength())), stamp});
   f->SetCurrent(record.data(), stamp);
   std::memcpy(key.data(), record.data(), f->keyLength());
   return status::kOk;
@@ -497,21 +900,32 @@ short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* new
     *newStamp = NewStamp();
     const std::string stampText = std::to_string(*newStamp);
     const std::string_view all(record, f.recordLength());
-    st = Write(f, kSqlUpdate,
+    st = Write(f, own ? kSqlUpdateOwn : kSqlUpdate,
                {PgParam::Bytes(all.substr(0, f.keyLength())),
                 PgParam::Bytes(all.substr(f.keyLength())), PgParam::Text(oldStamp),
                 PgParam::Text(slotText), PgParam::Text(stampText), PgParam::Text(fence)},
                "update of", f.currentKey, &r);
   } else {
-    st = Write(f, kSqlDelete,
+    st = Write(f, own ? kSqlDeleteOwn : kSqlDelete,
                {PgParam::Bytes(f.currentKey), PgParam::Text(oldStamp), PgParam::Text(slotText),
                 PgParam::Text(fence)},
                "delete from", f.currentKey, &r);
   }
-  if (st) return st;
-  if (r.get() && r.int64(0, 0) == 0) return status::kRecordLocked;
-  if (r.get() && r.int64(0, 1) == 0) return status::kConflict;
-  if (own) Release(f);
+  if (st) {
+    Forget(f, f.currentKey);
+    return st;
+  }
+  if (r.get() && (r.int64(0, 0) == 0 || r.int64(0, 1) == 0)) {
+    Forget(f, f.currentKey);  // the copy may be behind
+    return r.int64(0, 0) == 0 ? status::kRecordLocked : status::kConflict;
+  }
+  if (record) Remember(f, {f.currentKey, std::string(record + f.keyLength(), f.recordLength() - f.keyLength()), *newStamp});
+  else Forget(f, f.currentKey, true);
+  if (own) {
+    // Given back by the write's own statement.
+    held_.erase(slot);
+    f.locked.reset();
+  }
   return status::kOk;
 }
 

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/recordmanager/Backend.h"
+#include "platform/recordmanager/PgCopy.h"
 
 namespace vek::rm {
 
@@ -78,7 +79,19 @@ class PgBackend final : public Backend {
   short Write(OpenFile& f, int statement, std::vector<PgParam> params, const char* what,
               std::string_view key, PgResult* result);
   short Read(OpenFile& f, Seek seek, const char* key, char* record, std::int64_t* stamp);
-  short TryLock(OpenFile& f, std::uint64_t slot);
+  static short RowOf(const OpenFile& f, const PgResult& r, int row, PgCopy::Record* out);
+  static void Deliver(OpenFile& f, const PgCopy::Record& found, char* record);
+  PgCopy* CopyFor(OpenFile& f);
+  PgCopy* Kept(OpenFile& f);
+  void Remember(OpenFile& f, const PgCopy::Record& record);
+  void Forget(OpenFile& f, std::string_view key, bool none = false);
+  void ClearCopies();
+  bool Drain();
+  short ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key, char* record);
+  short LockAndRead(OpenFile& f, const char* key, std::uint64_t slot, char* record);
+  static constexpr short kNoSlotFunction = -1;
+  short LockFound(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
+  bool Listening();
   void ReleaseSlot(std::uint64_t slot);
   void Release(OpenFile& f);
   short LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
@@ -91,6 +104,16 @@ class PgBackend final : public Backend {
   Handle next_ = 1;
   std::unordered_map<Handle, std::unique_ptr<OpenFile>> open_;
   std::unordered_map<std::uint64_t, Handle> held_;  // slot -> the open file holding it
+  // What this process knows of each open table's records (by oid), kept true by the change
+  // notices of the connection, while a file of the table is open here.
+  struct TableCopy {
+    PgCopy copy;
+    int users = 0;      // open files of the table
+    bool seen = false;  // read once since opened
+    bool warm = false;  // read again: kept from then on
+  };
+  std::unordered_map<std::uint32_t, TableCopy> copies_;
+  bool slotFunction_ = true;  // the server computes lock slots (vek_slot)
   // A session whose connection broke and that could not be ended yet: it may hold our locks.
   struct GivenUp {
     int pid = 0;

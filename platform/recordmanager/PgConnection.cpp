@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -56,6 +57,9 @@ short StatusOfSqlState(const std::string& state) {
 }
 
 namespace {
+
+std::atomic<std::uint64_t> roundTrips{0};
+void CountRoundTrip() { roundTrips.fetch_add(1, std::memory_order_relaxed); }
 
 // The server's clock in microseconds since 1970.
 constexpr const char* kServerClock =
@@ -226,6 +230,7 @@ bool PgConnection::StartConnection(const std::string& conninfo, const HostChoice
   }
   PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
   while (PQstatus(conn_) != CONNECTION_BAD && polled != PGRES_POLLING_OK && polled != PGRES_POLLING_FAILED) {
+    if (polled == PGRES_POLLING_READING) CountRoundTrip();
     if (!WaitFor(polled == PGRES_POLLING_WRITING)) {
       const std::string where = host.empty() ? std::string() : " " + host.front().second;
       *why += "the database server" + where + " did not answer in time";
@@ -452,8 +457,11 @@ bool PgConnection::WaitFor(bool write) {
   return rc > 0;
 }
 
+std::uint64_t PgConnection::RoundTrips() { return roundTrips.load(std::memory_order_relaxed); }
+
 // Sends what libpq holds, then reads every result of the statement; keeps the last one.
 short PgConnection::Finish(PgResult* result) {
+  CountRoundTrip();
   int flushed;
   while ((flushed = PQflush(conn_)) == 1) {
     if (!WaitFor(true)) return Lost("the database server did not take the statement in time");
@@ -562,6 +570,7 @@ short PgConnection::Write(const std::string& name, const std::string& sql,
   *doubtful = {};
   if (broken_) return status::kEngineDown;
   Start();
+  CountRoundTrip();
   const Values v(params);
   // A statement not yet prepared here is prepared in the same round trip: a write is one
   // exchange, whatever the connection.
@@ -720,6 +729,98 @@ short PgConnection::Commit(std::chrono::milliseconds timeout, std::int64_t mark,
   if (st == status::kOk) st = Write({}, "COMMIT", {}, nullptr, mark, doubtful);
   callDeadline_ = call;
   return st;
+}
+
+short PgConnection::RunAll(std::vector<Step>& steps) {
+  if (broken_) return status::kEngineDown;
+  Start();
+  CountRoundTrip();
+  std::vector<Values> values;
+  values.reserve(steps.size());
+  std::vector<bool> preparing(steps.size());
+  if (!PQenterPipelineMode(conn_)) return Lost(PQerrorMessage(conn_));
+  for (size_t i = 0; i < steps.size(); ++i) {
+    Step& s = steps[i];
+    const Values& v = values.emplace_back(s.params);
+    preparing[i] = !prepared_.contains(s.name);
+    if ((preparing[i] && !PQsendPrepare(conn_, s.name.c_str(), s.sql.c_str(), v.size(), nullptr)) ||
+        !PQsendQueryPrepared(conn_, s.name.c_str(), v.size(), v.values.data(), v.lengths.data(),
+                             v.formats.data(), 1))
+      return Lost(PQerrorMessage(conn_));
+  }
+  if (!PQpipelineSync(conn_)) return Lost(PQerrorMessage(conn_));
+  int flushed;
+  while ((flushed = PQflush(conn_)) == 1) {
+    if (!WaitFor(true)) return Lost("the database server did not take the statement in time");
+  }
+  if (flushed < 0) return Lost(PQerrorMessage(conn_));
+  // Each step answers its prepare (when sent) and its statement, each followed by a null
+  // result; then the sync.
+  short st = status::kOk;
+  const auto next = [&]() -> pg_result* {
+    while (PQisBusy(conn_)) {
+      if (!WaitFor(false)) {
+        Lost("the database server did not answer in time");
+        return nullptr;
+      }
+      if (!PQconsumeInput(conn_)) {
+        Lost(PQerrorMessage(conn_));
+        return nullptr;
+      }
+    }
+    return PQgetResult(conn_);
+  };
+  for (size_t i = 0; i < steps.size() * 2 && !broken_; ++i) {
+    const size_t step = i / 2;
+    if (i % 2 == 0 && !preparing[step]) continue;
+    pg_result* r = next();
+    if (broken_) break;
+    if (!r) {
+      Lost("the database server did not answer the statement");
+      break;
+    }
+    const ExecStatusType type = PQresultStatus(r);
+    if (type == PGRES_COMMAND_OK && i % 2 == 0) prepared_.insert(steps[step].name);
+    if (type == PGRES_TUPLES_OK && i % 2 == 1) {
+      steps[step].result = PgResult(r);
+    } else {
+      if (type != PGRES_COMMAND_OK && type != PGRES_TUPLES_OK && type != PGRES_PIPELINE_ABORTED &&
+          st == status::kOk)
+        st = Fail(r);
+      PQclear(r);
+    }
+    if (broken_) break;
+    if (next() != nullptr) Lost("the database server answered out of order");  // the separator
+  }
+  if (broken_) return st ? st : status::kEngineDown;
+  pg_result* sync = next();
+  if (broken_) return st ? st : status::kEngineDown;
+  const bool synced = sync && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+  PQclear(sync);
+  if (!synced || !PQexitPipelineMode(conn_)) return Lost("the database server did not end the statements");
+  return st;
+}
+
+short PgConnection::Listen(const std::string& channel, const std::string& also) {
+  if (short st = Command("LISTEN " + Quote(channel) + (also.empty() ? "" : "; " + also))) return st;
+  listening_ = true;
+  return status::kOk;
+}
+
+bool PgConnection::Notices(std::vector<Notice>* notices) {
+  if (broken_ || !conn_) return false;
+  // A server that ended the session sends its reason before it closes: read on to the end.
+  for (int i = 0; i < 2; ++i) {
+    if (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD) {
+      Lost(PQerrorMessage(conn_));
+      return false;
+    }
+  }
+  while (PGnotify* n = PQnotifies(conn_)) {
+    notices->push_back({n->be_pid, n->extra ? std::string(n->extra) : std::string()});
+    PQfreemem(n);
+  }
+  return true;
 }
 
 short PgConnection::Command(const std::string& sql) {

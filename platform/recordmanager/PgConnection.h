@@ -78,6 +78,34 @@ class PgConnection {
   // A statement without parameters or result (BEGIN, ROLLBACK, ...), text protocol.
   short Command(const std::string& sql);
 
+  // Several statements sent together and answered in one round trip, each prepared under its
+  // name (in the same round trip when new here), each run with a snapshot of its own. They
+  // end at one sync: a failure skips the statements after it. 0 with every result, else the
+  // failure's status.
+  struct Step {
+    std::string name;
+    std::string sql;
+    std::vector<PgParam> params;
+    PgResult result;
+  };
+  short RunAll(std::vector<Step>& steps);
+
+  // How many times any connection of this process has waited for the server's answer to
+  // what it sent: a statement, a pipeline of them, a write, a connection's set-up.
+  static std::uint64_t RoundTrips();
+
+  // Change notices of the channel this connection listens on (Listen, one round trip), as
+  // they have come in: what arrived with earlier answers and what lies in the socket now,
+  // without waiting. False when the connection broke meanwhile (notices may be lost).
+  struct Notice {
+    int pid = 0;  // the session that sent it
+    std::string payload;
+  };
+  // Listens on channel, and runs also (statements without results) in the same round trip.
+  short Listen(const std::string& channel, const std::string& also = {});
+  bool listening() const { return listening_; }
+  bool Notices(std::vector<Notice>* notices);
+
   // A write that cannot be told by its answer is told by its mark: a number the client
   // chooses and the write's transaction inserts into vek_marks (kMarks) exactly when it
   // changes something. The mark and the session that ran it, for the log and a later look-up.
@@ -200,6 +228,7 @@ class PgConnection {
   Clock::time_point measuredAt_;
   std::unordered_set<std::string> prepared_;
   bool broken_ = false;
+  bool listening_ = false;
   std::string lastError_;
   std::string lastState_;
   std::string lastContext_;

@@ -244,8 +244,11 @@ bool PgLoadRecords(const std::string& conninfo, const QString& path,
   // One COPY in one transaction: every record goes in, or none.
   std::string rows;
   if (!CopyRows(t, path, records, &rows, error)) return false;
+  // Every program that keeps a copy of the table's records is told with the commit.
   if (a.db->Command("BEGIN") == status::kOk &&
-      a.db->CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr) == status::kOk)
+      a.db->CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr) == status::kOk &&
+      a.db->Run({}, "SELECT pg_notify('vek_changes', $1)", {PgParam::Text(std::to_string(t.oid) + " *")},
+                nullptr) == status::kOk)
     return a.Commit(path, "load into", "nothing was loaded", error);
   if (a.db->lastState() == "23505") {
     // The server names the line of the COPY; the line is the record's number.

@@ -181,6 +181,72 @@ TEST_F(ServerBackend, TwoWorkstationsShareRecordsAndLocks) {
   EXPECT_EQ(answer, "0 " + written) << "free once the killed one's session ended";
 }
 
+// The round trips a call costs: a lock goes with its read and with the write that ends it,
+// walks read ahead, and a record read again comes from what the process keeps. The lock
+// given back on the way is free for another workstation at once.
+TEST_F(ServerBackend, EachCallCostsTheRoundTripsItNeeds) {
+  QStringList records;
+  for (int i = 0; i < 1000; ++i) records << "K" + QString::number(i).rightJustified(3, '0') + " 0";
+  ws_.CreateDataFile(kPath, 20, 4, records);
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
+  const auto trips = [](const std::function<void()>& call) {
+    const std::uint64_t before = rm::PgConnection::RoundTrips();
+    call();
+    return rm::PgConnection::RoundTrips() - before;
+  };
+  // Each kind of statement once, so that none is prepared while counted.
+  ASSERT_EQ(ch.Get(kLockedEqual, "K001"), 0);
+  ASSERT_EQ(ch.Get(kLockedEqual, "K002"), 0);
+  ASSERT_EQ(ch.Update(ch.Padded("K002 1")), 0);
+  ASSERT_EQ(ch.Get(kLockedEqual, "K003"), 0);
+  ASSERT_EQ(ch.Delete(), 0);
+  ASSERT_EQ(ch.Get(rm::kGetGreater + rm::kLockBias, "K004"), 0);
+  ASSERT_EQ(ch.Get(kLockedEqual, "K00X"), rm::status::kKeyNotFound);
+  ASSERT_EQ(ch.Unlock(), 0);
+
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K010"), 0); }), 1u) << "a locked read of a known key";
+  EXPECT_EQ(there.Status("get 205 K010"), rm::status::kRecordLocked);
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K011"), 0); }), 1u) << "and of the next, moving the lock";
+  EXPECT_EQ(there.Status("get 205 K010"), 0) << "the lock before is free at once";
+  ASSERT_EQ(there.Status("unlock"), 0);
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Update(ch.Padded("K011 1")), 0); }), 1u) << "an update ending its lock";
+  EXPECT_EQ(there.Status("get 205 K011"), 0) << "the update's lock is free at once";
+  ASSERT_EQ(there.Status("unlock"), 0);
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K01X"), rm::status::kKeyNotFound); }), 1u)
+      << "a locked read of a missing key";
+  EXPECT_EQ(there.Status("insert K01X there"), 0) << "and nothing left locked by it";
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(rm::kGetGreater + rm::kLockBias, "K020"), 0); }), 1u)
+      << "a locked read by search";
+  EXPECT_EQ(ch.Key(), "K021");
+  EXPECT_EQ(there.Status("get 205 K021"), rm::status::kRecordLocked) << "the lock the server took is the record's";
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(rm::kGetLess + rm::kLockBias, "K021"), 0); }), 1u)
+      << "and backwards, moving the lock";
+  EXPECT_EQ(ch.Key(), "K020");
+  EXPECT_EQ(there.Status("get 205 K021"), 0) << "the lock before is free at once";
+  ASSERT_EQ(there.Status("unlock"), 0);
+  ASSERT_EQ(ch.Get(rm::kGetGreater + rm::kLockBias, "K020"), 0);
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Delete(), 0); }), 1u) << "a delete ending its lock";
+
+  int walked = 0;
+  const auto walk = [&] {
+    walked = 0;
+    for (QByteArray key(4, '\0'); ch.Get(rm::kGetGreater, key) == 0; key = ch.Key()) ++walked;
+  };
+  EXPECT_LE(trips(walk), 30u) << "a walk of 1,000 records";
+  EXPECT_EQ(walked, 999);
+  EXPECT_LE(trips(walk), 1u) << "and again: the start is asked for once more";
+  EXPECT_EQ(walked, 999);
+  EXPECT_EQ(trips(walk), 0u) << "and again";
+  EXPECT_EQ(walked, 999);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0);
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0); }), 0u) << "a record read again by key";
+  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K500"), 0); }), 1u) << "but never a locked read";
+  ASSERT_EQ(ch.Unlock(), 0);
+}
+
 // The server's main process (the first line of its pid file) and the processes it started.
 std::vector<pid_t> ServerProcesses(const QString& pidFile) {
   QFile f(pidFile);

@@ -1,0 +1,120 @@
+// What the server backend keeps of a table: every answer it gives from what it knows is the
+// server's answer, whatever mix of reads, batches, writes and change notices came before.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+
+#include "platform/recordmanager/PgCopy.h"
+#include "tests/platform/Seed.h"
+
+namespace vek {
+namespace {
+
+using rm::PgCopy;
+
+// The server's table: keys of two letters from a small alphabet, so searches meet often.
+struct Server {
+  std::map<std::string, std::string> rows;
+  std::vector<PgCopy::Record> Batch(const std::string& key, bool greater, bool equalToo, size_t n) const {
+    std::vector<PgCopy::Record> out;
+    if (greater) {
+      for (auto it = equalToo ? rows.lower_bound(key) : rows.upper_bound(key); it != rows.end() && out.size() < n; ++it)
+        out.push_back({it->first, it->second, 0});
+    } else {
+      for (auto it = rows.lower_bound(key); it != rows.begin() && out.size() < n;) {
+        --it;
+        out.push_back({it->first, it->second, 0});
+      }
+    }
+    return out;
+  }
+};
+
+TEST(PgCopy, WhatItKnowsIsWhatTheServerHolds) {
+  const unsigned seed = test::TestSeed();
+  SCOPED_TRACE("VEK_TEST_SEED=" + std::to_string(seed));
+  std::mt19937 random(seed);
+  const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+  const auto key = [&] { return std::string{char('a' + pick(6)), char('a' + pick(6))}; };
+  for (int run = 0; run < 50; ++run) {
+    Server server;
+    PgCopy copy;
+    for (int i = 0; i < 12; ++i) server.rows[key()] = "r";
+    int known = 0;
+    for (int step = 0; step < 2000; ++step) {
+      const std::string k = key();
+      switch (pick(8)) {
+        case 0: {  // a write here: the copy is told at once
+          if (pick(2)) {
+            server.rows[k] = std::to_string(step);
+            copy.Put({k, std::to_string(step), 0});
+          } else {
+            server.rows.erase(k);
+            copy.PutNone(k);
+          }
+          break;
+        }
+        case 1: {  // a write elsewhere: its notice names the key
+          if (pick(2)) server.rows[k] = "x" + std::to_string(step);
+          else server.rows.erase(k);
+          copy.Forget(k);
+          break;
+        }
+        case 2: {  // a batch after k, or from k on
+          const bool equalToo = pick(2);
+          const size_t n = size_t(1 + pick(5));
+          auto rows = server.Batch(k, true, equalToo, n);
+          copy.PutGreater(k, rows, rows.size() < n, equalToo);
+          break;
+        }
+        case 3: {  // a batch before k
+          const size_t n = size_t(1 + pick(5));
+          auto rows = server.Batch(k, false, false, n);
+          copy.PutLess(k, rows, rows.size() < n);
+          break;
+        }
+        case 4: {  // a single record read by key or by a search
+          const auto it = server.rows.find(k);
+          if (it != server.rows.end()) copy.Put({k, it->second, 0}, pick(2));
+          else copy.PutNone(k);
+          break;
+        }
+        default: {  // the reads: known answers must be the server's
+          const PgCopy::Record* found = nullptr;
+          const auto equal = copy.Equal(k, &found);
+          const auto it = server.rows.find(k);
+          if (equal == PgCopy::Known::kRecord) {
+            ASSERT_NE(it, server.rows.end()) << "equal " << k;
+            EXPECT_EQ(found->rest, it->second) << "equal " << k;
+          }
+          if (equal == PgCopy::Known::kNone) ASSERT_EQ(it, server.rows.end()) << "equal " << k;
+          const auto after = server.rows.upper_bound(k);
+          const auto greater = copy.Greater(k, &found);
+          if (greater == PgCopy::Known::kRecord) {
+            ASSERT_NE(after, server.rows.end()) << "greater " << k;
+            EXPECT_EQ(found->key, after->first) << "greater " << k;
+            EXPECT_EQ(found->rest, after->second) << "greater " << k;
+          }
+          if (greater == PgCopy::Known::kNone) EXPECT_EQ(after, server.rows.end()) << "greater " << k;
+          const auto before = server.rows.lower_bound(k);
+          const auto less = copy.Less(k, &found);
+          if (less == PgCopy::Known::kRecord) {
+            ASSERT_NE(before, server.rows.begin()) << "less " << k;
+            EXPECT_EQ(found->key, std::prev(before)->first) << "less " << k;
+            EXPECT_EQ(found->rest, std::prev(before)->second) << "less " << k;
+          }
+          if (less == PgCopy::Known::kNone) EXPECT_EQ(before, server.rows.begin()) << "less " << k;
+          known += (equal != PgCopy::Known::kUnknown) + (greater != PgCopy::Known::kUnknown) +
+                   (less != PgCopy::Known::kUnknown);
+        }
+      }
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(known, 500) << "the copy answers often enough to be tested";
+  }
+}
+
+}  // namespace
+}  // namespace vek
