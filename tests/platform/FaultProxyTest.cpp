@@ -80,7 +80,10 @@ TEST(FaultProxyDelay, HoldsEachWayHalfTheRoundTripInOrderAndCountsTheTrips) {
   const int s = ConnectTo(proxy.port());
   // Several sends before the answers: one round trip, the answers in the order sent.
   auto start = Clock::now();
-  for (const char* part : {"a", "b", "c"}) ::send(s, part, 1, 0);
+  for (const char* part : {"a", "b", "c"}) {
+    ::send(s, part, 1, 0);
+    std::this_thread::sleep_for(5ms);  // each its own message at the proxy
+  }
   EXPECT_EQ(Receive(s, 3), "ABC");
   auto took = Clock::now() - start;
   EXPECT_GE(took, 40ms);
