@@ -114,6 +114,7 @@ void Enter(Setup setup) {
 // The console's lines, then the table of the three setups.
 class SetupTable : public benchmark::ConsoleReporter {
  public:
+  SetupTable() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

@@ -133,6 +133,8 @@ bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QBy
   const std::string made = host + ".new";
   ::unlink(made.c_str());
   if (!CreateInFolder(QFile::decodeName(QByteArray::fromStdString(made)), info, records, error)) return false;
+  // The old file's side files would be read as the new one's.
+  for (const char* side : {"-wal", "-shm", "-journal"}) ::unlink((host + side).c_str());
   if (std::rename(made.c_str(), host.c_str()) != 0) {
     *error = path + ": " + Text(strerror(errno));
     ::unlink(made.c_str());
