@@ -134,10 +134,10 @@ class SetupTable : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     if (order_.empty()) return;
-    std::printf("\n%-36s %12s %12s %12s %12s\n", "action", "local", "loopback", "1 ms", "round trips");
+    std::printf("\n%-42s %12s %12s %12s %12s\n", "action", "local", "loopback", "1 ms", "round trips");
     for (const std::string& action : order_) {
       const Row& row = rows_[action];
-      std::printf("%-36s", action.c_str());
+      std::printf("%-42s", action.c_str());
       for (double s : row.seconds) {
         if (s < 0) std::printf(" %12s", "-");
         else if (s < 1) std::printf(" %9.1f ms", s * 1000);
