@@ -20,6 +20,7 @@
 #include "platform/recordmanager/RecordManager.h"
 #include "programs/VEK00200/MASTER.h"
 #include "records/QEM/QEM_KTHD.h"
+#include "tools/vekdemo/DemoSupport.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 namespace {
@@ -50,10 +51,7 @@ struct Workstation {
     QList<QByteArray> heads;
     for (int i = 1; i <= kContracts; ++i) heads << ToCp1252(ContractText(i));
     const QString path = "D:\\VEKDATA\\QEM\\QEM-KTHD.BTR";
-    QFile::remove(HostPath(path));
-    if (!rm::CreateDataFile(path, kContractHeadRecordLength, kContractHeadKeyLength, &error) ||
-        !rm::LoadRecords(path, heads, &error))
-      Fail(error);
+    if (!demo::Recreate(path, kContractHeadRecordLength, kContractHeadKeyLength, heads, &error)) Fail(error);
   }
   static void Fail(const QString& error) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -79,7 +77,8 @@ struct Workstation {
 };
 
 void BM_StartToFilledList(benchmark::State& state) {
-  static Workstation ws;
+  bench::Shared<Workstation>();
+  bench::Trips trips(state);
   for (auto _ : state) {
     Workstation::HandOver();
     auto form = std::make_unique<VEK00200::MASTER>();
@@ -91,8 +90,9 @@ void BM_StartToFilledList(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_StartToFilledList)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 }  // namespace
 
-int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  const vek::bench::FormBenchmark benchmarks[] = {{"BM_StartToFilledList", BM_StartToFilledList, 3}};
+  return vek::bench::RunFormBenchmarks(argc, argv, benchmarks);
+}

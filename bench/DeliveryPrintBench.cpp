@@ -155,10 +155,7 @@ struct Workstation {
   }
 };
 
-Workstation& TheWorkstation() {
-  static Workstation ws;
-  return ws;
-}
+Workstation& TheWorkstation() { return bench::Shared<Workstation>(); }
 
 // The print program started on the specification's note 00, ready to print.
 std::unique_ptr<VEK00401::MASTER> Start() {
@@ -196,6 +193,7 @@ void BM_Printing(benchmark::State& state) {
   BTRSUBIO_Read(QString(demo::kDemoCompany) + "SE100000101" + QString(9, ' '), 7, 0, 0, status);
   YAF_KUND_Unpack();
   int pages = 0;
+  bench::Trips trips(state);
   for (auto _ : state) {
     ThePrinter().Reset();
     PRINTSET_AssignPrinter(status);
@@ -232,6 +230,7 @@ void BM_Printing(benchmark::State& state) {
 void BM_WriteBacks(benchmark::State& state) {
   auto form = Start();
   const QString c = demo::kDemoCompany;
+  bench::Trips trips(state);
   for (auto _ : state) {
     short st = 0;
     for (int i = 0; i < kPackages && st == 0; ++i) {
@@ -262,6 +261,7 @@ void BM_WriteBacks(benchmark::State& state) {
 
 void BM_WholeRun(benchmark::State& state) {
   auto form = Start();
+  bench::Trips trips(state);
   for (auto _ : state) {
     form->CmdKlar_Click();
     if (!dialogs::Shown().last().text.contains(QString::fromUtf8("UTFÖRD"))) state.SkipWithError("run not done");
@@ -269,14 +269,14 @@ void BM_WholeRun(benchmark::State& state) {
   Stop(form);
 }
 
-BENCHMARK(BM_Printing)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WriteBacks)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int result = vek::bench::RunFormBenchmarks(argc, argv);
+  const vek::bench::FormBenchmark benchmarks[] = {{"BM_Printing", BM_Printing, 3},
+                                                  {"BM_WriteBacks", BM_WriteBacks, 3},
+                                                  {"BM_WholeRun", BM_WholeRun, 3}};
+  const int result = vek::bench::RunFormBenchmarks(argc, argv, benchmarks);
   std::printf("\npages printed %d, claimed %d: %s\n", PrintedPages(), kClaimedPages,
               PrintedPages() == kClaimedPages ? "as claimed" : "NOT as claimed");
   return result;

@@ -47,10 +47,7 @@ struct Workstation {
   }
 };
 
-Workstation& TheWorkstation() {
-  static Workstation ws;
-  return ws;
-}
+Workstation& TheWorkstation() { return bench::Shared<Workstation>(); }
 
 // The program started with the invoice handed over: checked, printer assigned, [OK] ready.
 std::unique_ptr<VEK00604::MASTER> StartProgram() {
@@ -77,13 +74,16 @@ std::unique_ptr<VEK00604::MASTER> StartProgram() {
 void BM_PrintLongInvoice(benchmark::State& state) {
   TheWorkstation();
   int pages = 0;
+  long trips = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto form = StartProgram();
     if (!form->CmdKlar->isEnabled()) state.SkipWithError("invoice not accepted");
     dialogs::Clear();
     state.ResumeTiming();
+    const long before = bench::Trips::Count();
     form->CmdKlar_Click();
+    trips += bench::Trips::Count() - before;
     state.PauseTiming();
     if (dialogs::Shown().size() != 1) state.SkipWithError("a message besides the end of the document");
     for (const ShownDialog& d : dialogs::Shown()) {
@@ -95,6 +95,7 @@ void BM_PrintLongInvoice(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["pages"] = pages;
+  bench::Trips::Report(state, trips);
 }
 
 // The run's writes alone: the head and the article lines, each read with lock and updated.
@@ -102,6 +103,7 @@ void BM_WriteBacks(benchmark::State& state) {
   TheWorkstation();
   auto form = StartProgram();
   const QString head = QString(demo::kDemoCompany) + "F" + kInvoice;
+  bench::Trips trips(state);
   for (auto _ : state) {
     short result = 1;
     BTRSUBIO_Read(head, VEK00604::kInvoiceHeadChannel, 1, 1, result);
@@ -128,9 +130,10 @@ void BM_WriteBacks(benchmark::State& state) {
   form.reset();
 }
 
-BENCHMARK(BM_PrintLongInvoice)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WriteBacks)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 }  // namespace
 
-int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  const vek::bench::FormBenchmark benchmarks[] = {{"BM_PrintLongInvoice", BM_PrintLongInvoice, 3},
+                                                  {"BM_WriteBacks", BM_WriteBacks, 5}};
+  return vek::bench::RunFormBenchmarks(argc, argv, benchmarks);
+}

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/FormBench.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
@@ -32,6 +33,7 @@
 #include "records/QEM/QEM_LSSP.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/WUT_UFKD.h"
+#include "tools/vekdemo/DemoSupport.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 namespace {
@@ -133,10 +135,7 @@ struct Workstation {
   }
 };
 
-Workstation& TheWorkstation() {
-  static Workstation ws;
-  return ws;
-}
+Workstation& TheWorkstation() { return vek::bench::Shared<Workstation>(); }
 
 std::unique_ptr<VEK00602::MASTER> StartOnInvoice() {
   TheWorkstation();
@@ -175,11 +174,9 @@ class DurableWrites {
   DurableWrites() {
     const QString path = kData + "\\QEM\\QEM-WRIT.BTR";
     QString error;
-    QFile::remove(HostPath(path));
     QList<QByteArray> others;
     for (int i = 0; i < kPackages; ++i) others << QByteArray("000") + QByteArray::number(100000 + i);
-    if (!rm::CreateDataFile(path, kInvoicePositionRecordLength, kInvoicePositionKeyLength, &error) ||
-        !rm::LoadRecords(path, others, &error))
+    if (!demo::Recreate(path, kInvoicePositionRecordLength, kInvoicePositionKeyLength, others, &error))
       Fail(error);
     std::memset(block_, ' ', sizeof block_);
     std::memset(key_, ' ', sizeof key_);
@@ -253,6 +250,7 @@ void BM_OkRebuildBesideWrites(benchmark::State& state) {
   DurableWrites writes;
   if (!Ok(*form)) state.SkipWithError("the first [OK] failed");
   std::vector<double> okTimes, writeTimes, ratios, okProcessor, writeProcessor;
+  long trips = 0;
   for (auto _ : state) {
     const bool okFirst = okTimes.size() % 2 == 1;
     double ok = 0, alone = 0;
@@ -260,7 +258,9 @@ void BM_OkRebuildBesideWrites(benchmark::State& state) {
       const auto from = std::chrono::steady_clock::now();
       const double processor = ProcessorSeconds();
       if ((step == 0) == okFirst) {
+        const long before = vek::bench::Trips::Count();
         if (!Ok(*form)) state.SkipWithError("[OK] failed");
+        trips += vek::bench::Trips::Count() - before;
         ok = Seconds(from);
         okProcessor.push_back(ProcessorSeconds() - processor);
       } else {
@@ -282,6 +282,7 @@ void BM_OkRebuildBesideWrites(benchmark::State& state) {
   state.counters["ok_processor_ms"] = Median(okProcessor) * 1000;
   state.counters["ok_per_writes"] = ratio;
   state.counters["ok_per_writes_fastest"] = fastest;
+  vek::bench::Trips::Report(state, trips);
   Frame().master = nullptr;
   form.reset();
   QList<QByteArray> positions;
@@ -296,17 +297,10 @@ void BM_OkRebuildBesideWrites(benchmark::State& state) {
               Median(writeProcessor) * 1000, okTimes.size(), ratio, fastest);
 }
 
-BENCHMARK(BM_OkRebuildBesideWrites)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Pairs());
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  dialogs::SetScripted(true);
-  AUTOLOAD_SetEndHook([] {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  const vek::bench::FormBenchmark benchmarks[] = {
+      {"BM_OkRebuildBesideWrites", BM_OkRebuildBesideWrites, Pairs(), 1, true}};
+  return vek::bench::RunFormBenchmarks(argc, argv, benchmarks);
 }

@@ -1,8 +1,9 @@
 // A barcode scan linked by the package linking form (barcode in, package read with its lock,
 // checked, priced, linked: package, position, index and sums written, the note head's count
-// rewritten): on a specification without packages and on one that already holds 10,000
-// linked packages on its other notes. Goal: under 20 ms a scan, and the cost flat (the
-// loaded specification no more than 1.5 times the empty one).
+// rewritten): on a specification without packages, onto a note that holds 200 packages, and
+// on a specification that already holds 10,000 linked packages on its other notes. Goal:
+// under 20 ms a scan, and the cost flat (the loaded specification no more than 1.5 times the
+// empty one); on a server 1 ms away, under 100 ms onto the note of 200.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/FormBench.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
@@ -50,17 +52,18 @@ QString PackageText(int number, const QString& spec) {
 
 struct Workstation {
   QTemporaryDir root;
-  explicit Workstation(bool loaded) {
+  // linked packages already on notes from firstNote on, 200 a note.
+  Workstation(int linked, int firstNote) {
     qputenv("VEK_ROOT", root.path().toLocal8Bit());
     QTemporaryDir noPrograms;
     QString error;
-    if (!demo::BuildDemoWorkstation(noPrograms.path(), &error)) Fail(error);
+    if (!demo::BuildDemoWorkstation(noPrograms.path(), &error)) bench::Fail(error);
     QList<QByteArray> packages, positions, index;
     for (int i = 0; i < kScans; ++i) packages << ToCp1252(PackageText(740000 + i, QString()));
-    if (loaded) {
-      // 10,000 packages already on notes 10 to 59 of the specification, with their positions
-      // and index entries as a link writes them.
-      for (int i = 0; i < kLinked; ++i) {
+    {
+      // The packages already on their notes of the specification, with their positions and
+      // index entries as a link writes them.
+      for (int i = 0; i < linked; ++i) {
         const QString number = QString::number(760000 + i);
         packages << ToCp1252(PackageText(760000 + i, "000351"));
         QEM_LSPD_Clear();
@@ -68,7 +71,7 @@ struct Workstation {
         p.companyCode = demo::kDemoCompany;
         p.recordKind = "S";
         p.specNumber = "000351";
-        p.noteNumber = QString::number(10 + i / 200);
+        p.noteNumber = QString("%1").arg(firstNote + i / 200, 2, 10, QChar('0'));
         p.positionNumber = "00";
         p.storeCode = "F";
         p.packageNumber = number;
@@ -100,16 +103,12 @@ struct Workstation {
                                                       {"D:\\VEKDATA\\QEM\\QEM-LSPD.BTR", &positions},
                                                       {"D:\\VEKDATA\\QEM\\QEM-LSPI.BTR", &index}};
     for (const auto& [path, records] : files)
-      if (!records->isEmpty() && !rm::LoadRecords(path, *records, &error)) Fail(error);
-  }
-  static void Fail(const QString& error) {
-    std::fprintf(stderr, "%s\n", qPrintable(error));
-    std::abort();
+      if (!records->isEmpty() && !rm::LoadRecords(path, *records, &error)) bench::Fail(error);
   }
 };
 
-void Scan(benchmark::State& state, bool loaded) {
-  Workstation ws(loaded);
+void Scan(benchmark::State& state, int linked, int firstNote) {
+  Workstation ws(linked, firstNote);
   ResetFrameState();
   AUTOLOAD_SetProgramName("VEK00105");
   AUTOLOAD_InitGlobals();
@@ -129,6 +128,7 @@ void Scan(benchmark::State& state, bool loaded) {
   int next = 740000;
   // The first ten scans warm the files up; the cost is taken over the scans after them.
   for (int i = 0; i < 10; ++i) form->TxtSkod->setText("F" + QString::number(next++) + "0001");
+  bench::Trips trips(state);
   for (auto _ : state) {
     dialogs::Clear();
     form->TxtSkod->setText("F" + QString::number(next++) + "0001");
@@ -137,21 +137,17 @@ void Scan(benchmark::State& state, bool loaded) {
   Frame().master = nullptr;
 }
 
-void BM_ScanOnAnEmptySpecification(benchmark::State& state) { Scan(state, false); }
-void BM_ScanOnASpecificationWith10000Packages(benchmark::State& state) { Scan(state, true); }
-
-BENCHMARK(BM_ScanOnAnEmptySpecification)->Unit(benchmark::kMillisecond)->Iterations(kScans - 20);
-BENCHMARK(BM_ScanOnASpecificationWith10000Packages)->Unit(benchmark::kMillisecond)->Iterations(kScans - 20);
+void BM_ScanOnAnEmptySpecification(benchmark::State& state) { Scan(state, 0, 1); }
+void BM_ScanOntoANoteOf200Packages(benchmark::State& state) { Scan(state, 200, 1); }
+void BM_ScanOnASpecificationWith10000Packages(benchmark::State& state) { Scan(state, kLinked, 10); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  dialogs::SetScripted(true);
-  AUTOLOAD_SetEndHook([] {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  const bench::FormBenchmark benchmarks[] = {
+      {"BM_ScanOnAnEmptySpecification", BM_ScanOnAnEmptySpecification, kScans - 20, 40},
+      {"BM_ScanOntoANoteOf200Packages", BM_ScanOntoANoteOf200Packages, kScans - 20, 40},
+      {"BM_ScanOnASpecificationWith10000Packages", BM_ScanOnASpecificationWith10000Packages, kScans - 20, 40},
+  };
+  return bench::RunFormBenchmarks(argc, argv, benchmarks);
 }

@@ -27,6 +27,7 @@
 #include "programs/VEK000PL/MASTER.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/WUT_PSML.h"
+#include "tools/vekdemo/DemoSupport.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 namespace {
@@ -69,10 +70,7 @@ struct Workstation {
   }
 };
 
-Workstation& TheWorkstation() {
-  static Workstation ws;
-  return ws;
-}
+Workstation& TheWorkstation() { return bench::Shared<Workstation>(); }
 
 std::unique_ptr<VEK000PL::MASTER> StartQuery() {
   Workstation::HandOver();
@@ -85,9 +83,9 @@ std::unique_ptr<VEK000PL::MASTER> StartQuery() {
 void BM_GridPartOfListing(benchmark::State& state) {
   TheWorkstation();
   // A query started on an empty store M: the grid laid out, the store code known.
-  QFile::remove(HostPath("D:\\VEKDATA\\WUT\\WUT-PSML.BTR"));
   QString error;
-  rm::CreateDataFile("D:\\VEKDATA\\WUT\\WUT-PSML.BTR", kPackageRecordLength, kPackageKeyLength, &error);
+  if (!demo::Recreate("D:\\VEKDATA\\WUT\\WUT-PSML.BTR", kPackageRecordLength, kPackageKeyLength, {}, &error))
+    bench::Fail(error);
   auto form = StartQuery();
   std::vector<QString> records;
   for (int i = 1; i <= kPackages; ++i) records.push_back(bench::StockPackageText(i));
@@ -114,6 +112,7 @@ void BM_GridPartOfListing(benchmark::State& state) {
 void BM_WholeListing(benchmark::State& state) {
   TheWorkstation();
   double longestGap = 0;
+  bench::Trips trips(state);
   for (auto _ : state) {
     QElapsedTimer sinceLast;
     sinceLast.start();
@@ -133,9 +132,10 @@ void BM_WholeListing(benchmark::State& state) {
   state.counters["longest_ms_without_events"] = longestGap;
 }
 
-BENCHMARK(BM_GridPartOfListing)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WholeListing)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 }  // namespace
 
-int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  const vek::bench::FormBenchmark benchmarks[] = {{"BM_GridPartOfListing", BM_GridPartOfListing, 3},
+                                                  {"BM_WholeListing", BM_WholeListing, 3}};
+  return vek::bench::RunFormBenchmarks(argc, argv, benchmarks);
+}

@@ -11,6 +11,7 @@
 #include "platform/recordmanager/RecordManager.h"
 #include "records/WUT/PackageRecord.h"
 #include "records/WUT/PackageSortIndexRecord.h"
+#include "tools/vekdemo/DemoSupport.h"
 
 namespace vek::bench {
 
@@ -51,11 +52,9 @@ inline bool FillStoreM(int count, QString* error) {
   }
   for (const char* tail : {"\\WUT\\WUT-PSML.BTR", "\\WUT\\WUT-MLPS.BTR"}) {
     const QString path = QString("D:\\VEKDATA") + tail;
-    QFile::remove(HostPath(path));
     const bool index = QString(tail).contains("MLPS");
-    if (!rm::CreateDataFile(path, index ? kPackageSortIndexRecordLength : kPackageRecordLength,
-                            index ? kPackageSortIndexKeyLength : kPackageKeyLength, error) ||
-        !rm::LoadRecords(path, index ? entries : packages, error))
+    if (!demo::Recreate(path, index ? kPackageSortIndexRecordLength : kPackageRecordLength,
+                        index ? kPackageSortIndexKeyLength : kPackageKeyLength, index ? entries : packages, error))
       return false;
   }
   return true;

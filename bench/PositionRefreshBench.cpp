@@ -20,6 +20,7 @@
 #include "platform/recordmanager/RecordManager.h"
 #include "programs/VEK00205/MASTER.h"
 #include "records/QEM/QEM_KTPD.h"
+#include "tools/vekdemo/DemoSupport.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 namespace {
@@ -48,9 +49,7 @@ struct Workstation {
     QList<QByteArray> positions;
     for (int i = 1; i <= kPositions; ++i) positions << ToCp1252(PositionText(i));
     const QString path = "D:\\VEKDATA\\QEM\\QEM-KTPD.BTR";
-    QFile::remove(HostPath(path));
-    if (!rm::CreateDataFile(path, kContractPositionRecordLength, kContractPositionKeyLength, &error) ||
-        !rm::LoadRecords(path, positions, &error))
+    if (!demo::Recreate(path, kContractPositionRecordLength, kContractPositionKeyLength, positions, &error))
       Fail(error);
   }
   static void Fail(const QString& error) {
@@ -60,7 +59,7 @@ struct Workstation {
 };
 
 void BM_RefreshOf999Positions(benchmark::State& state) {
-  static Workstation ws;
+  bench::Shared<Workstation>();
   ResetFrameState();
   AUTOLOAD_SetProgramName("VEK00201");
   AUTOLOAD_InitGlobals();
@@ -77,6 +76,7 @@ void BM_RefreshOf999Positions(benchmark::State& state) {
   auto form = std::make_unique<VEK00205::MASTER>();
   Frame().master = form.get();
   form->Form_Load();
+  bench::Trips trips(state);
   for (auto _ : state) {
     short count = 0;
     form->VEK00205_AllocatePositionNumber(count);
@@ -85,8 +85,9 @@ void BM_RefreshOf999Positions(benchmark::State& state) {
   Frame().master = nullptr;
 }
 
-BENCHMARK(BM_RefreshOf999Positions)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 }  // namespace
 
-int main(int argc, char** argv) { return vek::bench::RunFormBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  const vek::bench::FormBenchmark benchmarks[] = {{"BM_RefreshOf999Positions", BM_RefreshOf999Positions, 3, 2}};
+  return vek::bench::RunFormBenchmarks(argc, argv, benchmarks);
+}

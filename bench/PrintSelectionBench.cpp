@@ -25,6 +25,7 @@
 #include "platform/recordmanager/RecordManager.h"
 #include "programs/VEK00400/MASTER.h"
 #include "records/QEM/QEM_FSHD.h"
+#include "tools/vekdemo/DemoSupport.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 namespace {
@@ -57,10 +58,7 @@ struct Workstation {
     if (!demo::BuildDemoWorkstation(noPrograms.path(), &error)) Fail(error);
     QList<QByteArray> notes;
     for (int i = 0; i < kNotes; ++i) notes << NoteText(i);
-    QFile::remove(HostPath(kNoteFile));
-    if (!rm::CreateDataFile(kNoteFile, kDeliveryNoteHeadLength, kDeliveryNoteHeadKeyLength, &error) ||
-        !rm::LoadRecords(kNoteFile, notes, &error))
-      Fail(error);
+    if (!demo::Recreate(kNoteFile, kDeliveryNoteHeadLength, kDeliveryNoteHeadKeyLength, notes, &error)) Fail(error);
   }
   static void Fail(const QString& error) {
     std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -158,7 +158,7 @@ short LookUpTable(PgConnection& db, const std::string& name, PgTable* table) {
 
 bool PgCreateDataFile(const std::string& conninfo, const QString& path, int recordLength,
                       int keyLength, int pageSize, QString* error,
-                      const QList<QByteArray>& records) {
+                      const QList<QByteArray>& records, bool replace) {
   // The same limits as a data file in the folder.
   if (keyLength < 1 || keyLength > 255) {
     *error = "the key length must be 1 to 255";
@@ -190,9 +190,13 @@ bool PgCreateDataFile(const std::string& conninfo, const QString& path, int reco
     return false;
   };
   PgResult r;
-  if (db.Run({}, "SELECT 1 FROM vek_catalogue WHERE path = $1", {PgParam::Text(a.name)}, &r))
+  if (db.Run({}, "SELECT table_name FROM vek_catalogue WHERE path = $1", {PgParam::Text(a.name)}, &r))
     return fail(a.Failure(path, "cannot read the catalogue"));
-  if (r.rows() > 0) return fail(path + " exists already");
+  if (r.rows() > 0 && !replace) return fail(path + " exists already");
+  if (r.rows() > 0 &&
+      (db.Command("DROP TABLE IF EXISTS " + db.Quote(r.text(0, 0))) ||
+       db.Run({}, "DELETE FROM vek_catalogue WHERE path = $1", {PgParam::Text(a.name)}, nullptr)))
+    return fail(a.Failure(path, "cannot drop the file there"));
   if (db.Run({}, "SELECT 'vek_file_' || nextval('vek_file_number')", {}, &r))
     return fail(a.Failure(path, "cannot name the table"));
   const std::string table = r.text(0, 0);

@@ -39,10 +39,11 @@ std::int64_t NewStamp();
 short LookUpTable(PgConnection& db, const std::string& name, PgTable* table);
 
 // The administration of RecordManager.h on the database of connection string conninfo.
-// With records, the table is made holding them in the same transaction: all or nothing.
+// With records, the table is made holding them in the same transaction: all or nothing. With
+// replace, a table at path is dropped in that transaction; else one there refuses the create.
 bool PgCreateDataFile(const std::string& conninfo, const QString& path, int recordLength,
                       int keyLength, int pageSize, QString* error,
-                      const QList<QByteArray>& records = {});
+                      const QList<QByteArray>& records = {}, bool replace = false);
 bool PgStatDataFile(const std::string& conninfo, const QString& path, FileInfo* info,
                     QString* error);
 bool PgLoadRecords(const std::string& conninfo, const QString& path,

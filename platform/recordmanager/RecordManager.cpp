@@ -2,6 +2,11 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +72,23 @@ bool Database(Where where, std::string* conninfo, const ServerModuleEntries** se
   return *server != nullptr;
 }
 
+// A file in the workstation's folders, empty or holding records.
+bool CreateInFolder(const QString& path, const FileInfo& info, const QList<QByteArray>& records,
+                    QString* error) {
+  const std::string host = HostBytes(path);
+  if (host.empty()) {
+    *error = path + ": not a usable path";
+    return false;
+  }
+  std::vector<std::string_view> views;
+  views.reserve(size_t(records.size()));
+  for (const QByteArray& r : records) views.emplace_back(r.constData(), size_t(r.size()));
+  std::string why;
+  if (DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why, views)) return true;
+  *error = Text(why);
+  return false;
+}
+
 }  // namespace
 
 bool CreateDataFile(const QString& path, int recordLength, int keyLength, QString* error,
@@ -74,7 +96,7 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
   std::string db;
   const ServerModuleEntries* server = nullptr;
   if (!Database(where, &db, &server, error)) return false;
-  if (!db.empty()) return server->createDataFile(db, path, recordLength, keyLength, pageSize, error, {});
+  if (!db.empty()) return server->createDataFile(db, path, recordLength, keyLength, pageSize, error, {}, false);
   const std::string host = HostBytes(path);
   if (host.empty()) {
     *error = path + ": not a usable path";
@@ -92,19 +114,33 @@ bool CreateDataFile(const QString& path, const FileInfo& info, const QList<QByte
   const ServerModuleEntries* server = nullptr;
   if (!Database(where, &db, &server, error)) return false;
   if (!db.empty())
-    return server->createDataFile(db, path, info.recordLength, info.keyLength, info.pageSize, error, records);
+    return server->createDataFile(db, path, info.recordLength, info.keyLength, info.pageSize, error, records,
+                                  false);
+  return CreateInFolder(path, info, records, error);
+}
+
+bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QByteArray>& records,
+                      QString* error, Where where) {
+  std::string db;
+  const ServerModuleEntries* server = nullptr;
+  if (!Database(where, &db, &server, error)) return false;
+  if (!db.empty())
+    return server->createDataFile(db, path, info.recordLength, info.keyLength, info.pageSize, error, records,
+                                  true);
+  // Made beside the old file and renamed over it: a failed create leaves the old one.
   const std::string host = HostBytes(path);
-  if (host.empty()) {
-    *error = path + ": not a usable path";
+  if (host.empty()) return CreateInFolder(path, info, records, error);
+  const std::string made = host + ".new";
+  ::unlink(made.c_str());
+  if (!CreateInFolder(QFile::decodeName(QByteArray::fromStdString(made)), info, records, error)) return false;
+  // The old file's side files would be read as the new one's.
+  for (const char* side : {"-wal", "-shm", "-journal"}) ::unlink((host + side).c_str());
+  if (std::rename(made.c_str(), host.c_str()) != 0) {
+    *error = path + ": " + Text(strerror(errno));
+    ::unlink(made.c_str());
     return false;
   }
-  std::vector<std::string_view> views;
-  views.reserve(size_t(records.size()));
-  for (const QByteArray& r : records) views.emplace_back(r.constData(), size_t(r.size()));
-  std::string why;
-  if (DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why, views)) return true;
-  *error = Text(why);
-  return false;
+  return true;
 }
 
 bool StatDataFile(const QString& path, FileInfo* info, QString* error, Where where) {

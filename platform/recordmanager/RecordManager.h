@@ -33,6 +33,10 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
 // nothing: a failed or interrupted create leaves no file (or table) behind.
 bool CreateDataFile(const QString& path, const FileInfo& info, const QList<QByteArray>& records,
                     QString* error, Where where = Where::kConfigured);
+// The same, replacing a file at path (its records gone), as a tool rebuilding its own data
+// does; on the database in the same transaction.
+bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QByteArray>& records,
+                      QString* error, Where where = Where::kConfigured);
 bool StatDataFile(const QString& path, FileInfo* info, QString* error,
                   Where where = Where::kConfigured);
 // All records in one transaction; records shorter than the record length are blank-padded.

@@ -21,10 +21,11 @@ std::string ServerDatabase();
 // What the module offers; see PgBackend.h and PgStore.h.
 struct ServerModuleEntries {
   std::unique_ptr<Backend> (*makeBackend)(const std::string& conninfo);
-  // With records, the table and its records are made in one transaction.
+  // With records, the table and its records are made in one transaction; with replace, a
+  // table at path is dropped in it first.
   bool (*createDataFile)(const std::string& conninfo, const QString& path, int recordLength,
                          int keyLength, int pageSize, QString* error,
-                         const QList<QByteArray>& records);
+                         const QList<QByteArray>& records, bool replace);
   bool (*statDataFile)(const std::string& conninfo, const QString& path, FileInfo* info,
                        QString* error);
   bool (*loadRecords)(const std::string& conninfo, const QString& path,

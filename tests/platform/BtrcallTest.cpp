@@ -86,6 +86,37 @@ TEST_P(Btrcall, StatGivesRecordLengthPageSizeAndKeyLengthLittleEndian) {
   EXPECT_EQ(ch_.Stat(&stat, 31), rm::status::kDataBufferTooShort);
 }
 
+// A tool rebuilding its data makes a file afresh over the old one, its lengths and records
+// replaced, on the database as in the folders; a plain create still refuses a file there.
+TEST_P(Btrcall, RecreateReplacesAFileWithItsLengthsAndRecords) {
+  ASSERT_EQ(ch_.Close(), 0);
+  QString error;
+  EXPECT_FALSE(rm::CreateDataFile(kPath, 30, 6, &error));
+  EXPECT_TRUE(error.contains("exists already")) << error.toStdString();
+  rm::FileInfo info;
+  info.recordLength = 12;
+  info.keyLength = 4;
+  info.pageSize = 1024;
+  ASSERT_TRUE(rm::RecreateDataFile(kPath, info, {"CCC1 new", "AAA1 new"}, &error)) << error.toStdString();
+  rm::FileInfo now;
+  ASSERT_TRUE(rm::StatDataFile(kPath, &now, &error)) << error.toStdString();
+  EXPECT_EQ(now.recordLength, 12);
+  EXPECT_EQ(now.keyLength, 4);
+  EXPECT_EQ(now.pageSize, 1024);
+  QList<QByteArray> records;
+  ASSERT_TRUE(rm::DumpRecords(kPath, &records, &error)) << error.toStdString();
+  EXPECT_EQ(records, (QList<QByteArray>{"AAA1 new    ", "CCC1 new    "}));
+  // One that fails (a duplicate key) leaves the old file as it was.
+  EXPECT_FALSE(rm::RecreateDataFile(kPath, info, {"DDD1", "DDD1"}, &error));
+  ASSERT_TRUE(rm::DumpRecords(kPath, &records, &error)) << error.toStdString();
+  EXPECT_EQ(records.size(), 2);
+  const QString fresh = test::Workstation::DataPath("\\SYS\\SYS-NEW.BTR");
+  ASSERT_TRUE(rm::RecreateDataFile(fresh, info, {}, &error)) << "none there yet: " << error.toStdString();
+  ASSERT_EQ(ch_.Open(kPath), 0);
+  EXPECT_EQ(ch_.Get(rm::kGetEqual, "CCC1"), 0);
+  EXPECT_EQ(ch_.Get(rm::kGetEqual, "AAA001"), 4);
+}
+
 TEST(BtrcallOpen, FailuresTellMissingUnopenableAndForeignFiles) {
   test::Workstation ws;
   const QString dir = ws.Host("D:\\VEKDATA\\SYS\\");

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -52,19 +53,55 @@ void FaultProxy::StrikeWhen(const std::string& text, Fault fault, bool refuse) {
   refuseThen_ = refuse;
 }
 
+namespace {
+
+void SendAll(int to, const char* data, size_t n) {
+  for (size_t sent = 0; to >= 0 && sent < n;) {
+    const ssize_t w = ::send(to, data + sent, n - sent, MSG_NOSIGNAL);
+    if (w <= 0) break;
+    sent += size_t(w);
+  }
+}
+
+// Each message goes out as soon as it is due, not when a later one fills a packet.
+void NoDelay(int socket) {
+  const int on = 1;
+  ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+}  // namespace
+
+void FaultProxy::PassOn(Pair& pair, Clock::time_point now, bool all) {
+  for (auto* held : {&pair.toServer, &pair.toClient}) {
+    const int to = held == &pair.toServer ? pair.server : pair.client;
+    while (!held->empty() && (all || held->front().due <= now)) {
+      SendAll(to, held->front().bytes.data(), held->front().bytes.size());
+      held->pop_front();
+    }
+  }
+}
+
 void FaultProxy::Serve() {
   char buffer[65536];
   while (!stop_) {
     std::vector<pollfd> polled = {{listener_, POLLIN, 0}};
+    auto wait = std::chrono::microseconds(50000);
     {
       std::lock_guard guard(mutex_);
+      const Clock::time_point now = Clock::now();
       for (const Pair& p : pairs_) {
         polled.push_back({p.client, POLLIN, 0});
         polled.push_back({p.server, POLLIN, 0});
+        for (const auto* held : {&p.toServer, &p.toClient})
+          if (!held->empty())
+            wait = std::min(wait, std::max(std::chrono::microseconds(0),
+                                           std::chrono::duration_cast<std::chrono::microseconds>(
+                                               held->front().due - now)));
       }
     }
-    if (::poll(polled.data(), polled.size(), 50) <= 0) continue;
-    if (polled[0].revents & POLLIN) {
+    const timespec timeout{0, long(wait.count()) * 1000};
+    const int ready = ::ppoll(polled.data(), polled.size(), &timeout, nullptr);
+    if (ready > 0 && (polled[0].revents & POLLIN)) {
       const int client = ::accept(listener_, nullptr, nullptr);
       if (client >= 0) {
         ++accepted_;
@@ -77,13 +114,18 @@ void FaultProxy::Serve() {
           ::close(client);
           if (server >= 0) ::close(server);
         } else {
+          NoDelay(client);
+          NoDelay(server);
           std::lock_guard guard(mutex_);
-          pairs_.push_back({client, server, Fault::kNone});
+          Pair pair;
+          pair.client = client;
+          pair.server = server;
+          pairs_.push_back(std::move(pair));
         }
       }
     }
     std::lock_guard guard(mutex_);
-    for (size_t i = 1; i < polled.size(); ++i) {
+    for (size_t i = 1; ready > 0 && i < polled.size(); ++i) {
       if (!(polled[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       Pair* pair = nullptr;
       for (Pair& p : pairs_)
@@ -95,6 +137,7 @@ void FaultProxy::Serve() {
         // One side closed. The other learns of it only where the fault lets it through: a
         // dead connection keeps the other side open and mute, as a lost peer does.
         const bool told = pair->fault == Fault::kNone || (pair->fault == Fault::kAnswersLost && fromClient);
+        PassOn(*pair, Clock::now(), true);
         int& closed = fromClient ? pair->client : pair->server;
         ::close(closed);
         closed = -1;
@@ -112,15 +155,20 @@ void FaultProxy::Serve() {
         trigger_.clear();
         if (refuseThen_) refuse_ = true;
       }
+      if (fromClient && pair->answered) ++roundTrips_;
+      pair->answered = !fromClient;
       const bool passes = pair->fault == Fault::kNone || (pair->fault == Fault::kAnswersLost && fromClient);
       if (!passes) continue;
-      const int to = fromClient ? pair->server : pair->client;
-      for (ssize_t sent = 0; to >= 0 && sent < n;) {
-        const ssize_t w = ::send(to, buffer + sent, size_t(n - sent), MSG_NOSIGNAL);
-        if (w <= 0) break;
-        sent += w;
+      const long half = halfTrip_;
+      auto& held = fromClient ? pair->toServer : pair->toClient;
+      if (half <= 0 && held.empty()) {
+        SendAll(fromClient ? pair->server : pair->client, buffer, size_t(n));
+        continue;
       }
+      held.push_back({Clock::now() + std::chrono::microseconds(half), std::string(buffer, size_t(n))});
     }
+    const Clock::time_point now = Clock::now();
+    for (Pair& p : pairs_) PassOn(p, now, false);
   }
 }
 

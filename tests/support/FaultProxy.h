@@ -3,8 +3,11 @@
 // of a real network: the server's answers lost on the way back, a connection dead both ways,
 // new connections refused. Each fault strikes the connections open when it is set (or the one
 // that sends a given text), so a fresh connection, as a look-up makes, still gets through
-// unless the test refuses those too.
+// unless the test refuses those too. It can also stand for a distant server: every message
+// held half a round trip each way, in order, and the round trips counted.
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,14 +36,30 @@ class FaultProxy {
   void Refuse(bool refuse) { refuse_ = refuse; }
   // Connections accepted so far.
   int accepted() const { return accepted_; }
+  // Everything that arrives from now on is passed on half of roundTrip later, in both
+  // directions, in the order it came (zero: at once).
+  void Delay(std::chrono::microseconds roundTrip) { halfTrip_ = roundTrip.count() / 2; }
+  // Round trips so far over all connections: each time a client sends after its server has
+  // answered (or first) counts one, however many messages it sends before the next answer.
+  long roundTrips() const { return roundTrips_; }
 
  private:
+  using Clock = std::chrono::steady_clock;
+  struct Held {
+    Clock::time_point due;
+    std::string bytes;
+  };
   struct Pair {
     int client = -1;
     int server = -1;
     Fault fault = Fault::kNone;
+    bool answered = true;  // the server spoke last, so the client's next send is a new trip
+    std::deque<Held> toServer;
+    std::deque<Held> toClient;
   };
   void Serve();
+  // Sends what is due on each held queue (everything when all is set).
+  void PassOn(Pair& pair, Clock::time_point now, bool all);
 
   int listener_ = -1;
   int port_ = 0;
@@ -48,6 +67,8 @@ class FaultProxy {
   std::atomic<bool> stop_{false};
   std::atomic<bool> refuse_{false};
   std::atomic<int> accepted_{0};
+  std::atomic<long> halfTrip_{0};  // microseconds
+  std::atomic<long> roundTrips_{0};
   std::mutex mutex_;
   std::vector<Pair> pairs_;
   std::string trigger_;

@@ -5,7 +5,9 @@
 // program of it ran from the program before it and took all its steps, nothing else ran, it
 // showed exactly the messages it expects, and it left what it must: records read back from
 // their files, prints by count and by what they print, files and mails by what they hold.
-// One table: the README's words and these steps say the same.
+// One table: the README's words and these steps say the same. Each path is walked twice: on
+// the workstation's own files, and with the demo built on the test database server, every
+// program of the path on it, with the same outcome.
 #include <poll.h>
 #include <unistd.h>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "platform/FixedText.h"
@@ -23,11 +26,16 @@
 #include "tests/programs/VEK00200/ChainWalk.h"
 #include "tests/records/RecordText.h"
 #include "tests/support/SmtpSink.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/WaitFor.h"
 #include "tools/vekdemo/DemoWorkstation.h"
 
 using namespace vek;
 using namespace vek::test;
+
+namespace vek::test {
+void PrintTo(BackendKind kind, std::ostream* out) { *out << BackendName(kind); }
+}  // namespace vek::test
 
 namespace {
 
@@ -531,16 +539,22 @@ int ClosedPort() {
   return probe.Port();
 }
 
-class ReadmeWalkTest : public ::testing::TestWithParam<Path> {};
+class ReadmeWalkTest : public ::testing::TestWithParam<std::tuple<Path, BackendKind>> {};
 
 TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
-  const Path& path = GetParam();
+  const auto& [path, kind] = GetParam();
+  // On the server the demo's files are made in a schema of this test's own, which every
+  // program of the walk inherits in VEK_DATABASE.
+  BackendUnderTest backend;
+  if (!backend.Start(kind)) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
   QTemporaryDir programs;
   for (const QString& entry : QString(VEK_WALK_DRIVERS).split(','))
     ASSERT_NO_FATAL_FAILURE(walk::InstallDriver(entry.section('=', 1).toLocal8Bit().constData(), programs,
                                                 entry.section('=', 0, 0)));
   QTemporaryDir root;
   ASSERT_NO_FATAL_FAILURE(walk::BuildWorkstation(programs, root));
+  if (kind == BackendKind::kPostgres)
+    ASSERT_FALSE(QFile::exists(HostPath("D:\\VEKDATA\\SYS\\SYS-FRTG.BTR"))) << "the demo built in its folders";
   ASSERT_FALSE(Driver(path.start).isEmpty());
 
   std::unique_ptr<SmtpSink> sink;
@@ -580,10 +594,13 @@ TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
   EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Readme, ReadmeWalkTest, ::testing::ValuesIn(Paths()),
-                         [](const ::testing::TestParamInfo<Path>& info) {
-                           QString name = QString::fromUtf8(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Readme, ReadmeWalkTest,
+                         ::testing::Combine(::testing::ValuesIn(Paths()),
+                                            ::testing::Values(BackendKind::kSqlite, BackendKind::kPostgres)),
+                         [](const ::testing::TestParamInfo<std::tuple<Path, BackendKind>>& info) {
+                           QString name = QString::fromUtf8(std::get<0>(info.param).name);
                            name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+                           if (std::get<1>(info.param) == BackendKind::kPostgres) name += "_on_server";
                            return name.toStdString();
                          });
 

@@ -47,6 +47,19 @@ inline bool Load(const QString& tail, const QList<QByteArray>& records, QString*
   return true;
 }
 
+// The data file made afresh holding records, as a data set that rewrites a whole file needs:
+// on the database as in the folders.
+inline bool Recreate(const QString& path, int recordLength, int keyLength, const QList<QByteArray>& records,
+                     QString* error) {
+  rm::FileInfo info;
+  info.recordLength = recordLength;
+  info.keyLength = keyLength;
+  info.pageSize = 4096;
+  QString why;
+  if (!rm::RecreateDataFile(path, info, records, &why)) return Fail(error, path + ": " + why);
+  return true;
+}
+
 inline bool LoadMissing(const QString& tail, int keyLength, const QList<QByteArray>& records, QString* error) {
   QList<QByteArray> stored;
   QString why;

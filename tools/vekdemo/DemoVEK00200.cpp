@@ -85,10 +85,7 @@ bool GiveEndDates(QString* error) {
     }
   }
   if (!changed) return true;
-  QFile::remove(HostPath(path));
-  if (!rm::CreateDataFile(path, kContractHeadRecordLength, kContractHeadKeyLength, &why))
-    return Fail(error, path + ": " + why);
-  return Load("\\QEM\\QEM-KTHD.BTR", heads, error);
+  return Recreate(path, kContractHeadRecordLength, kContractHeadKeyLength, heads, error);
 }
 
 }  // namespace

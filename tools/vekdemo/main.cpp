@@ -1,5 +1,6 @@
 // vekdemo <workstation folder> <program folder>: builds the demo workstation in the folder
-// (empty, or a demo workstation built before) and installs the programs of the program folder.
+// (empty, or a demo workstation built before) and installs the programs of the program folder;
+// with VEK_DATABASE set, its data files in that database (a new one, or a new schema).
 // The menu then starts with VEK_ROOT=<workstation folder> <folder>/C/VEKPROG/VEK/VEK00000.EXE.
 #include <QCoreApplication>
 #include <QDir>
@@ -18,13 +19,10 @@ int main(int argc, char** argv) {
   qputenv("VEK_ROOT", root.toLocal8Bit());
   for (const char* d : {"A", "B", "C", "D", "E", "F", "G"}) qunsetenv((QByteArray("VEK_DRIVE_") + d).constData());
   qputenv("SystemDrive", "C:");
-  // The demo's data files are made in the workstation's folders; a database named for the
-  // programs is left alone (vekdb copy moves files into it).
-  if (!qEnvironmentVariableIsEmpty("VEK_DATABASE")) {
-    std::printf("vekdemo: VEK_DATABASE is set, but the demo workstation is built in its folders only; "
-                "start the demo without VEK_DATABASE\n");
-    qunsetenv("VEK_DATABASE");
-  }
+  // With VEK_DATABASE set the demo's data files are made in that database, which must hold
+  // none of them yet: a demo never replaces a database's files.
+  if (!qEnvironmentVariableIsEmpty("VEK_DATABASE"))
+    std::printf("vekdemo: the data files are made in the database of VEK_DATABASE\n");
   QString error;
   if (!vek::demo::BuildDemoWorkstation(QString::fromLocal8Bit(argv[2]), &error)) {
     std::fprintf(stderr, "vekdemo: %s\n", error.toLocal8Bit().constData());
