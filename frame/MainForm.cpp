@@ -110,7 +110,9 @@ bool ControlEvents::RouteControlEvent(QObject* watched, QEvent* event) {
   if (byPress) hold.emplace();
   if (type == QEvent::FocusIn && h->gotFocus) {
     ++gotFocusCount_;
-    if (IsEntryField(watched)) AUTOMORE_BeginEntry();
+    // The focus coming back with its window (a message closed) begins nothing.
+    if (IsEntryField(watched) && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+      AUTOMORE_BeginEntry();
     FocusHandler run = h->gotFocus;
     run(*static_cast<QFocusEvent*>(event));
   } else if (type == QEvent::FocusOut && h->lostFocus) {
