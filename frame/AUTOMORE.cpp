@@ -221,6 +221,11 @@ void AUTOMORE_ClearAbort() {
   AUTOMORE_DoEvents();
 }
 
+void AUTOMORE_BeginEntry() {
+  FrameState& f = Frame();
+  if (f.focusTextLock == 0 && f.functionRunning == 0) f.abortFlag = 0;
+}
+
 bool AUTOMORE_RunTrapped(const std::function<void()>& step, int errorNumber) {
   QString failure;
   try {

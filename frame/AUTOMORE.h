@@ -29,6 +29,10 @@ void AUTOMORE_SuspendFocusTexts();
 void AUTOMORE_ResumeFocusTexts();
 void AUTOMORE_LockFocusTexts();
 void AUTOMORE_ClearAbort();
+// An entry field takes the focus while no function runs and the focus texts are free: the user
+// begins an entry anew, and an abort of what came before it no longer holds, so the entry's
+// reads take place. The forms' focus routing calls it for every entry field.
+void AUTOMORE_BeginEntry();
 // Sleeps n seconds when n < 10, else n milliseconds, with events processed around it.
 void AUTOMORE_Wait(int n);
 // Handles the events waiting; while an InputHold lives, the user's taps and keys stay queued.

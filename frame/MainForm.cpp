@@ -62,9 +62,20 @@ std::function<void()> ControlEvents::WhenUnlocked(std::function<void()> handler)
   };
 }
 
+namespace {
+
+// A field the user keys or picks a value into, as against a button.
+bool IsEntryField(const QObject* control) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(control)) return !edit->isReadOnly();
+  return qobject_cast<const QComboBox*>(control) != nullptr;
+}
+
+}  // namespace
+
 void ControlEvents::RunGotFocus(QWidget* control) {
   Handlers* h = Find(control);
   if (!h || !h->gotFocus) return;
+  if (IsEntryField(control)) AUTOMORE_BeginEntry();
   FocusHandler run = h->gotFocus;
   QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
   run(event);
@@ -99,6 +110,9 @@ bool ControlEvents::RouteControlEvent(QObject* watched, QEvent* event) {
   if (byPress) hold.emplace();
   if (type == QEvent::FocusIn && h->gotFocus) {
     ++gotFocusCount_;
+    // The focus coming back with its window (a message closed) begins nothing.
+    if (IsEntryField(watched) && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+      AUTOMORE_BeginEntry();
     FocusHandler run = h->gotFocus;
     run(*static_cast<QFocusEvent*>(event));
   } else if (type == QEvent::FocusOut && h->lostFocus) {

@@ -3,6 +3,7 @@
 #include "frame/AUTOMORE.h"
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
+#include "frame/SPARHTDM.h"
 #include "platform/Numbers.h"
 
 namespace vek {
@@ -95,6 +96,23 @@ void TESTHTDM_CheckNumberText(QString& text, short& integerDigits, const short& 
   if (decimals > 0 && decimalPart.size() > decimals)
     return Refuse(Utf("Angivna DECIMALER har FLER än ") + QString::number(decimals) + Utf(" siffor!"),
                   Utf("Felaktiga DECIMAL-siffror!"), status);
+}
+
+bool TESTHTDM_TakeKeyedNumber(QString& text, short integerDigits, int decimals, short signCode) {
+  QString checked = text;
+  short digits = integerDigits;
+  short sign = (signCode == 2 || signCode == 3) ? short(3) : short(4);
+  short status = 0;
+  TESTHTDM_CheckNumberText(checked, digits, short(decimals), sign, status);
+  if (status != 0) return false;
+  QString formatted = checked;
+  digits = integerDigits;
+  sign = signCode;
+  SPARHTDM_FormatNumber(formatted, digits, decimals, sign);
+  const int width = integerDigits + (decimals > 0 ? 1 + decimals : 0) + (signCode == 2 || signCode == 3 ? 1 : 0);
+  if (formatted.size() != width) return false;
+  text = formatted;
+  return true;
 }
 
 }  // namespace vek

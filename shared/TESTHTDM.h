@@ -16,4 +16,11 @@ namespace vek {
 void TESTHTDM_CheckNumberText(QString& text, short& integerDigits, const short& decimals, short& signCode,
                               short& status);
 
+// A keyed number taken into its field: checked as above (a minus allowed where the field keeps
+// a place for it, SPARHTDM_FormatNumber's sign codes 2 and 3; otherwise as sign code 4, a minus
+// giving up one integer digit as the formatting does), then formatted to the field's width
+// (SPARHTDM_FormatNumber). A number the field cannot hold is refused with the check's box, never
+// with the formatting's parameter message. False when refused: the text is then as keyed.
+bool TESTHTDM_TakeKeyedNumber(QString& text, short integerDigits, int decimals, short signCode);
+
 }  // namespace vek

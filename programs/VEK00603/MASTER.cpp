@@ -58,6 +58,7 @@
 #include "shared/QEMSPTKF.h"
 #include "shared/QTFORM.h"
 #include "shared/QUESTION.h"
+#include "shared/TESTHTDM.h"
 #include "shared/TouchForm.h"
 #include "shared/WUTLPSXL.h"
 
@@ -120,13 +121,12 @@ void Enable(QWidget* w, bool on, quint32 colour) {
   SetBackColor(w, colour);
 }
 
-// The formatter leaves a value it cannot format as it came (after its message): the result
-// must be a number of exactly the format's width.
+// A keyed value the field cannot hold is refused with the entry's box; the result must be a
+// number of exactly the format's width.
 bool FormattedAs(QString& text, short integerDigits, int decimals, short signCode) {
-  const int width = integerDigits + (decimals > 0 ? 1 + decimals : 0) + (signCode == 2 || signCode == 3 ? 1 : 0);
-  SPARHTDM_FormatNumber(text, integerDigits, decimals, signCode);
+  if (!TESTHTDM_TakeKeyedNumber(text, integerDigits, decimals, signCode)) return false;
   static const QRegularExpression number("^ *-?[0-9]*(\\.[0-9]+)?$");
-  return text.size() == width && number.match(text).hasMatch();
+  return number.match(text).hasMatch();
 }
 
 QString Format(double value, short integerDigits, int decimals, short signCode) {

@@ -519,8 +519,7 @@ void MASTER::BackToNumberEntry() {
   Frame().focusTextLock = 0;
   activateWindow();
   AUTOMORE_DoEvents();
-  if (TxtNmmr->hasFocus()) TxtNmmr_GotFocus();
-  else TxtNmmr->setFocus();
+  FocusOn(TxtNmmr);
 }
 
 void MASTER::VEK00604_AssignPrinter() {

@@ -10,6 +10,7 @@
 // program of the path on it, with the same outcome.
 #include <poll.h>
 #include <unistd.h>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,6 +26,7 @@
 #include "tests/documents/DocumentFixture.h"
 #include "tests/programs/VEK00200/ChainWalk.h"
 #include "tests/records/RecordText.h"
+#include "tests/support/DemoHandOver.h"
 #include "tests/support/SmtpSink.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WaitFor.h"
@@ -165,6 +167,19 @@ std::vector<Mail> PackingFileMails(const char* spec) {
   std::vector<Mail> mails;
   for (const char* to : kQarexMailTo) mails.push_back({to, {QString("filename=\"001-%1-01.XML\"").arg(spec)}});
   return mails;
+}
+
+// What VEK00701 says of a specification whose contract invoice is saved already (dated the day
+// before the demo workstation was built).
+QStringList SavedContractInvoice(const char* spec, const char* invoice) {
+  const QString dated = QDate::currentDate().addDays(-1).toString("yyyyMMdd");
+  return {QString::fromUtf8("VEK00701: Angivet SPECIFIKATIONS-nummer '%1' tillhör FAKTURA redan!\n"
+                            "FAKTURA-nummer: %2")
+              .arg(spec, invoice),
+          QString::fromUtf8("VEK00701: Angivet SPECIFIKATIONS-nummer '%1' tillhör FAKTURA redan!\n"
+                            "För UPPDATERING av PRISER skall FAKTURA-programmet QEM-R07 anropas!\n"
+                            "FAKTURA-nummer: %2 · %3")
+              .arg(spec, invoice, dated)};
 }
 
 const std::vector<Path>& Paths() {
@@ -308,6 +323,27 @@ const std::vector<Path>& Paths() {
                    {"D:\\VEKDATA\\QEM\\QEM-FTHD.BTR",
                     "001F000631",
                     {{673, "      15802.50"}, {715, "       3950.63"}, {783, "      19753.00"}, {865, "004"}}}}},
+      // The contract invoices: the menu's [KontraktFaktura.......7], specification 000722 (or
+      // 000723) keyed on the pad and [Nästa]; VEK00701 [Nästa] on its saved invoice 000724 (or
+      // 000725); VEK00702 [OK] prices it from the contract (or call-off) positions.
+      {.name = "contract invoice 000724",
+       .start = "VEK00000",
+       .steps = {{"VEK00000", "", "Cmd007"},
+                 {"VEK00700", "VEK00000", Pad("000722") + ",CmdKlar"},
+                 {"VEK00701", "VEK00700", "CmdKlar"},
+                 {"VEK00702", "VEK00701", "CmdKlar"}},
+       .shown = SavedContractInvoice("000722", "000724"),
+       // Its first position priced, own currency and the invoice's.
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-FTPD.BTR", "001F000724", {{110, "   2450.00"}, {76, "    221.72"}}}}},
+      {.name = "contract invoice 000725",
+       .start = "VEK00000",
+       .steps = {{"VEK00000", "", "Cmd007"},
+                 {"VEK00700", "VEK00000", Pad("000723") + ",CmdKlar"},
+                 {"VEK00701", "VEK00700", "CmdKlar"},
+                 {"VEK00702", "VEK00701", "CmdKlar"}},
+       .shown = SavedContractInvoice("000723", "000725"),
+       // Its first position priced, own currency and the invoice's.
+       .records = {{"D:\\VEKDATA\\QEM\\QEM-FTPD.BTR", "001F000725", {{110, "   2350.00"}, {76, "   2350.00"}}}}},
       // A contract position: [KontraktLeverans...2]; 4 7 2 1 on the pad and [Klart], 1 and
       // [Klart], [Nästa]; [Tillägg]; [Skapa] (Ja) and [Nästa]; species, quality and execution
       // each with [UPP] and [Klart] (moisture 00 by itself), [Nästa]; thickness with [UPP] and
@@ -592,6 +628,47 @@ TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
   failures << MessageFailures(path, runs) << RecordFailures(path) << DocumentFailures(path);
   if (sink || !path.mails.empty()) failures << MailFailures(path, sink ? sink->Mails() : QList<SunkMail>());
   EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+}
+
+// The driver's own reporting: one program run under it with steps a user could not take there
+// (a switched-off button, a read-only field, a control the form lacks) between steps a user
+// can take. VEK00104 on specification 000361, whose delivery mode is not given yet: [Nästa]
+// stays off until the details are given, the delivery identity is filled by the identity form
+// only, and the form has no [Skapa].
+TEST(WalkDriverSelfCheck, StepsAUserCouldNotTakeAreReportedNotTaken) {
+  QTemporaryDir programs;
+  ASSERT_NO_FATAL_FAILURE(walk::InstallDriver(Driver("VEK00104").toLocal8Bit().constData(), programs, "VEK00104"));
+  QTemporaryDir root;
+  ASSERT_NO_FATAL_FAILURE(walk::BuildWorkstation(programs, root));
+  ASSERT_EQ(HandDemoOver("VEK00104", "000361", "VEK00103", "VEK00103"), 0);
+  qputenv("VEK_WALK_STRICT", "1");
+  qputenv("VEK_VEK00104_FROM", "VEK00103");
+  qputenv("VEK_VEK00104_CLICKS", "CmdUpp,CmdKlar,TxtLevid=LAGER 9,CmdNytt,CmdSpara");
+  WalkEnd end;
+  ASSERT_TRUE(end.Ok());
+  QProcess run;
+  run.setProcessChannelMode(QProcess::ForwardedChannels);
+  run.start(HostPath("C:\\VEKPROG\\VEK\\VEK00104.EXE"), {});
+  const bool started = run.waitForStarted(60000);
+  end.HandedOver();
+  const bool over = started && WaitFor([&] { return end.Over(); }, 120000);
+  run.waitForFinished(60000);
+  for (const char* name : {"VEK_WALK_STRICT", "VEK_VEK00104_FROM", "VEK_VEK00104_CLICKS"}) qunsetenv(name);
+  ASSERT_TRUE(over) << "VEK00104 did not end";
+
+  const std::vector<ProgramRun> runs = Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  const ProgramRun& r = runs[0];
+  EXPECT_TRUE(r.started);
+  EXPECT_EQ(r.from, "VEK00103");
+  EXPECT_EQ(r.off, QStringList({"CmdKlar", "TxtLevid", "CmdNytt"})) << r.off.join(',').toStdString();
+  EXPECT_EQ(r.unreached, "");
+  // The path check names each of them.
+  const Path path{.name = "self-check", .start = "VEK00104", .steps = {{"VEK00104", "VEK00103", "-"}}};
+  const QStringList failures = StepFailures(path, runs);
+  for (const char* step : {"CmdKlar", "TxtLevid", "CmdNytt"})
+    EXPECT_TRUE(failures.contains(QString("VEK00104 (from VEK00103): %1 missing or switched off at its turn").arg(step)))
+        << failures.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, ReadmeWalkTest,

@@ -78,6 +78,7 @@ QByteArray SpecHead(const QString& spec, const QString& contractAndCallOff, cons
                                                                {48, registered},
                                                                {58, "J"},
                                                                {89, U("Brädgårdens lager")},
+                                                               {436, "J"},  // its packages on note 01
                                                                {445, invoice.isEmpty() ? "N" : "J"},
                                                                {447, invoice},
                                                                {461, "SE"},
@@ -168,6 +169,7 @@ bool WriteContractInvoicePositions(QString* error) {
   const QList<QByteArray> callOffs = {CodeRecord(kCallOffHeadRecordLength, {{1, c + "A000721001"},
                                                                             {14, kCustomer},
                                                                             {34, registered},
+                                                                            {479, "SE"},  // the invoice's currency
                                                                             {487, "SE"},
                                                                             {489, " 1.0000"},
                                                                             {745, "J"}})};

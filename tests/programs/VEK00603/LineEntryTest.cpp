@@ -393,14 +393,14 @@ TEST_F(LineEntryTest, AKeyedAmountIsInTheInvoicesCurrency) {
 }
 
 // An empty quantity offers the invoice's volumes; a discount of 100 and a price too wide are
-// refused with the formatter's message and the field is keyed again; an amount too large goes
-// back to the quantity.
+// refused with the entry's box for too many integer digits and the field is keyed again; an
+// amount too large goes back to the quantity.
 TEST_F(LineEntryTest, OfferedAndRefusedValues) {
   MASTER& f = Start();
   QTest::mouseClick(f.CmdFval, Qt::LeftButton);
   Key("12345678", false);  // eight digits do not fill the field
   QTest::mouseClick(f.CmdSpara, Qt::LeftButton);
-  EXPECT_TRUE(LastText().startsWith(U("Modulen SPARHTDM för FORMATERING får FELAKTIG parameter!")));
+  EXPECT_TRUE(LastText().startsWith(U("Angivet HELTAL har FLER än 5 siffor!"))) << LastText().toStdString();
   EXPECT_EQ(f.focusWidget(), f.TxtEgap);
   EXPECT_EQ(f.TxtEgap->text(), "");
   Key("10");
@@ -409,6 +409,7 @@ TEST_F(LineEntryTest, OfferedAndRefusedValues) {
   const int shown = int(Shown().size());
   Key("100");
   EXPECT_GT(Shown().size(), shown);
+  EXPECT_TRUE(LastText().startsWith(U("Angivet HELTAL har FLER än 2 siffor!"))) << LastText().toStdString();
   EXPECT_EQ(f.focusWidget(), f.TxtRbtt);
   EXPECT_EQ(f.TxtRbtt->text(), "");
   Key("10");
