@@ -64,7 +64,7 @@ QString LastReason() {
 }
 
 QString TimedOut(int milliseconds) {
-  return "The print service at " + ServerName() + " did not answer within " +
+  return QString::fromUtf8("UTSKRIFTS-tjänsten på ") + ServerName() + QString::fromUtf8(" svarade EJ inom ") +
          QString::number((milliseconds + 999) / 1000) + " s";
 }
 
@@ -87,7 +87,7 @@ struct Connection {
       // Failing before the deadline, it is not a server that hangs but none there.
       refused = Clock::now() < call.deadline;
       const QString reason = why ? QString::fromLocal8Bit(std::strerror(why)) : QString::fromUtf8(cupsLastErrorString());
-      error = "The print service at " + ServerName() + " cannot be reached: " + reason;
+      error = QString::fromUtf8("UTSKRIFTS-tjänsten på ") + ServerName() + QString::fromUtf8(" kan EJ nås: ") + reason;
       return;
     }
     httpSetTimeout(http, 0.2, KeepWaiting, &call);
@@ -149,7 +149,7 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
     call.error = Clock::now() >= call.deadline && !call.abandoned ? TimedOut(timeout) : reason;
   };
   QFile pdf(file);
-  if (!pdf.open(QIODevice::ReadOnly)) return fail("Cannot read the document " + file);
+  if (!pdf.open(QIODevice::ReadOnly)) return fail(QString::fromUtf8("Dokumentet ") + file + QString::fromUtf8(" kan EJ läsas"));
   Connection connection(call);
   if (!connection.http) return fail(connection.error);
   http_t* http = connection.http;
@@ -163,16 +163,16 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
   };
   // libcups may have tried again and got through after the caller gave up: the job it made
   // gets no document.
-  if (call.abandoned) return failJob("Stopped");
+  if (call.abandoned) return failJob(QString::fromUtf8("AVBRUTEN"));
   if (cupsStartDocument(http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) !=
       HTTP_STATUS_CONTINUE)
     return failJob(LastReason());
   while (!pdf.atEnd()) {
-    if (call.abandoned) return failJob("Stopped");
+    if (call.abandoned) return failJob(QString::fromUtf8("AVBRUTEN"));
     const QByteArray chunk = pdf.read(64 * 1024);
     if (chunk.isEmpty() && !pdf.atEnd()) {
       cupsFinishDocument(http, name.constData());
-      return failJob("Cannot read the document " + file);
+      return failJob(QString::fromUtf8("Dokumentet ") + file + QString::fromUtf8(" kan EJ läsas"));
     }
     if (cupsWriteRequestData(http, chunk.constData(), size_t(chunk.size())) != HTTP_STATUS_CONTINUE) {
       cupsFinishDocument(http, name.constData());
@@ -180,7 +180,7 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
     }
   }
   // Only the end of the document completes the job.
-  if (call.abandoned) return failJob("Stopped");
+  if (call.abandoned) return failJob(QString::fromUtf8("AVBRUTEN"));
   if (Failed(cupsFinishDocument(http, name.constData()))) return failJob(LastReason());
   // The caller gave up meanwhile and has reported the print as not done.
   if (call.abandoned) return CancelJob(queue, job);
@@ -240,7 +240,7 @@ bool Submit(const QString& queue, const QString& pdfFile, const QString& title, 
       call, [queue, pdfFile, title, timeoutMilliseconds](Call& c) { SubmitFile(c, queue, pdfFile, title, timeoutMilliseconds); },
       stop);
   if (!finished) {
-    error = stop && stop() ? QStringLiteral("Stopped before the print service took the job")
+    error = stop && stop() ? QString::fromUtf8("AVBRUTEN innan UTSKRIFTS-tjänsten tog emot jobbet")
                            : TimedOut(timeoutMilliseconds);
     return false;
   }

@@ -149,7 +149,7 @@ TEST_F(PrintQueueTest, RefusedOrUnreachableServiceIsThePrinterErrorOfTheEnd) {
     const char* reason;
   };
   for (const Case c : {Case{"rejecting", false, "server-error-not-accepting-jobs"},
-                       Case{"not running", true, "cannot be reached"}}) {
+                       Case{"not running", true, "kan EJ nås"}}) {
     SCOPED_TRACE(c.name);
     ListAndAssign();
     PrintTwoPages();
@@ -165,6 +165,9 @@ TEST_F(PrintQueueTest, RefusedOrUnreachableServiceIsThePrinterErrorOfTheEnd) {
     EXPECT_TRUE(Shown()[0].text.startsWith(kEndFailed)) << Texts().toStdString();
     EXPECT_TRUE(Shown()[0].text.contains("Fel:  482"));
     EXPECT_TRUE(Shown()[0].text.contains(c.reason)) << Texts().toStdString();
+    // The suite's own words are Swedish; the service's reason follows them as it is.
+    EXPECT_TRUE(Shown()[0].text.contains(QString::fromUtf8("Skrivaren VEKTEST tog EJ emot dokumentet: ")))
+        << Texts().toStdString();
     EXPECT_EQ(Printing().pageCounter, 0);
     EXPECT_FALSE(QFile::exists(cups->JobFile(kQueue)));
     dialogs::Clear();
@@ -188,7 +191,7 @@ TEST_F(PrintQueueTest, HangingServerIsAPrinterErrorWithinItsBoundAndTheFormLives
   EXPECT_EQ(status, 1);
   EXPECT_LT(clock.elapsed(), 20000);
   EXPECT_TRUE(AnyStartsWith(QString::fromUtf8("Tilldela VAL av SKRIVARE kan EJ utföras!"))) << Texts().toStdString();
-  EXPECT_TRUE(Texts().contains("did not answer within 3 s")) << Texts().toStdString();
+  EXPECT_TRUE(Texts().contains(QString::fromUtf8("svarade EJ inom 3 s"))) << Texts().toStdString();
   EXPECT_GT(ticks, 10);  // the event loop turned while it waited
   // The assignment asks the service again: the same bound, the assignment's error.
   dialogs::Clear();
@@ -215,7 +218,7 @@ TEST_F(PrintQueueTest, HangingServerIsAPrinterErrorWithinItsBoundAndTheFormLives
   EXPECT_GT(ticks, 10);
   ASSERT_EQ(Shown().size(), 1) << Texts().toStdString();
   EXPECT_TRUE(Shown()[0].text.startsWith(kEndFailed));
-  EXPECT_TRUE(Shown()[0].text.contains("did not answer within 2 s")) << Texts().toStdString();
+  EXPECT_TRUE(Shown()[0].text.contains(QString::fromUtf8("svarade EJ inom 2 s"))) << Texts().toStdString();
   cups->Resume();
   dialogs::Clear();
 
