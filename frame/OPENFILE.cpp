@@ -305,8 +305,8 @@ bool OPENFILE_ReadLine(int fileNumber, QString& line) {
 bool OPENFILE_WriteLine(int fileNumber, const QString& line) {
   const QByteArray bytes = ToCp1252(line) + "\r\n";
   if (WholeFile* w = WholeFileOf(fileNumber)) {
-    // Each line goes to the disk as it is written, so that a full disk fails the line.
-    if (w->Write(bytes) && w->Flush()) return true;
+    // Buffered: what does not reach the disk fails the commit, which the writer reports.
+    if (w->Write(bytes)) return true;
     SetErrorFromErrno(w->Error());
     return false;
   }
