@@ -43,15 +43,15 @@ short OpenStatus(int rc, sqlite3* db = nullptr, std::string* why = nullptr, cons
   auto say = [&](const std::string& text) {
     if (why) *why = text;
   };
-  if ((rc & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT) {
+  if ((rc & 0xff) == SQLITE_FULL || ((rc & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT))) {
     say("no space left on the disk");
     return status::kDiskFull;
   }
-  if ((rc & 0xff) == SQLITE_IOERR) {
+  // A read short of what the file says it holds is a file cut short: damage, no failing disk.
+  if ((rc & 0xff) == SQLITE_IOERR && system != 0 && code != SQLITE_IOERR_SHORT_READ) {
     const char* what = "cannot read or write ";
     switch (code) {
       case SQLITE_IOERR_READ:
-      case SQLITE_IOERR_SHORT_READ:
       case SQLITE_IOERR_FSTAT: what = "cannot read "; break;
       case SQLITE_IOERR_WRITE:
       case SQLITE_IOERR_FSYNC:
@@ -61,10 +61,10 @@ short OpenStatus(int rc, sqlite3* db = nullptr, std::string* why = nullptr, cons
       case SQLITE_IOERR_DELETE: what = "cannot write "; break;
       default: break;
     }
-    say(what + path + ": " + (system ? std::strerror(system) : sqlite3_errstr(code)));
+    say(what + path + ": " + std::strerror(system));
     return status::kIoError;
   }
-  if ((rc & 0xff) == SQLITE_CORRUPT) say("the file is damaged");
+  if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_IOERR) say("the file is damaged");
   switch (rc & 0xff) {
     case SQLITE_ERROR:
     case SQLITE_NOTADB:
