@@ -101,35 +101,40 @@ void EndRun(DeliveryRunState& run, bool failed, const QString& printName, const 
   run.printedMarks.clear();
   // Every head the run locked is let go, whatever ended it.
   ReleaseLocks(run);
-  Frame().abortFlag = abortFlag;
   short result = 0;
-  PRINTSET_EndDocument(printName, result);
+  // The XML file is whole under its name before the print is reported done. Only a file
+  // with its header and every package of the document is ended; a partial one is not left
+  // for the platform.
+  bool xmlWritten = false;
   if (run.xmlOpen == 1) {
     run.xmlOpen = 0;
-    // Only a file with its header and every package of the document is ended and announced;
-    // a partial one is not left for the platform.
     const bool complete = run.xmlComplete && !aborted && !failed;
-    if (complete) QAREXFIL_WriteEnd(1, result);
-    if (complete && result == 0) {
-      OPENFILE_Close(1);
-      const FrameState& f = Frame();
-      AUTOMORE_ShowMessage(QString::fromUtf8("För SPECIFIKATIONS-nummer '") + specNumber +
-                               "' har QAREX som XML skapats!" + f.paragraphBreak +
-                               QString::fromUtf8("Tryck KONTROLL för VISA skapat DATA till XML-filen!") +
-                               f.paragraphBreak + "Fil " + QarexFile().path,
-                           1);
-      // The file goes on to the customer; without the mail set-up the run ends here and its
-      // sort records wait for the next run.
-      READMAIL_ReadMailSender(result);
-      if (result == 1) return;
-      const CustomerRecord& c = YafKund();
-      Mail().recipient = IsBlank(c.emailLocal) ? QString()
-                                                : WithoutBlanks(c.emailLocal) + "@" + WithoutBlanks(c.emailDomain) +
-                                                      "." + WithoutBlanks(c.emailTopDomain);
-      WEBMAILS_SendDocumentMail("L", QarexFile().path, deliveryDate, "0000");
-    } else {
-      QAREXFIL_Discard(1);
+    short written = 1;
+    if (complete) QAREXFIL_WriteEnd(1, written);
+    if (complete && written == 0) {
+      xmlWritten = OPENFILE_Commit(1);
+      if (!xmlWritten) OPENFILE_ReportWriteError(QarexFile().path, "QAREXFIL", written);
     }
+    if (!xmlWritten) QAREXFIL_Discard(1);
+  }
+  Frame().abortFlag = abortFlag;
+  PRINTSET_EndDocument(printName, result);
+  if (xmlWritten) {
+    const FrameState& f = Frame();
+    AUTOMORE_ShowMessage(QString::fromUtf8("För SPECIFIKATIONS-nummer '") + specNumber +
+                             "' har QAREX som XML skapats!" + f.paragraphBreak +
+                             QString::fromUtf8("Tryck KONTROLL för VISA skapat DATA till XML-filen!") +
+                             f.paragraphBreak + "Fil " + QarexFile().path,
+                         1);
+    // The file goes on to the customer; without the mail set-up the run ends here and its
+    // sort records wait for the next run.
+    READMAIL_ReadMailSender(result);
+    if (result == 1) return;
+    const CustomerRecord& c = YafKund();
+    Mail().recipient = IsBlank(c.emailLocal) ? QString()
+                                              : WithoutBlanks(c.emailLocal) + "@" + WithoutBlanks(c.emailDomain) +
+                                                    "." + WithoutBlanks(c.emailTopDomain);
+    WEBMAILS_SendDocumentMail("L", QarexFile().path, deliveryDate, "0000");
   }
   BORTSORT_DeleteSortRecords(sortChannel, result);
 }

@@ -166,7 +166,7 @@ void EFTKNFIL_WriteEnd(int, const QString& kind, short& status) {
 }
 
 void EFTKNFIL_Discard(int fileNumber) {
-  OPENFILE_Close(fileNumber);
+  OPENFILE_Discard(fileNumber);
   if (EInvoiceFile().path.isEmpty()) return;
   short status = 0;
   OPENFILE_Delete(0, EInvoiceFile().path, status);

@@ -324,7 +324,7 @@ void QAREXFIL_FillMissingValues(QString& postalCode, QString& town, const QStrin
 }
 
 void QAREXFIL_Discard(int fileNumber) {
-  OPENFILE_Close(fileNumber);
+  OPENFILE_Discard(fileNumber);
   short status = 0;
   OPENFILE_Delete(0, QarexFile().path, status);
 }

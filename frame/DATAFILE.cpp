@@ -23,8 +23,10 @@ void DATAFILE_WriteLine(const QString& drive, const QString& fileName, int fileN
   const QString path = drive + "\\WINNOLT\\SYSTEM\\" + fileName;
   OPENFILE_Open(fileNumber, "W", path, status);
   if (status == 1) return;
-  if (!OPENFILE_WriteLine(fileNumber, Frame().dataLine)) OPENFILE_ReportWriteError(path, "DATAFILE", status);
-  OPENFILE_Close(fileNumber);
+  if (!OPENFILE_WriteLine(fileNumber, Frame().dataLine) || !OPENFILE_Commit(fileNumber)) {
+    OPENFILE_Discard(fileNumber);
+    OPENFILE_ReportWriteError(path, "DATAFILE", status);
+  }
 }
 
 }  // namespace vek

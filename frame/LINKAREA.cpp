@@ -229,7 +229,9 @@ void LINKAREA_Write(short& status) {
     r.handOverTime = Fit(now.toString("HH:mm:ss"), 8);
     LINKAREA_WriteLines(status);
     AUTOMORE_DoEvents();
-    OPENFILE_Close(1);
+    // The next program finds the record whole under its name, or no record.
+    if (status == 0 && !OPENFILE_Commit(1)) OPENFILE_ReportWriteError(path, "LINKAREA", status);
+    OPENFILE_Discard(1);
   }
   if (disabled) m->setEnabled(true);
   AUTOMORE_DoEvents();

@@ -16,8 +16,14 @@
 namespace vek {
 namespace {
 
+// A file opened to be written whole is written through WholeFile; the others (read, append)
+// are plain files.
 std::map<int, std::unique_ptr<QFile>>& Files() {
   static std::map<int, std::unique_ptr<QFile>> files;
+  return files;
+}
+std::map<int, std::unique_ptr<WholeFile>>& WholeFiles() {
+  static std::map<int, std::unique_ptr<WholeFile>> files;
   return files;
 }
 bool& DeleteFailing() {
@@ -59,7 +65,9 @@ void SetErrorFromErrno(int error) {
     case ENOENT:
     case ENOTDIR: SetError(76, "Path not found"); break;
     case ENOSPC:
-    case EDQUOT: SetError(61, "Disk full"); break;
+    case EDQUOT:
+    case EFBIG: SetError(61, "Disk full"); break;
+    case EIO: SetError(57, "Device I/O error"); break;
     default: SetError(75, "Path/File access error"); break;  // a link under the name too
   }
 }
@@ -83,6 +91,33 @@ bool OpenAs(int fileNumber, const QString& path, QIODevice::OpenMode mode) {
   }
   Files()[fileNumber] = std::move(file);
   return true;
+}
+
+bool OpenWhole(int fileNumber, const QString& path) {
+  const QString host = HostPath(path);
+  if (host.isEmpty()) {
+    SetError(52, "Bad file name or number");
+    return false;
+  }
+  // A folder under the name is never replaced.
+  if (QFileInfo(host).isDir()) {
+    SetErrorFromErrno(EISDIR);
+    return false;
+  }
+  // Temporary files of writers killed in this folder are nobody's.
+  RemoveLeftoverTemporaries(QFileInfo(host).absolutePath());
+  auto file = std::make_unique<WholeFile>(host);
+  if (!file->Open()) {
+    SetErrorFromErrno(file->Error());
+    return false;
+  }
+  WholeFiles()[fileNumber] = std::move(file);
+  return true;
+}
+
+WholeFile* WholeFileOf(int fileNumber) {
+  auto it = WholeFiles().find(fileNumber);
+  return it == WholeFiles().end() ? nullptr : it->second.get();
 }
 
 bool Exists(const QString& path) {
@@ -134,8 +169,7 @@ void OPENFILE_OpenRead(int fileNumber, const QString& path, short& status) {
 void OPENFILE_OpenWrite(int fileNumber, const QString& path, short& status) {
   OPENFILE_Delete(fileNumber, path, status);
   if (status == 1) return;
-  if (!OpenAs(fileNumber, path, QIODevice::WriteOnly | QIODevice::Truncate))
-    OPENFILE_ReportCreateError(path, "OPENFILE", status);
+  if (!OpenWhole(fileNumber, path)) OPENFILE_ReportCreateError(path, "OPENFILE", status);
 }
 
 void OPENFILE_Delete(int fileNumber, const QString& path, short& status) {
@@ -157,8 +191,38 @@ void OPENFILE_Delete(int fileNumber, const QString& path, short& status) {
 }
 
 void OPENFILE_Close(int fileNumber) {
+  // A file written whole is put under its name by its close, as far as it goes; a writer
+  // that needs to know whether it got there commits it itself.
+  for (auto it = WholeFiles().begin(); it != WholeFiles().end();) {
+    if (fileNumber <= 0 || it->first == fileNumber) {
+      it->second->Commit();
+      it = WholeFiles().erase(it);
+    } else {
+      ++it;
+    }
+  }
   if (fileNumber <= 0) Files().clear();
   else Files().erase(fileNumber);
+  AUTOMORE_DoEvents();
+}
+
+bool OPENFILE_Commit(int fileNumber) {
+  auto it = WholeFiles().find(fileNumber);
+  if (it == WholeFiles().end()) {
+    OPENFILE_Close(fileNumber);
+    return true;
+  }
+  const std::unique_ptr<WholeFile> file = std::move(it->second);
+  WholeFiles().erase(it);
+  const bool committed = file->Commit();
+  if (!committed) SetErrorFromErrno(file->Error());
+  AUTOMORE_DoEvents();
+  return committed;
+}
+
+void OPENFILE_Discard(int fileNumber) {
+  WholeFiles().erase(fileNumber);
+  Files().erase(fileNumber);
   AUTOMORE_DoEvents();
 }
 
@@ -197,7 +261,7 @@ void OPENFILE_ReportFileError(const QString& text, const QString& moduleName, sh
   status = 1;
 }
 
-bool OPENFILE_IsOpen(int fileNumber) { return FileOf(fileNumber) != nullptr; }
+bool OPENFILE_IsOpen(int fileNumber) { return FileOf(fileNumber) != nullptr || WholeFileOf(fileNumber) != nullptr; }
 
 QString OPENFILE_ShownLine(const QString& line) {
   constexpr qsizetype kShown = 100;
@@ -239,12 +303,18 @@ bool OPENFILE_ReadLine(int fileNumber, QString& line) {
 }
 
 bool OPENFILE_WriteLine(int fileNumber, const QString& line) {
+  const QByteArray bytes = ToCp1252(line) + "\r\n";
+  if (WholeFile* w = WholeFileOf(fileNumber)) {
+    // Buffered: what does not reach the disk fails the commit, which the writer reports.
+    if (w->Write(bytes)) return true;
+    SetErrorFromErrno(w->Error());
+    return false;
+  }
   QFile* f = FileOf(fileNumber);
   if (!f) {
     SetError(52, "Bad file name or number");
     return false;
   }
-  const QByteArray bytes = ToCp1252(line) + "\r\n";
   if (f->write(bytes) != bytes.size() || !f->flush()) {
     SetErrorFrom(*f);
     return false;

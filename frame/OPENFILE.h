@@ -7,10 +7,19 @@ namespace vek {
 
 void OPENFILE_Open(int fileNumber, const QString& mode, const QString& path, short& status);
 void OPENFILE_OpenRead(int fileNumber, const QString& path, short& status);
+// A file opened for writing ("W") is written whole: under a temporary name in its folder
+// until OPENFILE_Commit (or, without a word on the outcome, OPENFILE_Close) puts it under
+// its name; OPENFILE_Discard throws it away.
 void OPENFILE_OpenWrite(int fileNumber, const QString& path, short& status);
 void OPENFILE_Delete(int fileNumber, const QString& path, short& status);
 // Closes the file number, or every open file when it is 0 or less.
 void OPENFILE_Close(int fileNumber);
+// Ends a file opened for writing: flushed, synced and under its name only when whole. False,
+// with the pending error naming the failure (a full disk: 61), when it could not be written
+// whole; nothing of it is left then. Other files are closed (true).
+bool OPENFILE_Commit(int fileNumber);
+// Closes the file number; a file opened for writing is thrown away, nothing of it left.
+void OPENFILE_Discard(int fileNumber);
 void OPENFILE_CheckDrive(const QString& drive, short& status);
 
 void OPENFILE_ReportOpenError(const QString& path, const QString& moduleName, short& status);

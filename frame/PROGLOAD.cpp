@@ -158,8 +158,10 @@ void PROGLOAD_WriteHelpRequest(short& status) {
   const QString path = f.systemDrive + "\\WINNOLT\\SYSTEM\\HELPTEXT.DAT";
   OPENFILE_OpenWrite(1, path, status);
   if (status == 0) {
-    if (!OPENFILE_WriteLine(1, Fit(ProgLoad().helpRequest, 8))) OPENFILE_ReportCreateError(path, "PROGLOAD", status);
-    OPENFILE_Close(1);
+    if (!OPENFILE_WriteLine(1, Fit(ProgLoad().helpRequest, 8)) || !OPENFILE_Commit(1)) {
+      OPENFILE_Discard(1);
+      OPENFILE_ReportCreateError(path, "PROGLOAD", status);
+    }
   }
   if (f.lockOwnerMark == 1) f.focusTextLock = 0;
   if (f.master) f.master->setEnabled(true);

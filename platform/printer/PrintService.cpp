@@ -64,7 +64,7 @@ QString LastReason() {
 }
 
 QString TimedOut(int milliseconds) {
-  return "The print service at " + ServerName() + " did not answer within " +
+  return QString::fromUtf8("UTSKRIFTS-tjänsten på ") + ServerName() + QString::fromUtf8(" svarade EJ inom ") +
          QString::number((milliseconds + 999) / 1000) + " s";
 }
 
@@ -87,7 +87,7 @@ struct Connection {
       // Failing before the deadline, it is not a server that hangs but none there.
       refused = Clock::now() < call.deadline;
       const QString reason = why ? QString::fromLocal8Bit(std::strerror(why)) : QString::fromUtf8(cupsLastErrorString());
-      error = "The print service at " + ServerName() + " cannot be reached: " + reason;
+      error = QString::fromUtf8("UTSKRIFTS-tjänsten på ") + ServerName() + QString::fromUtf8(" kan EJ nås: ") + reason;
       return;
     }
     httpSetTimeout(http, 0.2, KeepWaiting, &call);
@@ -144,12 +144,51 @@ void CancelJob(const QString& queue, int job) {
   if (connection.http) cupsCancelJob2(connection.http, queue.toUtf8().constData(), job, 0);
 }
 
+// A service can take the document and still throw it away at its end: a backend that fails
+// aborts the job a moment later. The job is watched for a short while (within the call's
+// bound): aborted or cancelled there, it is no print, with the service's reasons. A job that
+// completes, or is still pending or printing when the while is over, has been taken.
+constexpr int kWatchMilliseconds = 2000;
+
+bool JobThrownAway(http_t* http, const QString& queue, int job, const Call& call, QString& reason) {
+  const auto until = std::min(call.deadline, Clock::now() + milliseconds(kWatchMilliseconds));
+  const QByteArray uri = "ipp://localhost/printers/" + queue.toUtf8();
+  while (!call.abandoned) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    static const char* const kAttributes[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kAttributes);
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    if (!response) return false;
+    ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+    const int value = state ? ippGetInteger(state, 0) : 0;
+    if (value == IPP_JSTATE_ABORTED || value == IPP_JSTATE_CANCELED) {
+      QStringList reasons;
+      if (ipp_attribute_t* r = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD))
+        for (int i = 0; i < ippGetCount(r); ++i) reasons << QString::fromUtf8(ippGetString(r, i, nullptr));
+      if (ipp_attribute_t* m = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
+        reasons << QString::fromUtf8(ippGetString(m, 0, nullptr));
+      reasons.removeAll(QString());
+      reason = QString::fromUtf8(value == IPP_JSTATE_ABORTED ? "Jobbet AVBRÖTS av UTSKRIFTS-tjänsten"
+                                                             : "Jobbet MAKULERADES av UTSKRIFTS-tjänsten") +
+               (reasons.isEmpty() ? QString() : ": " + reasons.join(", "));
+      ippDelete(response);
+      return true;
+    }
+    ippDelete(response);
+    if (value == IPP_JSTATE_COMPLETED || Clock::now() >= until) return false;
+    std::this_thread::sleep_for(milliseconds(100));
+  }
+  return false;
+}
+
 void SubmitFile(Call& call, const QString& queue, const QString& file, const QString& title, int timeout) {
   auto fail = [&](const QString& reason) {
     call.error = Clock::now() >= call.deadline && !call.abandoned ? TimedOut(timeout) : reason;
   };
   QFile pdf(file);
-  if (!pdf.open(QIODevice::ReadOnly)) return fail("Cannot read the document " + file);
+  if (!pdf.open(QIODevice::ReadOnly)) return fail(QString::fromUtf8("Dokumentet ") + file + QString::fromUtf8(" kan EJ läsas"));
   Connection connection(call);
   if (!connection.http) return fail(connection.error);
   http_t* http = connection.http;
@@ -163,16 +202,16 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
   };
   // libcups may have tried again and got through after the caller gave up: the job it made
   // gets no document.
-  if (call.abandoned) return failJob("Stopped");
+  if (call.abandoned) return failJob(QString::fromUtf8("AVBRUTEN"));
   if (cupsStartDocument(http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) !=
       HTTP_STATUS_CONTINUE)
     return failJob(LastReason());
   while (!pdf.atEnd()) {
-    if (call.abandoned) return failJob("Stopped");
+    if (call.abandoned) return failJob(QString::fromUtf8("AVBRUTEN"));
     const QByteArray chunk = pdf.read(64 * 1024);
     if (chunk.isEmpty() && !pdf.atEnd()) {
       cupsFinishDocument(http, name.constData());
-      return failJob("Cannot read the document " + file);
+      return failJob(QString::fromUtf8("Dokumentet ") + file + QString::fromUtf8(" kan EJ läsas"));
     }
     if (cupsWriteRequestData(http, chunk.constData(), size_t(chunk.size())) != HTTP_STATUS_CONTINUE) {
       cupsFinishDocument(http, name.constData());
@@ -180,8 +219,10 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
     }
   }
   // Only the end of the document completes the job.
-  if (call.abandoned) return failJob("Stopped");
+  if (call.abandoned) return failJob(QString::fromUtf8("AVBRUTEN"));
   if (Failed(cupsFinishDocument(http, name.constData()))) return failJob(LastReason());
+  QString thrownAway;
+  if (JobThrownAway(http, queue, job, call, thrownAway)) return fail(thrownAway);
   // The caller gave up meanwhile and has reported the print as not done.
   if (call.abandoned) return CancelJob(queue, job);
   call.ok = true;
@@ -240,7 +281,7 @@ bool Submit(const QString& queue, const QString& pdfFile, const QString& title, 
       call, [queue, pdfFile, title, timeoutMilliseconds](Call& c) { SubmitFile(c, queue, pdfFile, title, timeoutMilliseconds); },
       stop);
   if (!finished) {
-    error = stop && stop() ? QStringLiteral("Stopped before the print service took the job")
+    error = stop && stop() ? QString::fromUtf8("AVBRUTEN innan UTSKRIFTS-tjänsten tog emot jobbet")
                            : TimedOut(timeoutMilliseconds);
     return false;
   }

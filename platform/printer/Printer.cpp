@@ -9,11 +9,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cstring>
 
 #include "platform/Clock.h"
+#include "platform/FileWrite.h"
 #include "platform/HostPath.h"
 #include "platform/printer/FontTwins.h"
 #include "platform/UserSettings.h"
@@ -30,16 +30,16 @@ constexpr int kDefaultSubmitSeconds = 60;
 
 QString StepName(PrinterStep step) {
   switch (step) {
-    case PrinterStep::List: return "list printers";
-    case PrinterStep::Select: return "select printer";
-    case PrinterStep::Orientation: return "orientation";
-    case PrinterStep::Font: return "font";
-    case PrinterStep::Text: return "print text";
-    case PrinterStep::Line: return "line";
-    case PrinterStep::Picture: return "picture";
-    case PrinterStep::Position: return "position";
-    case PrinterStep::NewPage: return "new page";
-    case PrinterStep::EndDoc: return "end document";
+    case PrinterStep::List: return QString::fromUtf8("LISTA skrivare");
+    case PrinterStep::Select: return QString::fromUtf8("VAL av skrivare");
+    case PrinterStep::Orientation: return QString::fromUtf8("ORIENTERING");
+    case PrinterStep::Font: return QString::fromUtf8("FONT");
+    case PrinterStep::Text: return QString::fromUtf8("UTSKRIFT av text");
+    case PrinterStep::Line: return QString::fromUtf8("LINJE");
+    case PrinterStep::Picture: return QString::fromUtf8("BILD");
+    case PrinterStep::Position: return QString::fromUtf8("POSITION");
+    case PrinterStep::NewPage: return QString::fromUtf8("SIDBYTE");
+    case PrinterStep::EndDoc: return QString::fromUtf8("AVSLUT av dokument");
   }
   return {};
 }
@@ -150,7 +150,8 @@ void Printer::Reset() {
   removedFonts_.clear();
   x_ = y_ = 0;
   page_ = 0;
-  outputFile_.clear();
+  output_.reset();
+  pdfStem_.clear();
   lastOutput_.clear();
   lastError_.clear();
   programName_.clear();
@@ -175,7 +176,7 @@ bool Printer::Fail(const QString& what) {
 bool Printer::Fails(PrinterStep step) {
   if (!failNext_ || *failNext_ != step) return false;
   failNext_.reset();
-  Fail("Printer error (" + StepName(step) + ")");
+  Fail("SKRIVAR-fel vid " + StepName(step));
   return true;
 }
 
@@ -205,7 +206,7 @@ bool Printer::Select(const QString& deviceName) {
   if (Fails(PrinterStep::Select)) return false;
   QStringList names;
   if (!InstalledNames(names)) return false;
-  if (!names.contains(deviceName)) return Fail("No installed printer named '" + deviceName + "'");
+  if (!names.contains(deviceName)) return Fail(QString::fromUtf8("Ingen INSTALLERAD skrivare heter '") + deviceName + "'");
   if (DocumentOpen() && !EndDoc()) return false;
   deviceName_ = deviceName;
   virtual_ = IsVirtual(deviceName);
@@ -253,7 +254,7 @@ double Printer::DevPerTwip() const { return Device()->resolution() / 1440.0; }
 
 bool Printer::SetOrientation(int orientation) {
   if (Fails(PrinterStep::Orientation)) return false;
-  if (orientation != kPortrait && orientation != kLandscape) return Fail("Invalid orientation");
+  if (orientation != kPortrait && orientation != kLandscape) return Fail("FELAKTIG orientering");
   orientation_ = orientation;
   Device();
   ApplyLayout();
@@ -282,7 +283,7 @@ void Printer::ApplyFont() {
 
 bool Printer::SetFontName(const QString& name) {
   if (Fails(PrinterStep::Font)) return false;
-  if (name.trimmed().isEmpty()) return Fail("Invalid font name");
+  if (name.trimmed().isEmpty()) return Fail("FELAKTIGT fontnamn");
   fontName_ = name;
   const QString key = name.trimmed().toUpper();
   barFont_ = BarFont::None;
@@ -336,7 +337,7 @@ int Printer::BarModules(const QString& text, QList<QPair<int, int>>* bars) const
 
 bool Printer::SetFontSize(double points) {
   if (Fails(PrinterStep::Font)) return false;
-  if (!(points > 0 && points <= 2048)) return Fail("Invalid font size");
+  if (!(points > 0 && points <= 2048)) return Fail("FELAKTIG fontstorlek");
   fontSize_ = points;
   ApplyFont();
   return true;
@@ -374,7 +375,7 @@ bool Printer::SetCurrentY(double y) {
 
 bool Printer::Tab(int column) {
   if (Fails(PrinterStep::Position)) return false;
-  if (column < 1) return Fail("Invalid column");
+  if (column < 1) return Fail("FELAKTIG kolumn");
   // A column is one character of the font in whole twips, as the layouts count them
   // (Courier New at s points: 12 x s).
   const double pitch = std::max(1.0, double(qRound(TextWidth("0"))));
@@ -386,47 +387,47 @@ bool Printer::Tab(int column) {
   return true;
 }
 
-QString Printer::NextPdfFile() {
-  const QString folder = HostPath(PdfFolder());
-  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
-  QString program = programName_;
-  if (program.isEmpty()) program = QCoreApplication::applicationName().toUpper();
-  const QString stem = folder + FileSafe(program) + "-" + Now().toString("yyyyMMdd-HHmmss") + "-";
-  // Reserve the name by creating the file, so no document ever replaces another.
-  for (int n = 1; n < 100000; ++n) {
-    const QString path = stem + QString::number(n).rightJustified(3, '0') + ".pdf";
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-    if (!file.exists()) return {};
-  }
-  return {};
-}
-
 bool Printer::BeginDocument() {
   if (DocumentOpen()) return true;
   Device();
   ApplyLayout();
-  outputFile_.clear();
+  output_.reset();
+  pdfStem_.clear();
+  QString path;
   if (virtual_) {
-    outputFile_ = NextPdfFile();
-    if (outputFile_.isEmpty()) return Fail("Cannot create a PDF file in " + PdfFolder());
+    const QString folder = HostPath(PdfFolder());
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+      return Fail(QString::fromUtf8("PDF-filen kan EJ skapas i ") + PdfFolder());
+    // What killed prints left here is no document of anybody's.
+    RemoveLeftoverTemporaries(folder);
+    QString program = programName_;
+    if (program.isEmpty()) program = QCoreApplication::applicationName().toUpper();
+    pdfStem_ = QDir(folder).filePath(FileSafe(program) + "-" + Now().toString("yyyyMMdd-HHmmss") + "-");
+    path = pdfStem_ + "001.pdf";
   } else {
     // A queue's document waits in a file of its own until the end hands it over.
-    QTemporaryFile file(QDir::tempPath() + "/vek-print-XXXXXX.pdf");
-    file.setAutoRemove(false);
-    if (!file.open()) return Fail("Cannot create a print file in " + QDir::tempPath());
-    outputFile_ = file.fileName();
+    static int serial = 0;
+    path = QDir::tempPath() + "/vek-print-" + QString::number(QCoreApplication::applicationPid()) + "-" +
+           QString::number(++serial) + ".pdf";
   }
-  auto document = std::make_unique<QPdfWriter>(outputFile_);
+  auto file = std::make_unique<WholeFile>(path);
+  if (!file->Open()) {
+    const QString where = virtual_ ? PdfFolder() : QDir::tempPath();
+    return Fail((virtual_ ? QString::fromUtf8("PDF-filen kan EJ skapas i ") : QString::fromUtf8("UTSKRIFTS-filen kan EJ skapas i ")) +
+                where + ": " + WriteFailureText(file->Error()));
+  }
+  auto document = std::make_unique<QPdfWriter>(file->Device());
   document->setResolution(Device()->resolution());
   document->setPageLayout(Device()->pageLayout());
   document->setTitle(DocumentTitle());
   device_ = std::move(document);
+  output_ = std::move(file);
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(device_.get())) {
     painter_.reset();
-    if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
-    return Fail("The printer " + deviceName_ + " cannot start a document");
+    device_.reset();
+    output_.reset();
+    return Fail("Skrivaren " + deviceName_ + QString::fromUtf8(" kan EJ påbörja dokumentet"));
   }
   page_ = 1;
   ApplyFont();
@@ -493,14 +494,14 @@ bool Printer::PaintPicture(const QString& suitePath, double x, double y, double 
   if (!host.isEmpty()) image.load(host);
   if (image.isNull()) {
     if (Fails(PrinterStep::Picture)) return false;
-    return Fail("Invalid picture '" + suitePath + "'");
+    return Fail("FELAKTIG bild '" + suitePath + "'");
   }
   return PaintPicture(image, x, y, width, height);
 }
 
 bool Printer::PaintPicture(const QImage& image, double x, double y, double width, double height) {
   if (Fails(PrinterStep::Picture)) return false;
-  if (image.isNull()) return Fail("Invalid picture");
+  if (image.isNull()) return Fail("FELAKTIG bild");
   if (!BeginDocument()) return false;
   // Without a size the picture keeps its own, from its resolution (96 dpi when it has none).
   const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
@@ -515,47 +516,67 @@ bool Printer::PaintPicture(const QImage& image, double x, double y, double width
 bool Printer::NewPage() {
   if (Fails(PrinterStep::NewPage)) return false;
   if (!BeginDocument()) return false;
-  if (!Device()->newPage()) return Fail("The printer " + deviceName_ + " cannot start a new page");
+  if (!Device()->newPage()) return Fail("Skrivaren " + deviceName_ + " kan EJ byta sida");
   ++page_;
   x_ = y_ = 0;
   return true;
+}
+
+bool Printer::EndPainting() {
+  const bool ended = painter_->end();
+  painter_.reset();
+  // The document's writer goes before its file; the next metrics get a writer of their own.
+  device_.reset();
+  page_ = 0;
+  x_ = y_ = 0;
+  return ended;
+}
+
+// The PDF's words about its own file: the write and sync of every byte, not the painter's
+// word, decide whether the document is there.
+QString Printer::FileFailure(const WholeFile& file) const {
+  return QString::fromUtf8("PDF-filen i ") + PdfFolder() + QString::fromUtf8(" kan EJ skrivas: ") +
+         WriteFailureText(file.Error()) + " (" + file.ErrorText() + ")";
+}
+
+bool Printer::CommitPdfFile(WholeFile& file) {
+  for (int n = 1; n < 100000; ++n) {
+    const QString path = pdfStem_ + QString::number(n).rightJustified(3, '0') + ".pdf";
+    // No document ever replaces another: a taken name sends us to the next number.
+    if (file.CommitAs(path, false)) {
+      lastOutput_ = path;
+      return true;
+    }
+    if (file.Error() != 0 || !file.IsOpen()) return Fail(FileFailure(file));
+  }
+  return Fail(QString::fromUtf8("PDF-filen kan EJ namnges i ") + PdfFolder());
 }
 
 bool Printer::EndDoc(const std::function<bool()>& stop) {
   // A failing end still closes the document, as a failed job is gone from the printer.
   const bool injected = Fails(PrinterStep::EndDoc);
   if (!DocumentOpen()) return !injected;
-  const bool ended = painter_->end();
-  painter_.reset();
-  page_ = 0;
-  x_ = y_ = 0;
-  const QString file = outputFile_;
-  outputFile_.clear();
-  if (virtual_) {
-    if (injected) return false;
-    if (!ended) return Fail("The printer " + deviceName_ + " cannot end the document");
-    lastOutput_ = file;
-    return true;
-  }
-  // The queue's file goes to the print service, or nowhere.
-  QString reason;
-  const bool accepted = !injected && ended &&
-                        printservice::Submit(deviceName_, file, DocumentTitle(), SubmitSeconds() * 1000, stop, reason);
-  QFile::remove(file);
+  const bool ended = EndPainting();
+  // Whatever the outcome, no file of the document stays but a whole one under its name.
+  const std::unique_ptr<WholeFile> file = std::move(output_);
   if (injected) return false;
-  if (!ended) return Fail("The printer " + deviceName_ + " cannot end the document");
-  if (!accepted) return Fail("The printer " + deviceName_ + " did not take the document: " + reason);
+  if (!ended) return Fail("Skrivaren " + deviceName_ + " kan EJ avsluta dokumentet");
+  if (file->Error() != 0) return Fail(FileFailure(*file));
+  if (virtual_) return CommitPdfFile(*file);
+  // The queue's file goes to the print service whole, or nowhere.
+  if (!file->Commit()) return Fail(FileFailure(*file));
+  QString reason;
+  const bool accepted =
+      printservice::Submit(deviceName_, file->FinalPath(), DocumentTitle(), SubmitSeconds() * 1000, stop, reason);
+  QFile::remove(file->FinalPath());
+  if (!accepted) return Fail("Skrivaren " + deviceName_ + QString::fromUtf8(" tog EJ emot dokumentet: ") + reason);
   return true;
 }
 
 bool Printer::KillDoc() {
   if (!DocumentOpen()) return true;
-  painter_->end();
-  painter_.reset();
-  if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
-  outputFile_.clear();
-  page_ = 0;
-  x_ = y_ = 0;
+  EndPainting();
+  output_.reset();
   return true;
 }
 

@@ -9,6 +9,11 @@
 // drawn the same way into a PDF file of its own, which EndDoc hands to the print service
 // (PrintService.h): the document is printed only when the service has accepted it.
 //
+// The PDF printer's document is written under a temporary name in the PDF folder and gets
+// its name only at its end, when it is whole and synced: a failed write or sync (a full
+// disk) fails the end, and no file of the document stays. A document start removes the
+// temporary files that killed prints left in the folder.
+//
 // Nothing throws: an operation that fails returns false and LastError() says why.
 #include <QFont>
 #include <QImage>
@@ -24,6 +29,8 @@ class QPainter;
 class QPdfWriter;
 
 namespace vek {
+
+class WholeFile;
 
 // The operations a test can make fail once (FailNext).
 enum class PrinterStep { List, Select, Orientation, Font, Text, Line, Picture, Position, NewPage, EndDoc };
@@ -93,7 +100,8 @@ class Printer {
   bool PaintPicture(const QImage& image, double x, double y, double width = 0, double height = 0);
 
   bool NewPage();
-  // Ends the document. On a print queue: true only when the print service has accepted the
+  // Ends the document. On the PDF printer: true only when its file is whole under its name.
+  // On a print queue: true only when the print service has accepted the
   // job, waited for at most SubmitSeconds() with the event loop turning; false (LastError
   // the service's reason) when it refused, failed, did not answer, or stop() turned true
   // meanwhile. The document is closed either way.
@@ -129,7 +137,8 @@ class Printer {
   bool IsVirtual(const QString& deviceName) const;
   bool InstalledNames(QStringList& names);
   // The page device: a PDF writer, made on first use (it needs the application). Outside a
-  // document it serves only the layout and the font metrics.
+  // document it serves only the layout and the font metrics; in one it writes the document's
+  // file (output_).
   QPdfWriter* Device() const;
   void ApplyLayout() const;
   QFont CurrentFont() const;
@@ -141,7 +150,11 @@ class Printer {
   int BarModules(const QString& text, QList<QPair<int, int>>* bars) const;
   double ModuleWidth() const;
   double DevPerTwip() const;
-  QString NextPdfFile();
+  // Ends the painter and the document's writer; the document's file stays as it is.
+  bool EndPainting();
+  // Puts the PDF printer's document under the first free name of its stem.
+  bool CommitPdfFile(WholeFile& file);
+  QString FileFailure(const WholeFile& file) const;
   QString DocumentTitle() const;
 
   mutable std::unique_ptr<QPdfWriter> device_;
@@ -157,7 +170,9 @@ class Printer {
   double x_ = 0;
   double y_ = 0;
   int page_ = 0;
-  QString outputFile_;
+  // The running document's file, written whole or not at all, and the stem of its PDF name.
+  std::unique_ptr<WholeFile> output_;
+  QString pdfStem_;
   QString lastOutput_;
   QString lastError_;
   QString programName_;

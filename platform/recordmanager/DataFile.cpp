@@ -34,8 +34,37 @@ std::int64_t NewStamp() {
 
 // Failures while opening: a database without our tables or a file SQLite cannot read as a
 // database is not a data file. A database of ours that SQLite finds damaged is an I/O error,
-// as damage is everywhere else.
-short OpenStatus(int rc) {
+// as damage is everywhere else. A disk that is full or fails to read or write (SQLite cannot
+// size the log's index on a full disk) is that, never a damaged file: the system's error
+// tells them apart, and why says which it was.
+short OpenStatus(int rc, sqlite3* db = nullptr, std::string* why = nullptr, const std::string& path = {}) {
+  const int code = db ? sqlite3_extended_errcode(db) : rc;
+  const int system = db ? sqlite3_system_errno(db) : 0;
+  auto say = [&](const std::string& text) {
+    if (why) *why = text;
+  };
+  if ((rc & 0xff) == SQLITE_FULL || ((rc & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT))) {
+    say("no space left on the disk");
+    return status::kDiskFull;
+  }
+  // A read short of what the file says it holds is a file cut short: damage, no failing disk.
+  if ((rc & 0xff) == SQLITE_IOERR && system != 0 && code != SQLITE_IOERR_SHORT_READ) {
+    const char* what = "cannot read or write ";
+    switch (code) {
+      case SQLITE_IOERR_READ:
+      case SQLITE_IOERR_FSTAT: what = "cannot read "; break;
+      case SQLITE_IOERR_WRITE:
+      case SQLITE_IOERR_FSYNC:
+      case SQLITE_IOERR_DIR_FSYNC:
+      case SQLITE_IOERR_TRUNCATE:
+      case SQLITE_IOERR_SHMSIZE:
+      case SQLITE_IOERR_DELETE: what = "cannot write "; break;
+      default: break;
+    }
+    say(what + path + ": " + std::strerror(system));
+    return status::kIoError;
+  }
+  if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_IOERR) say("the file is damaged");
   switch (rc & 0xff) {
     case SQLITE_ERROR:
     case SQLITE_NOTADB:
@@ -143,12 +172,12 @@ short DataFile::Probe(const std::string& path, Identity* identity) {
   return status::kOk;
 }
 
-short DataFile::Open(const std::string& path, std::unique_ptr<DataFile>* file) {
+short DataFile::Open(const std::string& path, std::unique_ptr<DataFile>* file, std::string* why) {
   if (short st = Probe(path, nullptr)) return st;
   std::unique_ptr<DataFile> f(new DataFile);
   int rc = sqlite3_open_v2(path.c_str(), &f->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
-  if (rc != SQLITE_OK) return StatusOfSqlite(rc);
+  if (rc != SQLITE_OK) return OpenStatus(rc, f->db_, why, path);
   sqlite3_busy_timeout(f->db_, kBusyTimeoutMs);
 
   sqlite3_stmt* s = nullptr;
@@ -156,7 +185,7 @@ short DataFile::Open(const std::string& path, std::unique_ptr<DataFile>* file) {
   if (rc == SQLITE_OK) rc = sqlite3_step(s);
   const bool ours = rc == SQLITE_ROW && sqlite3_column_int(s, 0) == kApplicationId;
   sqlite3_finalize(s);
-  if (rc != SQLITE_ROW) return OpenStatus(rc);
+  if (rc != SQLITE_ROW) return OpenStatus(rc, f->db_, why, path);
   if (!ours) return status::kNotADataFile;
 
   rc = sqlite3_prepare_v2(f->db_, "SELECT record_length, key_length, page_size FROM vek_file",
@@ -173,13 +202,13 @@ short DataFile::Open(const std::string& path, std::unique_ptr<DataFile>* file) {
     return status::kNotADataFile;
 
   // FULL: a commit is on disk before the call returns, also across a power loss.
-  if ((rc = Step(f->db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return OpenStatus(rc);
-  if (short st = f->Prepare()) return st;
+  if ((rc = Step(f->db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return OpenStatus(rc, f->db_, why, path);
+  if (short st = f->Prepare(why, path)) return st;
   *file = std::move(f);
   return status::kOk;
 }
 
-short DataFile::Prepare() {
+short DataFile::Prepare(std::string* why, const std::string& path) {
   struct {
     sqlite3_stmt** stmt;
     const char* sql;
@@ -196,7 +225,7 @@ short DataFile::Prepare() {
   };
   for (const auto& [stmt, sql] : statements) {
     const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-    if (rc != SQLITE_OK) return OpenStatus(rc);
+    if (rc != SQLITE_OK) return OpenStatus(rc, db_, why, path);
   }
   return status::kOk;
 }

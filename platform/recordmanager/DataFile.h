@@ -34,8 +34,10 @@ class DataFile {
   // Whether a regular file we may read and write lies at path, in a folder we may write:
   // 0, 11 (missing, or its folder), 12 (no access, or a folder), 30 (not a regular file).
   static short Probe(const std::string& path, Identity* identity);
-  // Opens an existing data file: 0, the statuses of Probe, 30 when it is not a data file.
-  static short Open(const std::string& path, std::unique_ptr<DataFile>* file);
+  // Opens an existing data file: 0, the statuses of Probe, 30 when it is not a data file,
+  // 18 when the disk is full, 2 when it fails to read or write or the file is damaged; why
+  // (when given) then says which, naming the system's error.
+  static short Open(const std::string& path, std::unique_ptr<DataFile>* file, std::string* why = nullptr);
   // Creates a data file, empty or holding records (as Load takes them); refuses a path that
   // exists. Never leaves a partial file: the file appears whole, records and all, or not.
   static bool Create(const std::string& path, int recordLength, int keyLength, int pageSize,
@@ -70,7 +72,7 @@ class DataFile {
 
  private:
   DataFile() = default;
-  short Prepare();
+  short Prepare(std::string* why, const std::string& path);
   short Exec(const char* sql);
 
   sqlite3* db_ = nullptr;

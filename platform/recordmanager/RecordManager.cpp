@@ -54,7 +54,13 @@ std::unique_ptr<DataFile> OpenForAdmin(const QString& path, QString* error) {
     return nullptr;
   }
   std::unique_ptr<DataFile> file;
-  if (short st = DataFile::Open(host, &file)) *error = OpenFailure(path, st);
+  std::string why;
+  if (short st = DataFile::Open(host, &file, &why)) {
+    // The disk's own failure, said as such: a user told "damaged" might restore over good data.
+    *error = st == status::kDiskFull ? path + ": no space left on the disk"
+             : !why.empty() && why.rfind("cannot ", 0) == 0 ? Text(why)
+                                                             : OpenFailure(path, st);
+  }
   return file;
 }
 

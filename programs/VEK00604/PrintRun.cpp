@@ -355,7 +355,12 @@ void MASTER::VEK00604_PrintInvoice(short& status) {
     EFTKNFIL_Discard(1);
     return;
   }
-  OPENFILE_Close(1);
+  // Announced only once the file is whole under its name.
+  if (!OPENFILE_Commit(1)) {
+    OPENFILE_ReportWriteError(EInvoiceFile().path, "EFTKNFIL", fileStatus);
+    EFTKNFIL_Discard(1);
+    return;
+  }
   eInvoiceWritten_ = true;
   AUTOMORE_ShowMessage(U("För FAKTURA-nummer '") + TxtNmmr->text() + U("' har DATA som XML skapats!") +
                            f.paragraphBreak + U("Tryck KONTROLL för VISA dess INNEHÅLL i XML-filen!") +

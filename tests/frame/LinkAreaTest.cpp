@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileWrite.h"
 #include "frame/Clipboard.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
@@ -409,6 +410,12 @@ TEST_F(LinkAreaTest, WriteFailuresReportAndGiveStatusOne) {
       EXPECT_EQ(ws->ReadBytes(kPath), old);
     }
     EXPECT_FALSE(OPENFILE_IsOpen(1));
+    if (QString(c.name).startsWith("disk full")) {
+      // Nothing of the record the next program could take for a whole one.
+      EXPECT_FALSE(QFile::exists(ws->Host(kPath)));
+      for (const QString& n : QDir(QFileInfo(ws->Host(kPath)).absolutePath()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(IsWriterTemporary(n)) << n.toStdString();
+    }
     EXPECT_TRUE(form->isEnabled());
     OPENFILE_SetDeleteFailing(false);
   }

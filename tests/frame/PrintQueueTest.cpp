@@ -26,6 +26,9 @@ using vek::test::CupsDaemon;
 namespace {
 
 const QString kQueue = "VEKTEST";
+// They sort after the plain queue, which stays the first listed.
+const QString kDenying = "VEKTEST_NEJ";
+const QString kFailing = "VEKTEST_FEL";
 const QString kDone = QString::fromUtf8("Önskad UTSKRIFT av 'PROV' är UTFÖRD med 2 sidor!\r\n\r\nSkrivare: VEKTEST");
 const QString kEndFailed = QString::fromUtf8("För AVSLUTA gavs FELKOD och UTSKRIFTEN avbryts!\r\n\r\nSkrivare: VEKTEST");
 
@@ -46,7 +49,10 @@ class PrintQueueTest : public test::FrameTest {
     FrameTest::SetUp();
     const QString missing = CupsDaemon::Missing();
     if (!missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
-    cups = std::make_unique<CupsDaemon>(QStringList{kQueue});
+    cups = std::make_unique<CupsDaemon>(QStringList{kQueue},
+                                        QList<QPair<QString, CupsDaemon::Kind>>{
+                                            {kDenying, CupsDaemon::Kind::kDenyingDocuments},
+                                            {kFailing, CupsDaemon::Kind::kFailingBackend}});
     ASSERT_TRUE(cups->Running()) << cups->Error().toStdString();
     auto* f = new QueueForm;
     form.reset(f);
@@ -59,11 +65,11 @@ class PrintQueueTest : public test::FrameTest {
     FrameTest::TearDown();
   }
 
-  void ListAndAssign() {
+  void ListAndAssign(const QString& queue = kQueue) {
     short status = 1;
     PRINTSET_ListPrinters(status);
     ASSERT_EQ(status, 0) << Texts().toStdString();
-    qf->CboPrnt->setEditText(kQueue);
+    qf->CboPrnt->setEditText(queue);
     PRINTSET_AssignPrinter(status);
     ASSERT_EQ(status, 0) << Texts().toStdString();
   }
@@ -149,7 +155,7 @@ TEST_F(PrintQueueTest, RefusedOrUnreachableServiceIsThePrinterErrorOfTheEnd) {
     const char* reason;
   };
   for (const Case c : {Case{"rejecting", false, "server-error-not-accepting-jobs"},
-                       Case{"not running", true, "cannot be reached"}}) {
+                       Case{"not running", true, "kan EJ nås"}}) {
     SCOPED_TRACE(c.name);
     ListAndAssign();
     PrintTwoPages();
@@ -165,6 +171,9 @@ TEST_F(PrintQueueTest, RefusedOrUnreachableServiceIsThePrinterErrorOfTheEnd) {
     EXPECT_TRUE(Shown()[0].text.startsWith(kEndFailed)) << Texts().toStdString();
     EXPECT_TRUE(Shown()[0].text.contains("Fel:  482"));
     EXPECT_TRUE(Shown()[0].text.contains(c.reason)) << Texts().toStdString();
+    // The suite's own words are Swedish; the service's reason follows them as it is.
+    EXPECT_TRUE(Shown()[0].text.contains(QString::fromUtf8("Skrivaren VEKTEST tog EJ emot dokumentet: ")))
+        << Texts().toStdString();
     EXPECT_EQ(Printing().pageCounter, 0);
     EXPECT_FALSE(QFile::exists(cups->JobFile(kQueue)));
     dialogs::Clear();
@@ -188,7 +197,7 @@ TEST_F(PrintQueueTest, HangingServerIsAPrinterErrorWithinItsBoundAndTheFormLives
   EXPECT_EQ(status, 1);
   EXPECT_LT(clock.elapsed(), 20000);
   EXPECT_TRUE(AnyStartsWith(QString::fromUtf8("Tilldela VAL av SKRIVARE kan EJ utföras!"))) << Texts().toStdString();
-  EXPECT_TRUE(Texts().contains("did not answer within 3 s")) << Texts().toStdString();
+  EXPECT_TRUE(Texts().contains(QString::fromUtf8("svarade EJ inom 3 s"))) << Texts().toStdString();
   EXPECT_GT(ticks, 10);  // the event loop turned while it waited
   // The assignment asks the service again: the same bound, the assignment's error.
   dialogs::Clear();
@@ -215,7 +224,7 @@ TEST_F(PrintQueueTest, HangingServerIsAPrinterErrorWithinItsBoundAndTheFormLives
   EXPECT_GT(ticks, 10);
   ASSERT_EQ(Shown().size(), 1) << Texts().toStdString();
   EXPECT_TRUE(Shown()[0].text.startsWith(kEndFailed));
-  EXPECT_TRUE(Shown()[0].text.contains("did not answer within 2 s")) << Texts().toStdString();
+  EXPECT_TRUE(Shown()[0].text.contains(QString::fromUtf8("svarade EJ inom 2 s"))) << Texts().toStdString();
   cups->Resume();
   dialogs::Clear();
 
@@ -236,6 +245,55 @@ TEST_F(PrintQueueTest, HangingServerIsAPrinterErrorWithinItsBoundAndTheFormLives
   EXPECT_FALSE(AnyStartsWith(QString::fromUtf8("Önskad UTSKRIFT av 'PROV' är UTFÖRD")));
   cups->Resume();
   EXPECT_FALSE(cups->WaitForJob(kQueue, 3000));
+}
+
+// A service that makes the job but refuses its document at the end, by its policy or by a
+// backend that fails it, has printed nothing: the printer error of the end, as a refusal.
+TEST_F(PrintQueueTest, DocumentRefusedAtItsEndIsAFailedPrint) {
+  struct Case {
+    QString queue;
+    const char* reason;
+  };
+  for (const Case& c : {Case{kDenying, "not-authenticated"}, Case{kFailing, "AVBRÖTS"}}) {
+    SCOPED_TRACE(c.queue.toStdString());
+    ListAndAssign(c.queue);
+    PrintTwoPages();
+    short status = 0;
+    PRINTSET_EndDocument("PROV", status);
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(Shown().size(), 1) << Texts().toStdString();
+    EXPECT_TRUE(Shown()[0].text.startsWith(QString::fromUtf8("För AVSLUTA gavs FELKOD och UTSKRIFTEN avbryts!\r\n\r\nSkrivare: ") + c.queue))
+        << Texts().toStdString();
+    EXPECT_TRUE(Shown()[0].text.contains(QString::fromUtf8("tog EJ emot dokumentet")));
+    EXPECT_TRUE(Shown()[0].text.contains(QString::fromUtf8(c.reason))) << Texts().toStdString();
+    EXPECT_FALSE(Texts().contains(QString::fromUtf8("UTFÖRD")));
+    dialogs::Clear();
+  }
+}
+
+// [AvBryt] after two pages: the pages printed go to the queue as one document, as on the PDF
+// printer, and the end reports the print as stopped after them.
+TEST_F(PrintQueueTest, PagesPrintedBeforeAnAbortGoToTheQueueAsOneDocument) {
+  QFile::remove(cups->JobFile(kQueue));
+  ListAndAssign();
+  PrintTwoPages();
+  dialogs::PushAnswer(dialogs::kYes);
+  short answer = 0;
+  PRINTSET_ConfirmAbort(answer);
+  ASSERT_EQ(answer, 1);
+  short status = 0;
+  PRINTSET_NewPage(status);
+  EXPECT_EQ(status, 1);  // the layout stops here
+  PRINTSET_EndDocument("PROV", status);
+  ASSERT_FALSE(Shown().isEmpty());
+  EXPECT_EQ(Shown().last().text,
+            QString::fromUtf8("Önskad UTSKRIFT av 'PROV' är AVBRUTEN efter 2 sidor!\r\n\r\nSkrivare: VEKTEST"))
+      << Texts().toStdString();
+  EXPECT_EQ(Shown().last().level, 2);
+  ASSERT_TRUE(cups->WaitForJob(kQueue));
+  const QString text = PdfText(cups->JobFile(kQueue));
+  EXPECT_TRUE(text.contains("FORSTA") && text.contains("ANDRA")) << text.toStdString();
+  EXPECT_EQ(text.count('\f'), 2);
 }
 
 }  // namespace

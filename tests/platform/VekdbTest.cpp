@@ -6,6 +6,8 @@
 
 #include "platform/CodePage.h"
 #include "platform/recordmanager/RecordManager.h"
+#include "tests/platform/BtrChannel.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Workstation.h"
 
@@ -20,8 +22,9 @@ struct Result {
   QString err;
 };
 
-Result Vekdb(const QStringList& args) {
+Result Vekdb(const QStringList& args, const QString& outputFile = {}) {
   QProcess p;
+  if (!outputFile.isEmpty()) p.setStandardOutputFile(outputFile);
   p.start(VEKDB, args);
   p.waitForFinished(30000);
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
@@ -188,6 +191,79 @@ TEST(RecordManagerAdmin, CheckFindsADamagedFile) {
   f.close();
   EXPECT_FALSE(rm::CheckDataFile(kPath, &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+// A full disk: every command whose output cannot go out whole fails, naming the write; a
+// whole file opened afresh on a full disk is a full disk, not a damaged file.
+class VekdbFullDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString unavailable = test::SmallDisk::Unavailable();
+    if (!unavailable.isEmpty()) GTEST_SKIP() << unavailable.toStdString();
+    disk_ = std::make_unique<test::SmallDisk>(ws_.Root() + "/small", 512 * 1024);
+    ASSERT_TRUE(disk_->Mounted()) << disk_->Error().toStdString();
+  }
+  void TearDown() override { test::BtrChannel().Call(rm::kReset); }
+  test::Workstation ws_;
+  std::unique_ptr<test::SmallDisk> disk_;
+};
+
+TEST_F(VekdbFullDisk, OutputThatDoesNotGoOutWholeFailsTheCommand) {
+  QStringList records;
+  for (int i = 0; i < 100; ++i) records << QString("K%1 ").arg(i, 3, 10, QChar('0')) + QString(190, 'x');
+  ws_.CreateDataFile(kPath, 200, 4, records);
+  const QString out = ws_.Root() + "/small/out.txt";
+  ASSERT_TRUE(disk_->Fill(8 * 1024));
+  struct Case {
+    QStringList args;
+  } const cases[] = {{{"dump", kPath}}, {{"dump", kPath, "--utf8"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    QFile::remove(out);
+    const Result r = Vekdb(c.args, out);
+    EXPECT_EQ(r.exit, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("dump: cannot write the output: no space left on the disk")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("of 100 records written")) << r.err.toStdString();
+  }
+  // Nothing at all fits: even a line of stat or check does not go out.
+  disk_->Free();
+  ASSERT_TRUE(disk_->Fill(0));
+  for (const char* command : {"stat", "check"}) {
+    QFile::remove(out);
+    ASSERT_TRUE(disk_->Fill(0));
+    const Result r = Vekdb({command, kPath}, out);
+    EXPECT_EQ(r.exit, 1) << command;
+    EXPECT_TRUE(r.err.contains(QString(command) + ": cannot write the output: no space left on the disk"))
+        << r.err.toStdString();
+  }
+  // With room, the same commands exit 0 and write it all.
+  disk_->Free();
+  const Result r = Vekdb({"dump", kPath}, out);
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_EQ(QFileInfo(out).size(), 100 * 201);
+}
+
+TEST_F(VekdbFullDisk, AWholeFileOpenedOnAFullDiskIsAFullDiskNotADamagedOne) {
+  const QString path = ws_.Root() + "/small/SYS-FULL.BTR";
+  ASSERT_EQ(Vekdb({"create", path, "--record-length", "20", "--key-length", "4"}).exit, 0);
+  QFile input(ws_.Root() + "/in.txt");
+  ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+  input.write("A001 one\nA002 two\n");
+  input.close();
+  ASSERT_EQ(Vekdb({"load", path, input.fileName()}).exit, 0);
+  ASSERT_TRUE(disk_->Fill(0));
+  for (const char* command : {"check", "stat", "dump"}) {
+    const Result r = Vekdb({command, path});
+    EXPECT_EQ(r.exit, 1) << command;
+    EXPECT_TRUE(r.err.contains("no space left on the disk")) << command << ": " << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("damaged")) << command << ": " << r.err.toStdString();
+  }
+  test::BtrChannel channel;
+  EXPECT_EQ(channel.Open(path), rm::status::kDiskFull);
+  disk_->Free();
+  const Result r = Vekdb({"check", path});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_EQ(channel.Open(path), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, VekdbTool,

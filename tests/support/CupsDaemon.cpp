@@ -55,6 +55,13 @@ const char* const kBackend =
     "if [ -n \"$6\" ]; then cat \"$6\" > \"$out.part\" || exit 1; else cat > \"$out.part\" || exit 1; fi\n"
     "mv \"$out.part\" \"$out\"\n";
 
+// A backend that takes the job and fails it, as a printer that is gone.
+const char* const kFailingBackend =
+    "#!/bin/sh\n"
+    "[ $# -eq 0 ] && { echo 'direct vekfail \"Unknown\" \"VEK failing test printer\"'; exit 0; }\n"
+    "echo 'ERROR: the printer does not answer' >&2\n"
+    "exit 1\n";
+
 }  // namespace
 
 QString CupsDaemon::Missing() {
@@ -63,7 +70,7 @@ QString CupsDaemon::Missing() {
   return {};
 }
 
-CupsDaemon::CupsDaemon(const QStringList& queues) {
+CupsDaemon::CupsDaemon(const QStringList& queues, const QList<QPair<QString, Kind>>& special) {
   hadServer_ = qEnvironmentVariableIsSet("CUPS_SERVER");
   previousServer_ = qgetenv("CUPS_SERVER");
   error_ = Missing();
@@ -80,6 +87,7 @@ CupsDaemon::CupsDaemon(const QStringList& queues) {
   QFile::link("/usr/lib/cups/notifier", d + "/serverbin/notifier");
   // Mode 0700: run as the daemon's own user, as root where it is root.
   Write(d + "/serverbin/backend/vekfile", kBackend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  Write(d + "/serverbin/backend/vekfail", kFailingBackend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
   const int port = FreePort();
   server_ = "127.0.0.1:" + QString::number(port);
@@ -87,7 +95,9 @@ CupsDaemon::CupsDaemon(const QStringList& queues) {
         "Listen " + server_ +
             "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-            "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n</Policy>\n");
+            "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n</Policy>\n"
+            "<Policy vek-deny-documents>\n  <Limit Send-Document Send-URI>\n    AuthType Basic\n"
+            "    Require user vek-nobody\n    Order deny,allow\n  </Limit>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n</Policy>\n");
   const bool root = geteuid() == 0;
   QString user = "lp", group = "lp", systemGroup = "root";
   if (!root) {
@@ -107,6 +117,14 @@ CupsDaemon::CupsDaemon(const QStringList& queues) {
   for (const QString& q : queues)
     printers += "<Printer " + q + ">\nDeviceURI vekfile:" + JobFile(q) +
                 "\nState Idle\nType 4\nAccepting Yes\nShared No\n</Printer>\n";
+  for (const auto& [q, kind] : special) {
+    if (kind == Kind::kDenyingDocuments)
+      printers += "<Printer " + q + ">\nDeviceURI vekfile:" + JobFile(q) +
+                  "\nState Idle\nType 4\nAccepting Yes\nShared No\nOpPolicy vek-deny-documents\n</Printer>\n";
+    else
+      printers += "<Printer " + q + ">\nDeviceURI vekfail:/\nState Idle\nType 4\nAccepting Yes\nShared No\n"
+                  "ErrorPolicy abort-job\n</Printer>\n";
+  }
   Write(d + "/printers.conf", printers, QFile::ReadOwner | QFile::WriteOwner);
 
   daemon_.setProcessChannelMode(QProcess::MergedChannels);

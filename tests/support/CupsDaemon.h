@@ -4,6 +4,8 @@
 // writes each job to a file. While it lives, CUPS_SERVER names it for the test process, so
 // the printer layer lists and prints to its queues only. Works as root (the daemon's children
 // run as lp) and as a normal user.
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,12 @@ class CupsDaemon {
   // Why no daemon can be started here (empty when cupsd and its tools are installed).
   static QString Missing();
 
-  explicit CupsDaemon(const QStringList& queues);
+  // A queue of its own kind besides the plain ones.
+  enum class Kind {
+    kDenyingDocuments,  // takes a job's creation, its policy denies the document to everybody
+    kFailingBackend,    // takes the document; its backend fails and the job is aborted
+  };
+  explicit CupsDaemon(const QStringList& queues, const QList<QPair<QString, Kind>>& special = {});
   ~CupsDaemon();
   CupsDaemon(const CupsDaemon&) = delete;
   CupsDaemon& operator=(const CupsDaemon&) = delete;

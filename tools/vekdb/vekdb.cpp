@@ -7,7 +7,12 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "platform/CodePage.h"
@@ -52,12 +57,36 @@ copy    copies the file from the workstation's folder into the database of VEK_D
         server does not confirm a commit in time, it is asked whether the commit took
         effect; only when it cannot be asked either is the transaction named as in doubt.
 
-Exit status: 0 done, 1 refused or failed, 2 wrong usage.
+Exit status: 0 done, 1 refused or failed (also when the output could not be written
+whole: a full disk, a write error), 2 wrong usage.
 )";
 
-void Print(FILE* to, const QString& text) {
-  const QByteArray bytes = (text + "\n").toUtf8();
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+// The first failed write to the standard output (errno), 0 while all went out.
+int outputError = 0;
+
+bool Emit(FILE* to, const QByteArray& bytes) {
+  if (to == stdout && outputError) return false;
+  if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to) == size_t(bytes.size())) return true;
+  if (to == stdout) outputError = errno ? errno : EIO;
+  return false;
+}
+
+void Print(FILE* to, const QString& text) { Emit(to, (text + "\n").toUtf8()); }
+
+// The output is written whole only once it is flushed and, where it is a file, synced: a
+// command whose output did not get there fails, naming the write.
+int Finished(int status, const QString& command) {
+  if (!outputError && std::fflush(stdout) != 0) outputError = errno ? errno : EIO;
+  struct stat st {};
+  if (!outputError && ::fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode) && ::fsync(STDOUT_FILENO) != 0 &&
+      errno != EINVAL)
+    outputError = errno;
+  if (!outputError) return status;
+  const QString reason = outputError == ENOSPC || outputError == EDQUOT
+                             ? QStringLiteral("no space left on the disk")
+                             : QString::fromLocal8Bit(std::strerror(outputError));
+  Print(stderr, "vekdb: " + command + ": cannot write the output: " + reason);
+  return 1;
 }
 
 int Fail(const QString& message) {
@@ -240,10 +269,14 @@ int Dump(const Arguments& a) {
       return Fail(QString("record %1 in key order holds a line break and cannot be written "
                           "as one line; nothing was dumped").arg(i + 1));
   }
+  qsizetype written = 0;
   for (const QByteArray& r : records) {
-    const QByteArray line = (utf8 ? vek::FromCp1252(r).toUtf8() : r) + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    if (!Emit(stdout, (utf8 ? vek::FromCp1252(r).toUtf8() : r) + '\n')) break;
+    ++written;
   }
+  if (!outputError && std::fflush(stdout) != 0) outputError = errno ? errno : EIO;
+  if (outputError)
+    Print(stderr, QString("vekdb: dump of %1: at most %2 of %3 records written").arg(a.positional[0]).arg(written).arg(records.size()));
   return 0;
 }
 
@@ -306,11 +339,11 @@ int main(int argc, char** argv) {
   for (const QString& name : args->options.keys()) {
     if (!allowed.contains(name)) return Usage("--" + name + " is no option of " + command);
   }
-  if (command == "create") return Create(*args);
-  if (command == "load") return Load(*args);
-  if (command == "dump") return Dump(*args);
-  if (command == "stat") return Stat(*args);
-  if (command == "check") return Check(*args);
-  if (command == "copy") return Copy(*args);
+  if (command == "create") return Finished(Create(*args), command);
+  if (command == "load") return Finished(Load(*args), command);
+  if (command == "dump") return Finished(Dump(*args), command);
+  if (command == "stat") return Finished(Stat(*args), command);
+  if (command == "check") return Finished(Check(*args), command);
+  if (command == "copy") return Finished(Copy(*args), command);
   return Usage("unknown command " + command);
 }

@@ -9,6 +9,7 @@
 #include "documents/QAREXFIL.h"
 #include "documents/XmlLines.h"
 #include "frame/OPENFILE.h"
+#include "platform/FileWrite.h"
 #include "tests/support/SmtpSink.h"
 #include "tests/programs/VEK00401/PrintFixture.h"
 
@@ -35,6 +36,7 @@ class PackingFileTest : public PrintTest {
   }
   void TearDown() override {
     XmlLines::SetFailAfterLines(-1);
+    FailWholeFileStepForTest(0, 0);
     PrintTest::TearDown();
   }
   // Prints with [OK], no copies, after the document button.
@@ -57,6 +59,12 @@ class PackingFileTest : public PrintTest {
     if (out.endsWith('\n')) out.chop(1);
     return out;
   }
+  static QString PdfText(const QString& file) {
+    QProcess p;
+    p.start("pdftotext", {file, "-"});
+    p.waitForFinished(30000);
+    return p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+  }
   static int Lint(const QString& file) {
     QProcess p;
     p.start("xmllint", {"--noout", file});
@@ -66,6 +74,13 @@ class PackingFileTest : public PrintTest {
   QByteArray Fixture(const char* name) const {
     QFile f(QString(VEK_FIXTURES) + "/" + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // The delivery note whose file the fixture 001-000500-01.XML holds.
+  void UseNoteWithItsFile() {
+    noteExtra = {{456, "J"}, {172, "20221021"}, {414, "EXW"}, {336, Fit("", 25)}, {431, Fit("", 10)},
+                 {419, Fit("", 12)}, {22, "Mottagaren AB"}, {52, "Avd. Gods"}, {127, "LONDON W1 2AB"},
+                 {152, "ENGLAND"}};
+    customerExtra = {{174, "GB"}, {176, "123456"}, {182, "7890"}, {186, "00"}};
   }
   bool Announced() const {
     for (const ShownDialog& d : Shown())
@@ -214,6 +229,101 @@ TEST_F(PackingFileTest, RunThatDoesNotFinishLeavesNoFile) {
   EXPECT_FALSE(OPENFILE_IsOpen(1));
   EXPECT_TRUE(QDir(ws->Host(kFolder)).entryList(QDir::Files).isEmpty());
   EXPECT_EQ(PeerLockStatus("\\QEM\\QEM-FSHD.BTR", "001S" + kSpec + "01"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The temporary files of the writer in a host folder.
+QStringList WriterTemporaries(const QString& folder) {
+  QStringList names;
+  for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    if (IsWriterTemporary(n)) names << n;
+  return names;
+}
+
+TEST_F(PackingFileTest, TheDoneMessageComesOnlyOnceTheFileIsWholeUnderItsName) {
+  UseNoteWithItsFile();
+  MASTER& m = Start(kSpec + "01");
+  const QString name = File("001-" + kSpec + "-01.XML");
+  bool shown = false;
+  bool wholeThen = false;
+  dialogs::SetHandler([&](const ShownDialog& d) {
+    if (d.text.startsWith(U8("Önskad UTSKRIFT av 'FÖLJESEDEL' är UTFÖRD"))) {
+      shown = true;
+      wholeThen = QFile::exists(name) && Lint(name) == 0 && WriterTemporaries(ws->Host(kFolder)).isEmpty();
+    }
+    return -1;
+  });
+  Print(m);
+  ASSERT_TRUE(shown) << Texts().join("\n").toStdString();
+  EXPECT_TRUE(wholeThen);
+  EXPECT_TRUE(Announced());
+}
+
+// Each disk step of the print's two files (the PDF and the packing XML) fails in turn, with a
+// full disk or an I/O error. Each file is either whole under its name and reported so, or not
+// there and not reported done; no temporary file stays.
+TEST_F(PackingFileTest, EachFailingWriteOfThePdfAndTheXmlEndsWithAWholeFileOrNone) {
+  const QString xml = File("001-" + kSpec + "-01.XML");
+  const QString pdfFolder = ws->Host("C:\\WINNOLT\\SYSTEM\\PDF");
+  QDir().mkpath(pdfFolder);
+  UseNoteWithItsFile();
+  int n = 1;
+  int xmlFailures = 0;
+  int pdfFailures = 0;
+  for (;; ++n) {
+    SCOPED_TRACE("disk step " + std::to_string(n));
+    for (const QString& f : QDir(pdfFolder).entryList(QDir::Files | QDir::Hidden)) QFile::remove(QDir(pdfFolder).filePath(f));
+    QFile::remove(xml);
+    Stop();
+    MASTER& m = Start(kSpec + "01");
+    const int error = n % 2 ? ENOSPC : EIO;
+    const int before = WholeFileStepsForTest();
+    FailWholeFileStepForTest(n, error);
+    Print(m);
+    const bool fired = WholeFileStepsForTest() - before >= n;
+    FailWholeFileStepForTest(0, 0);
+    const QString texts = Texts().join("\n");
+    const bool done = texts.contains(U8("Önskad UTSKRIFT av 'FÖLJESEDEL' är UTFÖRD med"));
+    const bool stopped = texts.contains(U8("Önskad UTSKRIFT av 'FÖLJESEDEL' är AVBRUTEN efter"));
+    const QStringList pdfs = QDir(pdfFolder).entryList({"*.pdf"}, QDir::Files);
+    EXPECT_TRUE(WriterTemporaries(pdfFolder).isEmpty());
+    EXPECT_TRUE(WriterTemporaries(ws->Host(kFolder)).isEmpty());
+    // The PDF: its pages printed (done, or stopped by the XML's failure) with one whole file,
+    // or the end failed with none.
+    if (done || stopped) {
+      ASSERT_EQ(pdfs.size(), 1) << texts.toStdString();
+      EXPECT_FALSE(PdfText(QDir(pdfFolder).filePath(pdfs[0])).isEmpty());
+    } else {
+      // Its end failed, or the XML's failure stopped the run before its first page.
+      EXPECT_TRUE(pdfs.isEmpty()) << texts.toStdString();
+      const bool endFailed = texts.contains(U8("För AVSLUTA gavs FELKOD och UTSKRIFTEN avbryts!"));
+      EXPECT_TRUE(endFailed || texts.contains(U8("är AVBRUTEN och gav INGA sidor!"))) << texts.toStdString();
+      if (endFailed) ++pdfFailures;
+    }
+    // The XML: whole and announced, or not there, not announced, and its failure named when
+    // the PDF went out.
+    if (Announced()) {
+      EXPECT_TRUE(done);
+      EXPECT_EQ(Lint(xml), 0);
+      EXPECT_TRUE(Bytes("001-" + kSpec + "-01.XML").endsWith("</DeliveryMessageWood>\r\n"));
+    } else {
+      EXPECT_FALSE(QFile::exists(xml)) << texts.toStdString();
+      if (!texts.contains(U8("För AVSLUTA gavs FELKOD"))) {
+        ++xmlFailures;
+        EXPECT_TRUE(texts.contains("kan EJ skrivas!")) << texts.toStdString();
+      }
+    }
+    if (!fired) {
+      EXPECT_TRUE(done && Announced()) << texts.toStdString();
+      break;
+    }
+  }
+  // The XML's write, sync, rename and folder sync; the PDF's the same at least.
+  EXPECT_GE(xmlFailures, 4);
+  EXPECT_GE(pdfFailures, 4);
 }
 
 }  // namespace
