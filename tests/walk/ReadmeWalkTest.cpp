@@ -589,8 +589,9 @@ TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
                                                 entry.section('=', 0, 0)));
   QTemporaryDir root;
   ASSERT_NO_FATAL_FAILURE(walk::BuildWorkstation(programs, root));
-  if (kind == BackendKind::kPostgres)
+  if (kind == BackendKind::kPostgres) {
     ASSERT_FALSE(QFile::exists(HostPath("D:\\VEKDATA\\SYS\\SYS-FRTG.BTR"))) << "the demo built in its folders";
+  }
   ASSERT_FALSE(Driver(path.start).isEmpty());
 
   std::unique_ptr<SmtpSink> sink;
