@@ -121,16 +121,6 @@ std::function<void()>& SettleHook() {
   return hook;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-  for (qsizetype at = 0; at < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    at += n;
-  }
-  return true;
-}
-
 bool SyncFolder(const QByteArray& folder) {
   const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -144,20 +134,15 @@ bool SyncFolder(const QByteArray& folder) {
 // folder, synced before it is renamed over the list, and the folder synced after. A step that
 // fails leaves the old list as it was. Runs under the list's lock.
 bool ReplaceDoubts(const QByteArray& lines) {
-  const QByteArray list = QFile::encodeName(DoubtFile());
+  const QString list = DoubtFile();
   if (list.isEmpty()) return false;
-  const QByteArray folder = list.left(std::max<qsizetype>(list.lastIndexOf('/'), 1));
-  if (lines.isEmpty()) return (::unlink(list.constData()) == 0 || errno == ENOENT) && SyncFolder(folder);
-  const QByteArray fresh = list + ".new";
-  ::unlink(fresh.constData());  // one a killed settler left
-  const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, lines) && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !written || ::rename(fresh.constData(), list.constData()) != 0) {
-    ::unlink(fresh.constData());
-    return false;
+  if (lines.isEmpty()) {
+    const QByteArray name = QFile::encodeName(list);
+    const QByteArray folder = name.left(std::max<qsizetype>(name.lastIndexOf('/'), 1));
+    return (::unlink(name.constData()) == 0 || errno == ENOENT) && SyncFolder(folder);
   }
-  return SyncFolder(folder);
+  WholeFile fresh(list);
+  return fresh.Open() && fresh.Write(lines) && fresh.Commit();
 }
 // vek_marks keeps a mark 30 days (PgConnection); an entry older than this may have lost it.
 constexpr int kMarkDays = 25;

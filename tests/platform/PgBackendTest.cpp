@@ -1198,7 +1198,7 @@ TEST_F(ServerBackend, TheInDoubtListIsRewrittenWholeOrNotAtAll) {
   ::signal(SIGXFSZ, ignored);
   EXPECT_FALSE(through) << "the rewrite failed";
   EXPECT_EQ(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT"), before) << "the old list, whole";
-  EXPECT_EQ(QDir(QFileInfo(list).path()).entryList({"VEKDB.DBT*"}, QDir::Files), QStringList({"VEKDB.DBT", "VEKDB.DBT.lck"}))
+  EXPECT_EQ(QDir(QFileInfo(list).path()).entryList({"*VEKDB.DBT*"}, QDir::Files | QDir::Hidden), QStringList({"VEKDB.DBT", "VEKDB.DBT.lck"}))
       << "no part of the new one beside it";
   EXPECT_TRUE(rm::SettleDoubts(*db));
   listed = ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT");
