@@ -195,11 +195,14 @@ void MainForm::changeEvent(QEvent* event) {
   }
   keptLook_.Release();
   if (focusWidget()) return;
-  if (!lastFocus_ || !lastFocus_->isEnabled() || !lastFocus_->isVisible()) return;
+  // The active control, also one whose focus handler disabled the form (a message shown while
+  // it took the focus), before the window's own record of the last focus.
+  QWidget* back = ActiveControl() && isAncestorOf(ActiveControl()) ? ActiveControl() : lastFocus_.data();
+  if (!back || !back->isEnabled() || !back->isVisible()) return;
   FrameState& f = Frame();
   const short lock = f.focusTextLock;
   f.focusTextLock = 1;
-  lastFocus_->setFocus();
+  back->setFocus();
   f.focusTextLock = lock;
 }
 

@@ -65,6 +65,8 @@ class ControlEvents {
 
   // The form base's eventFilter: true when the event is used up.
   bool RouteControlEvent(QObject* watched, QEvent* event);
+  // The control whose GotFocus ran last and whose LostFocus has not run since, or null.
+  QWidget* ActiveControl() const { return active_; }
 
  private:
   struct Handlers {
