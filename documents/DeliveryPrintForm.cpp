@@ -264,22 +264,6 @@ DeliveryPrintForm::DeliveryPrintForm(const QString& program, const QString& titl
   });
 }
 
-void DeliveryPrintForm::FocusOn(QWidget* w) {
-  // A window that is not active gets no focus event: the handler runs all the same.
-  const int before = GotFocusCount();
-  const bool had = focusWidget() == w;
-  w->setFocus();
-  if (had || GotFocusCount() == before) {
-    if (w == TxtSnmr) TxtSnmr_GotFocus();
-    else if (w == TxtFnmr) TxtFnmr_GotFocus();
-    else if (w == TxtKant) TxtKant_GotFocus();
-    else if (w == CboPrnt) CboPrnt_GotFocus();
-    else if (w == CmdKlar) CmdKlar_GotFocus();
-    else if (w == CmdBryt) CmdBryt_GotFocus();
-    else if (w == CmdExit) CmdExit_GotFocus();
-  }
-}
-
 void DeliveryPrintForm::Lock(bool on) { Frame().focusTextLock = on ? 1 : 0; }
 
 void DeliveryPrintForm::ShowYesNo(QLabel* label, const QString& value, short& result) {

@@ -155,8 +155,6 @@ class DeliveryPrintForm : public MainForm {
   // The specification accepted: on to the delivery-note field.
   void OnToNoteNumber();
 
-  // Focuses the control and runs its focus handler also where no focus event comes.
-  void FocusOn(QWidget* w);
   void Lock(bool on);
   void ShowYesNo(QLabel* label, const QString& value, short& result);
   void ShowCode(QLabel* label, const QString& value, short& result);

@@ -102,6 +102,80 @@ void UseFormStyle() {
   QApplication::setStyle(new FormStyle);
 }
 
+namespace {
+
+// The bit of a palette's resolve mask that marks the disabled colour of the role as set.
+QPalette::ResolveMask DisabledBit(QPalette::ColorRole role) {
+  QPalette p;
+  p.setResolveMask(0);
+  p.setColor(QPalette::Disabled, role, Qt::black);
+  return p.resolveMask();
+}
+
+// Disabled before its form was: by itself or through a control between it and the form.
+bool DisabledOnItsOwn(const QWidget* w, const QWidget* form) {
+  for (const QWidget* p = w; p && p != form; p = p->parentWidget())
+    if (p->testAttribute(Qt::WA_ForceDisabled)) return true;
+  return false;
+}
+
+}  // namespace
+
+void KeptLook::Hold(QWidget* form) {
+  Release();
+  const QPalette::ColorGroup shown = form->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+  // Parents before their children (a parent's colours reach the children that do not set theirs).
+  std::vector<QWidget*> controls{form};
+  for (QWidget* w : form->findChildren<QWidget*>())
+    if (!w->isWindow()) controls.push_back(w);
+  // What each shows now, read before any palette changes.
+  std::vector<std::vector<QColor>> looks;
+  looks.reserve(controls.size());
+  for (QWidget* w : controls) {
+    const QPalette::ColorGroup group = DisabledOnItsOwn(w, form) ? QPalette::Disabled : shown;
+    std::vector<QColor> look(QPalette::NColorRoles);
+    for (int r = 0; r < QPalette::NColorRoles; ++r) look[r] = w->palette().color(group, QPalette::ColorRole(r));
+    looks.push_back(std::move(look));
+  }
+  for (size_t i = 0; i < controls.size(); ++i) {
+    QWidget* w = controls[i];
+    QPalette p = w->palette();
+    const QPalette::ResolveMask own = p.resolveMask();
+    Control kept{w, {}};
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto role = QPalette::ColorRole(r);
+      const QColor before = p.color(QPalette::Disabled, role);
+      if (before == looks[i][r]) continue;
+      kept.colours.push_back({role, before, looks[i][r], (own & DisabledBit(role)) != 0});
+      p.setColor(QPalette::Disabled, role, looks[i][r]);
+    }
+    if (kept.colours.empty()) continue;
+    w->setPalette(p);
+    kept_.push_back(std::move(kept));
+  }
+}
+
+void KeptLook::Release() {
+  for (Control& c : kept_) {
+    if (!c.widget) continue;
+    QPalette p = c.widget->palette();
+    QPalette::ResolveMask mask = p.resolveMask();
+    bool changed = false;
+    for (const Colour& colour : c.colours) {
+      // Set by the program while the form was disabled: it stays.
+      if (p.color(QPalette::Disabled, colour.role) != colour.held) continue;
+      p.setColor(QPalette::Disabled, colour.role, colour.before);
+      if (!colour.ownBefore) mask &= ~DisabledBit(colour.role);
+      changed = true;
+    }
+    if (!changed) continue;
+    // A colour the control took from its parent comes from the parent again.
+    p.setResolveMask(mask);
+    c.widget->setPalette(p);
+  }
+  kept_.clear();
+}
+
 QIcon ArrowIcon(bool up) {
   // Drawn each time: cheaper than reading the style's image files, and nothing outlives the
   // application.

@@ -5,8 +5,13 @@
 // platform's, so no control's room changes. Labels lie beneath the other controls of their
 // form, and the font names of the forms stand for the suite's metric twins from the
 // application's start (platform/printer/FontTwins.h).
+#include <QColor>
 #include <QIcon>
+#include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QWidget>
+#include <vector>
 
 namespace vek {
 
@@ -35,6 +40,29 @@ QString ShownCaption(const QString& text);
 // old toolkit drew them: labels keep their order among themselves, the buttons, fields and
 // lists theirs.
 void LabelsBeneath(QWidget* parent);
+
+// A form disabled as a whole (under a message, a question or a second form) looks as it did, as
+// in the old toolkit, while it takes no input: each control keeps the colours it showed, and a
+// control disabled on its own its disabled look. Hold when the form has been disabled, Release
+// when it is enabled again; a colour the program set meanwhile stays as set.
+class KeptLook {
+ public:
+  void Hold(QWidget* form);
+  void Release();
+
+ private:
+  struct Colour {
+    QPalette::ColorRole role;
+    QColor before;  // the disabled colour the control had
+    QColor held;    // the one it shows while its form is disabled
+    bool ownBefore;  // the control had set it itself (else it came from its parent)
+  };
+  struct Control {
+    QPointer<QWidget> widget;
+    std::vector<Colour> colours;
+  };
+  std::vector<Control> kept_;
+};
 
 // The picture of an up or down scroll button: a filled triangle.
 QIcon ArrowIcon(bool up);

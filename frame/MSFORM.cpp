@@ -1,10 +1,12 @@
 #include "frame/MSFORM.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
@@ -85,6 +87,23 @@ QPixmap LevelPicture(int kind) {
   return pixmap;
 }
 
+// The message label's width in a form of that width: its design width, or up to the form's
+// right edge where the form is narrower.
+int MessageWidthTwips(const Design& d, int formWidthTwips) {
+  return std::min(d.messageWidth, formWidthTwips - kFormFrameWidthTwips - d.messageLeft);
+}
+
+// The message wraps at its label's right edge. Where its wrapped lines need more than the height
+// the form gives them, the form grows by whole lines: the twips it grows by.
+int WrappedExtraTwips(const QLabel* label, const QString& text, int labelWidthTwips, int roomTwips, int stepTwips) {
+  const QFontMetrics fm(label->font());
+  const int needed = fm.boundingRect(QRect(0, 0, Px(labelWidthTwips), 1 << 20),
+                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text)
+                         .height();
+  const int missing = Twips(needed) - roomTwips;
+  return missing > 0 ? (missing + stepTwips - 1) / stepTwips * stepTwips : 0;
+}
+
 }  // namespace
 
 void MSFORM_SetBuild(MsformBuild build) { Settings().build = build; }
@@ -116,6 +135,7 @@ MSFORM::MSFORM(MsformBuild build)
   LblMssg->setFont(messageFont);
   LblMssg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LblMssg->setTextFormat(Qt::PlainText);  // texts and keys are shown as they are
+  LblMssg->setWordWrap(true);  // a line wider than the form goes on below
   SetBackColor(LblMssg, 0xE7F8F8);
   SetForeColor(LblMssg, color::kBlack);
   SetTwipsGeometry(LblMssg, d.messageLeft, 90, d.messageWidth, d.messageHeight);
@@ -186,12 +206,14 @@ void MSFORM::Layout() {
     width = master->WidthTwips();
     lines += 1;
   }
-  int height = lines * LineStepTwips(LblMssg->font(), 240) + 1800;
+  const int step = LineStepTwips(LblMssg->font(), 240);
+  int height = lines * step + 1800;
+  height += WrappedExtraTwips(LblMssg, f.lastMessageText, MessageWidthTwips(kUsual, width), height - 1300 - 90, step);
   PlaceFormTwips(this, width, height);
   widthTwips_ = width;
   heightTwips_ = height;
 
-  LblMssg->resize(LblMssg->width(), Px(height - 1300 - 90));
+  LblMssg->resize(Px(MessageWidthTwips(kUsual, width)), Px(height - 1300 - 90));
   LblExit->move(Px(0), Px(height - 1300));
   LblProg->setText(f.programName);
   LblProg->move(Px(90), Px(height - 1250));
@@ -253,8 +275,10 @@ void MSFORM::LayoutWithIcons() {
     width = 22125;
     lines += 1;
   }
-  int height = lines * LineStepTwips(LblMssg->font(), 200) + 1300;
-  LblMssg->resize(LblMssg->width(), Px(height - 885 - 90));
+  const int step = LineStepTwips(LblMssg->font(), 200);
+  int height = lines * step + 1300;
+  height += WrappedExtraTwips(LblMssg, f.lastMessageText, MessageWidthTwips(kIcons, width), height - 885 - 90, step);
+  LblMssg->resize(Px(MessageWidthTwips(kIcons, width)), Px(height - 885 - 90));
   LblExit->move(Px(0), Px(height - 885));
   LblProg->setText(f.programName);
   LblProg->move(Px(90), Px(height - 755));

@@ -74,16 +74,40 @@ bool IsEntryField(const QObject* control) {
 
 void ControlEvents::RunGotFocus(QWidget* control) {
   Handlers* h = Find(control);
-  if (!h || !h->gotFocus) return;
-  if (IsEntryField(control)) AUTOMORE_BeginEntry();
-  FocusHandler run = h->gotFocus;
+  if (!h) return;
   QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
-  run(event);
+  Enter(control, event);
 }
 
 void ControlEvents::FocusOn(QWidget* control) {
-  if (control->hasFocus()) RunGotFocus(control);
-  else control->setFocus();
+  const int before = gotFocusCount_;
+  if (!control->hasFocus()) control->setFocus();
+  if (gotFocusCount_ == before) RunGotFocus(control);
+}
+
+void ControlEvents::Enter(QWidget* entered, QFocusEvent& event) {
+  QPointer<QWidget> control = entered;
+  if (active_ && active_ != control) {
+    QPointer<QWidget> left = active_;
+    active_ = nullptr;
+    if (Handlers* before = Find(left); before && before->lostFocus) {
+      FocusHandler run = before->lostFocus;
+      QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+      run(out);
+    }
+  }
+  // The LostFocus may have registered handlers (and so moved them).
+  Handlers* now = control ? Find(control) : nullptr;
+  if (!now) return;
+  active_ = control;
+  if (now->gotFocus) {
+    // An entry made again after [AvBryt] reads its records: the abort stopped only what was
+    // under way when it came.
+    if (IsEntryField(control)) AUTOMORE_BeginEntry();
+    // A handler may replace the registrations: it runs from a copy.
+    FocusHandler run = now->gotFocus;
+    run(event);
+  }
 }
 
 bool ControlEvents::RouteControlEvent(QObject* watched, QEvent* event) {
@@ -108,19 +132,33 @@ bool ControlEvents::RouteControlEvent(QObject* watched, QEvent* event) {
                        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
   std::optional<InputHold> hold;
   if (byPress) hold.emplace();
-  if (type == QEvent::FocusIn && h->gotFocus) {
-    ++gotFocusCount_;
-    // The focus coming back with its window (a message closed) begins nothing.
-    if (IsEntryField(watched) && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-      AUTOMORE_BeginEntry();
-    FocusHandler run = h->gotFocus;
-    run(*static_cast<QFocusEvent*>(event));
-  } else if (type == QEvent::FocusOut && h->lostFocus) {
-    FocusHandler run = h->lostFocus;
-    run(*static_cast<QFocusEvent*>(event));
-  } else if (type == QEvent::MouseButtonPress && h->mousePress) {
-    std::function<void()> run = h->mousePress;
-    run();
+  if (type == QEvent::FocusIn) {
+    // The active control getting back the focus it kept (its window active again, the message
+    // closed, the drop-down shut): no new entry.
+    if (watched == active_) return false;
+    if (h->gotFocus) ++gotFocusCount_;
+    Enter(h->control, *static_cast<QFocusEvent*>(event));
+  } else if (type == QEvent::FocusOut) {
+    // The window losing the keyboard or the form disabled: the control stays the active one.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const auto* form = qobject_cast<const QWidget*>(form_);
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || (form && !form->isEnabled()))
+      return false;
+    if (watched == active_) active_ = nullptr;
+    if (h->lostFocus) {
+      FocusHandler run = h->lostFocus;
+      run(*static_cast<QFocusEvent*>(event));
+    }
+  } else if (type == QEvent::MouseButtonPress) {
+    // A press in a window without the keyboard moved the focus to its control unreported: the
+    // control is entered now, before its click, as in an active window.
+    auto* control = static_cast<QWidget*>(watched);
+    if (watched != active_ && !control->isActiveWindow() && control->window()->focusWidget() == control)
+      RunGotFocus(control);
+    if (Handlers* now = Find(watched); now && now->mousePress) {
+      std::function<void()> run = now->mousePress;
+      run();
+    }
   }
   return false;
 }
@@ -163,12 +201,21 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
 
 void MainForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::EnabledChange || !isEnabled() || focusWidget()) return;
-  if (!lastFocus_ || !lastFocus_->isEnabled() || !lastFocus_->isVisible()) return;
+  if (event->type() != QEvent::EnabledChange) return;
+  if (!isEnabled()) {
+    keptLook_.Hold(this);
+    return;
+  }
+  keptLook_.Release();
+  if (focusWidget()) return;
+  // The active control, also one whose focus handler disabled the form (a message shown while
+  // it took the focus), before the window's own record of the last focus.
+  QWidget* back = ActiveControl() && isAncestorOf(ActiveControl()) ? ActiveControl() : lastFocus_.data();
+  if (!back || !back->isEnabled() || !back->isVisible()) return;
   FrameState& f = Frame();
   const short lock = f.focusTextLock;
   f.focusTextLock = 1;
-  lastFocus_->setFocus();
+  back->setFocus();
   f.focusTextLock = lock;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frame/Colors.h"
+#include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 
 namespace vek {
@@ -27,6 +28,14 @@ namespace vek {
 // box's and run nothing. A control without handlers is left alone, and every event still
 // reaches its control unless a key handler uses the key up. The routing sets no focus-text
 // lock: a handler that must not run under the lock says so itself.
+//
+// GotFocus and LostFocus follow the form's active control, as in the old toolkit: they run when
+// the focus moves from one of the form's controls to another, not when the window loses or gets
+// back the keyboard (another window, the program's own message form, a list's drop-down) and
+// not while the form is disabled under a message or a second form. The control that had the
+// focus then keeps it: its GotFocus does not run again when the focus comes back to it. A move
+// the window system did not report (the window had no keyboard) runs the handlers when it
+// becomes known: the LostFocus of the control left, then the GotFocus of the new one.
 class ControlEvents {
  public:
   // A key handler returns true when it used the key up: the control then never sees it.
@@ -50,15 +59,14 @@ class ControlEvents {
   static std::function<void()> WhenUnlocked(std::function<void()> handler);
   // Runs the control's GotFocus handler as a focus event would (reason: other).
   void RunGotFocus(QWidget* control);
-  // Gives the control the focus; one that has it already gets no focus event, so its GotFocus
-  // handler runs here.
+  // Gives the control the focus and runs its GotFocus handler once: through the focus event, or
+  // here where none comes (the control has the focus already, or its window has no keyboard).
   void FocusOn(QWidget* control);
 
   // The form base's eventFilter: true when the event is used up.
   bool RouteControlEvent(QObject* watched, QEvent* event);
-  // Focus events that reached a GotFocus handler so far: a form that sets the focus sees by it
-  // whether the event came (a window that is not active gets none).
-  int GotFocusCount() const { return gotFocusCount_; }
+  // The control whose GotFocus ran last and whose LostFocus has not run since, or null.
+  QWidget* ActiveControl() const { return active_; }
 
  private:
   struct Handlers {
@@ -70,10 +78,15 @@ class ControlEvents {
   };
   Handlers& For(QWidget* control);
   Handlers* Find(const QObject* control);
+  // The control becomes the form's active control: the LostFocus the one before it still owes
+  // runs first, then the control's GotFocus.
+  void Enter(QWidget* control, QFocusEvent& event);
 
   QObject* form_;
   std::vector<Handlers> handlers_;
-  int gotFocusCount_ = 0;
+  int gotFocusCount_ = 0;  // focus events that reached a GotFocus handler: FocusOn sees whether one came
+  // The control whose GotFocus ran last and whose LostFocus has not run since.
+  QPointer<QWidget> active_;
 };
 
 // Either [ENTER] key.
@@ -119,14 +132,15 @@ class MainForm : public QWidget, protected ControlEvents {
   // Unload: the window closes only after the program ended normally.
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // A disabled form keeps its active control: enabled again, the control that had the focus
-  // gets it back, without running its focus handler.
+  // A disabled form keeps its looks (KeptLook) and its active control: enabled again, the
+  // control that had the focus gets it back, without running its focus handler.
   void changeEvent(QEvent* event) override;
   // Every control's events go through the handlers the form registered (ControlEvents).
   bool eventFilter(QObject* watched, QEvent* event) final;
 
  private:
   QPointer<QWidget> lastFocus_;
+  KeptLook keptLook_;
 };
 
 // Every form size the suite gives is an outer size: title bar and border included, as its

@@ -180,12 +180,7 @@ MASTER::MASTER() : MainForm("VEK00209", 12900, 10200) {
   connect(TxtEgap, &QLineEdit::textEdited, this, [this] { TxtEgap_Change(); });
   connect(TxtRbtt, &QLineEdit::textEdited, this, [this] { TxtRbtt_Change(); });
   connect(TxtBlpp, &QLineEdit::textEdited, this, [this] { TxtBlpp_Change(); });
-  // Focus given back when the window is active again runs no handler.
-  const auto entered = [](std::function<void()> handler) {
-    return [handler](QFocusEvent& event) {
-      if (event.reason() != Qt::ActiveWindowFocusReason && Frame().focusTextLock == 0) handler();
-    };
-  };
+  const auto entered = [](std::function<void()> handler) { return WhenUnlocked(std::move(handler)); };
   OnGotFocus(TxtEhat, entered([this] { TxtEhat_GotFocus(); }));
   OnGotFocus(TxtEgap, entered([this] { TxtEgap_GotFocus(); }));
   OnGotFocus(TxtRbtt, entered([this] { TxtRbtt_GotFocus(); }));

@@ -191,13 +191,7 @@ MASTER::MASTER() : MainForm("VEK00400", 12000, 9000) {
   OnEnter(TxtFnmr, [this] { TxtFnmr_KeyPress(13); });
   OnLostFocus(TxtSnmr, [this] { RestoreBackColor(TxtSnmr); });
   OnLostFocus(TxtFnmr, [this] { RestoreBackColor(TxtFnmr); });
-  // The window becoming active again gives its control the focus back, not a new entry: the
-  // handler has run when the control was given the focus (FocusOn).
-  const auto entered = [](std::function<void()> handler) {
-    return [handler](QFocusEvent& event) {
-      if (Frame().focusTextLock == 0 && event.reason() != Qt::ActiveWindowFocusReason) handler();
-    };
-  };
+  const auto entered = [](std::function<void()> handler) { return WhenUnlocked(std::move(handler)); };
   OnGotFocus(TxtSnmr, entered([this] { TxtSnmr_GotFocus(); }));
   OnGotFocus(TxtFnmr, entered([this] { TxtFnmr_GotFocus(); }));
   OnGotFocus(CmdNmmr, entered([this] { CmdNmmr_GotFocus(); }));

@@ -208,21 +208,6 @@ void MASTER::keyPressEvent(QKeyEvent* event) {
   MainForm::keyPressEvent(event);
 }
 
-void MASTER::FocusOn(QWidget* w) {
-  // A window that is not active gets no focus event: the handler runs all the same.
-  const int before = GotFocusCount();
-  const bool had = focusWidget() == w;
-  w->setFocus();
-  if (had || GotFocusCount() == before) {
-    if (w == TxtFom1) TxtFom1_GotFocus();
-    else if (w == TxtTom1) TxtTom1_GotFocus();
-    else if (w == CboPrnt) CboPrnt_GotFocus();
-    else if (w == CmdKlar) CmdKlar_GotFocus();
-    else if (w == CmdBryt) CmdBryt_GotFocus();
-    else if (w == CmdExit) CmdExit_GotFocus();
-  }
-}
-
 void MASTER::SetFieldText(QLineEdit* field, const QString& text) { touch::SetTextLocked(field, text); }
 
 // ---- Start ----

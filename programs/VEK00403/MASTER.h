@@ -130,7 +130,6 @@ class MASTER : public MainForm {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void FocusOn(QWidget* w);
   void SetFieldText(QLineEdit* field, const QString& text);
   void LeaveField(QLineEdit* field, const QString& fallback);
   // The walk of the notes and positions of the range: the note step before a note's

@@ -17,6 +17,7 @@
 #include "frame/GOTFOCUS.h"
 #include "frame/LINKAREA.h"
 #include "frame/MESSAGES.h"
+#include "frame/MSFORM.h"
 #include "frame/PROGLOAD.h"
 #include "frame/READFRTG.h"
 #include "frame/SPARHTDM.h"
@@ -246,33 +247,27 @@ MASTER::MASTER(const Build& names) : MainForm(names.programName, 11850, 8400), n
   connect(CmdBryt, &QPushButton::clicked, this, [this] { CmdBryt_Click(); });
   connect(CmdKlar, &QPushButton::clicked, this, [this] { CmdKlar_Click(); });
   connect(CmdBort, &QPushButton::clicked, this, [this] { CmdBort_Click(); });
-  // The window coming back to the front is no entry into its focused control.
-  const auto entered = [](std::function<void()> handler) {
-    return [handler](QFocusEvent& event) {
-      if (event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason) handler();
-    };
-  };
-  OnGotFocus(TxtNmmr, entered([this] { TxtNmmr_GotFocus(); }));
-  OnLostFocus(TxtNmmr, entered([this] { TxtNmmr_LostFocus(); }));
-  OnGotFocus(TxtEgap, entered([this] { TxtEgap_GotFocus(); }));
-  OnLostFocus(TxtEgap, entered([this] { TxtEgap_LostFocus(); }));
-  OnGotFocus(TxtEhat, entered([this] { TxtEhat_GotFocus(); }));
-  OnLostFocus(TxtEhat, entered([this] { TxtEhat_LostFocus(); }));
-  OnGotFocus(TxtRbtt, entered([this] { TxtRbtt_GotFocus(); }));
-  OnLostFocus(TxtRbtt, entered([this] { TxtRbtt_LostFocus(); }));
-  OnGotFocus(TxtBlpp, entered([this] { TxtBlpp_GotFocus(); }));
-  OnLostFocus(TxtBlpp, entered([this] { TxtBlpp_LostFocus(); }));
-  OnGotFocus(Cmd1pris, entered([this] { Cmd1pris_GotFocus(); }));
-  OnGotFocus(Cmd2pris, entered([this] { Cmd2pris_GotFocus(); }));
-  OnGotFocus(Cmd3pris, entered([this] { Cmd3pris_GotFocus(); }));
-  OnGotFocus(CmdAval, entered([this] { CmdAval_GotFocus(); }));
-  OnGotFocus(CmdEval, entered([this] { CmdEval_GotFocus(); }));
-  OnGotFocus(CmdFval, entered([this] { CmdFval_GotFocus(); }));
-  OnGotFocus(CmdBryt, entered([this] { CmdBryt_GotFocus(); }));
-  OnGotFocus(CmdKlar, entered([this] { CmdKlar_GotFocus(); }));
-  OnGotFocus(CmdBort, entered([this] { CmdBort_GotFocus(); }));
-  OnGotFocus(CmdProg, entered([this] { CmdProg_GotFocus(); }));
-  OnGotFocus(CmdExit, entered([this] { CmdExit_GotFocus(); }));
+  OnGotFocus(TxtNmmr, [this] { TxtNmmr_GotFocus(); });
+  OnLostFocus(TxtNmmr, [this] { TxtNmmr_LostFocus(); });
+  OnGotFocus(TxtEgap, [this] { TxtEgap_GotFocus(); });
+  OnLostFocus(TxtEgap, [this] { TxtEgap_LostFocus(); });
+  OnGotFocus(TxtEhat, [this] { TxtEhat_GotFocus(); });
+  OnLostFocus(TxtEhat, [this] { TxtEhat_LostFocus(); });
+  OnGotFocus(TxtRbtt, [this] { TxtRbtt_GotFocus(); });
+  OnLostFocus(TxtRbtt, [this] { TxtRbtt_LostFocus(); });
+  OnGotFocus(TxtBlpp, [this] { TxtBlpp_GotFocus(); });
+  OnLostFocus(TxtBlpp, [this] { TxtBlpp_LostFocus(); });
+  OnGotFocus(Cmd1pris, [this] { Cmd1pris_GotFocus(); });
+  OnGotFocus(Cmd2pris, [this] { Cmd2pris_GotFocus(); });
+  OnGotFocus(Cmd3pris, [this] { Cmd3pris_GotFocus(); });
+  OnGotFocus(CmdAval, [this] { CmdAval_GotFocus(); });
+  OnGotFocus(CmdEval, [this] { CmdEval_GotFocus(); });
+  OnGotFocus(CmdFval, [this] { CmdFval_GotFocus(); });
+  OnGotFocus(CmdBryt, [this] { CmdBryt_GotFocus(); });
+  OnGotFocus(CmdKlar, [this] { CmdKlar_GotFocus(); });
+  OnGotFocus(CmdBort, [this] { CmdBort_GotFocus(); });
+  OnGotFocus(CmdProg, [this] { CmdProg_GotFocus(); });
+  OnGotFocus(CmdExit, [this] { CmdExit_GotFocus(); });
   for (int i = 0; i < kListCapacity; ++i) LineKeys.append(QString());
 }
 
@@ -284,6 +279,7 @@ QString MASTER::InvoicePrefix() const { return Company() + "F" + Fit(invoiceNumb
 void MASTER::Form_Load() {
   BTRWRARD_InitProgram("2022-10-19");
   QTFORM_SetBuild(QtformBuild::Article);
+  MSFORM_SetBuild(MsformBuild::Icons);
   VEK00603_LockForm();
   status = 0;
   DISKUNIT_Read(status);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 namespace vek::test {
 namespace {
@@ -18,9 +19,21 @@ ulong NextTapTime() {
   return time;
 }
 
-}  // namespace
+// Drops every change of the window that has the keyboard before the application sees it.
+class WithholdKeyboard : public QWindowSystemEventHandler {
+ public:
+  bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override {
+    if (event->type == QWindowSystemInterfacePrivate::ActivatedWindow) return true;
+    return QWindowSystemEventHandler::sendEvent(event);
+  }
+};
 
-void Tap(QWidget* control, QPoint at) {
+WithholdKeyboard& Withholder() {
+  static WithholdKeyboard withholder;
+  return withholder;
+}
+
+void QueueTap(QWidget* control, QPoint at, bool activating) {
   if (at == QPoint(-1, -1)) at = control->rect().center();
   QWidget* window = control->window();
   QWindow* handle = window->windowHandle();
@@ -32,7 +45,28 @@ void Tap(QWidget* control, QPoint at) {
       handle, time, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
   QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
       handle, time + 1, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+  if (activating)
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
+        handle, Qt::ActiveWindowFocusReason);
   TurnEventLoop();
+}
+
+}  // namespace
+
+void Tap(QWidget* control, QPoint at) { QueueTap(control, at, false); }
+
+void TapActivating(QWidget* control, QPoint at) { QueueTap(control, at, true); }
+
+KeyboardWithheld::KeyboardWithheld() {
+  // What the window system queued before is its own.
+  QCoreApplication::processEvents();
+  QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&Withholder());
+}
+
+KeyboardWithheld::~KeyboardWithheld() {
+  // A window shown meanwhile asked for the keyboard: the request is dropped, not delayed.
+  QCoreApplication::processEvents();
+  QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(&Withholder());
 }
 
 void TurnEventLoop() {

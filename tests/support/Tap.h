@@ -13,6 +13,20 @@ namespace vek::test {
 // Queues a tap on the control at that point of it (its centre when none is given), then turns
 // the event loop until both events are handled. The control's window must be shown.
 void Tap(QWidget* control, QPoint at = QPoint(-1, -1));
+// A tap on a window that does not have the keyboard: the window system gives the window the
+// keyboard in answer to the press, after the tap's release (a display without a window manager,
+// or one whose window manager focuses on click).
+void TapActivating(QWidget* control, QPoint at = QPoint(-1, -1));
+
+// While one lives, no window gets the keyboard from the window system: a form started under it
+// is shown without it, as on a display where nothing gives a new window the keyboard.
+class KeyboardWithheld {
+ public:
+  KeyboardWithheld();
+  ~KeyboardWithheld();
+  KeyboardWithheld(const KeyboardWithheld&) = delete;
+  KeyboardWithheld& operator=(const KeyboardWithheld&) = delete;
+};
 // Handles what the window system has queued (a tap included) and what its handling posts.
 void TurnEventLoop();
 

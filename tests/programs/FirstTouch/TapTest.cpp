@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -25,6 +26,7 @@
 #include "programs/VEK00102/MASTER.h"
 #include "programs/VEK00103/MASTER.h"
 #include "programs/VEK00401/MASTER.h"
+#include "programs/VEK00402/MASTER.h"
 #include "programs/VEK00600/MASTER.h"
 #include "tests/support/FrameFixture.h"
 #include "tests/support/Tap.h"
@@ -33,7 +35,9 @@
 
 using namespace vek;
 using vek::test::FrameTest;
+using vek::test::KeyboardWithheld;
 using vek::test::Tap;
+using vek::test::TapActivating;
 
 namespace {
 
@@ -195,6 +199,65 @@ TEST_F(TapTest, DeliveryPrintTakesEveryPadDigitAndFoljesedelOnTheFirstTap) {
   QTest::keyClick(print.TxtFnmr, Qt::Key_Return);
   ExpectFirstTouch(TapOn("CmdFtyp"), U("Tryck [FÖLJESEDEL] för UTSKRIFT av FÖLJESEDELS-uppgifter!"));
   EXPECT_TRUE(print.CmdKlar->isEnabled());
+}
+
+// Started where nothing gives a new window the keyboard, the delivery print takes every digit
+// from the first tap on, the one that gives the window the keyboard included.
+template <class Form>
+void KeysTheSpecificationFromTheFirstTap(Form& print, const QByteArray& spec) {
+  ASSERT_FALSE(print.isActiveWindow());
+  ASSERT_EQ(print.focusWidget(), print.TxtSnmr);
+  EXPECT_EQ(print.TxtSnmr->text(), QString());
+  QString keyed;
+  for (const char digit : spec) {
+    if (keyed.isEmpty()) TapActivating(print.CmdNmr[digit - '0']);
+    else Tap(print.CmdNmr[digit - '0']);
+    keyed += QChar(digit);
+    if (keyed.size() == 1) ASSERT_TRUE(print.isActiveWindow());
+    if (keyed.size() < 6) EXPECT_EQ(print.TxtSnmr->text(), keyed);
+  }
+  EXPECT_TRUE(print.TxtFnmr->hasFocus()) << print.TxtSnmr->text().toStdString();
+  EXPECT_EQ(print.TxtSnmr->text(), QString::fromLatin1(spec));
+}
+
+TEST_F(TapTest, DeliveryPrintsTakeTheFirstTapOnAWindowWithoutTheKeyboard) {
+  {
+    SCOPED_TRACE("VEK00401");
+    std::optional<KeyboardWithheld> withheld(std::in_place);
+    VEK00401::MASTER& print = Start<VEK00401::MASTER>("VEK00401", "UPPSTART", QString());
+    withheld.reset();
+    KeysTheSpecificationFromTheFirstTap(print, "004010");
+  }
+  {
+    SCOPED_TRACE("VEK00402");
+    std::optional<KeyboardWithheld> withheld(std::in_place);
+    VEK00402::MASTER& print = Start<VEK00402::MASTER>("VEK00402", "UPPSTART", QString());
+    withheld.reset();
+    KeysTheSpecificationFromTheFirstTap(print, "004050");
+  }
+}
+
+TEST_F(TapTest, CustomerSelectionWithoutTheKeyboardGoesBackOnTheFirstTapOnAter) {
+  std::optional<KeyboardWithheld> withheld(std::in_place);
+  Start<VEK00102::MASTER>("VEK00102", "VEK00101", "SE100");
+  withheld.reset();
+  ASSERT_FALSE(form_->isActiveWindow());
+  Seen seen;
+  auto* button = form_->CmdExit;
+  const QMetaObject::Connection pressed = QObject::connect(button, &QAbstractButton::pressed, [&seen] {
+    ++seen.presses;
+    seen.hintAtPress = StatusText();
+  });
+  const QMetaObject::Connection clicked =
+      QObject::connect(button, &QAbstractButton::clicked, [&seen] { ++seen.clicks; });
+  TapActivating(button);
+  QObject::disconnect(pressed);
+  QObject::disconnect(clicked);
+  EXPECT_EQ(seen.presses, 1);
+  EXPECT_EQ(seen.hintAtPress, U("Tryck [ÅTER] för ANROP av LANDSKOD-programmet!"))
+      << "the focus handler did not run before the click";
+  EXPECT_EQ(seen.clicks, 1);
+  EXPECT_EQ(HandedTo(), "VEK00101");
 }
 
 TEST_F(TapTest, InvoiceSelectionCallsTheInvoicePrintOnTheFirstTapOnFaktura) {
