@@ -94,7 +94,9 @@ void ExpectSameLooks(const QMap<QString, Look>& before, const QMap<QString, Look
   for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
     const Look& look = now.value(it.key());
     EXPECT_EQ(it->shown, look.shown) << it.key().toStdString() << " " << when;
-    if (disabledToo) EXPECT_EQ(it->disabled, look.disabled) << it.key().toStdString() << " " << when;
+    if (disabledToo) {
+      EXPECT_EQ(it->disabled, look.disabled) << it.key().toStdString() << " " << when;
+    }
   }
 }
 
