@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -82,6 +83,9 @@ void FaultProxy::PassOn(Pair& pair, Clock::time_point now, bool all) {
 }
 
 void FaultProxy::Serve() {
+  // A held message goes out when it is due, not up to the default 50 us later: the delay is
+  // what a link costs, and the slack would be paid twice a round trip on top of it.
+  ::prctl(PR_SET_TIMERSLACK, 1UL);
   char buffer[65536];
   while (!stop_) {
     std::vector<pollfd> polled = {{listener_, POLLIN, 0}};
