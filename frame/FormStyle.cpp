@@ -121,6 +121,20 @@ bool DisabledOnItsOwn(const QWidget* w, const QWidget* form) {
 
 }  // namespace
 
+void FormStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  // Under a message the whole form is disabled: a control keeps its look then (KeptLook).
+  if (button && (element == CE_RadioButtonLabel || element == CE_CheckBoxLabel) &&
+      !(option->state & State_Enabled) && widget && DisabledOnItsOwn(widget, widget->window())) {
+    QStyleOptionButton shown = *button;
+    shown.palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    QProxyStyle::drawControl(element, &shown, painter, widget);
+    return;
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 void KeptLook::Hold(QWidget* form) {
   Release();
   const QPalette::ColorGroup shown = form->isActiveWindow() ? QPalette::Active : QPalette::Inactive;

@@ -23,6 +23,10 @@ class FormStyle : public QProxyStyle {
   // A label or button draws its caption as ShownCaption gives it.
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                     const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+  // An option button or check box switched off shows its caption in the grey of the old
+  // toolkit's disabled texts, not in a shade the form's light back swallows.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
   // A label, as it is shown, goes beneath the buttons, fields and lists beside it (LabelsBeneath).
   void polish(QWidget* widget) override;
   using QProxyStyle::polish;

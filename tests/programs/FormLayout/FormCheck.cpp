@@ -2,16 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalBlocker>
@@ -22,6 +25,8 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "frame/FormStyle.h"
@@ -32,6 +37,9 @@ namespace {
 
 // Separates the texts of OneOf.
 constexpr QChar kOneOf(0x1E);
+// Ink nearer its back than this is not read at a glance (the old toolkit's grey text stands
+// about 120 levels from a light form).
+constexpr int kLeastInk = 90;
 
 // Marks a control FillWidest gave its value.
 constexpr const char* kFilled = "vekWidestValue";
@@ -153,6 +161,18 @@ bool TextRoom(const QWidget* w, TextBox& box) {
     box.align = Qt::AlignCenter;
     return true;
   }
+  if (auto* b = qobject_cast<const QAbstractButton*>(w); b && (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))) {
+    // An option button or check box: its caption beside the mark.
+    if (b->text().isEmpty()) return false;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = b->rect();
+    const bool radio = qobject_cast<const QRadioButton*>(w);
+    box.area = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
+    box.text = ShownText(b, Shown(b->text()));
+    box.align = Qt::AlignLeft | Qt::AlignVCenter;
+    return true;
+  }
   if (auto* e = qobject_cast<const QLineEdit*>(w)) {
     if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return false;
     QStyleOptionFrame opt;
@@ -208,11 +228,34 @@ QRect TextExtent(const QWidget* w, const TextBox& box) {
   return r;
 }
 
+// How far the darkest or lightest ink in a rectangle of a picture stands from its back (the
+// grey most of the rectangle shows), in grey levels 0 to 255.
+int InkContrast(const QImage& picture, const QRect& area) {
+  std::array<int, 256> count{};
+  const QRect r = area & picture.rect();
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) ++count[qGray(picture.pixel(x, y))];
+  const int back = int(std::max_element(count.begin(), count.end()) - count.begin());
+  int most = 0;
+  for (int g = 0; g < 256; ++g)
+    if (count[g]) most = std::max(most, std::abs(g - back));
+  return most;
+}
+
 void CheckText(const QWidget* w, const QString& formName, QStringList& findings) {
   TextBox box;
   if (!TextRoom(w, box)) return;
   const QFontMetrics fm(w->font());
   const QString who = QString("%1: %2").arg(formName, Describe(w));
+  if ((qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) && w->parentWidget()) {
+    // Its caption as the form shows it, on the back it lies on.
+    const QImage shown = w->parentWidget()->grab(w->geometry()).toImage();
+    const int ink = InkContrast(shown, TextExtent(w, box));
+    if (ink < kLeastInk)
+      findings << QString("%1 hardly shows its caption \"%2\": its ink stands %3 grey levels from its back")
+                      .arg(who, box.text)
+                      .arg(ink);
+  }
   const QFont& f = w->font();
   const QString font = QString("%1 %2%3").arg(QFontInfo(f).family()).arg(f.pointSize()).arg(f.bold() ? " bold" : "");
   if (box.wraps) {
