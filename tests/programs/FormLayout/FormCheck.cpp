@@ -248,13 +248,21 @@ void CheckText(const QWidget* w, const QString& formName, QStringList& findings)
   const QFontMetrics fm(w->font());
   const QString who = QString("%1: %2").arg(formName, Describe(w));
   if ((qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) && w->parentWidget()) {
-    // Its caption as the form shows it, on the back it lies on.
-    const QImage shown = w->parentWidget()->grab(w->geometry()).toImage();
-    const int ink = InkContrast(shown, TextExtent(w, box));
-    if (ink < kLeastInk)
-      findings << QString("%1 hardly shows its caption \"%2\": its ink stands %3 grey levels from its back")
-                      .arg(who, box.text)
-                      .arg(ink);
+    // Its caption as the form shows it, on the back it lies on, switched on and off (programs
+    // switch off the marks they set themselves).
+    auto* mark = const_cast<QWidget*>(w);
+    const bool switchedOff = mark->testAttribute(Qt::WA_ForceDisabled);
+    for (const bool on : {true, false}) {
+      if (mark->hasFocus() && !on) break;  // switching it off would move the focus
+      mark->setEnabled(on);
+      const QImage shown = mark->parentWidget()->grab(mark->geometry()).toImage();
+      const int ink = InkContrast(shown, TextExtent(w, box));
+      if (ink < kLeastInk)
+        findings << QString("%1 hardly shows its caption \"%2\"%3: its ink stands %4 grey levels from its back")
+                        .arg(who, box.text, on ? "" : " switched off")
+                        .arg(ink);
+    }
+    mark->setEnabled(!switchedOff);
   }
   const QFont& f = w->font();
   const QString font = QString("%1 %2%3").arg(QFontInfo(f).family()).arg(f.pointSize()).arg(f.bold() ? " bold" : "");
