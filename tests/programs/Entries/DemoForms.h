@@ -50,8 +50,7 @@ class DemoFormsTest : public FrameTest {
     ended = 0;
     AUTOLOAD_SetProgramName(program);
     AUTOLOAD_InitGlobals();
-    EXPECT_EQ(HandDemoOver(program, parameter, from, "VEK00000"), 0);
-    LinkArea() = LinkAreaRecord();
+    HandOver(program, from, parameter);
     auto form = std::make_unique<Form>(std::forward<Args>(args)...);
     Form& f = *form;
     form_ = std::move(form);
@@ -60,6 +59,12 @@ class DemoFormsTest : public FrameTest {
     EXPECT_EQ(ended, 0) << program << " did not start";
     dialogs::Clear();
     return f;
+  }
+
+  // The hand-over the program starts from, as the program before it writes it.
+  virtual void HandOver(const char* program, const char* from, const QString& parameter) {
+    EXPECT_EQ(HandDemoOver(program, parameter, from, "VEK00000"), 0);
+    LinkArea() = LinkAreaRecord();
   }
 
   // Taps the control of that name as a user would: it must be there, shown and switched on.

@@ -28,6 +28,7 @@
 #include "programs/VEK00401/MASTER.h"
 #include "programs/VEK00402/MASTER.h"
 #include "programs/VEK00600/MASTER.h"
+#include "tests/programs/Entries/DemoForms.h"
 #include "tests/support/FrameFixture.h"
 #include "tests/support/Tap.h"
 #include "tests/support/DemoHandOver.h"
@@ -41,7 +42,7 @@ using vek::test::TapActivating;
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
+using test::U;
 
 // What the tapped control saw of its tap.
 struct Seen {
@@ -52,52 +53,21 @@ struct Seen {
   int clicks = 0;
 };
 
-class TapTest : public FrameTest {
+class TapTest : public test::DemoFormsTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    qputenv("VEK_ROOT", root_.path().toLocal8Bit());
-    QString error;
-    // No programs installed: a hand-over to the next program ends at its missing program.
-    ASSERT_TRUE(demo::BuildDemoWorkstation(programs_.path(), &error)) << error.toStdString();
+    DemoFormsTest::SetUp();
     QFile menuHandOver(HostPath("C:\\WINNOLT\\SYSTEM\\LINKAREA.DAT"));
     ASSERT_TRUE(menuHandOver.open(QIODevice::ReadOnly));
     menuHandOver_ = menuHandOver.readAll();
   }
-  void TearDown() override {
-    Frame().master = nullptr;
-    form_.reset();
-    FrameTest::TearDown();
-  }
 
-  // Starts the program's form as its main does, handed over from the program named.
-  template <class Form, class... Args>
-  Form& Start(const char* program, const char* from, const QString& parameter, Args&&... args) {
-    BTRWRARD_CloseAll();
-    Frame().master = nullptr;
-    form_.reset();
-    ResetFrameState();
-    dialogs::Clear();
-    ended = 0;
-    AUTOLOAD_SetProgramName(program);
-    AUTOLOAD_InitGlobals();
-    if (QString(program) == "VEK00000") {
-      QFile f(HostPath("C:\\WINNOLT\\SYSTEM\\LINKAREA.DAT"));
-      EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write(menuHandOver_);
-    } else {
-      EXPECT_EQ(test::HandDemoOver(program, parameter, from, "VEK00000"), 0);
-      LinkArea() = LinkAreaRecord();
-    }
-    auto form = std::make_unique<Form>(std::forward<Args>(args)...);
-    Form& f = *form;
-    form_ = std::move(form);
-    Frame().master = &f;
-    f.Form_Load();
-    EXPECT_EQ(ended, 0) << program << " did not start";
-    // What the start asked (the invoice selection tidies its list) is not the tap's.
-    dialogs::Clear();
-    return f;
+  // The menu starts from the hand-over the demo workstation leaves it.
+  void HandOver(const char* program, const char* from, const QString& parameter) override {
+    if (QString(program) != "VEK00000") return DemoFormsTest::HandOver(program, from, parameter);
+    QFile f(HostPath("C:\\WINNOLT\\SYSTEM\\LINKAREA.DAT"));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(menuHandOver_);
   }
 
   // Taps the control of that name, which must not have the focus, and tells what it saw.
@@ -128,10 +98,7 @@ class TapTest : public FrameTest {
   // Where the click handed over to.
   QString HandedTo() const { return LinkArea().programToStart.trimmed(); }
 
-  QTemporaryDir root_;
-  QTemporaryDir programs_;
   QByteArray menuHandOver_;
-  std::unique_ptr<MainForm> form_;
 };
 
 void ExpectFirstTouch(const Seen& seen, const QString& hint) {
@@ -213,8 +180,12 @@ void KeysTheSpecificationFromTheFirstTap(Form& print, const QByteArray& spec) {
     if (keyed.isEmpty()) TapActivating(print.CmdNmr[digit - '0']);
     else Tap(print.CmdNmr[digit - '0']);
     keyed += QChar(digit);
-    if (keyed.size() == 1) ASSERT_TRUE(print.isActiveWindow());
-    if (keyed.size() < 6) EXPECT_EQ(print.TxtSnmr->text(), keyed);
+    if (keyed.size() == 1) {
+      ASSERT_TRUE(print.isActiveWindow());
+    }
+    if (keyed.size() < 6) {
+      EXPECT_EQ(print.TxtSnmr->text(), keyed);
+    }
   }
   EXPECT_TRUE(print.TxtFnmr->hasFocus()) << print.TxtSnmr->text().toStdString();
   EXPECT_EQ(print.TxtSnmr->text(), QString::fromLatin1(spec));
