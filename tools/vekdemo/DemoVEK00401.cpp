@@ -88,10 +88,27 @@ struct DemoPackage {
 
 }  // namespace
 
-bool WriteDeliveryPrint(QString* error) {
-  const QString c = kDemoCompany;
+bool WriteDeliveryPrintFiles(QString* error) {
   if (!WriteText(kSystemFolder + "SKRIVARE.DAT", {"01PDF-skrivare", "03PDF-skrivare", "05PDF-skrivare"}, error))
     return false;
+  QDir().mkpath(HostPath(kDataFolder + "\\SPECAR"));
+  // The heat-treatment marks a note's logo choice prints: KD5630 ([1]), ISPM15 ([2]), both ([3]).
+  for (const char* mark : {"KD5630", "ISPM15"}) {
+    const QString path = HostPath(kDataFolder + "\\BILDER\\" + mark + ".BMP");
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(120, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 120; ++x)
+        if (x < 4 || x > 115 || y < 4 || y > 55 || (y > 26 && y < 34)) image.setPixel(x, y, qRgb(0, 0, 0));
+    if (!image.save(path, "BMP")) return Fail(error, path + ": cannot be written");
+  }
+  return true;
+}
+
+bool WriteDeliveryPrint(QString* error) {
+  const QString c = kDemoCompany;
+  if (!WriteDeliveryPrintFiles(error)) return false;
 
   const QList<QByteArray> printCodes = {
       CodeRecord(kPrintCodeRecordLength, {{1, c + "FS"}, {6, U("Sågat och hyvlat virke")}, {54, "NJNJUNN"},
@@ -251,7 +268,6 @@ bool WriteDeliveryPrint(QString* error) {
   const QList<QByteArray> harbours = {
       CodeRecord(kHarbourRecordLength, {{1, c + "DEHAM"}, {9, "Hamburg"}, {114, "Tyskland"}}),
       CodeRecord(kHarbourRecordLength, {{1, c + "SEGOT"}, {9, U("Göteborg")}, {114, "Sverige"}})};
-  QDir().mkpath(HostPath(kDataFolder + "\\SPECAR"));
 
   // One article line: two pallets at 12.5 kg.
   const QList<QByteArray> articles = {CodeRecord(kArticleRecordLength, {{1, c + "EMB  " + Fit("PALL", 20)},
@@ -262,17 +278,6 @@ bool WriteDeliveryPrint(QString* error) {
                                    {49, "Lastpall"}, {79, U("Pallar för lastning")}, {188, "        2"},
                                    {197, "ST"}, {205, "          0.00"}, {231, "          0.00"}})};
 
-  // The heat-treatment marks a note's logo choice prints: KD5630 ([1]), ISPM15 ([2]), both ([3]).
-  for (const char* mark : {"KD5630", "ISPM15"}) {
-    const QString path = HostPath(kDataFolder + "\\BILDER\\" + mark + ".BMP");
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(120, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (int y = 0; y < 60; ++y)
-      for (int x = 0; x < 120; ++x)
-        if (x < 4 || x > 115 || y < 4 || y > 55 || (y > 26 && y < 34)) image.setPixel(x, y, qRgb(0, 0, 0));
-    if (!image.save(path, "BMP")) return Fail(error, path + ": cannot be written");
-  }
   return LoadMissing("\\SYS\\SYS-DATA.BTR", 5, printCodes, error) &&
          LoadMissing("\\MOF\\MOF-DATA.BTR", kShippingCodeKeyLength, titles, error) &&
          LoadMissing("\\MOF\\MOF-TEXT.BTR", 3, PrintedTexts(), error) &&

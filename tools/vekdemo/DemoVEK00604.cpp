@@ -75,7 +75,7 @@ void SetInvoiceTotals(InvoiceHeadRecord& h, const InvoiceLineSums& sums) {
   h.articleLineCount = sums.articleLines > 0 ? Counted(sums.articleLines) : QString(3, QChar(' '));
 }
 
-bool WriteInvoicePrint(QString* error) {
+bool WriteInvoicePrintFiles(QString* error) {
   const QString c = kDemoCompany;
   // The invoice prints on slot 5 of the printer table.
   QStringList printers = {"01PDF-skrivare"};
@@ -91,6 +91,20 @@ bool WriteInvoicePrint(QString* error) {
   for (const QString& line : printers) slot5 = slot5 || line.startsWith("05");
   if (!slot5) printers << "05PDF-skrivare";
   if (!WriteText(kSystemFolder + "SKRIVARE.DAT", printers, error)) return false;
+  // The company logo: a dark band with a lighter square, as a BMP of the picture folder.
+  const QString logo = HostPath(kDataFolder + "\\BILDER\\" + c + "LOGGA.BMP");
+  QDir().mkpath(QFileInfo(logo).path());
+  QImage image(200, 40, QImage::Format_RGB32);
+  image.fill(QColor(20, 60, 30));
+  for (int y = 8; y < 32; ++y)
+    for (int x = 8; x < 32; ++x) image.setPixel(x, y, qRgb(200, 170, 90));
+  if (!image.save(logo, "BMP")) return Fail(error, logo + ": cannot be written");
+  return true;
+}
+
+bool WriteInvoicePrint(QString* error) {
+  const QString c = kDemoCompany;
+  if (!WriteInvoicePrintFiles(error)) return false;
 
   // Print code "FT": logo (no bar code over it), delivery address, company details; no copies.
   const QList<QByteArray> printCode = {CodeRecord(kPrintCodeRecordLength,
@@ -128,20 +142,23 @@ bool WriteInvoicePrint(QString* error) {
         LoadMissing("\\WUT\\WUT-UFKD.BTR", kExecutionCodeKeyLength, executions, error) &&
         LoadMissing("\\WUT\\WUT-FTKD.BTR", kMoistureCodeKeyLength, moistures, error)))
     return false;
-
-  // The company logo: a dark band with a lighter square, as a BMP of the picture folder.
-  const QString logo = HostPath(kDataFolder + "\\BILDER\\" + c + "LOGGA.BMP");
-  QDir().mkpath(QFileInfo(logo).path());
-  QImage image(200, 40, QImage::Format_RGB32);
-  image.fill(QColor(20, 60, 30));
-  for (int y = 8; y < 32; ++y)
-    for (int x = 8; x < 32; ++x) image.setPixel(x, y, qRgb(200, 170, 90));
-  if (!image.save(logo, "BMP")) return Fail(error, logo + ": cannot be written");
   return WritePrintableInvoice("000601", 6, 1, error);
+}
+
+bool WriteEInvoiceFiles(QString* error) {
+  QDir().mkpath(HostPath(kDataFolder + "\\FAKTUROR"));
+  const QString script = HostPath("C:\\WINNOLT\\PYCODES\\UPLOAD\\FTP-UL-GOMEX.PY");
+  QDir().mkpath(QFileInfo(script).path());
+  QFile::remove(script);
+  if (!QFile::copy(":/pycodes/UPLOAD/FTP-UL-GOMEX.PY", script) ||
+      !QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    return Fail(error, script + ": cannot be written");
+  return true;
 }
 
 bool WriteEInvoice(QString* error) {
   const QString c = kDemoCompany;
+  if (!WriteEInvoiceFiles(error)) return false;
   // The customer takes e-invoices: file type H, article numbers by the dimension ("A"), the
   // buyer named by its organisation number.
   CustomerRecord& k = YafKund();
@@ -201,14 +218,6 @@ bool WriteEInvoice(QString* error) {
   RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
   SYS_EDIH_Pack();
   const QByteArray settings = Packed(kEdiSettingsRecordLength);
-
-  QDir().mkpath(HostPath(kDataFolder + "\\FAKTUROR"));
-  const QString script = HostPath("C:\\WINNOLT\\PYCODES\\UPLOAD\\FTP-UL-GOMEX.PY");
-  QDir().mkpath(QFileInfo(script).path());
-  QFile::remove(script);
-  if (!QFile::copy(":/pycodes/UPLOAD/FTP-UL-GOMEX.PY", script) ||
-      !QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-    return Fail(error, script + ": cannot be written");
   return LoadMissing("\\YAF\\YAF-KUND.BTR", kCustomerRecordKeyLength, {customer}, error) &&
          LoadMissing("\\YAF\\YAF-XTRA.BTR", kCustomerExtraRecordKeyLength, {extra}, error) &&
          LoadMissing("\\SYS\\SYS-EDIH.BTR", kEdiSettingsKeyLength, {settings}, error) &&

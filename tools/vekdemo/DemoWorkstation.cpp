@@ -23,7 +23,10 @@
 #include "platform/CodePage.h"
 #include "platform/FixedText.h"
 #include "platform/HostPath.h"
+#include "platform/recordmanager/BTRCALL.h"
 #include "platform/recordmanager/RecordManager.h"
+#include "platform/recordmanager/ServerModule.h"
+#include "platform/recordmanager/Status.h"
 #include "platform/Clock.h"
 #include "records/DUQ/DUQ_ATKL.h"
 #include "records/DUQ/DUQ_AVID.h"
@@ -133,6 +136,63 @@ bool PrepareRoot(QString* error) {
     const bool removed = QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
     if (!removed) return Fail(error, path + ": cannot be removed");
   }
+  return true;
+}
+
+// Opens a data file through the engine, as the programs do: 0 when it is there, 11 when not,
+// else the engine's failure.
+short OpenStatus(const QString& path) {
+  char block[128] = {};
+  QByteArray name = ToCp1252(path);
+  name.append('\0');
+  short length = 0;
+  const short st = BTRCALL(rm::kOpen, block, nullptr, length, name.data(), short(name.size()), 0);
+  if (st == rm::status::kOk) BTRCALL(rm::kClose, block, nullptr, length, nullptr, 0, 0);
+  return st;
+}
+
+// Whether the file at tail holds a record whose key begins with key.
+bool Holds(const QString& tail, const QByteArray& key, bool* held, QString* error) {
+  QList<QByteArray> records;
+  QString why;
+  if (!rm::DumpRecords(kDataFolder + tail, &records, &why)) return Fail(error, why);
+  *held = std::any_of(records.begin(), records.end(), [&](const QByteArray& r) { return r.startsWith(key); });
+  return true;
+}
+
+// With the data files on a database: *kept when it holds the demo's records already (every
+// data file of the demo, the demo company and user among its records), so that a build leaves
+// them as they are. A database holding none of the files gets them; any other is not the
+// demo's, and nothing of it may be changed: false with *error then, before anything is made.
+bool DemoInDatabase(bool* kept, QString* error) {
+  *kept = false;
+  QStringList there;
+  QStringList missing;
+  for (const DemoDataFile& file : DemoDataFiles()) {
+    const QString path = kDataFolder + file.tail;
+    const short st = OpenStatus(path);
+    if (st == rm::status::kOk) there << path;
+    else if (st == rm::status::kFileMissing) missing << path;
+    else return Fail(error, path + QString(": cannot be opened on the database of VEK_DATABASE (status %1)").arg(st));
+  }
+  if (there.isEmpty()) return true;
+  if (!missing.isEmpty())
+    return Fail(error, QString("%1 exists already in the database of VEK_DATABASE, %2 not: it holds %3 of the "
+                               "demo's %4 data files, not the demo; nothing was changed")
+                           .arg(there.first(), missing.first())
+                           .arg(there.size())
+                           .arg(DemoDataFiles().size()));
+  bool company = false;
+  bool user = false;
+  if (!Holds("\\SYS\\SYS-FRTG.BTR", kDemoCompany, &company, error) ||
+      !Holds("\\SYS\\SYS-SIGN.BTR", kDemoSignature, &user, error))
+    return false;
+  if (!company || !user)
+    return Fail(error, kDataFolder + "\\SYS\\" + (company ? "SYS-SIGN.BTR" : "SYS-FRTG.BTR") +
+                           " exists already in the database of VEK_DATABASE, without the demo's " +
+                           (company ? "user " + QString(kDemoSignature) : "company " + QString(kDemoCompany)) +
+                           ": its data files are not the demo's; nothing was changed");
+  *kept = true;
   return true;
 }
 
@@ -1156,8 +1216,21 @@ bool WriteMenuHandOver(QString* error) {
   return true;
 }
 
-bool BuildDemoWorkstation(const QString& programDir, QString* error, ProgramInstall how) {
+bool WriteWorkstationFiles(QString* error) {
+  // The data folders, made with the files in them on a workstation of its own, stay on one of
+  // a database too: its folder tree is the same.
+  for (const DemoDataFile& file : DemoDataFiles()) QDir().mkpath(QFileInfo(HostPath(kDataFolder + file.tail)).path());
+  // In the order the full build writes them: the printer table ends the same.
+  return WriteSettingsFiles(error) && WriteInvoicePrintFiles(error) && WriteEInvoiceFiles(error) &&
+         WriteDeliveryPrintFiles(error);
+}
+
+bool BuildDemoWorkstation(const QString& programDir, QString* error, ProgramInstall how, DemoRecords* records) {
   ResetFrameState();
+  // The database first: one that is not the demo's leaves the folder as it is too.
+  bool kept = false;
+  if (!rm::ServerDatabase().empty() && !DemoInDatabase(&kept, error)) return false;
+  if (records) *records = kept ? DemoRecords::kKept : DemoRecords::kMade;
   if (!PrepareRoot(error)) return false;
   QFile mark(RootFolder().filePath(kMark));
   if (!mark.open(QIODevice::WriteOnly)) return Fail(error, mark.fileName() + ": cannot be written");
@@ -1165,6 +1238,9 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error, ProgramInst
   mark.close();
 
   QStringList installed;
+  if (kept)
+    return WriteWorkstationFiles(error) && InstallPrograms(programDir, &installed, error, how) &&
+           WriteMenuHandOver(error);
   return WriteSettingsFiles(error) && CreateDataFiles(error) && WriteCompany(error) &&
          WriteUserSignatures(error) && WriteCountryCodes(error) && WriteCustomerGroups(error) &&
          WriteCustomers(error) && WriteInvoiceSpecifications(error) && WriteLoadOutContracts(error) &&

@@ -39,10 +39,19 @@ constexpr const char* kDemoSignature = "DEMO";
 // put a stand-in where a program is installed remove it first.
 enum class ProgramInstall { kCopy, kLink };
 
+// What a build did with the data files: made them with the demo's records, or found them all
+// in the workstation's database already (every data file of the demo, with its company and
+// user) and left every record there as it is, as for an office's next workstation.
+enum class DemoRecords { kMade, kKept };
+
 // Builds the workstation from scratch in VEK_ROOT (which must be empty or a demo workstation
-// built before) and installs the executables of programDir. False with *error on failure.
+// built before) and installs the executables of programDir. With the data files on a database
+// (VEK_DATABASE), one holding none of the demo's files gets them, one holding the demo's
+// records keeps them and gets only the workstation's folder, and any other (a part of the
+// demo's files, or files of the same names that are not the demo's) is refused before
+// anything is changed. False with *error on failure.
 bool BuildDemoWorkstation(const QString& programDir, QString* error,
-                          ProgramInstall how = ProgramInstall::kCopy);
+                          ProgramInstall how = ProgramInstall::kCopy, DemoRecords* records = nullptr);
 
 // A specification head as the delivery programs make it out for its customer, who must be in
 // the customer register already: the customer's name, and, where the head names no delivery
@@ -55,6 +64,10 @@ void FillNoteDelivery(DeliveryNoteHeadRecord& note, const DeliverySpecHeadRecord
 
 // The steps, each on its own (BuildDemoWorkstation runs them in this order).
 bool WriteSettingsFiles(QString* error);
+// The workstation's own files: the settings files, the data folders and the files of the data
+// sets (printer slots, pictures, folders, scripts), which each data set below writes with its
+// records. A workstation on a database that holds the demo's records gets these alone.
+bool WriteWorkstationFiles(QString* error);
 bool CreateDataFiles(QString* error);
 // The company, its invoice and specification counters above every number the demo uses.
 bool WriteCompany(QString* error);
@@ -145,6 +158,8 @@ bool WriteLinkingData(QString* error);
 // marking and form texts, the printer of slot 5, and invoice 000601 of customer 000101 (six
 // spec-sum lines of specification 000105, a freight line, a free text) ready to print.
 bool WriteInvoicePrint(QString* error);
+// Its files: slot 5 of the printer table and the company logo.
+bool WriteInvoicePrintFiles(QString* error);
 // An unprinted invoice of customer 000101 with the rows (spec-sum lines and their delivery
 // sums of specification 000105) and article lines given, and a free text.
 // What the lines of an invoice add up to: their nets (less deductions) and VAT, in the
@@ -163,11 +178,15 @@ bool WritePrintableInvoice(const QString& invoiceNumber, int rows, int articleLi
 inline const char* const kEInvoiceCustomer = "000105";
 inline const char* const kEInvoiceNumber = "000610";
 bool WriteEInvoice(QString* error);
+// Its files: the folder FAKTUROR and the upload script.
+bool WriteEInvoiceFiles(QString* error);
 // For the customer-delivery print VEK00401: specification 004010 with delivery note 00, two
 // products, an article line, the print codes (the delivery note's "FS" with its bar code),
 // titles, the printed texts and printer slots, the heat-treatment marks KD5630 and ISPM15; the
 // Qarex customer's specification 004020 with harbours and note 01, and the folder SPECAR.
 bool WriteDeliveryPrint(QString* error);
+// Its files: printer slots 1, 3 and 5, the folder SPECAR and the heat-treatment marks.
+bool WriteDeliveryPrintFiles(QString* error);
 // For the contract-delivery print VEK00402 (DemoVEK00402.cpp): specification 004050 on call-off
 // 001 of contract 004050 of the Qarex customer, its note 01 of four packages on two call-off
 // sort parts, an article line, codes with weights and a moisture range with a deduction.
