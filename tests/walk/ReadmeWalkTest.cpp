@@ -7,7 +7,8 @@
 // their files, prints by count and by what they print, files and mails by what they hold.
 // One table: the README's words and these steps say the same. Each path is walked twice: on
 // the workstation's own files, and with the demo built on the test database server, every
-// program of the path on it, with the same outcome.
+// program of the path on it, with the same outcome; the delivery from the menu also on an
+// office's second workstation, made on the database that the first one's demo filled.
 #include <poll.h>
 #include <unistd.h>
 #include <QDate>
@@ -575,23 +576,16 @@ int ClosedPort() {
   return probe.Port();
 }
 
-class ReadmeWalkTest : public ::testing::TestWithParam<std::tuple<Path, BackendKind>> {};
-
-TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
-  const auto& [path, kind] = GetParam();
-  // On the server the demo's files are made in a schema of this test's own, which every
-  // program of the walk inherits in VEK_DATABASE.
-  BackendUnderTest backend;
-  if (!backend.Start(kind)) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
-  QTemporaryDir programs;
+// Every program a path may run, as its walk driver.
+void InstallDrivers(const QTemporaryDir& programs) {
   for (const QString& entry : QString(VEK_WALK_DRIVERS).split(','))
     ASSERT_NO_FATAL_FAILURE(walk::InstallDriver(entry.section('=', 1).toLocal8Bit().constData(), programs,
                                                 entry.section('=', 0, 0)));
-  QTemporaryDir root;
-  ASSERT_NO_FATAL_FAILURE(walk::BuildWorkstation(programs, root));
-  if (kind == BackendKind::kPostgres) {
-    ASSERT_FALSE(QFile::exists(HostPath("D:\\VEKDATA\\SYS\\SYS-FRTG.BTR"))) << "the demo built in its folders";
-  }
+}
+
+// The path walked on the workstation of VEK_ROOT, from its first program to its last, and
+// what it left checked.
+void Walk(const Path& path) {
   ASSERT_FALSE(Driver(path.start).isEmpty());
 
   std::unique_ptr<SmtpSink> sink;
@@ -629,6 +623,48 @@ TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
   failures << MessageFailures(path, runs) << RecordFailures(path) << DocumentFailures(path);
   if (sink || !path.mails.empty()) failures << MailFailures(path, sink ? sink->Mails() : QList<SunkMail>());
   EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+}
+
+class ReadmeWalkTest : public ::testing::TestWithParam<std::tuple<Path, BackendKind>> {};
+
+TEST_P(ReadmeWalkTest, RunsAsTheReadmeSays) {
+  const auto& [path, kind] = GetParam();
+  // On the server the demo's files are made in a schema of this test's own, which every
+  // program of the walk inherits in VEK_DATABASE.
+  BackendUnderTest backend;
+  if (!backend.Start(kind)) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+  QTemporaryDir programs;
+  ASSERT_NO_FATAL_FAILURE(InstallDrivers(programs));
+  QTemporaryDir root;
+  ASSERT_NO_FATAL_FAILURE(walk::BuildWorkstation(programs, root));
+  if (kind == BackendKind::kPostgres) {
+    ASSERT_FALSE(QFile::exists(HostPath("D:\\VEKDATA\\SYS\\SYS-FRTG.BTR"))) << "the demo built in its folders";
+  }
+  Walk(path);
+}
+
+// An office's second workstation, made the README's way: the demo built on the server from the
+// first, the demo built again with the same database in a folder of its own, which keeps the
+// records there; the delivery from the menu to its print walked on the second.
+TEST(ReadmeWalkOnServer, RunsOnTheOfficesSecondWorkstation) {
+  BackendUnderTest backend;
+  if (!backend.Start(BackendKind::kPostgres)) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+  QTemporaryDir programs;
+  ASSERT_NO_FATAL_FAILURE(InstallDrivers(programs));
+  QTemporaryDir first;
+  ASSERT_NO_FATAL_FAILURE(walk::BuildWorkstation(programs, first));
+  QTemporaryDir second;
+  qputenv("VEK_ROOT", second.path().toLocal8Bit());
+  QString error;
+  demo::DemoRecords records = demo::DemoRecords::kMade;
+  ASSERT_TRUE(demo::BuildDemoWorkstation(programs.path(), &error, demo::ProgramInstall::kLink, &records))
+      << error.toStdString();
+  ASSERT_EQ(records, demo::DemoRecords::kKept);
+  const auto delivery = std::find_if(Paths().begin(), Paths().end(),
+                                     [](const Path& p) { return QString(p.name) == "customer delivery"; });
+  ASSERT_NE(delivery, Paths().end());
+  Walk(*delivery);
+  EXPECT_TRUE(QDir(first.path() + "/C/WINNOLT/SYSTEM/PDF").isEmpty()) << "printed on the first workstation";
 }
 
 // The driver's own reporting: one program run under it with steps a user could not take there
