@@ -262,11 +262,44 @@ void PgBackend::SetRelockHook(std::function<void()> hook) { RelockHook() = std::
 
 PgBackend::PgBackend(std::string conninfo) : conninfo_(std::move(conninfo)) {}
 
-// Whatever a call answers, a connection it broke is replaced before it returns.
+// Whatever a call answers, a connection it broke is replaced before it returns; a call that
+// ran out of time says first in the log what it waited for.
 struct PgBackend::CallEnd {
   PgBackend* backend;
-  ~CallEnd() { backend->Recover(); }
+  const char* what;             // the call, for the log ("update of")
+  Handle handle = 0;            // its open file, when it has one
+  const char* key = nullptr;    // the key it names (the open file's key length), when it names one
+  std::string_view path = {};   // the file an open names
+  ~CallEnd() {
+    backend->LogIfTimedOut(*this);
+    backend->Recover();
+  }
 };
+
+namespace {
+const char* GetCall(Seek seek, bool lock) {
+  if (seek == Seek::kEqual) return lock ? "locked read by key of" : "read by key of";
+  if (seek == Seek::kGreater) return lock ? "locked read past the key of" : "read past the key of";
+  return lock ? "locked read before the key of" : "read before the key of";
+}
+}  // namespace
+
+// A call's connection gone (broken, or never made) when its time is up: it waited for the
+// server all that time. A wait ends within a millisecond of the deadline.
+void PgBackend::LogIfTimedOut(const CallEnd& call) {
+  const auto now = std::chrono::steady_clock::now();
+  if ((db_ && !db_->broken()) || now < deadline_ - std::chrono::milliseconds(5)) return;
+  std::string file;
+  std::string_view key;
+  if (const OpenFile* f = call.handle ? Find(call.handle) : nullptr) {
+    file = f->name;
+    if (call.key) key = {call.key, f->keyLength()};
+  } else if (!call.path.empty()) {
+    file = PathBelowDrive(QFile::decodeName(QByteArray(call.path.data(), qsizetype(call.path.size())))).toStdString();
+  }
+  LogTimeout(conninfo_, file.empty() ? call.what : DescribeWrite(call.what, file, key),
+             std::chrono::duration_cast<std::chrono::milliseconds>(now - (deadline_ - kCallTimeout)));
+}
 PgBackend::~PgBackend() = default;
 
 PgBackend::OpenFile* PgBackend::Find(Handle handle) {
@@ -410,7 +443,7 @@ short PgBackend::Fence(std::string* fence) {
 short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   std::lock_guard guard(mutex_);
   StartCall();
-  const CallEnd end{this};
+  const CallEnd end{this, "open of", 0, nullptr, hostPath};
   const std::string name = PathBelowDrive(QFile::decodeName(hostPath.c_str())).toStdString();
   if (name.empty()) return status::kFileMissing;
   if (short st = Connected()) return st;
@@ -428,7 +461,7 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
 short PgBackend::Close(Handle handle) {
   std::lock_guard guard(mutex_);
   StartCall();
-  const CallEnd end{this};
+  const CallEnd end{this, "close of a file"};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   Release(*f);
@@ -441,7 +474,7 @@ short PgBackend::Close(Handle handle) {
 short PgBackend::Reset() {
   std::lock_guard guard(mutex_);
   StartCall();
-  const CallEnd end{this};
+  const CallEnd end{this, "reset of the engine"};
   // A session given up may still hold the locks: it is ended now, as no later call may come.
   if (givenUp_) Connected();
   open_.clear();
@@ -467,7 +500,7 @@ short PgBackend::Reset() {
 short PgBackend::Stat(Handle handle, FileStat* stat) {
   std::lock_guard guard(mutex_);
   StartCall();
-  const CallEnd end{this};
+  const CallEnd end{this, "stat of", handle};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (short st = Connected()) return st;
@@ -656,7 +689,7 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
                      std::span<char> record, int* length) {
   std::lock_guard guard(mutex_);
   StartCall();
-  const CallEnd end{this};
+  const CallEnd end{this, GetCall(seek, lock), handle, key.data()};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (key.size() < f->keyLength()) return status::kKeyBufferTooShort;
@@ -849,7 +882,7 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
 short PgBackend::Insert(Handle handle, std::span<const char> record, std::span<char> key) {
   std::lock_guard guard(mutex_);
   StartCall();
-  const CallEnd end{this};
+  const CallEnd end{this, "insert into", handle, record.data()};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (record.size() != f->recordLength()) return status::kDataBufferTooShort;
@@ -932,7 +965,7 @@ short PgBackend::WriteCurrent(OpenFile& f, const char* record, std::int64_t* new
 short PgBackend::Update(Handle handle, std::span<const char> record, std::span<char> key) {
   std::lock_guard guard(mutex_);
   StartCall();
-  const CallEnd end{this};
+  const CallEnd end{this, "update of", handle, record.data()};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (record.size() != f->recordLength()) return status::kDataBufferTooShort;
@@ -951,7 +984,8 @@ short PgBackend::Update(Handle handle, std::span<const char> record, std::span<c
 short PgBackend::Delete(Handle handle) {
   std::lock_guard guard(mutex_);
   StartCall();
-  const CallEnd end{this};
+  const OpenFile* current = Find(handle);
+  const CallEnd end{this, "delete from", handle, current && current->hasCurrent ? current->currentKey.data() : nullptr};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (!f->hasCurrent) return status::kNoCurrentRecord;
@@ -964,7 +998,7 @@ short PgBackend::Delete(Handle handle) {
 short PgBackend::Unlock(Handle handle) {
   std::lock_guard guard(mutex_);
   StartCall();
-  const CallEnd end{this};
+  const CallEnd end{this, "unlock of", handle};
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   Release(*f);

@@ -75,6 +75,7 @@ class PgBackend final : public Backend {
   short Fence(std::string* fence);
   struct CallEnd;
   void Recover();
+  void LogIfTimedOut(const CallEnd& call);
   void Adopt(std::unique_ptr<PgConnection> next, bool ended);
   short Write(OpenFile& f, int statement, std::vector<PgParam> params, const char* what,
               std::string_view key, PgResult* result);

@@ -48,6 +48,13 @@ void LogConnectionFailure(const std::string& why) {
   Log("the database server cannot be reached: " + QString::fromStdString(why));
 }
 
+void LogTimeout(const std::string& conninfo, const std::string& call, std::chrono::milliseconds waited) {
+  // All at once: a key or a connection string may hold a "%1" of its own.
+  Log(QString("no answer in time: the %1 waited %2 s for the database server %3")
+          .arg(QString::fromStdString(call), QString::number(double(waited.count()) / 1000, 'f', 1),
+               QString::fromStdString(MaskPassword(conninfo, conninfo))));
+}
+
 std::string DescribeWrite(const char* what, const std::string& file, std::string_view key) {
   std::string text = std::string(what) + " " + file;
   if (key.empty()) return text;

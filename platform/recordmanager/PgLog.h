@@ -16,9 +16,12 @@
 namespace vek::rm {
 
 void LogConnectionFailure(const std::string& why);
+// A program's call that had no answer from the server by its deadline: what it waited for (the
+// server of conninfo, any password masked; the call, with its file and key) and how long.
+void LogTimeout(const std::string& conninfo, const std::string& call, std::chrono::milliseconds waited);
 
-// Which write, for the log: what it did (an update), the file's name in the catalogue and, for
-// a record, its key (code page 1252 bytes).
+// Which write or call, for the log: what it did (an update), the file's name in the catalogue
+// and, for a record, its key (code page 1252 bytes).
 std::string DescribeWrite(const char* what, const std::string& file, std::string_view key = {});
 // A write answered without knowing whether it took effect: its description, and its mark,
 // session and server. Waits for the list's lock until `until` at most (the moment the call

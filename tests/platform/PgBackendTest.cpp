@@ -836,6 +836,42 @@ TEST_F(PgNetworkFaults, ASessionGivenUpHoldsNoLockOfTheWorkstation) {
   EXPECT_FALSE(Logged().contains("in doubt")) << Logged().toStdString();
 }
 
+// A call the server does not answer in time: the program is answered 20, as when the engine is
+// not started, and VEKDB.LOG says once what the call waited for: the server (its password
+// masked), the call with its file and key, and how long.
+TEST_F(PgNetworkFaults, ACallWithoutAnAnswerLogsWhatItWaitedFor) {
+  rm::UseBackend(std::make_unique<rm::PgBackend>(proxied + " password=Hemlig99"));
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0", "B001 0"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  struct Case {
+    const char* what;
+    std::function<short()> call;
+    const char* logged;
+  } const cases[] = {
+      {"a locked read", [&] { return ch.Get(kLockedEqual, "B001"); }, "locked read by key of \\VEKDATA\\SYS\\SYS-TEST.BTR, key \"B001\""},
+      {"an update", [&] { return ch.Update(ch.Padded("B001 1")); }, "update of \\VEKDATA\\SYS\\SYS-TEST.BTR, key \"B001\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(ch.Get(rm::kGetEqual, "B001"), 0);
+    ASSERT_EQ(ch.Update(ch.Padded("B001 0")), 0);  // prepared: the call sends only its statement
+    ASSERT_EQ(ch.Get(kLockedEqual, "B001"), 0);
+    ASSERT_EQ(ch.Unlock(), 0);
+    const qsizetype before = Logged().size();
+    proxy->Strike(test::FaultProxy::Fault::kDead);
+    EXPECT_EQ(Timed(c.what, c.call), rm::status::kEngineDown);
+    const QString log = Logged().mid(before);
+    const QRegularExpression line("no answer in time: the " + QRegularExpression::escape(c.logged) +
+                                  " waited 5\\.[0-9] s for the database server " +
+                                  QRegularExpression::escape(QString::fromStdString(proxied)) +
+                                  " password=\\*\\*\\*\\*\r\n");
+    EXPECT_EQ(log.count(line), 1) << log.toStdString();
+    EXPECT_EQ(log.count("no answer in time"), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains("Hemlig99")) << log.toStdString();
+  }
+}
+
 // Another workstation takes a record's lock in the moment between the end of the program's
 // old session and the taking again of its locks on the new one, whichever way the old session
 // was ended: the program's next locked read and its update of that record answer 84, and
