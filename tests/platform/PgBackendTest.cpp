@@ -268,10 +268,11 @@ std::vector<pid_t> ServerProcesses(const QString& pidFile) {
 // the end. Where the test run provides no server, this machine may have none to start either.
 class PrivateServer {
  public:
-  // With port, it also listens on 127.0.0.1 there.
-  bool Start(std::string* why, int port = 0) {
+  // With port, it also listens on 127.0.0.1 there; how "start-tls": there only, set up as the
+  // README sets up an office's server (scripts/test-database).
+  bool Start(std::string* why, int port = 0, const char* how = "start") {
     QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFile::ExeOther | QFile::ExeGroup);
-    QStringList args = {"start", folder()};
+    QStringList args = {how, folder()};
     if (port) args << QString::number(port);
     const Result started = RunProgram(TEST_DATABASE, args);
     *why = started.err.toStdString();
@@ -342,6 +343,80 @@ class PgServerGone : public ::testing::Test {
   PrivateServer server;
   test::Workstation ws;
 };
+
+// The README's steps for an office's server, tried: the role's password stored as
+// scram-sha-256, TCP only through TLS (a hostssl line, ssl = on with a certificate), the
+// password in a passfile and sslmode=require in the connection string. The engine and the
+// administration work there; without TLS, or without the password, the server lets no one in;
+// the password shows in no connection string and no log.
+TEST(PgTlsServer, TheEngineWorksOnAServerSetUpAsTheReadmeSays) {
+  PrivateServer server;
+  int port = 0;
+  ::close(test::sink::Listen(port));
+  std::string why;
+  if (!server.Start(&why, port, "start-tls") && why.find("no PostgreSQL server installed") != std::string::npos)
+    GTEST_SKIP() << why;
+  ASSERT_FALSE(server.conninfo().empty()) << "cannot start a database server: " << why;
+  const std::string& conninfo = server.conninfo();
+  EXPECT_NE(conninfo.find("sslmode=require"), std::string::npos) << conninfo;
+  QFile passfile(server.folder() + "/pgpass");
+  ASSERT_TRUE(passfile.open(QIODevice::ReadOnly));
+  const QByteArray password = passfile.readAll().trimmed().split(':').value(4);
+  ASSERT_GE(password.size(), 16);
+  EXPECT_EQ(conninfo.find(password.toStdString()), std::string::npos);
+
+  test::Workstation ws;
+  qputenv("VEK_DATABASE", QByteArray::fromStdString(conninfo));
+  rm::UseBackend(std::make_unique<rm::PgBackend>(conninfo));
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0"});
+  {
+    BtrChannel ch;
+    ASSERT_EQ(ch.Open(kPath), 0);
+    EXPECT_EQ(ch.Insert(ch.Padded("B001 1")), 0);
+    EXPECT_EQ(ch.Get(kLockedEqual, "A001"), 0);
+    EXPECT_EQ(ch.Record(), ch.Padded("A001 0"));
+  }
+  QList<QByteArray> records;
+  QString error;
+  EXPECT_TRUE(rm::DumpRecords(kPath, &records, &error)) << error.toStdString();
+  EXPECT_EQ(records.size(), 2);
+  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+  qunsetenv("VEK_DATABASE");
+
+  // What the session is, asked on a connection of the same string.
+  std::unique_ptr<rm::PgConnection> db;
+  ASSERT_EQ(rm::PgConnection::Connect(conninfo, std::chrono::seconds(10), &db, &why), 0) << why;
+  rm::PgResult r;
+  ASSERT_EQ(db->Run({}, "SELECT ssl::text FROM pg_stat_ssl WHERE pid = pg_backend_pid()", {}, &r), 0) << db->lastError();
+  EXPECT_EQ(r.text(0, 0), "true") << "the session without TLS";
+  ASSERT_EQ(db->Run({}, "SELECT left(rolpassword, 14) FROM pg_authid WHERE rolname = 'vek'", {}, &r), 0);
+  EXPECT_EQ(r.text(0, 0), "SCRAM-SHA-256$");
+  db.reset();
+
+  struct Refused {
+    const char* what;
+    std::string conninfo;
+    const char* because;
+  } const refused[] = {
+      {"without TLS", conninfo + " sslmode=disable", "no encryption"},
+      {"without the password", conninfo + " passfile=" + server.folder().toStdString() + "/none", "no password supplied"},
+  };
+  for (const Refused& c : refused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(rm::PgConnection::Connect(c.conninfo, std::chrono::seconds(10), &db, &why), rm::status::kEngineDown);
+    EXPECT_NE(why.find(c.because), std::string::npos) << why;
+    rm::UseBackend(std::make_unique<rm::PgBackend>(c.conninfo));
+    BtrChannel ch;
+    EXPECT_EQ(ch.Open(kPath), rm::status::kEngineDown);
+    rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+  }
+  const QString log = FromCp1252(ws.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG"));
+  EXPECT_TRUE(log.contains("no encryption")) << log.toStdString();
+  EXPECT_FALSE(log.contains(QString::fromLatin1(password)));
+  QFile serverLog(server.folder() + "/server.log");
+  ASSERT_TRUE(serverLog.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(serverLog.readAll().contains(password));
+}
 
 // The server of this test only: stopped at once, as by a crash, under an open file.
 TEST_F(PgServerGone, TheNextCallAnswers20AndNothingWrittenIsLost) {
