@@ -300,6 +300,7 @@ void PgBackend::LogIfTimedOut(const CallEnd& call) {
   LogTimeout(conninfo_, file.empty() ? call.what : DescribeWrite(call.what, file, key),
              std::chrono::duration_cast<std::chrono::milliseconds>(now - (deadline_ - kCallTimeout)));
 }
+
 PgBackend::~PgBackend() = default;
 
 PgBackend::OpenFile* PgBackend::Find(Handle handle) {
@@ -984,9 +985,8 @@ short PgBackend::Update(Handle handle, std::span<const char> record, std::span<c
 short PgBackend::Delete(Handle handle) {
   std::lock_guard guard(mutex_);
   StartCall();
-  const OpenFile* current = Find(handle);
-  const CallEnd end{this, "delete from", handle, current && current->hasCurrent ? current->currentKey.data() : nullptr};
   OpenFile* f = Find(handle);
+  const CallEnd end{this, "delete from", handle, f && f->hasCurrent ? f->currentKey.data() : nullptr};
   if (!f) return status::kFileNotOpen;
   if (!f->hasCurrent) return status::kNoCurrentRecord;
   if (short st = Connected()) return st;
