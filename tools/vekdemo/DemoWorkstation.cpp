@@ -173,7 +173,13 @@ bool DemoInDatabase(bool* kept, QString* error) {
     const short st = OpenStatus(path);
     if (st == rm::status::kOk) there << path;
     else if (st == rm::status::kFileMissing) missing << path;
-    else return Fail(error, path + QString(": cannot be opened on the database of VEK_DATABASE (status %1)").arg(st));
+    else {
+      // The administration says why (the server cannot be reached: ...), where the engine gives a status.
+      rm::FileInfo info;
+      QString why;
+      if (rm::StatDataFile(path, &info, &why)) why.clear();
+      return Fail(error, !why.isEmpty() ? why : path + QString(": cannot be opened (status %1)").arg(st));
+    }
   }
   if (there.isEmpty()) return true;
   if (!missing.isEmpty())
