@@ -110,6 +110,24 @@ TEST(VekdemoDatabaseTest, ASecondWorkstationOnTheDemosDatabaseGetsItsFolderAndLe
   for (const auto& [path, bytes] : second)
     if (!first.contains(path)) differ << path;
   EXPECT_TRUE(differ.isEmpty()) << differ.join(", ").toStdString();
+
+  // Made again before the next start, as the README says: the hand-over file is back, and the
+  // engine's log and its list of writes in doubt stay with the records they speak of.
+  const QString system = root.path() + "/second/C/WINNOLT/SYSTEM/";
+  QFile::remove(system + "LINKAREA.DAT");
+  for (const char* name : {"VEKDB.LOG", "VEKDB.DBT"}) {
+    QFile f(system + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(name) + " of the workstation\r\n");
+  }
+  r = Vekdemo(root.path() + "/second", programs.path());
+  ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_TRUE(Records() == before) << "a record changed";
+  EXPECT_TRUE(QFile::exists(system + "LINKAREA.DAT"));
+  for (const char* name : {"VEKDB.LOG", "VEKDB.DBT"}) {
+    QFile f(system + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == QByteArray(name) + " of the workstation\r\n") << name;
+  }
 }
 
 // A database that holds some of the demo's files, or all of them without its company and user,

@@ -21,6 +21,7 @@
 #include "frame/LINKAREA.h"
 #include "frame/SYS_FRTG.h"
 #include "platform/CodePage.h"
+#include "platform/FileWrite.h"
 #include "platform/FixedText.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/BTRCALL.h"
@@ -1237,11 +1238,23 @@ bool BuildDemoWorkstation(const QString& programDir, QString* error, ProgramInst
   bool kept = false;
   if (!rm::ServerDatabase().empty() && !DemoInDatabase(&kept, error)) return false;
   if (records) *records = kept ? DemoRecords::kKept : DemoRecords::kMade;
+  // The engine's log and its list of writes in doubt speak of the records, which stay: the
+  // folder made again keeps them, so that a write in doubt is still settled and logged.
+  std::vector<std::pair<QString, QByteArray>> engineFiles;
+  for (const char* name : {"VEKDB.LOG", "VEKDB.DBT"}) {
+    QFile f(HostPath(kSystemFolder + name));
+    if (kept && f.open(QIODevice::ReadOnly)) engineFiles.emplace_back(f.fileName(), f.readAll());
+  }
   if (!PrepareRoot(error)) return false;
   QFile mark(RootFolder().filePath(kMark));
   if (!mark.open(QIODevice::WriteOnly)) return Fail(error, mark.fileName() + ": cannot be written");
   mark.write("VEK demo workstation, rebuilt by tools/vekdemo.\n");
   mark.close();
+  for (const auto& [path, bytes] : engineFiles) {
+    QDir().mkpath(QFileInfo(path).path());
+    WholeFile f(path);
+    if (!f.Open() || !f.Write(bytes) || !f.Commit()) return Fail(error, path + ": cannot be written");
+  }
 
   QStringList installed;
   if (kept)
