@@ -49,6 +49,7 @@ void ReleaseLocks(DeliveryRunState& run) {
   short result = 0;
   if (run.lockedChannel > 0) BTRSUBIO_Unlock(run.lockedKey, run.lockedChannel, result);
   if (run.secondLockedChannel > 0) BTRSUBIO_Unlock(run.secondLockedKey, run.secondLockedChannel, result);
+  run.position.Release();
   run.lockedChannel = 0;
   run.secondLockedChannel = 0;
 }
@@ -222,7 +223,7 @@ bool PrintArticleLines(DeliveryRunState& run, const QString& prefix, const QStri
 }
 
 PackageTaken TakePackageOfPosition(const DeliverySpecPositionRecord& pos, const QString& positionKey,
-                                   short messageFlag, PackageFigures& figures) {
+                                   short messageFlag, PackageFigures& figures, HeldRecord* held) {
   const QString store = pos.storeCode;
   const PackageStore s = store == "M" ? kStoreM : store == "H" ? kStoreH : kStoreF;
   const PackageStoreOps& ops = StoreOps(s);
@@ -258,7 +259,10 @@ PackageTaken TakePackageOfPosition(const DeliverySpecPositionRecord& pos, const 
   p.volume = volume;
   p.pieces = figures.pieces;
   QEM_LSPD_Pack();
-  BTRSUBIO_Write(positionKey, 5, 2, 1, st);
+  if (held)
+    held->Update(positionKey, 5, 1, st);
+  else
+    BTRSUBIO_Write(positionKey, 5, 2, 1, st);
   if (st != 0) return PackageTaken::kFailed;
   QEM_LSPD_Unpack();
   return PackageTaken::kDone;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "records/QEM/QEM_LSPD.h"
+#include "shared/HeldRecord.h"
 
 namespace vek {
 
@@ -30,6 +31,9 @@ struct DeliveryRunState {
     std::function<void()> pack;
   };
   QList<PrintedMark> printedMarks;
+  // The position of the package in hand, read with its lock on channel 5; a lock that an
+  // update left out kept is let go with the heads.
+  HeldRecord position;
 };
 
 namespace deliveryprint {
@@ -74,7 +78,8 @@ void ReadSpeciesName(short channel, short language, QString& name, short& status
 
 // The package of a position (pos, still locked from its read on channel 5 under positionKey):
 // read from its store's channel (15, 16, 17; messageFlag as the reader takes it), checked and
-// stamped by the package check, counted, its quantity and figures written back to the position.
+// stamped by the package check, counted, its quantity and figures written back to the position
+// (through held when given: figures the position has already are not written again).
 // The line's texts and the package's weight (deduction applied; its ratio given apart) come
 // back in figures. kSkipped: no line for it (missing or refused, reported); kFailed: the
 // position could not be written.
@@ -87,7 +92,7 @@ struct PackageFigures {
 };
 enum class PackageTaken { kDone, kSkipped, kFailed };
 PackageTaken TakePackageOfPosition(const DeliverySpecPositionRecord& pos, const QString& positionKey,
-                                   short messageFlag, PackageFigures& figures);
+                                   short messageFlag, PackageFigures& figures, HeldRecord* held = nullptr);
 
 // The article lines of a note (prefix company + "S" + specification + note): each read with
 // lock, its texts handed on, its article (channel 20) and weight per unit (identity on 21)

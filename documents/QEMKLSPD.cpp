@@ -12,6 +12,7 @@
 #include "records/QEM/QEM_LSPD.h"
 #include "records/QEM/QEM_LSPI.h"
 #include "records/QEM/QEM_LSSP.h"
+#include "shared/HeldRecord.h"
 
 namespace vek {
 
@@ -42,6 +43,8 @@ void QEMKLSPD_EnsureSortRecords(short positionChannel, short sumChannel, short i
   const FrameState& f = Frame();
   AUTOMORE_MarkCaptionBusy();
 
+  // An index record that holds its fields already is not written again.
+  HeldRecord index;
   QString key = prefix + "   ";
   for (;;) {
     short result = 1;
@@ -79,15 +82,17 @@ void QEMKLSPD_EnsureSortRecords(short positionChannel, short sumChannel, short i
       QEM_LSPI_Unpack();
       continue;
     }
+    index.Take(indexChannel);
     QEM_LSPI_Unpack();
     FillIndex(QemLspi().carried78);
     QEM_LSPI_Pack();
-    BTRSUBIO_Write(indexKey, indexChannel, 2, 1, result);
+    index.Update(indexKey, indexChannel, 1, result);
     if (result != 0) {
       status = 1;
       break;
     }
   }
+  index.Release();
   AUTOMORE_RestoreCaption();
   AUTOMORE_EndWaitMode();
 }

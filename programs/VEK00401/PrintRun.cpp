@@ -267,6 +267,7 @@ bool MASTER::PrintPackage(bool& failed) {
     if (st == 0) BTRSUBIO_Delete(indexKey, 4, 1, st);
     return true;
   }
+  run.position.Take(5);
   QEM_LSPD_Unpack();
   const DeliverySpecPositionRecord pos = QemLspd();
   const QString store = pos.storeCode;
@@ -308,7 +309,8 @@ bool MASTER::PrintPackage(bool& failed) {
   }
 
   deliveryprint::PackageFigures package;
-  const deliveryprint::PackageTaken taken = deliveryprint::TakePackageOfPosition(pos, positionKey, 1, package);
+  const deliveryprint::PackageTaken taken =
+      deliveryprint::TakePackageOfPosition(pos, positionKey, 1, package, &run.position);
   if (taken == deliveryprint::PackageTaken::kSkipped) return true;
   if (taken == deliveryprint::PackageTaken::kFailed) return !(failed = true);
   const QString& fixedLength = package.fixedLength;
@@ -349,12 +351,16 @@ bool MASTER::PrintPackage(bool& failed) {
     if (st != 0) return true;
     QEM_KIPN_Unpack();
   }
-  BTRSUBIO_Read(positionKey, 5, 1, 1, st);
-  if (st != 0) return true;
+  // Still locked and as read when its figures were there already: nothing to read again.
+  if (!run.position.Restore()) {
+    BTRSUBIO_Read(positionKey, 5, 1, 1, st);
+    if (st != 0) return true;
+    run.position.Take(5);
+  }
   QEM_LSPD_Unpack();
   QemLspd().productionOrderMark = order ? kind : "N";
   QEM_LSPD_Pack();
-  BTRSUBIO_Write(positionKey, 5, 2, 1, st);
+  run.position.Update(positionKey, 5, 1, st);
   if (st != 0) return true;
   if (run.xmlOpen == 1 && run.copyNumber == 0) {
     QEMQAREX_SetPackageStore(store);

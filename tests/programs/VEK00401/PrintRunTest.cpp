@@ -1,14 +1,17 @@
 // The customer-delivery print run on the PDF printer: passes and copies, the product order
 // of the sort file, the write-backs and the stamp, the head's lock, the index check, the end
-// of a run that cannot print, [AvBryt] during a run or before its first page and the print
-// memo.
+// of a run that cannot print, [AvBryt] during a run or before its first page, the print
+// memo, and a reprint on both backends.
 #include <QDir>
 #include <QTimer>
 
+#include "documents/QEMKLSPD.h"
 #include "documents/QEMUSFSP.h"
 #include "frame/Dialogs.h"
 #include "platform/Numbers.h"
+#include "platform/recordmanager/PgConnection.h"
 #include "tests/programs/VEK00401/PrintFixture.h"
+#include "tests/support/TestDatabase.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -272,5 +275,64 @@ TEST_F(PrintRunTest, SpecificationPrintWritesTheMemo) {
   EXPECT_EQ(ws->ReadLines("C:\\WINNOLT\\SYSTEM\\PRINTER\\VEK00401.DAT"), QStringList{"S:20221019-1405"});
   EXPECT_EQ(Cut(StoredWithKey("\\QEM\\QEM-LSHD.BTR", "001S" + kSpec), 423, 3), "  4");
 }
+
+// A reprint of the note with one copy after package 100002 lost pieces: the records stand
+// as after the first print but for that package and its position, which take the new pieces;
+// no record stays locked; on the server a record that would be written unchanged costs no
+// round trip.
+class ReprintTest : public PrintRunTest, public ::testing::WithParamInterface<BackendKind> {};
+
+TEST_P(ReprintTest, WritesWhatChangedAndLeavesNothingLocked) {
+  BackendUnderTest backend;
+  if (!backend.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+  const char* const written[] = {"\\QEM\\QEM-LSPD.BTR", "\\QEM\\QEM-LSPI.BTR", "\\WUT\\WUT-PSFL.BTR",
+                                 "\\WUT\\WUT-PSHL.BTR", "\\QEM\\QEM-FSHD.BTR", "\\QEM\\QEM-LSHD.BTR",
+                                 "\\QEM\\QEM-LSAP.BTR"};
+  const QString changedPosition = "001S" + kSpec + "0102F100002", changedPackage = "001100002";
+  auto others = [&] {
+    QStringList all;
+    for (const char* tail : written)
+      for (const QString& r : Stored(tail))
+        if (!r.startsWith(changedPosition) && !r.startsWith(changedPackage)) all << r;
+    return all;
+  };
+  Print(Start(kSpec + "01"), "1");
+  ASSERT_TRUE(Reported(U8("Önskad UTSKRIFT av 'FÖLJESEDEL' är UTFÖRD med 2 sidor!"))) << Texts().join("\n").toStdString();
+  const QStringList first = others();
+  ASSERT_DOUBLE_EQ(Val(Cut(StoredWithKey("\\QEM\\QEM-LSPD.BTR", changedPosition), 112, 6)), 50);
+  Stop();
+
+  MASTER& m = Start(kSpec + "01");
+  short st = 1;
+  BTRSUBIO_Read(changedPackage + "    ", 16, 1, 1, st);
+  ASSERT_EQ(st, 0);
+  StoreOps(kStoreF).unpack();
+  StoreOps(kStoreF).record().pieces = "000040";
+  StoreOps(kStoreF).pack();
+  BTRSUBIO_Write(changedPackage + "    ", 16, 2, 1, st);
+  ASSERT_EQ(st, 0);
+  const std::uint64_t before = rm::PgConnection::RoundTrips();
+  Print(m, "1");
+  const std::uint64_t trips = rm::PgConnection::RoundTrips() - before;
+  EXPECT_TRUE(Reported(U8("Önskad UTSKRIFT av 'FÖLJESEDEL' är UTFÖRD med 2 sidor!"))) << Texts().join("\n").toStdString();
+  EXPECT_EQ(others(), first);
+  EXPECT_DOUBLE_EQ(Val(Cut(StoredWithKey("\\QEM\\QEM-LSPD.BTR", changedPosition), 112, 6)), 40);
+  for (const QString& r : Stored("\\QEM\\QEM-LSPD.BTR"))
+    EXPECT_EQ(PeerLockStatus("\\QEM\\QEM-LSPD.BTR", r.left(kSpecPositionKeyLength)), 0) << r.left(kSpecPositionKeyLength).toStdString();
+  // The server's answers as the engine gives them: the locked reads, the writes that store
+  // something new, the sort records and the head's stamp. Each write that would store nothing
+  // new (the index records, every position but that of 100002 once) would add one.
+  if (GetParam() == BackendKind::kPostgres) EXPECT_LE(trips, 106u) << "round trips of the reprint";
+  // The index check once more, all its records up to date: none stays locked after it.
+  QEMKLSPD_EnsureSortRecords(5, 14, 4, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(others(), first);
+  for (const QString& r : Stored("\\QEM\\QEM-LSPI.BTR"))
+    EXPECT_EQ(PeerLockStatus("\\QEM\\QEM-LSPI.BTR", r.left(kSpecIndexKeyLength)), 0) << r.left(kSpecIndexKeyLength).toStdString();
+  Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReprintTest, ::testing::Values(BackendKind::kSqlite, BackendKind::kPostgres),
+                         [](const ::testing::TestParamInfo<BackendKind>& info) { return BackendName(info.param); });
 
 }  // namespace
