@@ -15,11 +15,6 @@
 using namespace vek;
 using namespace vek::test;
 
-// The leak check at this executable's end crashes in the sanitizer's own thread walk (it reads
-// a dynamic TLS block of a library loaded at run time that is not there); the address and
-// undefined-behaviour checks stay on.
-extern "C" int __lsan_is_turned_off() { return 1; }
-
 namespace {
 
 class PrintRunTest : public PrintProgramTest {
