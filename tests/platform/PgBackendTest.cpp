@@ -1149,6 +1149,39 @@ TEST_F(ServerBackend, EachFailingStepOfTheListsRewriteKeepsWhatIsNotSettled) {
       << log.toStdString();
 }
 
+// A settle of the writes in doubt that runs out of its share of the call's time is taken up at
+// the next call on the same connection, which logs what became of each.
+TEST_F(ServerBackend, ASettleThatRanOutOfItsTimeIsTakenUpAtTheNextCall) {
+  ws_.CreateDataFile(kPath, 10, 4, {"A001"});
+  std::unique_ptr<rm::PgConnection> probe;
+  std::string why;
+  ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &probe, &why), 0) << why;
+  const QString server = QString::fromStdString(probe->server());
+  rm::LogInDoubt("update of \\VEKDATA\\SYS\\SYS-TEST.BTR", {7301, 0, 0, probe->server()});
+  std::atomic<int> slowed{0};
+  bool slow = true;
+  rm::SetSettleHook([&] {
+    if (!slow) return;
+    ++slowed;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  });
+  const auto settled = [&] {
+    return FromCp1252(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG"))
+        .contains(QRegularExpression("settled: update of [^\r]*, transaction 7301 on server " +
+                                     QRegularExpression::escape(server) + ", in doubt since [^\r]*: it did not take effect\r\n"));
+  };
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);  // a new connection: its settle runs out of time
+  EXPECT_GE(slowed, 1);
+  EXPECT_FALSE(settled());
+  EXPECT_TRUE(rm::DoubtsListed());
+  slow = false;
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "A001"), 0);
+  rm::SetSettleHook(nullptr);
+  EXPECT_TRUE(settled()) << "settled by the next call";
+  EXPECT_FALSE(rm::DoubtsListed());
+}
+
 // Programs of one workstation add writes in doubt while others settle the list: every entry
 // is either settled (and logged so) or still listed, and one of another server stays listed
 // for a connection to its own server.
