@@ -15,6 +15,12 @@
 using namespace vek;
 using namespace vek::test;
 
+// The address sanitizer's record of the dynamic TLS blocks it sees handed out is left pointing
+// at a block that is gone once the lock peer is started from inside a print run's message, and
+// the leak check's walk of the main thread then crashes at the end. Without that record the leak
+// check scans the threads' TLS as the system lays it out: it stays on, and can only see more.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace {
 
 class PrintRunTest : public PrintProgramTest {
