@@ -985,6 +985,29 @@ TEST_F(PgNetworkFaults, AWriteInDoubtIsSettledAsTheServerHoldsIt) {
   EXPECT_EQ(ch.Get(rm::kGetEqual, "E001"), 0);
 }
 
+// A settle of the writes in doubt that gets no connection of its own (the server refusing new
+// ones once the call's connection is made) is taken up at the next call, which logs the outcome.
+TEST_F(PgNetworkFaults, ASettleWithoutAConnectionOfItsOwnIsTakenUpAtTheNextCall) {
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0"});
+  std::unique_ptr<rm::PgConnection> probe;
+  std::string why;
+  ASSERT_EQ(rm::PgConnection::Connect(server.conninfo(), std::chrono::seconds(10), &probe, &why), 0) << why;
+  rm::LogInDoubt("update of \\VEKDATA\\SYS\\SYS-TEST.BTR", {7401, 0, 0, probe->server()});
+  const auto settled = [&] {
+    return Logged().contains(QRegularExpression("settled: update of [^\r]*, transaction 7401 on server [^\r]*: it did not take effect\r\n"));
+  };
+  // New connections refused once the call's own has been set up.
+  proxy->StrikeWhen("vek_marks", test::FaultProxy::Fault::kNone, true);
+  BtrChannel ch;
+  ASSERT_EQ(Timed("the open", [&] { return ch.Open(kPath); }), 0);
+  EXPECT_FALSE(settled()) << Logged().toStdString();
+  EXPECT_TRUE(rm::DoubtsListed());
+  proxy->Refuse(false);
+  ASSERT_EQ(Timed("the next call", [&] { return ch.Get(rm::kGetEqual, "A001"); }), 0);
+  EXPECT_TRUE(settled()) << Logged().toStdString();
+  EXPECT_FALSE(rm::DoubtsListed());
+}
+
 // A name server that takes the question and never answers (a UDP socket here, named in the
 // resolver settings of this thread only): a host given by name costs the call its deadline,
 // not the resolver's timeout, on the first connection and on the next.
