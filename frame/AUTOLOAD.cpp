@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <cstdlib>
 
 #include "frame/AUTOMORE.h"
@@ -170,7 +171,17 @@ void AUTOLOAD_EndProgram() {
     H().end();
     return;
   }
-  std::exit(0);
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) std::exit(0);
+  // The event loop ends once the handler that asked for it has returned, and main gives its
+  // exit code; the process's end then waits for the program's workers (Workers.h). Asked
+  // again until it holds: the start steps may end the program before main's loop runs, or a
+  // loop of their own may take the first request.
+  if (app->findChild<QTimer*>("EndProgram")) return;
+  auto* quit = new QTimer(app);
+  quit->setObjectName("EndProgram");
+  QObject::connect(quit, &QTimer::timeout, app, [] { QCoreApplication::exit(0); });
+  quit->start(10);
 }
 
 }  // namespace vek

@@ -14,7 +14,9 @@ void AUTOLOAD_StampDateTime();
 void AUTOLOAD_ShellProgram(const QString& path, const QString& argumentText, short& status);
 void AUTOLOAD_BeginBusy();
 void AUTOLOAD_EndBusy();
-// Ends the process. Nothing of the program runs after it.
+// Ends the program: the form disabled, the abort raised and every file closed, the process
+// ends through its event loop once the handler that called it has returned (exit code 0),
+// after its workers (Workers.h). The caller returns at once.
 void AUTOLOAD_EndProgram();
 
 // The program name comes from the executable; a test names its own program here

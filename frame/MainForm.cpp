@@ -79,14 +79,22 @@ void ControlEvents::RunGotFocus(QWidget* control) {
   Enter(control, event);
 }
 
-void ControlEvents::FocusOn(QWidget* control) {
+void ControlEvents::FocusOn(QWidget* control) { Give(control, Qt::OtherFocusReason); }
+
+void ControlEvents::Give(QWidget* control, Qt::FocusReason reason) {
+  // The active control has been entered: the focus comes back to it without a new entry.
+  const bool entered = control == active_;
   const int before = gotFocusCount_;
-  if (!control->hasFocus()) control->setFocus();
-  if (gotFocusCount_ == before) RunGotFocus(control);
+  if (!control->hasFocus()) control->setFocus(reason);
+  if (!entered && gotFocusCount_ == before && control != active_) RunGotFocus(control);
 }
 
 void ControlEvents::Enter(QWidget* entered, QFocusEvent& event) {
   QPointer<QWidget> control = entered;
+  // The user's entry began with the move that leads here, before the LostFocus of the control
+  // left: what that raised (an [AvBryt] to its message) stands for this entry.
+  const bool begun = begun_ && begun_ == control;
+  begun_ = nullptr;
   if (active_ && active_ != control) {
     QPointer<QWidget> left = active_;
     active_ = nullptr;
@@ -103,7 +111,7 @@ void ControlEvents::Enter(QWidget* entered, QFocusEvent& event) {
   if (now->gotFocus) {
     // An entry made again after [AvBryt] reads its records: the abort stopped only what was
     // under way when it came.
-    if (IsEntryField(control)) AUTOMORE_BeginEntry();
+    if (IsEntryField(control) && !begun) AUTOMORE_BeginEntry();
     // A handler may replace the registrations: it runs from a copy.
     FocusHandler run = now->gotFocus;
     run(event);
@@ -136,6 +144,10 @@ bool ControlEvents::RouteControlEvent(QObject* watched, QEvent* event) {
     // The active control getting back the focus it kept (its window active again, the message
     // closed, the drop-down shut): no new entry.
     if (watched == active_) return false;
+    // A move under way ends where it was going: the window active again after a message of the
+    // LostFocus gives the focus back to the control left, which is not entered anew.
+    if (movingTo_ && watched != movingTo_ && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+      return false;
     if (h->gotFocus) ++gotFocusCount_;
     Enter(h->control, *static_cast<QFocusEvent*>(event));
   } else if (type == QEvent::FocusOut) {
@@ -144,10 +156,27 @@ bool ControlEvents::RouteControlEvent(QObject* watched, QEvent* event) {
     const auto* form = qobject_cast<const QWidget*>(form_);
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || (form && !form->isEnabled()))
       return false;
-    if (watched == active_) active_ = nullptr;
+    // Only the active control is left: one given the focus back unentered runs nothing.
+    if (watched != active_) return false;
+    active_ = nullptr;
     if (h->lostFocus) {
+      // Where the focus goes: a control of the form entered as the user's new entry.
+      QPointer<QWidget> to = QApplication::focusWidget();
+      Handlers* next = to && to != watched ? Find(to) : nullptr;
+      if (!next) to = nullptr;
+      if (next && next->gotFocus && IsEntryField(to)) {
+        AUTOMORE_BeginEntry();
+        begun_ = to;
+      }
+      const QPointer<QWidget> outer = movingTo_;
+      movingTo_ = to;
       FocusHandler run = h->lostFocus;
       run(*static_cast<QFocusEvent*>(event));
+      movingTo_ = outer;
+      // A message the handler showed took the focus on the way; nothing entered since (the
+      // handler sending it elsewhere): the move ends at the control it was going to.
+      if (to && !active_ && to->isVisible() && to->isEnabled() && QApplication::focusWidget() != to)
+        Give(to, reason);
     }
   } else if (type == QEvent::MouseButtonPress) {
     // A press in a window without the keyboard moved the focus to its control unreported: the
@@ -207,7 +236,8 @@ void MainForm::changeEvent(QEvent* event) {
     return;
   }
   keptLook_.Release();
-  if (focusWidget()) return;
+  // A message of a LostFocus: the move under way ends at its own control once it returns.
+  if (focusWidget() || MovingTo()) return;
   // The active control, also one whose focus handler disabled the form (a message shown while
   // it took the focus), before the window's own record of the last focus.
   QWidget* back = ActiveControl() && isAncestorOf(ActiveControl()) ? ActiveControl() : lastFocus_.data();

@@ -33,7 +33,10 @@ namespace vek {
 // the focus moves from one of the form's controls to another, not when the window loses or gets
 // back the keyboard (another window, the program's own message form, a list's drop-down) and
 // not while the form is disabled under a message or a second form. The control that had the
-// focus then keeps it: its GotFocus does not run again when the focus comes back to it. A move
+// focus then keeps it: its GotFocus does not run again when the focus comes back to it. A
+// message a LostFocus shows does not end the move: once the handler returns, the control the
+// focus was going to is entered (once), unless the handler sent the focus elsewhere; the user's
+// entry began with the move, so an [AvBryt] to that message stands for it. A move
 // the window system did not report (the window had no keyboard) runs the handlers when it
 // becomes known: the LostFocus of the control left, then the GotFocus of the new one.
 class ControlEvents {
@@ -60,13 +63,15 @@ class ControlEvents {
   // Runs the control's GotFocus handler as a focus event would (reason: other).
   void RunGotFocus(QWidget* control);
   // Gives the control the focus and runs its GotFocus handler once: through the focus event, or
-  // here where none comes (the control has the focus already, or its window has no keyboard).
+  // here where none comes (its window has no keyboard). On the active control it runs nothing.
   void FocusOn(QWidget* control);
 
   // The form base's eventFilter: true when the event is used up.
   bool RouteControlEvent(QObject* watched, QEvent* event);
   // The control whose GotFocus ran last and whose LostFocus has not run since, or null.
   QWidget* ActiveControl() const { return active_; }
+  // While a LostFocus runs: the control of the form the focus was moving to, or null.
+  QWidget* MovingTo() const { return movingTo_; }
 
  private:
   struct Handlers {
@@ -81,12 +86,15 @@ class ControlEvents {
   // The control becomes the form's active control: the LostFocus the one before it still owes
   // runs first, then the control's GotFocus.
   void Enter(QWidget* control, QFocusEvent& event);
+  void Give(QWidget* control, Qt::FocusReason reason);
 
   QObject* form_;
   std::vector<Handlers> handlers_;
   int gotFocusCount_ = 0;  // focus events that reached a GotFocus handler: FocusOn sees whether one came
   // The control whose GotFocus ran last and whose LostFocus has not run since.
   QPointer<QWidget> active_;
+  QPointer<QWidget> movingTo_;  // the LostFocus running: where the focus was going
+  QPointer<QWidget> begun_;     // the entry field whose entry its move began already
 };
 
 // Either [ENTER] key.

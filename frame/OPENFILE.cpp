@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
+
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -167,8 +169,18 @@ void OPENFILE_OpenRead(int fileNumber, const QString& path, short& status) {
 }
 
 void OPENFILE_OpenWrite(int fileNumber, const QString& path, short& status) {
-  OPENFILE_Delete(fileNumber, path, status);
-  if (status == 1) return;
+  if (fileNumber > 0) OPENFILE_Close(fileNumber);
+  // The old file stays under its name until the new one, whole, replaces it: a write that
+  // fails leaves it as it was. One that could not be deleted cannot be replaced either.
+  const QString host = HostPath(path);
+  if (NameTaken(host) && (DeleteFailing() || ::access(QFile::encodeName(QFileInfo(host).absolutePath()).constData(),
+                                                      W_OK | X_OK) != 0)) {
+    DeleteFailing() = false;
+    SetError(75, "Path/File access error");
+    OPENFILE_ReportDeleteError(path, "OPENFILE", status);
+    return;
+  }
+  status = 0;
   if (!OpenWhole(fileNumber, path)) OPENFILE_ReportCreateError(path, "OPENFILE", status);
 }
 

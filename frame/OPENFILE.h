@@ -9,14 +9,16 @@ void OPENFILE_Open(int fileNumber, const QString& mode, const QString& path, sho
 void OPENFILE_OpenRead(int fileNumber, const QString& path, short& status);
 // A file opened for writing ("W") is written whole: under a temporary name in its folder
 // until OPENFILE_Commit (or, without a word on the outcome, OPENFILE_Close) puts it under
-// its name; OPENFILE_Discard throws it away.
+// its name, replacing the old file there, which stays as it was until then; OPENFILE_Discard
+// throws it away. An old file that cannot be deleted is reported so at the open.
 void OPENFILE_OpenWrite(int fileNumber, const QString& path, short& status);
 void OPENFILE_Delete(int fileNumber, const QString& path, short& status);
 // Closes the file number, or every open file when it is 0 or less.
 void OPENFILE_Close(int fileNumber);
 // Ends a file opened for writing: flushed, synced and under its name only when whole. False,
 // with the pending error naming the failure (a full disk: 61), when it could not be written
-// whole; nothing of it is left then. Other files are closed (true).
+// whole; the old file is then as it was (none: nothing is left), or the new one stands whole
+// where only the folder's sync failed after it replaced the old. Other files are closed (true).
 bool OPENFILE_Commit(int fileNumber);
 // Closes the file number; a file opened for writing is thrown away, nothing of it left.
 void OPENFILE_Discard(int fileNumber);

@@ -61,8 +61,10 @@ bool SameFile(int fd, const QByteArray& path) {
   return ::fstat(fd, &a) == 0 && ::lstat(path.constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-int SyncFolder(const QString& folder) {
-  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}  // namespace
+
+int SyncFolder(const QString& hostFolder) {
+  const int dir = ::open(QFile::encodeName(hostFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return errno;
   int rc = 0;
   if (StepFails() || ::fsync(dir) != 0) rc = errno;
@@ -71,7 +73,12 @@ int SyncFolder(const QString& folder) {
   return rc == EINVAL || rc == EROFS ? 0 : rc;
 }
 
-}  // namespace
+int RemoveWhole(const QString& hostPath) {
+  const QByteArray name = QFile::encodeName(hostPath);
+  if (name.isEmpty()) return ENOENT;
+  if (::unlink(name.constData()) != 0) return errno == ENOENT ? 0 : errno;
+  return SyncFolder(FolderOf(hostPath));
+}
 
 bool OpenForWriting(QFile& file, QIODevice::OpenMode mode, int* error) {
   const QByteArray name = QFile::encodeName(file.fileName());
@@ -197,6 +204,8 @@ bool WholeFile::CommitAs(const QString& finalPath, bool replace) {
   }
   const QByteArray from = QFile::encodeName(tempPath_);
   const QByteArray to = QFile::encodeName(finalPath);
+  // Once renamed over, an old file cannot come back: a failure after it keeps the new one.
+  const bool replacing = replace && NameTaken(finalPath);
   int rc = 0;
   if (StepFails()) {
     rc = -1;
@@ -226,9 +235,11 @@ bool WholeFile::CommitAs(const QString& finalPath, bool replace) {
   ::close(fd_);
   fd_ = -1;
   if (const int why = SyncFolder(FolderOf(finalPath))) {
-    // The name may not survive a power loss: the file is not known to be there.
+    // The name may not survive a power loss. A file that replaced another stays, whole: taking
+    // it away would leave less than before. A new one goes again, as if never written.
     Fail("sync of the folder", why);
-    ::unlink(to.constData());
+    standing_ = replacing;
+    if (!replacing) ::unlink(to.constData());
     return false;
   }
   return true;

@@ -50,7 +50,9 @@ class WholeFile {
   QIODevice* Device();
 
   // Flushes, syncs the file, renames it onto the final name (replacing a file there), syncs
-  // the folder. False, with the temporary file removed, on any failure.
+  // the folder. False, with the temporary file removed, on any failure; the final name then
+  // holds the old file as it was (nothing where there was none), or, when only the folder's
+  // sync failed after the new file replaced an old one, the new file whole (Standing()).
   bool Commit();
   // The same onto another final name in the same folder. replace false: a name already
   // taken is refused with EEXIST and the temporary file stays, to be committed under
@@ -61,6 +63,9 @@ class WholeFile {
 
   QString FinalPath() const { return finalPath_; }
   QString TemporaryPath() const { return tempPath_; }
+  // After a failed commit: the new file stands whole under its name all the same (the
+  // folder's sync failed after it replaced an old file, which cannot come back).
+  bool Standing() const { return standing_; }
   // errno of the first failure (0 none) and what failed, e.g. "write: No space left on device".
   int Error() const { return error_; }
   QString ErrorText() const { return errorText_; }
@@ -74,10 +79,17 @@ class WholeFile {
   QString tempPath_;
   int fd_ = -1;
   int error_ = 0;
+  bool standing_ = false;
   QString errorText_;
   QByteArray buffer_;
   std::unique_ptr<DeviceAdapter> device_;
 };
+
+// Syncs a host folder, so that the names changed in it survive a power loss: 0, or the errno
+// (a folder its file system cannot sync counts as synced). A disk step of the writer.
+int SyncFolder(const QString& hostFolder);
+// Removes the file under a host path (none there: done) and syncs its folder: 0 or the errno.
+int RemoveWhole(const QString& hostPath);
 
 // The temporary files of writers that are gone (killed, or the machine stopped) in a host
 // folder: removed. Those of a writer at work are left alone. Gives how many went.

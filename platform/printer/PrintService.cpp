@@ -15,6 +15,8 @@
 #include <memory>
 #include <thread>
 
+#include "platform/Workers.h"
+
 namespace vek::printservice {
 namespace {
 
@@ -22,7 +24,8 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // One call on its worker thread. The worker owns it together with the caller, so a caller
-// that stops waiting leaves it safely to the worker, which ends by its own deadline.
+// that stops waiting leaves it safely to the worker, which ends by its own deadline, early
+// once abandoned; the program's end waits for it (Workers.h).
 struct Call {
   Clock::time_point deadline;
   std::atomic<bool> done{false};
@@ -183,6 +186,23 @@ bool JobThrownAway(http_t* http, const QString& queue, int job, const Call& call
   return false;
 }
 
+// The job, asked for on the call's own connection (cupsCreateJob first looks the queue up on a
+// connection of its own, which waits up to a minute whatever the call's deadline). Its id, or 0.
+int CreateJob(http_t* http, const QString& queue, const QByteArray& title) {
+  const QByteArray uri = "ipp://localhost/printers/" + queue.toUtf8();
+  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+  const QByteArray resource = "/printers/" + queue.toUtf8();
+  ipp_t* response = cupsDoRequest(http, request, resource.constData());
+  if (!response) return 0;
+  ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+  const int job = id && !Failed(cupsLastError()) ? ippGetInteger(id, 0) : 0;
+  ippDelete(response);
+  return job;
+}
+
 void SubmitFile(Call& call, const QString& queue, const QString& file, const QString& title, int timeout) {
   auto fail = [&](const QString& reason) {
     call.error = Clock::now() >= call.deadline && !call.abandoned ? TimedOut(timeout) : reason;
@@ -194,7 +214,7 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
   http_t* http = connection.http;
   const QByteArray name = queue.toUtf8();
   const QByteArray jobTitle = title.toUtf8();
-  const int job = cupsCreateJob(http, name.constData(), jobTitle.constData(), 0, nullptr);
+  const int job = CreateJob(http, queue, jobTitle);
   if (job <= 0) return fail(LastReason());
   auto failJob = [&](const QString& reason) {
     fail(reason);
@@ -231,10 +251,10 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
 // Starts work on a worker thread and waits for it, the event loop turning. False when the
 // bound passed or stop() turned true first; the call is then the worker's alone.
 bool Run(const std::shared_ptr<Call>& call, std::function<void(Call&)> work, const std::function<bool()>& stop) {
-  std::thread([call, work = std::move(work)] {
+  StartWorker([call, work = std::move(work)] {
     work(*call);
     call->done = true;
-  }).detach();
+  });
   // The worker keeps its own deadline; a little more lets it report a timeout itself.
   const auto limit = call->deadline + milliseconds(500);
   auto over = [&] { return call->done || Clock::now() >= limit || (stop && stop()); };

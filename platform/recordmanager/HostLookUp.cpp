@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Workers.h"
+
 namespace vek::rm {
 namespace {
 
@@ -116,9 +118,9 @@ std::vector<std::string> LookUpHost(const std::string& name, std::chrono::steady
     std::shared_ptr<LookUp>& slot = lookUps[key];
     if (!slot) {
       slot = std::make_shared<LookUp>();
-      // Detached: a look-up that outlives its caller's deadline ends on its own; the module
-      // that holds this code stays loaded for the life of the process.
-      std::thread(Run, name, settings, key, slot).detach();
+      // A look-up that outlives its caller's deadline ends on its own, by the resolver's
+      // time; the program's end waits for it (Workers.h).
+      StartWorker([name, settings, key, slot] { Run(name, settings, key, slot); });
     }
     l = slot;
   }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -128,28 +129,16 @@ std::function<void()>& SettleHook() {
   return hook;
 }
 
-bool SyncFolder(const QByteArray& folder) {
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  return synced;
-}
-
-// The list replaced whole (lines; none: removed), so that after a crash or a power loss it is
-// the old list or the new one, never a part: the new one goes to a temporary file in the same
-// folder, synced before it is renamed over the list, and the folder synced after. A step that
-// fails leaves the old list as it was. Runs under the list's lock.
+// The list replaced whole (lines; none: removed) through the suite's whole-file writer, so
+// that after any failure, a crash or a power loss it is the old list or the new one, never a
+// part and never none while entries wait. Runs under the list's lock.
 bool ReplaceDoubts(const QByteArray& lines) {
   const QString list = DoubtFile();
   if (list.isEmpty()) return false;
-  if (lines.isEmpty()) {
-    const QByteArray name = QFile::encodeName(list);
-    const QByteArray folder = name.left(std::max<qsizetype>(name.lastIndexOf('/'), 1));
-    return (::unlink(name.constData()) == 0 || errno == ENOENT) && SyncFolder(folder);
-  }
+  if (lines.isEmpty()) return RemoveWhole(list) == 0;
   WholeFile fresh(list);
-  return fresh.Open() && fresh.Write(lines) && fresh.Commit();
+  // The new list standing whole where only the folder's sync failed is the list now.
+  return (fresh.Open() && fresh.Write(lines) && fresh.Commit()) || fresh.Standing();
 }
 // vek_marks keeps a mark 30 days (PgConnection); an entry older than this may have lost it.
 constexpr int kMarkDays = 25;
@@ -203,6 +192,9 @@ bool SettleDoubts(PgConnection& db, Clock::time_point until) {
   lock.Give(0);
   if (SettleHook()) SettleHook()();
   QList<QByteArray> settled;
+  // The marks of writes that took effect: dropped once the list no longer names them, so that
+  // an entry a failed rewrite keeps is told the same again.
+  std::vector<std::string> taken;
   bool through = true;
   for (const QByteArray& line : lines) {
     if (db.broken() || (until != Clock::time_point{} && Clock::now() >= until)) {
@@ -232,7 +224,7 @@ bool SettleDoubts(PgConnection& db, Clock::time_point until) {
       const QDateTime since = QDateTime::fromString(QString::fromLatin1(fields[1]), "yyyy-MM-dd HH:mm:ss");
       if (r.int64(0, 0) > 0) {
         outcome = "it took effect";
-        db.Run({}, "DELETE FROM vek_marks WHERE mark = $1::bigint", {PgParam::Text(mark)}, &r);
+        taken.push_back(mark);
       } else if (since.isValid() && since < Now().addDays(-kMarkDays)) {
         outcome = "the server no longer knows whether it took effect";
       } else {
@@ -269,6 +261,11 @@ bool SettleDoubts(PgConnection& db, Clock::time_point until) {
   }
   const bool replaced = ReplaceDoubts(open);
   lock.Give(0);
+  if (replaced) {
+    PgResult r;
+    for (const std::string& mark : taken)
+      if (db.Run({}, "DELETE FROM vek_marks WHERE mark = $1::bigint", {PgParam::Text(mark)}, &r) != 0) break;
+  }
   return through && replaced;
 }
 

@@ -435,7 +435,9 @@ void MASTER::TxtDkod_GotFocus() {
 void MASTER::CmdNmr_Click(int index) {
   if (step_ != 5) return;
   TxtDkod->setText(QString::number(index));
-  FocusOn(CmdKlar);
+  // The pad takes no focus: [NÄSTA] entered already takes the new digit as it is entered.
+  if (ActiveControl() == CmdKlar) RunGotFocus(CmdKlar);
+  else FocusOn(CmdKlar);
 }
 
 void MASTER::CmdKlar_GotFocus() {

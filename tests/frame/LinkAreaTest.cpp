@@ -381,7 +381,7 @@ TEST_F(LinkAreaTest, WriteFailuresReportAndGiveStatusOne) {
        },
        "Filen 'C:\\WINNOLT\\SYSTEM\\LINKAREA.DAT' kan EJ skapas!", "OPENFILE", false},
       {"disk full while writing", [](const auto&) {},
-       "Filen 'C:\\WINNOLT\\SYSTEM\\LINKAREA.DAT' kan EJ skrivas!", "LINKAREA", false},
+       "Filen 'C:\\WINNOLT\\SYSTEM\\LINKAREA.DAT' kan EJ skrivas!", "LINKAREA", true},
   };
   for (const WriteFailure& c : cases) {
     SCOPED_TRACE(c.name);
@@ -411,8 +411,7 @@ TEST_F(LinkAreaTest, WriteFailuresReportAndGiveStatusOne) {
     }
     EXPECT_FALSE(OPENFILE_IsOpen(1));
     if (QString(c.name).startsWith("disk full")) {
-      // Nothing of the record the next program could take for a whole one.
-      EXPECT_FALSE(QFile::exists(ws->Host(kPath)));
+      // Nothing of the record the next program could take for a whole one: the old one, whole.
       for (const QString& n : QDir(QFileInfo(ws->Host(kPath)).absolutePath()).entryList(QDir::Files | QDir::Hidden))
         EXPECT_FALSE(IsWriterTemporary(n)) << n.toStdString();
     }

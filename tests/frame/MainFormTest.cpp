@@ -4,11 +4,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 
+#include "frame/AUTOMORE.h"
+#include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -87,14 +92,144 @@ TEST_F(MainFormTest, KeysAndFocusChangesReachTheRegisteredHandlersOnly) {
                                   "CboKod_GotFocus tap", "CboKod_KeyPress x"}));
 }
 
-TEST_F(MainFormTest, FocusOnRunsTheHandlerOfAControlThatHasTheFocusAlready) {
+TEST_F(MainFormTest, FocusOnAControlThatHasTheFocusRunsNothingAgain) {
   RoutedForm& f = ShownForm();
   f.FocusOn(f.CboKod);
   f.FocusOn(f.CboKod);
   f.FocusOn(f.TxtFri);  // no handler: nothing runs
   f.FocusOn(f.TxtFri);
-  // Once by the focus event, once run directly.
-  EXPECT_EQ(f.calls, QStringList({"CboKod_GotFocus other", "CboKod_GotFocus other"}));
+  EXPECT_EQ(f.calls, QStringList({"CboKod_GotFocus other"}));
+}
+
+// Three entry fields whose focus handlers count their runs; the leaving of TxtA and the entering
+// of TxtB may show a message, which the test answers.
+class CountingForm : public TestForm {
+ public:
+  CountingForm() {
+    for (int i = 0; i < 3; ++i) {
+      auto* field = new QLineEdit(this);
+      field->setObjectName(QString("Txt") + char('A' + i));
+      field->move(0, 40 * i);
+      fields[i] = field;
+      OnGotFocus(field, [this, i] {
+        ++got[i];
+        if (i == 1) abortAtGotB = Frame().abortFlag;
+        if (gotMessage[i]) Message();
+      });
+      OnLostFocus(field, [this, i] {
+        ++lost[i];
+        if (!lostMessage[i]) return;
+        Message();
+        // Refused: back to the field once the move under way has ended.
+        if (sendBack) QTimer::singleShot(0, this, [this, i] { FocusOn(fields[i]); });
+      });
+    }
+  }
+  // The level-4 message of a locked read: [AvBryt] stops what runs.
+  void Message() {
+    AUTOMORE_ShowMessage("Posten är LÅST!", 4);
+    if (Frame().messageAnswer == 1) AUTOMORE_AbortFunction();
+  }
+  using ControlEvents::FocusOn;
+
+  std::array<QLineEdit*, 3> fields{};
+  std::array<int, 3> got{}, lost{};
+  std::array<bool, 3> gotMessage{}, lostMessage{};
+  bool sendBack = false;
+  int abortAtGotB = -1;
+};
+
+// A move of the focus between a form's controls runs the LostFocus of the control left and the
+// GotFocus of the one reached once each, messages shown from either included; an [AvBryt]
+// stands until the user begins an entry after it.
+TEST_F(MainFormTest, EachFocusMoveRunsItsHandlersOnceMessagesIncluded) {
+  struct Row {
+    const char* what;
+    bool lostAMessage, gotBMessage, sendBack;
+    int answer;
+    std::array<int, 3> got, lost;  // after TxtA, a tap on TxtB (and the way back, when sent back)
+    int abortAfter;                // the abort flag then
+  };
+  const Row rows[] = {
+      {"a tap", false, false, false, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
+      {"message from LostFocus, [STÄNG]", true, false, false, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
+      {"message from LostFocus, [AvBryt]", true, false, false, dialogs::kAbort, {1, 1, 0}, {1, 0, 0}, 1},
+      {"message from GotFocus, [STÄNG]", false, true, false, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
+      {"message from GotFocus, [AvBryt]", false, true, false, dialogs::kAbort, {1, 1, 0}, {1, 0, 0}, 1},
+      {"message from LostFocus, sent back by FocusOn", true, false, true, dialogs::kClose, {2, 1, 0}, {1, 1, 0}, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    dialogs::Clear();
+    auto own = std::make_unique<CountingForm>();
+    CountingForm& f = *own;
+    StartForm(std::move(own));
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+    Frame().focusTextLock = 0;
+    Frame().abortFlag = 0;
+    f.FocusOn(f.fields[0]);
+    test::TurnEventLoop();
+    ASSERT_EQ(f.got[0], 1);
+    f.lostMessage[0] = row.lostAMessage;
+    f.gotMessage[1] = row.gotBMessage;
+    f.sendBack = row.sendBack;
+    dialogs::PushAnswer(row.answer);
+    test::Tap(f.fields[1]);
+    for (int i = 0; i < 3; ++i) test::TurnEventLoop();
+    EXPECT_EQ(f.got, row.got);
+    EXPECT_EQ(f.lost, row.lost);
+    EXPECT_EQ(Frame().abortFlag, row.abortAfter);
+    if (!row.lostAMessage || row.answer != dialogs::kAbort) EXPECT_EQ(f.abortAtGotB, 0);
+    else EXPECT_EQ(f.abortAtGotB, 1) << "the tapped field is reached under the abort";
+    EXPECT_EQ(Shown().size(), row.lostAMessage || row.gotBMessage ? 1 : 0);
+
+    // Onto the control that has the focus: nothing runs again.
+    QWidget* now = QApplication::focusWidget();
+    ASSERT_TRUE(now == f.fields[0] || now == f.fields[1]);
+    const auto got = f.got;
+    const auto lost = f.lost;
+    f.FocusOn(now);
+    test::TurnEventLoop();
+    EXPECT_EQ(f.got, got);
+    EXPECT_EQ(f.lost, lost);
+
+    // The user's next entry begins anew: the abort is over.
+    f.lostMessage = {};
+    f.gotMessage = {};
+    f.sendBack = false;
+    test::Tap(f.fields[2]);
+    test::TurnEventLoop();
+    EXPECT_EQ(f.got[2], 1);
+    EXPECT_EQ(Frame().abortFlag, 0);
+  }
+}
+
+// [AvBryt] while a function runs (a print run, a load): the run's own focus move and the user's
+// tap onto an entry field find the abort standing, so the run stops; the entry after the run
+// begins anew.
+TEST_F(MainFormTest, AnAbortWhileAFunctionRunsStandsWhenTheFocusReachesAnEntryField) {
+  auto own = std::make_unique<CountingForm>();
+  CountingForm& f = *own;
+  StartForm(std::move(own));
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+  Frame().focusTextLock = 0;
+  f.FocusOn(f.fields[0]);
+  Frame().functionRunning = 1;  // as a print run sets it
+  AUTOMORE_AbortFunction();     // its [AvBryt]
+  f.FocusOn(f.fields[1]);
+  EXPECT_EQ(f.got[1], 1);
+  EXPECT_EQ(Frame().abortFlag, 1) << "the run's own focus move";
+  test::Tap(f.fields[2]);
+  EXPECT_EQ(f.got[2], 1);
+  EXPECT_EQ(Frame().abortFlag, 1) << "a tap while it runs";
+  Frame().functionRunning = 0;
+  test::Tap(f.fields[0]);
+  EXPECT_EQ(f.got[0], 2);
+  EXPECT_EQ(Frame().abortFlag, 0) << "the entry after the run";
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "frame/Clipboard.h"
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
+#include "frame/MSFORM.h"
+#include <QFontMetrics>
+#include <QLabel>
 #include "platform/Clock.h"
 #include "tests/support/FrameFixture.h"
 
@@ -47,6 +50,37 @@ TEST_F(MessageTest, FormIsSizedByLongestLineAndLineFeeds) {
     AUTOMORE_ShowMessage(c.text, 1);
     EXPECT_EQ(Shown().last().widthTwips, c.width);
     EXPECT_EQ(Shown().last().heightTwips, c.height);
+  }
+}
+
+// A message whose words wrap onto two, three or more lines beyond those the form counts: the
+// form grows until its last wrapped line stands whole inside the label, above the button band,
+// in both builds of the form.
+TEST_F(MessageTest, AMessageThatWrapsOntoSeveralExtraLinesShowsItsLastLineWhole) {
+  StartForm();
+  QStringList words;
+  for (int i = 0; i < 400; ++i) words << "ord" + QString::number(i);
+  for (const MsformBuild build : {MsformBuild::Usual, MsformBuild::Icons}) {
+    MSFORM_SetBuild(build);
+    for (const int count : {40, 60, 100, 200, 400}) {
+      SCOPED_TRACE(std::to_string(count) + " words" + (build == MsformBuild::Icons ? ", icons" : ""));
+      const QString text = words.mid(0, count).join(' ');
+      int extra = -1;
+      dialogs::SetHandler([&](const ShownDialog&) {
+        MSFORM* m = ShownMessageForm();
+        if (!m) return -1;
+        const QLabel* l = m->LblMssg;
+        const int needed = QFontMetrics(l->font())
+                               .boundingRect(QRect(0, 0, l->width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text)
+                               .height();
+        extra = needed / QFontMetrics(l->font()).lineSpacing() - 2;
+        EXPECT_GE(l->height(), needed) << "the last line cut";
+        EXPECT_LE(l->geometry().bottom(), m->LblExit->geometry().top()) << "under the button band";
+        return -1;
+      });
+      AUTOMORE_ShowMessage(text, 1);
+      if (count >= 100) EXPECT_GE(extra, 2) << "a case of two extra lines or more";
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "frame/PRINTSET.h"
+#include "platform/Workers.h"
 #include "platform/printer/Printer.h"
 #include "tests/support/CupsDaemon.h"
 #include "tests/frame/PrintForm.h"
@@ -243,6 +244,10 @@ TEST_F(PrintQueueTest, HangingServerIsAPrinterErrorWithinItsBoundAndTheFormLives
   EXPECT_TRUE(AnyStartsWith(QString::fromUtf8("Skall AVBRYT pågående UTSKRIFT utföras?"))) << Texts().toStdString();
   EXPECT_TRUE(AnyStartsWith(kEndFailed)) << Texts().toStdString();
   EXPECT_FALSE(AnyStartsWith(QString::fromUtf8("Önskad UTSKRIFT av 'PROV' är UTFÖRD")));
+  // The call given up on ends early, the server hanging still: the program's end waits for it.
+  clock.restart();
+  EXPECT_TRUE(EndWorkers(kWorkersEndWait));
+  EXPECT_LT(clock.elapsed(), kWorkersEndWait.count());
   cups->Resume();
   EXPECT_FALSE(cups->WaitForJob(kQueue, 3000));
 }

@@ -16,6 +16,7 @@
 #include "frame/PRINTSET.h"
 #include "frame/FrameState.h"
 #include "frame/OPENFILE.h"
+#include "platform/FileWrite.h"
 #include "tests/support/FrameFixture.h"
 
 // Failures show texts, not bytes.
@@ -301,6 +302,55 @@ TEST_F(TextFileTest, DataFileWriteErrorIsReported) {
   EXPECT_EQ(status, 1);
   ExpectOneMessage(FileError(path, "kan EJ skrivas!", "61", "DATAFILE", "Disk full"), 3);
   EXPECT_FALSE(OPENFILE_IsOpen(1));
+}
+
+// A file written "W" on a full disk: the old one stays under its name, as it was, through the
+// write and after it fails, whether the writer commits it, closes it or writes it through
+// DATAFILE; once there is room the new one replaces it whole.
+TEST_F(TextFileTest, AWriteOnAFullDiskLeavesTheOldFileAsItWas) {
+  const QString path = kSys + "MEMO.TXT";
+  const QByteArray old = "gammal 1\r\ngammal 2\r\ngammal 3\r\n";
+  const auto full = [](const std::function<void()>& step) {
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    step();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+  };
+  for (const char* end : {"commit", "close", "DATAFILE"}) {
+    SCOPED_TRACE(end);
+    dialogs::Clear();
+    ws->WriteBytes(path, old);
+    full([&] {
+      if (QString(end) == "DATAFILE") {
+        Frame().dataLine = "ny";
+        short status = -1;
+        DATAFILE_WriteLine("C:", "MEMO.TXT", 1, status);
+        EXPECT_EQ(status, 1);
+        return;
+      }
+      ASSERT_EQ(Open("W", path), 0);
+      EXPECT_EQ(ws->ReadBytes(path), old) << "the old file until the new one is whole";
+      OPENFILE_WriteLine(1, "ny");
+      if (QString(end) == "commit") {
+        EXPECT_FALSE(OPENFILE_Commit(1));
+        EXPECT_EQ(Frame().pendingError.number, 61);
+      } else {
+        OPENFILE_Close(1);
+      }
+    });
+    EXPECT_EQ(ws->ReadBytes(path), old);
+    for (const QString& n : QDir(ws->Host(kSys)).entryList(QDir::Files | QDir::Hidden))
+      EXPECT_FALSE(IsWriterTemporary(n)) << n.toStdString();
+  }
+  ASSERT_EQ(Open("W", path), 0);
+  ASSERT_TRUE(OPENFILE_WriteLine(1, "ny"));
+  EXPECT_TRUE(OPENFILE_Commit(1));
+  EXPECT_EQ(ws->ReadBytes(path), QByteArray("ny\r\n")) << "only the new lines";
 }
 
 TEST_F(TextFileTest, ALineLongerThanAnyFileHoldsIsNotRead) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/FileWrite.h"
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/PgBackend.h"
 #include "platform/recordmanager/PgConnection.h"
@@ -1095,6 +1096,29 @@ TEST_F(PgNetworkFaults, AWriteInDoubtIsSettledAsTheServerHoldsIt) {
   EXPECT_EQ(ch.Get(rm::kGetEqual, "E001"), 0);
 }
 
+// A settle of the writes in doubt that gets no connection of its own (the server refusing new
+// ones once the call's connection is made) is taken up at the next call, which logs the outcome.
+TEST_F(PgNetworkFaults, ASettleWithoutAConnectionOfItsOwnIsTakenUpAtTheNextCall) {
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0"});
+  std::unique_ptr<rm::PgConnection> probe;
+  std::string why;
+  ASSERT_EQ(rm::PgConnection::Connect(server.conninfo(), std::chrono::seconds(10), &probe, &why), 0) << why;
+  rm::LogInDoubt("update of \\VEKDATA\\SYS\\SYS-TEST.BTR", {7401, 0, 0, probe->server()});
+  const auto settled = [&] {
+    return Logged().contains(QRegularExpression("settled: update of [^\r]*, transaction 7401 on server [^\r]*: it did not take effect\r\n"));
+  };
+  // New connections refused once the call's own has been set up.
+  proxy->StrikeWhen("vek_marks", test::FaultProxy::Fault::kNone, true);
+  BtrChannel ch;
+  ASSERT_EQ(Timed("the open", [&] { return ch.Open(kPath); }), 0);
+  EXPECT_FALSE(settled()) << Logged().toStdString();
+  EXPECT_TRUE(rm::DoubtsListed());
+  proxy->Refuse(false);
+  ASSERT_EQ(Timed("the next call", [&] { return ch.Get(rm::kGetEqual, "A001"); }), 0);
+  EXPECT_TRUE(settled()) << Logged().toStdString();
+  EXPECT_FALSE(rm::DoubtsListed());
+}
+
 // A name server that takes the question and never answers (a UDP socket here, named in the
 // resolver settings of this thread only): a host given by name costs the call its deadline,
 // not the resolver's timeout, on the first connection and on the next.
@@ -1206,6 +1230,90 @@ TEST_F(PgNetworkFaults, AServerMovedToAnotherAddressIsFoundThereAtTheNextConnect
   EXPECT_GT(names.asked(), asked) << "the name was looked up again";
   EXPECT_GT(proxy->accepted(), 0) << "and the server reached at its new address";
   ASSERT_EQ(ch.Update(ch.Padded("A001 2")), 0);
+}
+
+// Each disk step of the list's rewrite failing in turn: the entries not settled stay listed, in
+// the old list or the new one, whole; the marks of writes that took effect go only with their
+// entries, so that a settle a failed rewrite makes again tells the same outcome.
+TEST_F(ServerBackend, EachFailingStepOfTheListsRewriteKeepsWhatIsNotSettled) {
+  std::unique_ptr<rm::PgConnection> db;
+  std::string why;
+  ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
+  const std::string server = db->server();
+  const QString list = ws_.Host("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT");
+  const auto marksLeft = [&] {
+    rm::PgResult r;
+    EXPECT_EQ(db->Run({}, "SELECT count(*) FROM vek_marks WHERE mark IN (7201, 7203)", {}, &r), 0) << db->lastError();
+    return r.int64(0, 0);
+  };
+  int n = 1;
+  for (;; ++n) {
+    SCOPED_TRACE("step " + std::to_string(n));
+    QFile::remove(list);
+    // Three of this server (two took effect), three of another.
+    for (std::int64_t mark = 7200; mark < 7206; ++mark)
+      rm::LogInDoubt("update of \\VEKDATA\\SYS\\SYS-TEST.BTR", {mark, 0, 0, mark % 2 ? server : "another/1/x"});
+    ASSERT_EQ(db->Command("INSERT INTO vek_marks (mark) VALUES (7201), (7203) ON CONFLICT DO NOTHING"), 0);
+    const QByteArray before = ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT");
+    QByteArray others;
+    for (const QByteArray& line : before.split('\n'))
+      if (line.contains("another/1/x")) others += line + "\n";
+    ASSERT_EQ(others.count('\n'), 3);
+    const int steps = WholeFileStepsForTest();
+    FailWholeFileStepForTest(n, EIO);
+    const bool through = rm::SettleDoubts(*db);
+    const bool fired = WholeFileStepsForTest() - steps >= n;
+    FailWholeFileStepForTest(0, 0);
+    const QByteArray after = ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT");
+    EXPECT_EQ(QDir(QFileInfo(list).path()).entryList({"*VEKDB.DBT*"}, QDir::Files | QDir::Hidden),
+              QStringList({"VEKDB.DBT", "VEKDB.DBT.lck"}));
+    if (!fired) {
+      EXPECT_TRUE(through);
+      EXPECT_EQ(after, others);
+      EXPECT_EQ(marksLeft(), 0);
+      break;
+    }
+    EXPECT_TRUE(after == before || after == others) << after.toStdString();
+    EXPECT_EQ(marksLeft(), after == before ? 2 : 0) << "a mark goes with its entry";
+  }
+  EXPECT_GE(n, 5);  // the write, the sync, the rename and the folder's sync
+  const QString log = FromCp1252(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG"));
+  EXPECT_EQ(log.count("transaction 7201 on server " + QString::fromStdString(server) + ", in doubt since "),
+            log.count(QRegularExpression("transaction 7201 on server [^\n]*: it took effect")))
+      << log.toStdString();
+}
+
+// A settle of the writes in doubt that runs out of its share of the call's time is taken up at
+// the next call on the same connection, which logs what became of each.
+TEST_F(ServerBackend, ASettleThatRanOutOfItsTimeIsTakenUpAtTheNextCall) {
+  ws_.CreateDataFile(kPath, 10, 4, {"A001"});
+  std::unique_ptr<rm::PgConnection> probe;
+  std::string why;
+  ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &probe, &why), 0) << why;
+  const QString server = QString::fromStdString(probe->server());
+  rm::LogInDoubt("update of \\VEKDATA\\SYS\\SYS-TEST.BTR", {7301, 0, 0, probe->server()});
+  std::atomic<int> slowed{0};
+  bool slow = true;
+  rm::SetSettleHook([&] {
+    if (!slow) return;
+    ++slowed;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  });
+  const auto settled = [&] {
+    return FromCp1252(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG"))
+        .contains(QRegularExpression("settled: update of [^\r]*, transaction 7301 on server " +
+                                     QRegularExpression::escape(server) + ", in doubt since [^\r]*: it did not take effect\r\n"));
+  };
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);  // a new connection: its settle runs out of time
+  EXPECT_GE(slowed, 1);
+  EXPECT_FALSE(settled());
+  EXPECT_TRUE(rm::DoubtsListed());
+  slow = false;
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "A001"), 0);
+  rm::SetSettleHook(nullptr);
+  EXPECT_TRUE(settled()) << "settled by the next call";
+  EXPECT_FALSE(rm::DoubtsListed());
 }
 
 // Programs of one workstation add writes in doubt while others settle the list: every entry

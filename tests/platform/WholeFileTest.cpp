@@ -1,5 +1,5 @@
-// The writer of whole files: on a full disk and with each disk step failing in turn, a file
-// is either whole under its name or not there (an older one under the name stays as it was);
+// The writer of whole files: on a full disk and with each disk step failing in turn, the name
+// holds the old file as it was (none where there was none) or the new one whole;
 // a dropped writer leaves nothing, a killed one only a temporary file that the cleaner takes
 // and a writer at work keeps.
 #include <gtest/gtest.h>
@@ -43,21 +43,23 @@ QByteArray Content() {
   return bytes;
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* why) {
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* why, bool* standing = nullptr) {
   WholeFile file(path);
   bool ok = file.Open();
   for (qsizetype at = 0; ok && at < bytes.size(); at += 1000) ok = file.Write(bytes.mid(at, 1000));
   ok = ok && file.Commit();
   *why = file.ErrorText();
+  if (standing) *standing = file.Standing();
   return ok;
 }
 
-TEST(WholeFile, EachFailingDiskStepLeavesTheOldFileOrNothingAndTheRestAWholeFile) {
+TEST(WholeFile, EachFailingDiskStepLeavesTheOldFileAsItWasOrTheNewOneWhole) {
   QTemporaryDir dir;
   const QString path = dir.filePath("OUT.XML");
   const QByteArray content = Content();
   for (const bool oldFile : {false, true}) {
     int n = 1;
+    int kept = 0;  // steps after which the new file stood in the old one's place
     for (;; ++n) {
       SCOPED_TRACE("step " + std::to_string(n) + (oldFile ? ", an old file there" : ""));
       QFile::remove(path);
@@ -66,7 +68,8 @@ TEST(WholeFile, EachFailingDiskStepLeavesTheOldFileOrNothingAndTheRestAWholeFile
       const int before = WholeFileStepsForTest();
       FailWholeFileStepForTest(n, error);
       QString why;
-      const bool written = WriteWhole(path, content, &why);
+      bool standing = false;
+      const bool written = WriteWhole(path, content, &why, &standing);
       const bool fired = WholeFileStepsForTest() - before >= n;
       FailWholeFileStepForTest(0, 0);
       EXPECT_TRUE(Temporaries(dir.path()).isEmpty());
@@ -77,11 +80,20 @@ TEST(WholeFile, EachFailingDiskStepLeavesTheOldFileOrNothingAndTheRestAWholeFile
       }
       EXPECT_FALSE(written);
       EXPECT_TRUE(why.contains(QString::fromLocal8Bit(std::strerror(error)))) << why.toStdString();
-      // The folder's sync comes after the rename: the file is taken away again then.
-      if (oldFile && QFile::exists(path)) EXPECT_EQ(ReadAll(path), "old");
-      if (!oldFile) EXPECT_FALSE(QFile::exists(path));
+      // The old file as it was, or, the folder's sync failing after the rename, the new one
+      // whole; a file new to the name goes again then.
+      if (oldFile) {
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_EQ(ReadAll(path), standing ? content : QByteArray("old"));
+        EXPECT_EQ(standing, why.startsWith("sync of the folder")) << why.toStdString();
+        kept += standing;
+      } else {
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_FALSE(standing);
+      }
     }
     EXPECT_GE(n, 8);  // several writes, the sync, the rename and the folder's sync
+    EXPECT_EQ(kept, oldFile ? 1 : 0);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/FixedText.h"
 #include "platform/HostPath.h"
 #include "platform/Numbers.h"
+#include "tests/support/DriverEnd.h"
 
 using namespace vek;
 
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
   ChainForm form;
   Frame().master = &form;
   form.Form_Load();
-  // Every path of the start ends the process; getting here is a fault of the program.
+  // Every path of the start ends the program; getting on here is a fault of the program.
+  test::EndIfAsked();
   return 3;
 }

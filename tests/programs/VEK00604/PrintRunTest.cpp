@@ -15,10 +15,11 @@
 using namespace vek;
 using namespace vek::test;
 
-// The leak check at this executable's end crashes in the sanitizer's own thread walk (it reads
-// a dynamic TLS block of a library loaded at run time that is not there); the address and
-// undefined-behaviour checks stay on.
-extern "C" int __lsan_is_turned_off() { return 1; }
+// The address sanitizer's record of the dynamic TLS blocks it sees handed out is left pointing
+// at a block that is gone once the lock peer is started from inside a print run's message, and
+// the leak check's walk of the main thread then crashes at the end. Without that record the leak
+// check scans the threads' TLS as the system lays it out: it stays on, and can only see more.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/HostPath.h"
 #include "tests/support/Tap.h"
 #include "programs/VEK00000/MASTER.h"
+#include "tests/support/DriverEnd.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   vek::VEK00000::MASTER form;
   vek::Frame().master = &form;
   form.Form_Load();
+  vek::test::EndIfAsked();
   started = true;
   ahead = qEnvironmentVariable("VEK_MENU_CLICKS").split(',', Qt::SkipEmptyParts);
   while (!ahead.isEmpty()) {
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
       vek::test::Tap(control);
     else
       marks << "off:" + name;
+    vek::test::EndIfAsked();
   }
-  // A click that started a program has ended the process; anything else ends here.
+  // A click that started a program has ended it; anything else ends here.
   std::exit(0);
 }

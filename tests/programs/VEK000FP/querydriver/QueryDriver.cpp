@@ -16,6 +16,7 @@
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
 #include "programs/VEK000FP/MASTER.h"
+#include "tests/support/DriverEnd.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   form = &master;
   vek::Frame().master = &master;
   master.Form_Load();
+  vek::test::EndIfAsked();
   Add(listed, "count", master.LblAntal->text());
   Add(listed, "row0", master.Rows().value(0));
   Add(listed, "callingProgram", vek::LinkArea().callingProgram);
@@ -64,8 +66,9 @@ int main(int argc, char** argv) {
   for (const QString& name : qEnvironmentVariable("VEK_QUERY_CLICKS").split(',', Qt::SkipEmptyParts)) {
     auto* control = master.findChild<QPushButton*>(name);
     if (control) QTest::mouseClick(control, Qt::LeftButton);
+    vek::test::EndIfAsked();
   }
-  // [STÄNG] has ended the process; without it the query ends here.
+  // [STÄNG] has ended it; without it the query ends here.
   clicksDone = true;
   std::exit(3);
 }

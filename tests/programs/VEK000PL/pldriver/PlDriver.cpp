@@ -16,6 +16,7 @@
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
 #include "programs/VEK000PL/MASTER.h"
+#include "tests/support/DriverEnd.h"
 
 namespace {
 
@@ -63,12 +64,14 @@ int main(int argc, char** argv) {
   vek::VEK000PL::MASTER master;
   vek::Frame().master = &master;
   master.Form_Load();
+  vek::test::EndIfAsked();
   KeepListed(master);
   for (const QString& name : qEnvironmentVariable("VEK_PL_CLICKS").split(',', Qt::SkipEmptyParts)) {
     auto* control = master.findChild<QPushButton*>(name);
     if (control) QTest::mouseClick(control, Qt::LeftButton);
+    vek::test::EndIfAsked();
   }
-  // [STÄNG] has ended the process; without it the query ends here.
+  // [STÄNG] has ended it; without it the query ends here.
   clicksDone = true;
   std::exit(3);
 }

@@ -16,6 +16,7 @@
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
+#include "tests/support/DriverEnd.h"
 #include VEK_DRIVER_HEADER
 
 namespace {
@@ -53,12 +54,14 @@ int main(int argc, char** argv) {
   VEK_DRIVER_CLASS form;
   vek::Frame().master = &form;
   form.Form_Load();
+  vek::test::EndIfAsked();
   ReceivedParameter() = vek::LinkArea().keptParameter;
   const QByteArray clicks = qgetenv((QString("VEK_") + VEK_DRIVER_NAME + "_CLICKS").toLatin1().constData());
   for (const QString& name : QString::fromLatin1(clicks).split(',', Qt::SkipEmptyParts)) {
     auto* control = form.findChild<QWidget*>(name);
     if (control) QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+    vek::test::EndIfAsked();
   }
-  // A click that started a program has ended the process; anything else ends here.
+  // A click that started a program has ended it; anything else ends here.
   std::exit(0);
 }

@@ -29,6 +29,7 @@
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
 #include "tests/support/Tap.h"
+#include "tests/support/DriverEnd.h"
 #include VEK_DRIVER_HEADER
 
 // What a program's main gives its form, where its form takes the build's setting.
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
   VEK_DRIVER_CLASS form VEK_DRIVER_ARGS;
   vek::Frame().master = &form;
   form.Form_Load();
+  vek::test::EndIfAsked();
   const QString caller = vek::LinkArea().callingProgram.trimmed();
   Line() = "from=" + caller + " parameter=[" + vek::LinkArea().keptParameter + "]";
   if (caller == Setting("FROM", "VEK00000")) {
@@ -132,7 +134,10 @@ int main(int argc, char** argv) {
     if (type.contains('=')) Type(form, type);
     // A step that ends the program (one that starts the next) leaves the rest unreached.
     Ahead() = Setting("CLICKS", QString()).split(',', Qt::SkipEmptyParts);
-    while (!Ahead().isEmpty()) Step(form, Ahead().takeFirst());
+    while (!Ahead().isEmpty()) {
+      Step(form, Ahead().takeFirst());
+      vek::test::EndIfAsked();
+    }
   }
   std::exit(0);
 }

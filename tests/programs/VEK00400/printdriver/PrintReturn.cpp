@@ -18,6 +18,7 @@
 #include "frame/PROGLOAD.h"
 #include "platform/FixedText.h"
 #include "platform/HostPath.h"
+#include "tests/support/DriverEnd.h"
 
 using namespace vek;
 
@@ -91,5 +92,6 @@ int main(int argc, char** argv) {
   PrintForm form;
   Frame().master = &form;
   form.Form_Load();
+  vek::test::EndIfAsked();
   return 3;
 }

@@ -18,6 +18,7 @@
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
 #include "programs/VEK00400/MASTER.h"
+#include "tests/support/DriverEnd.h"
 
 namespace {
 
@@ -74,16 +75,19 @@ int main(int argc, char** argv) {
   vek::VEK00400::MASTER form;
   vek::Frame().master = &form;
   form.Form_Load();
+  vek::test::EndIfAsked();
   Add("run", QString::number(run));
   Add("callingProgram", vek::LinkArea().callingProgram);
   Add("customerList", QString::number(form.Cbo1val->count()));
   Add("contractList", QString::number(form.Cbo2val->count()));
   Add("notes", form.LblAntal->text());
   if (run == 1) {
-    for (const QString& step : qEnvironmentVariable("VEK_PRINTSEL_STEPS").split(',', Qt::SkipEmptyParts))
+    for (const QString& step : qEnvironmentVariable("VEK_PRINTSEL_STEPS").split(',', Qt::SkipEmptyParts)) {
       Step(form, step);
+      vek::test::EndIfAsked();
+    }
   }
-  // A hand-over has ended the process; without one it ends here.
+  // A hand-over has ended it; without one it ends here.
   Add("endedAfterSteps", "yes");
   std::exit(3);
 }

@@ -15,6 +15,7 @@
 #include "platform/HostPath.h"
 #include "programs/VEK00401/MASTER.h"
 #include "programs/VEK00402/MASTER.h"
+#include "tests/support/DriverEnd.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   vek::VEK_DRIVEN::MASTER form;
   vek::Frame().master = &form;
   form.Form_Load();
+  vek::test::EndIfAsked();
   const vek::LinkAreaRecord& r = vek::LinkArea();
   Add("callingProgram", r.callingProgram);
   Add("parameter", r.parameter);
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
   Add("title", form.RubNamn->text());
   Add("okReady", form.CmdKlar->isEnabled() && form.focusWidget() == form.CmdKlar ? "yes" : "no");
   QTest::mouseClick(form.CmdExit, Qt::LeftButton);
-  // A hand-over has ended the process; without one it ends here.
+  vek::test::EndIfAsked();
+  // A hand-over has ended it; without one it ends here.
   Add("endedAfterReturn", "yes");
   std::exit(3);
 }

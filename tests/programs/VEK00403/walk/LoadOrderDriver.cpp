@@ -14,6 +14,7 @@
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
 #include "programs/VEK00403/MASTER.h"
+#include "tests/support/DriverEnd.h"
 
 namespace {
 
@@ -46,12 +47,14 @@ int main(int argc, char** argv) {
   vek::VEK00403::MASTER form(vek::VEK00403::BuildSide());
   vek::Frame().master = &form;
   form.Form_Load();
+  vek::test::EndIfAsked();
   const QString caller = vek::LinkArea().callingProgram.trimmed();
   Line() = "from=" + caller + " parameter=[" + vek::LinkArea().keptParameter.trimmed() + "]";
   if (caller == "VEK00402") {
     for (const QString& name : qEnvironmentVariable("VEK_LOADORDER_CLICKS").split(',', Qt::SkipEmptyParts)) {
       auto* control = form.findChild<QWidget*>(name);
       if (control) QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+      vek::test::EndIfAsked();
     }
   }
   std::exit(0);

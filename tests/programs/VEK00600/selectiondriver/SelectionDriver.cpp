@@ -17,6 +17,7 @@
 #include "frame/LINKAREA.h"
 #include "platform/HostPath.h"
 #include "programs/VEK00600/MASTER.h"
+#include "tests/support/DriverEnd.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   vek::VEK00600::MASTER form;
   vek::Frame().master = &form;
   form.Form_Load();
+  vek::test::EndIfAsked();
   Note("programName", vek::Frame().programName);
   Note("callingProgram", vek::LinkArea().callingProgram);
   for (int i = 0; i < form.CboNmmr->count(); ++i) Note("listed", form.CboNmmr->itemText(i));
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   QFile::remove(menuLog);
   qunsetenv("VEK_MENU_CLICKS");
   QTest::mouseClick(form.CmdExit, Qt::LeftButton);
-  // [MENYN] has ended the process; anything else ends here.
+  vek::test::EndIfAsked();
+  // [MENYN] has ended it; anything else ends here.
   std::exit(0);
 }

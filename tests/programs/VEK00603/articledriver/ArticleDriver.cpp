@@ -14,6 +14,7 @@
 #include "frame/FrameState.h"
 #include "platform/HostPath.h"
 #include "programs/VEK00603/MASTER.h"
+#include "tests/support/DriverEnd.h"
 
 namespace {
 
@@ -43,10 +44,12 @@ int main(int argc, char** argv) {
   vek::VEK00603::MASTER form(vek::VEK00603::BuildNames());
   vek::Frame().master = &form;
   form.Form_Load();
+  vek::test::EndIfAsked();
   for (const QString& name : qEnvironmentVariable("VEK_VEK00603_CLICKS").split(',', Qt::SkipEmptyParts)) {
     auto* control = form.findChild<QPushButton*>(name);
     if (control) QTest::mouseClick(control, Qt::LeftButton);
+    vek::test::EndIfAsked();
   }
-  // A click that started a program has ended the process; anything else ends here.
+  // A click that started a program has ended it; anything else ends here.
   std::exit(0);
 }
