@@ -50,6 +50,9 @@ class Backend {
   virtual short Delete(Handle handle) = 0;
   // Releases this open file's record lock, if it holds one.
   virtual short Unlock(Handle handle) = 0;
+  // This process made a data file afresh over another (RecreateDataFile): a backend that
+  // keeps where its files lie finds them again.
+  virtual void FileMadeAfresh() {}
 };
 
 // The backend BTRCALL serves: the PostgreSQL backend (loaded from its module, ServerModule.h)

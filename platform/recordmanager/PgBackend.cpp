@@ -293,11 +293,16 @@ short PgBackend::Connected() {
   }
   std::unique_ptr<PgConnection> next;
   std::string why;
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_);
+  // The session listens for change notices, has the slot function and reads the catalogue
+  // in the round trip of its set-up.
+  std::vector<std::string> values;
+  PgConnection::SetUp setUp{kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn}, &values};
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, setUp);
   if (st != status::kOk) {
     LogConnectionFailure(why);
     return st;
   }
+  catalogue_.Take(values.empty() ? std::string() : values[0]);
   next->SetDeadline(deadline_);
   bool ended = false;
   if (givenUp_) {
@@ -357,6 +362,8 @@ void PgBackend::Recover() {
 // write of that record.
 void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
   db_ = std::move(next);
+  ClearCopies();  // kept under the connection before, whose notices are gone
+  slotFunction_ = true;
   std::unordered_map<std::uint64_t, Handle> kept;
   if (ended && !held_.empty()) {
     if (RelockHook()) RelockHook()();
@@ -416,13 +423,18 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   if (short st = Connected()) return st;
   auto f = std::make_unique<OpenFile>();
   f->name = name;
-  if (short st = LookUpTable(*db_, name, &f->table)) return st;
+  if (short st = catalogue_.Find(*db_, name, &f->table)) return st;
   const std::string prefix = f->table.name + "_";
   for (int s = kSqlEqual; s < kStatements; ++s) f->names[s] = prefix + std::to_string(s);
   f->handle = *handle = next_++;
   ++copies_[f->table.oid].users;
   open_.emplace(*handle, std::move(f));
   return status::kOk;
+}
+
+void PgBackend::FileMadeAfresh() {
+  std::lock_guard guard(mutex_);
+  catalogue_.Clear();  // its entry names another table now
 }
 
 short PgBackend::Close(Handle handle) {
@@ -538,8 +550,6 @@ PgCopy* PgBackend::CopyFor(OpenFile& f) {
 // The connection listens for change notices and has the slot function, from its first use on.
 bool PgBackend::Listening() {
   if (db_->listening()) return true;
-  ClearCopies();  // kept under another connection, whose notices are gone
-  slotFunction_ = true;
   return db_->Listen(kChannel, kSlotFunction) == status::kOk;
 }
 

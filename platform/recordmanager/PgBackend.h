@@ -38,6 +38,7 @@
 
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/PgCopy.h"
+#include "platform/recordmanager/PgStore.h"
 
 namespace vek::rm {
 
@@ -61,6 +62,7 @@ class PgBackend final : public Backend {
   short Update(Handle handle, std::span<const char> record, std::span<char> key) override;
   short Delete(Handle handle) override;
   short Unlock(Handle handle) override;
+  void FileMadeAfresh() override;
 
   // For tests: runs once a new connection has ended the session before it, just before the
   // locks of that session are taken again.
@@ -114,6 +116,7 @@ class PgBackend final : public Backend {
   };
   std::unordered_map<std::uint32_t, TableCopy> copies_;
   bool slotFunction_ = true;  // the server computes lock slots (vek_slot)
+  PgCatalogue catalogue_;     // as the last connection made here read it
   // A session whose connection broke and that could not be ended yet: it may hold our locks.
   struct GivenUp {
     int pid = 0;
