@@ -267,7 +267,7 @@ struct PgBackend::CallEnd {
   PgBackend* backend;
   ~CallEnd() { backend->Recover(); }
 };
-PgBackend::~PgBackend() = default;
+PgBackend::~PgBackend() { AwaitWarm(); }
 
 PgBackend::OpenFile* PgBackend::Find(Handle handle) {
   const auto it = open_.find(handle);
@@ -296,8 +296,12 @@ short PgBackend::Connected() {
   // The session listens for change notices, has the slot function and reads the catalogue
   // in the round trip of its set-up.
   std::vector<std::string> values;
-  PgConnection::SetUp setUp{kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn}, &values};
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, setUp);
+  short st;
+  if (!TakeWarm(&next, &st, &why, &values)) {
+    const PgConnection::SetUp setUp{kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn},
+                                    &values};
+    st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, setUp);
+  }
   if (st != status::kOk) {
     LogConnectionFailure(why);
     return st;
@@ -313,6 +317,64 @@ short PgBackend::Connected() {
   Adopt(std::move(next), ended);
   SettleAside();
   return db_->broken() ? status::kEngineDown : status::kOk;
+}
+
+void PgBackend::Warm() {
+  {
+    std::lock_guard guard(warm_.mutex);
+    if (warm_.called) return;
+    warm_.running = true;
+  }
+  std::unique_ptr<PgConnection> db;
+  std::string why;
+  std::vector<std::string> values;
+  const PgConnection::SetUp setUp{kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn},
+                                  &values};
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, setUp);
+  std::lock_guard guard(warm_.mutex);
+  warm_.running = false;
+  warm_.made = true;
+  warm_.status = st;
+  warm_.why = std::move(why);
+  warm_.db = std::move(db);
+  warm_.values = std::move(values);
+  warm_.ended = std::chrono::steady_clock::now();
+  warm_.done.notify_all();
+}
+
+// The connection made ahead, waited for by the call's deadline: true with it, or with why it
+// failed while this call waited (20 when it is not made by then); false when there is none
+// to take, or it failed before this call began.
+bool PgBackend::TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::string* why,
+                         std::vector<std::string>* values) {
+  std::unique_lock lock(warm_.mutex);
+  warm_.called = true;
+  if (!warm_.running && !warm_.made) return false;
+  if (!warm_.done.wait_until(lock, deadline_, [&] { return !warm_.running; })) {
+    *st = status::kEngineDown;
+    *why = "the database server did not answer in time";
+    return true;
+  }
+  warm_.made = false;
+  // A failure before this call began is not its answer; a connection made long before it (a
+  // program that waited) is not trusted either.
+  const auto began = deadline_ - kCallTimeout;
+  if (warm_.ended < (warm_.status == status::kOk ? began - kCallTimeout : began)) {
+    warm_.db.reset();
+    return false;
+  }
+  *st = warm_.status;
+  *why = std::move(warm_.why);
+  *next = std::move(warm_.db);
+  *values = std::move(warm_.values);
+  return true;
+}
+
+// Nothing of this backend may outlive it on the thread that connects ahead.
+void PgBackend::AwaitWarm() {
+  std::unique_lock lock(warm_.mutex);
+  warm_.called = true;
+  warm_.done.wait(lock, [&] { return !warm_.running; });
 }
 
 // The writes in doubt, settled once a new connection is taken, on a connection of their own
@@ -454,6 +516,9 @@ short PgBackend::Reset() {
   std::lock_guard guard(mutex_);
   StartCall();
   const CallEnd end{this};
+  AwaitWarm();
+  warm_.made = false;  // a connection made ahead and never used goes with its session
+  warm_.db.reset();
   // A session given up may still hold the locks: it is ended now, as no later call may come.
   if (givenUp_) Connected();
   open_.clear();

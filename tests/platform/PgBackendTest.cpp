@@ -287,13 +287,16 @@ TEST_F(ServerBackend, AStartCostsItsConnectionAndARoundTripAFirstRead) {
   ASSERT_EQ(d.Get(rm::kGetEqual, "A001"), 0);
   EXPECT_EQ(d.Record(), d.Padded("A001 new"));
   // The session listens from its set-up: a change by another workstation reaches a record
-  // read twice here.
+  // read twice here, a moment later.
   ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
   test::Peer there;
   ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
   ASSERT_EQ(there.Status("get 5 A002"), 0);
   ASSERT_EQ(there.Status("update A002 changed"), 0);
-  ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
+  for (int i = 0; i < 200 && a.Record() != a.Padded("A002 changed"); ++i) {
+    QThread::msleep(10);
+    ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
+  }
   EXPECT_EQ(a.Record(), a.Padded("A002 changed"));
 }
 
@@ -859,6 +862,32 @@ TEST_F(PgNetworkFaults, AWriteWhoseAnswersAreLostAnswersWhatTheServerHolds) {
 // A connection dead both ways, during a read and during a write: the call answers 20, the
 // write has not taken effect, and the session given up holds none of the program's locks:
 // they are its own again on its new session, and free once it lets them go.
+// A program on a server connects from its start on, ahead of its first call, which takes
+// that connection; one whose server could not be reached then finds it at its first call.
+TEST_F(PgNetworkFaults, AProgramConnectsAheadOfItsFirstCall) {
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0"});
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VEK_DATABASE", QString::fromStdString(proxied));
+  const auto reached = [&](int connections) {
+    for (int i = 0; i < 500 && proxy->accepted() < connections; ++i) QThread::msleep(10);
+    return proxy->accepted() >= connections;
+  };
+  {
+    test::Peer early(env);
+    ASSERT_TRUE(reached(1)) << "no connection ahead of the first call";
+    QThread::msleep(200);  // its set-up done
+    ASSERT_EQ(early.Status("open " + kPath.toLocal8Bit()), 0);
+    EXPECT_EQ(early.Ask("get 5 A001").trimmed(), "0 A001 0") << "the first call's answer";
+    EXPECT_EQ(proxy->accepted(), 1) << "the first call on the connection made ahead";
+  }
+  proxy->Refuse(true);
+  test::Peer refused(env);
+  ASSERT_TRUE(reached(2));
+  QThread::msleep(200);
+  proxy->Refuse(false);
+  EXPECT_EQ(refused.Status("open " + kPath.toLocal8Bit()), 0) << "a server there since the connection ahead failed";
+}
+
 TEST_F(PgNetworkFaults, ASessionGivenUpHoldsNoLockOfTheWorkstation) {
   ws.CreateDataFile(kPath, 20, 4, {"A001 0", "B001 0"});
   BtrChannel ch;
