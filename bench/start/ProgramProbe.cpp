@@ -5,11 +5,16 @@
 #include "frame/FrameState.h"
 #include VEK_PROBE_HEADER
 
+// What the program's main gives its form, where its form takes the build's setting.
+#ifndef VEK_PROBE_ARGS
+#define VEK_PROBE_ARGS
+#endif
+
 int main(int argc, char** argv) {
   long long moments[5] = {vek::bench::Now()};
   vek::bench::ProbeApplication app(argc, argv);
   moments[1] = vek::bench::Now();
-  VEK_PROBE_FORM form;
+  VEK_PROBE_FORM form VEK_PROBE_ARGS;
   moments[2] = vek::bench::Now();
   app.Watch(&form);
   vek::Frame().master = &form;

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "platform/recordmanager/ServerModule.h"
 #include "platform/recordmanager/SqliteBackend.h"
@@ -40,11 +42,30 @@ std::unique_ptr<Backend>& Slot() {
   return *slot;
 }
 
+// Keeps the backend that gets ready in place until it is.
+std::mutex& SlotChange() {
+  static std::mutex m;
+  return m;
+}
+bool replaced = false;  // another backend was put in place: it is not the process's own
+
+[[maybe_unused]] const bool warming = [] {
+  if (!ServerDatabase().empty()) {
+    std::thread([] {
+      std::lock_guard guard(SlotChange());
+      if (!replaced) Slot()->Warm();
+    }).detach();
+  }
+  return true;
+}();
+
 }  // namespace
 
 Backend& ActiveBackend() { return *Slot(); }
 
 void UseBackend(std::unique_ptr<Backend> backend) {
+  std::lock_guard guard(SlotChange());
+  replaced = true;
   Slot()->Reset();
   Slot() = std::move(backend);
 }

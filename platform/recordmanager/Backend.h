@@ -50,6 +50,12 @@ class Backend {
   virtual short Delete(Handle handle) = 0;
   // Releases this open file's record lock, if it holds one.
   virtual short Unlock(Handle handle) = 0;
+  // This process made a data file afresh over another (RecreateDataFile): a backend that
+  // keeps where its files lie finds them again.
+  virtual void FileMadeAfresh() {}
+  // Gets ready for the first call ahead of it, on a thread of its own (a backend on a server
+  // connects); the calls meanwhile wait for it within their own deadline.
+  virtual void Warm() {}
 };
 
 // The backend BTRCALL serves: the PostgreSQL backend (loaded from its module, ServerModule.h)
@@ -57,6 +63,9 @@ class Backend {
 // to every call when the storage layer failed to initialise or the module cannot be loaded. Created on first use and kept to the process's end, which resets it
 // (every file closed, every lock released).
 Backend& ActiveBackend();
+// A process started with VEK_DATABASE set makes its backend and has it get ready (Warm) on a
+// thread of its own from its start on, while the program makes its form: the module's loading
+// and the connection are done by the first call.
 // Puts another backend in place (a server backend, or a test's); the old one is reset and
 // destroyed. No BTRCALL may be running meanwhile.
 void UseBackend(std::unique_ptr<Backend> backend);

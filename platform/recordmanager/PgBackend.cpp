@@ -301,7 +301,7 @@ void PgBackend::LogIfTimedOut(const CallEnd& call) {
              std::chrono::duration_cast<std::chrono::milliseconds>(now - (deadline_ - kCallTimeout)));
 }
 
-PgBackend::~PgBackend() = default;
+PgBackend::~PgBackend() { AwaitWarm(); }
 
 PgBackend::OpenFile* PgBackend::Find(Handle handle) {
   const auto it = open_.find(handle);
@@ -327,11 +327,20 @@ short PgBackend::Connected() {
   }
   std::unique_ptr<PgConnection> next;
   std::string why;
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_);
+  // The session listens for change notices, has the slot function and reads the catalogue
+  // in the round trip of its set-up.
+  std::vector<std::string> values;
+  short st;
+  if (!TakeWarm(&next, &st, &why, &values)) {
+    const PgConnection::SetUp setUp{kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn},
+                                    &values};
+    st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, setUp);
+  }
   if (st != status::kOk) {
     LogConnectionFailure(why);
     return st;
   }
+  catalogue_.Take(values.empty() ? std::string() : values[0]);
   next->SetDeadline(deadline_);
   bool ended = false;
   if (givenUp_) {
@@ -342,6 +351,64 @@ short PgBackend::Connected() {
   Adopt(std::move(next), ended);
   SettleAside();
   return db_->broken() ? status::kEngineDown : status::kOk;
+}
+
+void PgBackend::Warm() {
+  {
+    std::lock_guard guard(warm_.mutex);
+    if (warm_.called) return;
+    warm_.running = true;
+  }
+  std::unique_ptr<PgConnection> db;
+  std::string why;
+  std::vector<std::string> values;
+  const PgConnection::SetUp setUp{kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn},
+                                  &values};
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, setUp);
+  std::lock_guard guard(warm_.mutex);
+  warm_.running = false;
+  warm_.made = true;
+  warm_.status = st;
+  warm_.why = std::move(why);
+  warm_.db = std::move(db);
+  warm_.values = std::move(values);
+  warm_.ended = std::chrono::steady_clock::now();
+  warm_.done.notify_all();
+}
+
+// The connection made ahead, waited for by the call's deadline: true with it, or with why it
+// failed while this call waited (20 when it is not made by then); false when there is none
+// to take, or it failed before this call began.
+bool PgBackend::TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::string* why,
+                         std::vector<std::string>* values) {
+  std::unique_lock lock(warm_.mutex);
+  warm_.called = true;
+  if (!warm_.running && !warm_.made) return false;
+  if (!warm_.done.wait_until(lock, deadline_, [&] { return !warm_.running; })) {
+    *st = status::kEngineDown;
+    *why = "the database server did not answer in time";
+    return true;
+  }
+  warm_.made = false;
+  // A failure before this call began is not its answer; a connection made long before it (a
+  // program that waited) is not trusted either.
+  const auto began = deadline_ - kCallTimeout;
+  if (warm_.ended < (warm_.status == status::kOk ? began - kCallTimeout : began)) {
+    warm_.db.reset();
+    return false;
+  }
+  *st = warm_.status;
+  *why = std::move(warm_.why);
+  *next = std::move(warm_.db);
+  *values = std::move(warm_.values);
+  return true;
+}
+
+// Nothing of this backend may outlive it on the thread that connects ahead.
+void PgBackend::AwaitWarm() {
+  std::unique_lock lock(warm_.mutex);
+  warm_.called = true;
+  warm_.done.wait(lock, [&] { return !warm_.running; });
 }
 
 // The writes in doubt, settled once a new connection is taken, on a connection of their own
@@ -391,6 +458,8 @@ void PgBackend::Recover() {
 // write of that record.
 void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
   db_ = std::move(next);
+  ClearCopies();  // kept under the connection before, whose notices are gone
+  slotFunction_ = true;
   std::unordered_map<std::uint64_t, Handle> kept;
   if (ended && !held_.empty()) {
     if (RelockHook()) RelockHook()();
@@ -450,13 +519,18 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   if (short st = Connected()) return st;
   auto f = std::make_unique<OpenFile>();
   f->name = name;
-  if (short st = LookUpTable(*db_, name, &f->table)) return st;
+  if (short st = catalogue_.Find(*db_, name, &f->table)) return st;
   const std::string prefix = f->table.name + "_";
   for (int s = kSqlEqual; s < kStatements; ++s) f->names[s] = prefix + std::to_string(s);
   f->handle = *handle = next_++;
   ++copies_[f->table.oid].users;
   open_.emplace(*handle, std::move(f));
   return status::kOk;
+}
+
+void PgBackend::FileMadeAfresh() {
+  std::lock_guard guard(mutex_);
+  catalogue_.Clear();  // its entry names another table now
 }
 
 short PgBackend::Close(Handle handle) {
@@ -476,6 +550,9 @@ short PgBackend::Reset() {
   std::lock_guard guard(mutex_);
   StartCall();
   const CallEnd end{this, "reset of the engine"};
+  AwaitWarm();
+  warm_.made = false;  // a connection made ahead and never used goes with its session
+  warm_.db.reset();
   // A session given up may still hold the locks: it is ended now, as no later call may come.
   if (givenUp_) Connected();
   open_.clear();
@@ -572,8 +649,6 @@ PgCopy* PgBackend::CopyFor(OpenFile& f) {
 // The connection listens for change notices and has the slot function, from its first use on.
 bool PgBackend::Listening() {
   if (db_->listening()) return true;
-  ClearCopies();  // kept under another connection, whose notices are gone
-  slotFunction_ = true;
   return db_->Listen(kChannel, kSlotFunction) == status::kOk;
 }
 

@@ -26,6 +26,7 @@
 // call of the workstation's next connection, on a connection of its own (PgLog.h). Why a connection failed
 // goes to the workstation's C:\WINNOLT\SYSTEM\VEKDB.LOG.
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +39,7 @@
 
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/PgCopy.h"
+#include "platform/recordmanager/PgStore.h"
 
 namespace vek::rm {
 
@@ -47,7 +49,8 @@ struct PgParam;
 
 class PgBackend final : public Backend {
  public:
-  // conninfo: a libpq connection string. The connection is made at the first call.
+  // conninfo: a libpq connection string. The connection is made at the first call, or ahead
+  // of it (Warm).
   explicit PgBackend(std::string conninfo);
   ~PgBackend() override;
 
@@ -61,6 +64,9 @@ class PgBackend final : public Backend {
   short Update(Handle handle, std::span<const char> record, std::span<char> key) override;
   short Delete(Handle handle) override;
   short Unlock(Handle handle) override;
+  void FileMadeAfresh() override;
+  // Connects ahead of the first call, unless a call came first.
+  void Warm() override;
 
   // For tests: runs once a new connection has ended the session before it, just before the
   // locks of that session are taken again.
@@ -98,8 +104,26 @@ class PgBackend final : public Backend {
   short LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
   short WriteCurrent(OpenFile& f, const char* record, std::int64_t* newStamp);
 
+  bool TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::string* why, std::vector<std::string>* values);
+  void AwaitWarm();
+
   std::string conninfo_;
   std::unique_ptr<PgConnection> db_;
+  // The connection made ahead of the first call (Warm), under its own lock: the calls may
+  // wait for it, never the other way round.
+  struct Warming {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool called = false;   // a call came: no connection is made ahead any more
+    bool running = false;
+    bool made = false;     // an outcome waits to be taken
+    short status = 0;
+    std::string why;
+    std::unique_ptr<PgConnection> db;
+    std::vector<std::string> values;
+    std::chrono::steady_clock::time_point ended;
+  };
+  Warming warm_;
   std::chrono::steady_clock::time_point deadline_;  // of the call running
   std::mutex mutex_;
   Handle next_ = 1;
@@ -115,6 +139,7 @@ class PgBackend final : public Backend {
   };
   std::unordered_map<std::uint32_t, TableCopy> copies_;
   bool slotFunction_ = true;  // the server computes lock slots (vek_slot)
+  PgCatalogue catalogue_;     // as the last connection made here read it
   // A session whose connection broke and that could not be ended yet: it may hold our locks.
   struct GivenUp {
     int pid = 0;

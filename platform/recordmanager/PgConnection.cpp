@@ -156,6 +156,14 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& b
     text.replace(at, what.size(), by);
 }
 
+// A quoted literal for a statement of the connection.
+std::string Literal(pg_conn* conn, const std::string& text) {
+  char* q = PQescapeLiteral(conn, text.data(), text.size());
+  std::string quoted = q ? q : "''";
+  PQfreemem(q);
+  return quoted;
+}
+
 // One host of a connection string that lists several, as the values that name it alone.
 // Empty for a string of one host: it is used as it is.
 std::vector<std::string> Split(const std::string& list) {
@@ -294,9 +302,9 @@ constexpr const char* kMarkTable =
 
 short PgConnection::Connect(const std::string& conninfo, std::chrono::milliseconds timeout,
                             std::unique_ptr<PgConnection>* connection, std::string* error,
-                            Clock::time_point deadline) {
+                            Clock::time_point deadline, const SetUp& setUp) {
   if (deadline == Clock::time_point{}) deadline = Clock::now() + timeout;
-  return ConnectTo(conninfo, timeout, Targets(conninfo), connection, error, deadline);
+  return ConnectTo(conninfo, timeout, Targets(conninfo), connection, error, deadline, setUp);
 }
 
 std::unique_ptr<PgConnection> PgConnection::Fresh(Clock::time_point until, std::string* why) const {
@@ -307,7 +315,7 @@ std::unique_ptr<PgConnection> PgConnection::Fresh(Clock::time_point until, std::
 
 short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::milliseconds timeout,
                               const std::vector<Target>& targets, std::unique_ptr<PgConnection>* connection,
-                              std::string* error, Clock::time_point deadline) {
+                              std::string* error, Clock::time_point deadline, const SetUp& setUp) {
   const auto fail = [&](std::string why) {
     while (!why.empty() && why.back() == '\n') why.pop_back();
     *error = MaskPassword(why, conninfo);
@@ -343,15 +351,24 @@ short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::millisec
   if (PQsetnonblocking(c->conn_, 1) != 0) return fail("cannot use the connection without blocking");
   // The server gives up a little before we do, so a slow statement is answered by the server
   // (85) and only a server that stopped answering breaks the connection (20). The first
-  // reading of the server's clock comes with it, and the session and server it is.
+  // reading of the server's clock comes with it, and the session and server it is. The
+  // caller's set-up goes in the same round trip: a listen that fails (a server in recovery)
+  // leaves the session without it, and the rest stands.
   const long long ms = timeout.count();
-  const std::string setup = "SET statement_timeout = " + std::to_string(ms * 4 / 5) +
-                            "; SET lock_timeout = " + std::to_string(ms * 3 / 5) +
-                            "; SET client_min_messages = warning; " + kMarkTable + kServerClock +
-                            ", pg_backend_pid(), (SELECT (extract(epoch FROM backend_start) * 1000000)::bigint"
-                            " FROM pg_stat_activity WHERE pid = pg_backend_pid()),"
-                            " concat_ws('/', (SELECT system_identifier FROM pg_control_system()),"
-                            " (SELECT oid FROM pg_database WHERE datname = current_database()), current_schema())";
+  std::string setup = "SET statement_timeout = " + std::to_string(ms * 4 / 5) +
+                      "; SET lock_timeout = " + std::to_string(ms * 3 / 5) +
+                      "; SET client_min_messages = warning; " + kMarkTable;
+  if (!setUp.listen.empty())
+    setup += "DO $$BEGIN EXECUTE " + Literal(c->conn_, "LISTEN " + c->Quote(setUp.listen)) +
+             "; PERFORM set_config('vek.listening', 'on', false); EXCEPTION WHEN OTHERS THEN NULL; END$$; ";
+  if (!setUp.statements.empty()) setup += setUp.statements + "; ";
+  setup += std::string(kServerClock) +
+           ", pg_backend_pid(), (SELECT (extract(epoch FROM backend_start) * 1000000)::bigint"
+           " FROM pg_stat_activity WHERE pid = pg_backend_pid()),"
+           " concat_ws('/', (SELECT system_identifier FROM pg_control_system()),"
+           " (SELECT oid FROM pg_database WHERE datname = current_database()), current_schema()),"
+           " current_setting('vek.listening', true) = 'on'";
+  for (const std::string& column : setUp.columns) setup += ", " + column;
   c->callDeadline_ = deadline;
   PgResult r;
   if (short st = c->Calibrate(setup, &r)) {
@@ -362,6 +379,11 @@ short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::millisec
   c->pid_ = int(std::strtol(r.text(0, 1).c_str(), nullptr, 10));
   c->started_ = std::strtoll(r.text(0, 2).c_str(), nullptr, 10);
   c->server_ = r.text(0, 3);
+  c->listening_ = !setUp.listen.empty() && r.text(0, 4) == "t";
+  if (setUp.values) {
+    setUp.values->clear();
+    for (size_t i = 0; i < setUp.columns.size(); ++i) setUp.values->push_back(r.text(0, int(5 + i)));
+  }
   c->callDeadline_ = {};
   *connection = std::move(c);
   return status::kOk;
@@ -490,15 +512,6 @@ short PgConnection::Finish(PgResult* result) {
   return st;
 }
 
-short PgConnection::Prepare(const std::string& name, const std::string& sql, int parameters) {
-  if (prepared_.contains(name)) return status::kOk;
-  if (!PQsendPrepare(conn_, name.c_str(), sql.c_str(), parameters, nullptr))
-    return Lost(PQerrorMessage(conn_));
-  if (short st = Finish(nullptr)) return st;
-  prepared_.insert(name);
-  return status::kOk;
-}
-
 short PgConnection::Run(const std::string& name, const std::string& sql,
                         const std::vector<PgParam>& params, PgResult* result) {
   if (broken_) return status::kEngineDown;
@@ -510,7 +523,14 @@ short PgConnection::Run(const std::string& name, const std::string& sql,
       return Lost(PQerrorMessage(conn_));
     return Finish(result);
   }
-  if (short st = Prepare(name, sql, v.size())) return st;
+  if (!prepared_.contains(name)) {
+    // Prepared and run in one round trip.
+    std::vector<Step> steps(1);
+    steps[0] = {name, sql, params, {}};
+    const short st = RunAll(steps);
+    if (result) *result = std::move(steps[0].result);
+    return st;
+  }
   if (!PQsendQueryPrepared(conn_, name.c_str(), v.size(), v.values.data(), v.lengths.data(),
                            v.formats.data(), 1))
     return Lost(PQerrorMessage(conn_));
@@ -781,7 +801,7 @@ short PgConnection::RunAll(std::vector<Step>& steps) {
     }
     const ExecStatusType type = PQresultStatus(r);
     if (type == PGRES_COMMAND_OK && i % 2 == 0) prepared_.insert(steps[step].name);
-    if (type == PGRES_TUPLES_OK && i % 2 == 1) {
+    if ((type == PGRES_TUPLES_OK || type == PGRES_COMMAND_OK) && i % 2 == 1) {
       steps[step].result = PgResult(r);
     } else {
       if (type != PGRES_COMMAND_OK && type != PGRES_TUPLES_OK && type != PGRES_PIPELINE_ABORTED &&

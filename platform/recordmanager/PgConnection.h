@@ -54,6 +54,17 @@ struct PgParam {
 // message about a malformed string may quote what follows the password.
 std::string MaskPassword(const std::string& text, const std::string& conninfo);
 
+// What a session needs beside the connection's own set-up, set up in the same round trip:
+// listening on a channel (PgConnection::listening() says whether the server took it),
+// statements without results of their own that cannot fail, and columns of the set-up's one
+// row, their values (text, empty for null) in *values.
+struct PgSetUp {
+  std::string listen;
+  std::string statements;
+  std::vector<std::string> columns;
+  std::vector<std::string>* values = nullptr;
+};
+
 class PgConnection {
  public:
   using Clock = std::chrono::steady_clock;
@@ -63,15 +74,17 @@ class PgConnection {
   // timeouts or however many hosts it lists; a host name is looked up within the same bound
   // (HostLookUp.h) and libpq given its address. 0, or 20 when the server cannot be reached;
   // *error says why, with any password of the connection string masked.
+  // What a session needs beside that is set up in the same round trip (PgSetUp).
+  using SetUp = PgSetUp;
   static short Connect(const std::string& conninfo, std::chrono::milliseconds timeout,
                        std::unique_ptr<PgConnection>* connection, std::string* error,
-                       Clock::time_point deadline = {});
+                       Clock::time_point deadline = {}, const SetUp& setUp = {});
   ~PgConnection();
   PgConnection(const PgConnection&) = delete;
   PgConnection& operator=(const PgConnection&) = delete;
 
-  // Runs sql (prepared once per connection under name when name is not empty), results in
-  // binary. 0 with the result; otherwise the engine status of the failure (20 when the
+  // Runs sql (prepared once per connection under name when name is not empty, in the same
+  // round trip as its first run), results in binary. 0 with the result; otherwise the engine status of the failure (20 when the
   // connection is lost or the deadline passed: the connection is then broken for good).
   short Run(const std::string& name, const std::string& sql, const std::vector<PgParam>& params,
             PgResult* result);
@@ -196,7 +209,7 @@ class PgConnection {
   static std::vector<Target> Targets(const std::string& conninfo);
   static short ConnectTo(const std::string& conninfo, std::chrono::milliseconds timeout,
                          const std::vector<Target>& targets, std::unique_ptr<PgConnection>* connection,
-                         std::string* error, Clock::time_point deadline);
+                         std::string* error, Clock::time_point deadline, const SetUp& setUp = {});
   // Connects to the host chosen by the deadline; false with the reason added to *why.
   bool StartConnection(const std::string& conninfo, const HostChoice& host, std::string* why);
   short Finish(PgResult* result);
@@ -206,7 +219,6 @@ class PgConnection {
   void Drop();
   void Start();  // the deadline of the next statement
   short Calibrate(const std::string& sql, PgResult* result);
-  short Prepare(const std::string& name, const std::string& sql, int parameters);
   void TakeArrived(Pipeline& p);
   short Undecided(Pipeline& p, PgResult* result, std::int64_t mark, Doubt* doubtful);
   Fate FateOf(std::int64_t mark, Clock::time_point until);

@@ -1,5 +1,7 @@
 #include "platform/recordmanager/PgStore.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <memory>
@@ -153,6 +155,51 @@ short LookUpTable(PgConnection& db, const std::string& name, PgTable* table) {
   if (table->keyLength < 1 || table->keyLength > 255 || table->recordLength < table->keyLength ||
       table->recordLength > 32767)
     return status::kNotADataFile;
+  return status::kOk;
+}
+
+// A data file's entry that names a table of ours of a shape a file may have.
+static bool GoodEntry(const std::string& tableName, int recordLength, int keyLength) {
+  return GeneratedName().match(QString::fromStdString(tableName)).hasMatch() && keyLength >= 1 &&
+         keyLength <= 255 && recordLength >= keyLength && recordLength <= 32767;
+}
+
+const char* const kReadCatalogue =
+    "DO $$BEGIN"
+    " PERFORM set_config('vek.catalogue', (SELECT coalesce(json_agg(json_build_array(path, table_name,"
+    " record_length, key_length, page_size, to_regclass(quote_ident(table_name))::oid::bigint)), '[]')::text"
+    " FROM vek_catalogue), false);"
+    " EXCEPTION WHEN OTHERS THEN PERFORM set_config('vek.catalogue', '', false);"
+    " END$$";
+const char* const kCatalogueColumn = "current_setting('vek.catalogue', true)";
+
+void PgCatalogue::Take(const std::string& value) {
+  entries_.clear();
+  const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(value)).array();
+  for (const QJsonValue& v : rows) {
+    const QJsonArray row = v.toArray();
+    if (row.size() != 6 || !row[0].isString() || !row[1].isString()) continue;
+    Entry& e = entries_[row[0].toString().toStdString()];
+    e.tableName = row[1].toString().toStdString();
+    e.recordLength = row[2].toInt();
+    e.keyLength = row[3].toInt();
+    e.pageSize = row[4].toInt();
+    e.oid = row[5].isDouble() ? std::int64_t(row[5].toDouble()) : -1;
+  }
+}
+
+short PgCatalogue::Find(PgConnection& db, const std::string& name, PgTable* table) const {
+  const auto it = entries_.find(name);
+  if (it == entries_.end() || it->second.oid < 0 ||
+      !GoodEntry(it->second.tableName, it->second.recordLength, it->second.keyLength))
+    return LookUpTable(db, name, table);
+  const Entry& e = it->second;
+  table->name = e.tableName;
+  table->quoted = db.Quote(e.tableName);
+  table->recordLength = e.recordLength;
+  table->keyLength = e.keyLength;
+  table->pageSize = e.pageSize;
+  table->oid = std::uint32_t(e.oid);
   return status::kOk;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "platform/recordmanager/RecordManager.h"
 
@@ -37,6 +38,32 @@ std::int64_t NewStamp();
 // Finds a data file's table: 0, 11 when the catalogue, the entry or the table is missing,
 // 30 when the entry is not one of ours, 20 when the server is gone.
 short LookUpTable(PgConnection& db, const std::string& name, PgTable* table);
+
+// The whole catalogue, read with a connection's set-up (PgConnection::SetUp): the statement
+// that reads it (it cannot fail: a database without a catalogue reads as none) and the column
+// that gives it.
+extern const char* const kReadCatalogue;
+extern const char* const kCatalogueColumn;
+// The entries of the column's value, by path; none when there is no catalogue.
+class PgCatalogue {
+ public:
+  void Take(const std::string& value);
+  void Clear() { entries_.clear(); }
+  // The table of an entry read so, or, for a path not there or an entry that is not a good
+  // one, from the server as LookUpTable finds it: a file made since by another workstation is
+  // found, and every failure is the server's answer.
+  short Find(PgConnection& db, const std::string& name, PgTable* table) const;
+
+ private:
+  struct Entry {
+    std::string tableName;
+    int recordLength = 0;
+    int keyLength = 0;
+    int pageSize = 0;
+    std::int64_t oid = -1;  // -1: no table
+  };
+  std::unordered_map<std::string, Entry> entries_;
+};
 
 // The administration of RecordManager.h on the database of connection string conninfo.
 // With records, the table is made holding them in the same transaction: all or nothing. With

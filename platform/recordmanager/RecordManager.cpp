@@ -14,6 +14,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/HostPath.h"
+#include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/DataFile.h"
 #include "platform/recordmanager/ServerModule.h"
 #include "platform/recordmanager/Status.h"
@@ -130,9 +131,12 @@ bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QBy
   std::string db;
   const ServerModuleEntries* server = nullptr;
   if (!Database(where, &db, &server, error)) return false;
-  if (!db.empty())
-    return server->createDataFile(db, path, info.recordLength, info.keyLength, info.pageSize, error, records,
-                                  true);
+  if (!db.empty()) {
+    const bool made = server->createDataFile(db, path, info.recordLength, info.keyLength, info.pageSize, error,
+                                             records, true);
+    if (made) ActiveBackend().FileMadeAfresh();
+    return made;
+  }
   // Made beside the old file and renamed over it: a failed create leaves the old one.
   const std::string host = HostBytes(path);
   if (host.empty()) return CreateInFolder(path, info, records, error);

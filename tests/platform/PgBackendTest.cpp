@@ -248,6 +248,59 @@ TEST_F(ServerBackend, EachCallCostsTheRoundTripsItNeeds) {
   ASSERT_EQ(ch.Unlock(), 0);
 }
 
+// A program's start: its connection, then a round trip for each file it opens (the count of
+// its statistics, as a program asks for them after the open) and for each first read; the
+// session's set-up and the catalogue come with the connection.
+TEST_F(ServerBackend, AStartCostsItsConnectionAndARoundTripAFirstRead) {
+  const QString files[] = {kPath, test::Workstation::DataPath("\\SYS\\SYS-TWO.BTR"),
+                           test::Workstation::DataPath("\\SYS\\SYS-SIX.BTR")};
+  for (const QString& path : files) ws_.CreateDataFile(path, 20, 4, {"A001 one", "A002 two"});
+  const auto trips = [](const std::function<void()>& call) {
+    const std::uint64_t before = rm::PgConnection::RoundTrips();
+    call();
+    return rm::PgConnection::RoundTrips() - before;
+  };
+  // What libpq takes to connect, with the connection's own set-up.
+  const std::uint64_t connection = trips([&] {
+    std::unique_ptr<rm::PgConnection> db;
+    std::string why;
+    ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
+  });
+  rm::UseBackend(std::make_unique<rm::PgBackend>(backend_.conninfo()));
+  BtrChannel a, b, c;
+  EXPECT_EQ(trips([&] { ASSERT_EQ(a.Open(files[0]), 0); }), connection + 1) << "the first open";
+  EXPECT_EQ(trips([&] {
+              ASSERT_EQ(b.Open(files[1]), 0);
+              ASSERT_EQ(c.Open(files[2]), 0);
+            }),
+            2u)
+      << "the opens after it";
+  EXPECT_EQ(trips([&] { ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0); }), 1u) << "the first read";
+  EXPECT_EQ(a.Record(), a.Padded("A002 two"));
+  EXPECT_EQ(trips([&] { ASSERT_EQ(b.Get(rm::kGetGreater, "A001"), 0); }), 1u) << "a first read by search";
+  EXPECT_EQ(b.Record(), b.Padded("A002 two"));
+  EXPECT_EQ(trips([&] { ASSERT_EQ(c.Get(kLockedEqual, "A001"), 0); }), 1u) << "a first locked read";
+  // A file made since by another workstation is found on the server.
+  const QString later = test::Workstation::DataPath("\\SYS\\SYS-NEW.BTR");
+  ws_.CreateDataFile(later, 20, 4, {"A001 new"});
+  BtrChannel d;
+  EXPECT_EQ(trips([&] { ASSERT_EQ(d.Open(later), 0); }), 2u) << "a file made since";
+  ASSERT_EQ(d.Get(rm::kGetEqual, "A001"), 0);
+  EXPECT_EQ(d.Record(), d.Padded("A001 new"));
+  // The session listens from its set-up: a change by another workstation reaches a record
+  // read twice here, a moment later.
+  ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
+  ASSERT_EQ(there.Status("get 5 A002"), 0);
+  ASSERT_EQ(there.Status("update A002 changed"), 0);
+  for (int i = 0; i < 200 && a.Record() != a.Padded("A002 changed"); ++i) {
+    QThread::msleep(10);
+    ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
+  }
+  EXPECT_EQ(a.Record(), a.Padded("A002 changed"));
+}
+
 // The server's main process (the first line of its pid file) and the processes it started.
 std::vector<pid_t> ServerProcesses(const QString& pidFile) {
   QFile f(pidFile);
@@ -885,6 +938,32 @@ TEST_F(PgNetworkFaults, AWriteWhoseAnswersAreLostAnswersWhatTheServerHolds) {
 // A connection dead both ways, during a read and during a write: the call answers 20, the
 // write has not taken effect, and the session given up holds none of the program's locks:
 // they are its own again on its new session, and free once it lets them go.
+// A program on a server connects from its start on, ahead of its first call, which takes
+// that connection; one whose server could not be reached then finds it at its first call.
+TEST_F(PgNetworkFaults, AProgramConnectsAheadOfItsFirstCall) {
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0"});
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VEK_DATABASE", QString::fromStdString(proxied));
+  const auto reached = [&](int connections) {
+    for (int i = 0; i < 500 && proxy->accepted() < connections; ++i) QThread::msleep(10);
+    return proxy->accepted() >= connections;
+  };
+  {
+    test::Peer early(env);
+    ASSERT_TRUE(reached(1)) << "no connection ahead of the first call";
+    QThread::msleep(200);  // its set-up done
+    ASSERT_EQ(early.Status("open " + kPath.toLocal8Bit()), 0);
+    EXPECT_EQ(early.Ask("get 5 A001").trimmed(), "0 A001 0") << "the first call's answer";
+    EXPECT_EQ(proxy->accepted(), 1) << "the first call on the connection made ahead";
+  }
+  proxy->Refuse(true);
+  test::Peer refused(env);
+  ASSERT_TRUE(reached(2));
+  QThread::msleep(200);
+  proxy->Refuse(false);
+  EXPECT_EQ(refused.Status("open " + kPath.toLocal8Bit()), 0) << "a server there since the connection ahead failed";
+}
+
 TEST_F(PgNetworkFaults, ASessionGivenUpHoldsNoLockOfTheWorkstation) {
   ws.CreateDataFile(kPath, 20, 4, {"A001 0", "B001 0"});
   BtrChannel ch;
