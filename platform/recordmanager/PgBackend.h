@@ -4,6 +4,11 @@
 // connection per process. Each open file has its own current record and lock, as with the
 // SQLite backend.
 //
+// Unlocked reads are answered from what this process keeps of a table's records where it
+// knows them, as long as that copy is current (PgCopies.h): it answers only within 50 ms of an
+// answered round trip, else the read makes one first. Locked reads and writes always go to the
+// server.
+//
 // Record locks are session-level advisory locks on a 64-bit hash of the table and the key.
 // They conflict between sessions, so between processes and workstations; the server drops
 // them with the session, so a killed process loses its locks at once. Within this process
