@@ -253,8 +253,12 @@ TEST_F(SharedCopy, AWriteAnsweredToAnotherShowsAtTheFirstReadAfterIt) {
 TEST_F(SharedCopy, AfterABacklogOfNoticesTheFirstReadIsTheServers) {
   const QString kOther = test::Workstation::DataPath("\\QEM\\QEM-LSHD.BTR");
   ws_.CreateDataFile(kOther, 40, 30, {});
-  test::Peer office;
-  ASSERT_EQ(office.Status("open " + ws_.Host(kOther).toLocal8Bit()), 0);
+  // The office: a few workstations writing at once.
+  std::vector<std::unique_ptr<test::Peer>> office;
+  for (int i = 0; i < 4; ++i) {
+    office.push_back(std::make_unique<test::Peer>());
+    ASSERT_EQ(office.back()->Status("open " + ws_.Host(kOther).toLocal8Bit()), 0);
+  }
   int round = 0;
   for (const int writes : {1000, 25000}) {
     SCOPED_TRACE(std::to_string(writes) + " writes to another file");
@@ -262,7 +266,10 @@ TEST_F(SharedCopy, AfterABacklogOfNoticesTheFirstReadIsTheServers) {
     ASSERT_EQ(ch_.Get(rm::kGetEqual, "001F000601"), 0);
     ASSERT_EQ(ch_.Get(rm::kGetEqual, "001F000601"), 0);
     ASSERT_NE(Text(), text);
-    ASSERT_EQ(office.Status("fill R" + QByteArray::number(round) + " " + QByteArray::number(writes)), 0);
+    for (size_t i = 0; i < office.size(); ++i)
+      office[i]->Send("fill R" + QByteArray::number(round) + QByteArray::number(i) + " " +
+                      QByteArray::number(writes / int(office.size())));
+    for (auto& peer : office) ASSERT_EQ(peer->ReadLine(300000), "0");
     ASSERT_EQ(other_->Status("get 5 001F000601"), 0);
     ASSERT_EQ(other_->Status("update 001F000601 " + text), 0);
     ASSERT_EQ(ch_.Get(rm::kGetEqual, "001F000601"), 0);
@@ -274,7 +281,7 @@ TEST_F(SharedCopy, AfterABacklogOfNoticesTheFirstReadIsTheServers) {
 // of the writer's updates has been answered and reads the record until it shows it. A stale
 // read may come only within 50 ms of that answer; the test measures how old each stale read
 // is, not how long anything takes.
-TEST_F(SharedCopy, AReadLagsAnAnsweredWriteByAt50Ms) {
+TEST_F(SharedCopy, NoReadLagsAnAnsweredWriteByMoreThan50Ms) {
   std::atomic<bool> stop{false};
   std::vector<std::thread> load;
   for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
