@@ -282,16 +282,25 @@ TEST_F(SharedCopy, AfterABacklogOfNoticesTheFirstReadIsTheServers) {
 // read may come only within 50 ms of that answer; the test measures how old each stale read
 // is, not how long anything takes.
 TEST_F(SharedCopy, NoReadLagsAnAnsweredWriteByMoreThan50Ms) {
-  std::atomic<bool> stop{false};
-  std::vector<std::thread> load;
-  for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
-    load.emplace_back([&] {
-      while (!stop) {
-        volatile unsigned x = 0;
-        for (int j = 0; j < 100000; ++j) x = x + unsigned(j);
-        std::this_thread::yield();
-      }
-    });
+  // Every core kept busy until the test ends, however it ends.
+  struct Load {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    Load() {
+      for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
+        threads.emplace_back([this] {
+          while (!stop) {
+            volatile unsigned x = 0;
+            for (int j = 0; j < 100000; ++j) x = x + unsigned(j);
+            std::this_thread::yield();
+          }
+        });
+    }
+    ~Load() {
+      stop = true;
+      for (std::thread& t : threads) t.join();
+    }
+  } load;
   ASSERT_EQ(ch_.Get(rm::kGetEqual, "001F000601"), 0);
   long long oldestMs = 0;
   int stale = 0;
@@ -312,8 +321,6 @@ TEST_F(SharedCopy, NoReadLagsAnAnsweredWriteByMoreThan50Ms) {
                            << "and showed the record before it";
     }
   }
-  stop = true;
-  for (std::thread& t : load) t.join();
   std::printf("%d stale reads in %d hand-offs, the oldest %lld ms after the answer\n", stale, kHandOffs, oldestMs);
 }
 
