@@ -89,14 +89,6 @@ constexpr const char* kLockFound =
     " FROM (SELECT current_setting('vek.k') AS k, CASE WHEN current_setting('vek.k') = '' THEN 0"
     " ELSE vek_slot($3::oid, decode(current_setting('vek.k'), 'hex')) END AS slot) s";
 
-// Read-ahead: a walk's next records come in batches that grow while the walk goes on.
-constexpr int kFirstBatch = 8;
-constexpr int kMostBatch = 1024;
-constexpr size_t kBatchBytes = 1 << 20;
-// More notices at once than this, or a copy larger than this, and the copy starts afresh.
-constexpr size_t kMostNotices = 20000;
-constexpr size_t kMostNodes = 2000000;
-
 // The count n of rows written, checked against the fence (the server's clock time in
 // microseconds, parameter fence) after the write's work, lock waits included.
 std::string Fenced(const char* fence) {
@@ -227,12 +219,7 @@ struct PgBackend::OpenFile {
   // The slot of a lock that went with a lost session: the next write of its record says so.
   std::optional<std::uint64_t> lost;
   std::string scratch;
-  // The batches read ahead: how many rows the next one asks for, and where the last ended.
-  int ahead = kFirstBatch;
-  std::string aheadEnd;
-  Seek aheadSeek = Seek::kEqual;
-  int aheadServed = 0;  // reads served from the copy since
-  int ascending = 0;    // reads by key in a row, each past the batch before
+  PgReadAhead ahead;  // the batches read from the server
 
   size_t keyLength() const { return size_t(table.keyLength); }
   size_t recordLength() const { return size_t(table.recordLength); }
@@ -311,6 +298,7 @@ PgBackend::OpenFile* PgBackend::Find(Handle handle) {
 // A call's statements, and a connection made for it, share the call's deadline.
 void PgBackend::StartCall() {
   deadline_ = std::chrono::steady_clock::now() + kCallTimeout;
+  copies_.StartCall();
   if (db_ && !db_->broken()) db_->SetDeadline(deadline_);
 }
 
@@ -458,7 +446,7 @@ void PgBackend::Recover() {
 // write of that record.
 void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
   db_ = std::move(next);
-  ClearCopies();  // kept under the connection before, whose notices are gone
+  copies_.Clear();  // kept under the connection before, whose notices are gone
   slotFunction_ = true;
   std::unordered_map<std::uint64_t, Handle> kept;
   if (ended && !held_.empty()) {
@@ -523,7 +511,7 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   const std::string prefix = f->table.name + "_";
   for (int s = kSqlEqual; s < kStatements; ++s) f->names[s] = prefix + std::to_string(s);
   f->handle = *handle = next_++;
-  ++copies_[f->table.oid].users;
+  copies_.Opened(f->table.oid);
   open_.emplace(*handle, std::move(f));
   return status::kOk;
 }
@@ -540,8 +528,7 @@ short PgBackend::Close(Handle handle) {
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   Release(*f);
-  if (const auto c = copies_.find(f->table.oid); c != copies_.end() && --c->second.users <= 0)
-    copies_.erase(c);
+  copies_.Closed(f->table.oid);
   open_.erase(handle);
   return status::kOk;
 }
@@ -556,7 +543,7 @@ short PgBackend::Reset() {
   // A session given up may still hold the locks: it is ended now, as no later call may come.
   if (givenUp_) Connected();
   open_.clear();
-  copies_.clear();
+  copies_.Reset();
   if (!held_.empty() && db_ && !db_->broken()) {
     // A failure here leaves the connection broken; it is then dropped, and its locks too.
     PgResult r;
@@ -630,20 +617,10 @@ short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
 
 // The copy of f's table that this call may use, the change notices that have come applied
 // to it; null where the server has to be asked. A connection is asked for the notices once,
-// before anything it reads is kept; a table read for the first time since it was opened is
-// read from the server, as a file read once is not worth a copy.
+// before anything it reads is kept.
 PgCopy* PgBackend::CopyFor(OpenFile& f) {
-  const auto it = copies_.find(f.table.oid);
-  if (it == copies_.end() || !db_ || db_->broken()) return nullptr;
-  if (!Listening()) return nullptr;
-  if (!Drain()) return nullptr;
-  if (!it->second.seen) {
-    it->second.seen = true;
-    return nullptr;
-  }
-  it->second.warm = true;
-  if (it->second.copy.size() > kMostNodes) it->second.copy.Clear();
-  return &it->second.copy;
+  if (!db_ || db_->broken() || !Listening() || !Drain()) return nullptr;
+  return copies_.ForRead(f.table.oid);
 }
 
 // The connection listens for change notices and has the slot function, from its first use on.
@@ -653,81 +630,52 @@ bool PgBackend::Listening() {
 }
 
 PgCopy* PgBackend::Kept(OpenFile& f) {
-  const auto it = copies_.find(f.table.oid);
-  if (it == copies_.end() || !it->second.warm || !db_ || !db_->listening()) return nullptr;
-  return &it->second.copy;
+  return db_ && db_->listening() ? copies_.Kept(f.table.oid) : nullptr;
 }
 
 void PgBackend::Remember(OpenFile& f, const PgCopy::Record& record) {
-  if (PgCopy* c = Kept(f)) c->Put(record);
+  if (db_ && db_->listening()) copies_.Remember(f.table.oid, record);
 }
 
 void PgBackend::Forget(OpenFile& f, std::string_view key, bool none) {
-  if (PgCopy* c = Kept(f)) none ? c->PutNone(key) : c->Forget(key);
+  if (db_ && db_->listening()) copies_.Forget(f.table.oid, key, none);
 }
 
-void PgBackend::ClearCopies() {
-  for (auto& [oid, c] : copies_) c.copy.Clear();
-}
-
-// Applies the change notices that have come: each names a table and a key (or the whole
-// table). This process's own writes are in the copy already. False when the connection
-// broke: the call then goes to the server, which says so.
+// Applies the change notices that have come. False when the connection broke: the call then
+// goes to the server, which says so.
 bool PgBackend::Drain() {
   std::vector<PgConnection::Notice> notices;
   if (!db_->Notices(&notices)) {
-    ClearCopies();
+    copies_.Clear();
     return false;
   }
-  if (notices.size() > kMostNotices) {
-    ClearCopies();
-    return true;
-  }
-  for (const PgConnection::Notice& n : notices) {
-    if (n.pid == db_->pid()) continue;
-    const size_t blank = n.payload.find(' ');
-    if (blank == std::string::npos) continue;
-    const auto it = copies_.find(std::uint32_t(std::strtoul(n.payload.c_str(), nullptr, 10)));
-    if (it == copies_.end()) continue;
-    const std::string_view hex = std::string_view(n.payload).substr(blank + 1);
-    if (hex == "*" || hex.size() % 2 != 0) {
-      it->second.copy.Clear();
-      continue;
-    }
-    std::string key(hex.size() / 2, '\0');
-    for (size_t i = 0; i < key.size(); ++i)
-      key[i] = char(std::stoi(std::string(hex.substr(i * 2, 2)), nullptr, 16));
-    it->second.copy.Forget(key);
-  }
+  copies_.Apply(notices, db_->pid());
   return true;
+}
+
+// Makes the copy current (PgCopies::Current) by a round trip when it is not, its notices
+// applied. The status of the round trip: 20 on a link gone silent, by the call's deadline.
+short PgBackend::Current() {
+  if (PgCopies::Current(db_->asked(), std::chrono::steady_clock::now())) return status::kOk;
+  PgResult r;
+  if (short st = db_->Run({}, "SELECT", {}, &r)) {
+    copies_.Clear();
+    return st;
+  }
+  if (!Drain()) return status::kEngineDown;
+  return status::kOk;
 }
 
 // Reads from the server what the copy does not know, with the records after it (or before
 // it, walking back): a walk asks for more each time it goes on past what came last.
 short PgBackend::ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key, char* record) {
   const std::string k(key, f.keyLength());
-  if (seek == Seek::kEqual) {
-    // Reads by key ahead of the last batch grow the next one while the batch before served
-    // some of them, or after a few in a row in ascending order: reads in no order stay at one
-    // record.
-    const bool onwards = f.aheadSeek == Seek::kEqual && !f.aheadEnd.empty() && k > f.aheadEnd;
-    f.ascending = onwards ? f.ascending + 1 : 0;
-    f.ahead = onwards && (f.aheadServed > 0 || (f.ahead == 1 && f.ascending >= 4))
-                  ? std::min(f.ahead * 4, kMostBatch) : 1;
-  } else {
-    const bool onwards = f.aheadSeek == seek && k == f.aheadEnd;
-    f.ahead = onwards ? std::min(f.ahead * 4, kMostBatch) : kFirstBatch;
-  }
-  const size_t most = std::max<size_t>(1, std::min(size_t(f.ahead), kBatchBytes / f.recordLength()));
-  int n = 1;
-  while (size_t(n) * 2 <= most) n *= 2;
+  const int n = f.ahead.Next(seek, k, f.recordLength());
   if (seek == Seek::kEqual && n == 1) {
     // The one record: the plain read by key, whose plan the server keeps.
     PgResult r;
     if (short st = db_->Run(f.names[kSqlEqual], Sql(kSqlEqual, f.table), {PgParam::Bytes(k)}, &r)) return st;
-    f.aheadSeek = seek;
-    f.aheadEnd = k;
-    f.aheadServed = 0;
+    f.ahead.Came(seek, k);
     if (r.rows() == 0) {
       copy.PutNone(k);
       return status::kKeyNotFound;
@@ -748,9 +696,7 @@ short PgBackend::ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key
     if (short st = RowOf(f, r, i, &rows[size_t(i)])) return st;
   }
   const bool complete = r.rows() < n;
-  f.aheadSeek = seek;
-  f.aheadEnd = rows.empty() ? k : rows.back().key;
-  f.aheadServed = 0;
+  f.ahead.Came(seek, rows.empty() ? k : rows.back().key);
   short st = status::kOk;
   if (rows.empty() || (seek == Seek::kEqual && rows.front().key != k))
     st = seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;
@@ -777,13 +723,21 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
   if (PgCopy* copy = CopyFor(*f)) {
     const std::string_view k(key.data(), f->keyLength());
     const PgCopy::Record* found = nullptr;
-    const PgCopy::Known known = seek == Seek::kEqual     ? copy->Equal(k, &found)
-                                : seek == Seek::kGreater ? copy->Greater(k, &found)
-                                                         : copy->Less(k, &found);
+    const auto ask = [&] {
+      return seek == Seek::kEqual ? copy->Equal(k, &found) : seek == Seek::kGreater ? copy->Greater(k, &found)
+                                                                                     : copy->Less(k, &found);
+    };
+    PgCopy::Known known = ask();
+    // What the copy knows answers only while it is current; a read from the server is
+    // current by itself.
+    if (known != PgCopy::Known::kUnknown) {
+      if (short st = Current()) return st;
+      known = ask();
+    }
     short st;
     if (known == PgCopy::Known::kRecord) {
       Deliver(*f, *found, record.data());
-      ++f->aheadServed;
+      f->ahead.Served();
       st = status::kOk;
     } else if (known == PgCopy::Known::kNone) {
       st = seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;

@@ -4,6 +4,11 @@
 // connection per process. Each open file has its own current record and lock, as with the
 // SQLite backend.
 //
+// Unlocked reads are answered from what this process keeps of a table's records where it
+// knows them, as long as that copy is current (PgCopies.h): it answers only within 50 ms of an
+// answered round trip, else the read makes one first. Locked reads and writes always go to the
+// server.
+//
 // Record locks are session-level advisory locks on a 64-bit hash of the table and the key.
 // They conflict between sessions, so between processes and workstations; the server drops
 // them with the session, so a killed process loses its locks at once. Within this process
@@ -38,6 +43,7 @@
 #include <vector>
 
 #include "platform/recordmanager/Backend.h"
+#include "platform/recordmanager/PgCopies.h"
 #include "platform/recordmanager/PgCopy.h"
 #include "platform/recordmanager/PgStore.h"
 
@@ -92,8 +98,8 @@ class PgBackend final : public Backend {
   PgCopy* Kept(OpenFile& f);
   void Remember(OpenFile& f, const PgCopy::Record& record);
   void Forget(OpenFile& f, std::string_view key, bool none = false);
-  void ClearCopies();
   bool Drain();
+  short Current();
   short ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key, char* record);
   short LockAndRead(OpenFile& f, const char* key, std::uint64_t slot, char* record);
   static constexpr short kNoSlotFunction = -1;
@@ -129,15 +135,9 @@ class PgBackend final : public Backend {
   Handle next_ = 1;
   std::unordered_map<Handle, std::unique_ptr<OpenFile>> open_;
   std::unordered_map<std::uint64_t, Handle> held_;  // slot -> the open file holding it
-  // What this process knows of each open table's records (by oid), kept true by the change
-  // notices of the connection, while a file of the table is open here.
-  struct TableCopy {
-    PgCopy copy;
-    int users = 0;      // open files of the table
-    bool seen = false;  // read once since opened
-    bool warm = false;  // read again: kept from then on
-  };
-  std::unordered_map<std::uint32_t, TableCopy> copies_;
+  // What this process knows of each open table's records, kept true by the change notices of
+  // the connection, while a file of the table is open here.
+  PgCopies copies_;
   bool slotFunction_ = true;  // the server computes lock slots (vek_slot)
   PgCatalogue catalogue_;     // as the last connection made here read it
   // A session whose connection broke and that could not be ended yet: it may hold our locks.

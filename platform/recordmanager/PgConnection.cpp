@@ -223,8 +223,11 @@ bool PgConnection::StartConnection(const std::string& conninfo, const HostChoice
                                    std::string* why) {
   // Our defaults first: the connection string, expanded from dbname, overrides them, and the
   // one host chosen overrides its list.
-  std::vector<const char*> keys = {"client_encoding", "fallback_application_name", "dbname"};
-  std::vector<const char*> values = {"UTF8", "vek", conninfo.c_str()};
+  // TCP keepalives find a link gone silent while the program is idle too: after 10 s without
+  // traffic, probed every 2 s, given up after 3 unanswered probes.
+  std::vector<const char*> keys = {"client_encoding", "fallback_application_name", "keepalives",
+                                   "keepalives_idle", "keepalives_interval", "keepalives_count", "dbname"};
+  std::vector<const char*> values = {"UTF8", "vek", "1", "10", "2", "3", conninfo.c_str()};
   for (const auto& [key, value] : host) {
     keys.push_back(key.c_str());
     values.push_back(value.c_str());
@@ -484,6 +487,7 @@ std::uint64_t PgConnection::RoundTrips() { return roundTrips.load(std::memory_or
 // Sends what libpq holds, then reads every result of the statement; keeps the last one.
 short PgConnection::Finish(PgResult* result) {
   CountRoundTrip();
+  const Clock::time_point sent = Clock::now();
   int flushed;
   while ((flushed = PQflush(conn_)) == 1) {
     if (!WaitFor(true)) return Lost("the database server did not take the statement in time");
@@ -508,6 +512,7 @@ short PgConnection::Finish(PgResult* result) {
     if (broken_) break;  // closed: nothing more to read
   }
   if (st == status::kOk && PQstatus(conn_) == CONNECTION_BAD) return Lost(PQerrorMessage(conn_));
+  if (!broken_) asked_ = sent;
   if (result) *result = std::move(last);
   return st;
 }
@@ -591,6 +596,7 @@ short PgConnection::Write(const std::string& name, const std::string& sql,
   if (broken_) return status::kEngineDown;
   Start();
   CountRoundTrip();
+  const Clock::time_point sent = Clock::now();
   const Values v(params);
   // A statement not yet prepared here is prepared in the same round trip: a write is one
   // exchange, whatever the connection.
@@ -620,6 +626,7 @@ short PgConnection::Write(const std::string& name, const std::string& sql,
   if (p.gone) return Undecided(p, result, mark, doubtful);
   if (p.prepared) prepared_.insert(name);
   if (!PQexitPipelineMode(conn_)) Drop();  // never, once synced; the next call connects anew
+  if (!broken_) asked_ = sent;
   if (p.failure.get()) return Fail(p.failure.get());
   if (!p.wrote()) return Lost("the database server did not answer the write");
   if (result) *result = std::move(p.written);
@@ -755,6 +762,7 @@ short PgConnection::RunAll(std::vector<Step>& steps) {
   if (broken_) return status::kEngineDown;
   Start();
   CountRoundTrip();
+  const Clock::time_point sent = Clock::now();
   std::vector<Values> values;
   values.reserve(steps.size());
   std::vector<bool> preparing(steps.size());
@@ -818,6 +826,7 @@ short PgConnection::RunAll(std::vector<Step>& steps) {
   const bool synced = sync && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
   PQclear(sync);
   if (!synced || !PQexitPipelineMode(conn_)) return Lost("the database server did not end the statements");
+  if (!broken_) asked_ = sent;
   return st;
 }
 
@@ -829,18 +838,23 @@ short PgConnection::Listen(const std::string& channel, const std::string& also) 
 
 bool PgConnection::Notices(std::vector<Notice>* notices) {
   if (broken_ || !conn_) return false;
-  // A server that ended the session sends its reason before it closes: read on to the end.
-  for (int i = 0; i < 2; ++i) {
+  // Read until the socket holds no more: a backlog comes in many reads. A server that ended
+  // the session sends its reason before it closes, and the close is read too.
+  for (;;) {
     if (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD) {
       Lost(PQerrorMessage(conn_));
       return false;
     }
+    while (PGnotify* n = PQnotifies(conn_)) {
+      notices->push_back({n->be_pid, n->extra ? std::string(n->extra) : std::string()});
+      PQfreemem(n);
+    }
+    pollfd p{PQsocket(conn_), POLLIN, 0};
+    int rc;
+    do rc = ::poll(&p, 1, 0);
+    while (rc < 0 && errno == EINTR);
+    if (rc <= 0) return true;
   }
-  while (PGnotify* n = PQnotifies(conn_)) {
-    notices->push_back({n->be_pid, n->extra ? std::string(n->extra) : std::string()});
-    PQfreemem(n);
-  }
-  return true;
 }
 
 short PgConnection::Command(const std::string& sql) {

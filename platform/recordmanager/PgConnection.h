@@ -117,7 +117,11 @@ class PgConnection {
   // Listens on channel, and runs also (statements without results) in the same round trip.
   short Listen(const std::string& channel, const std::string& also = {});
   bool listening() const { return listening_; }
+  // Every notice that has come: the socket is read until it holds no more.
   bool Notices(std::vector<Notice>* notices);
+  // When the last exchange answered here was sent (the epoch: none yet). The server sends the
+  // notices of every commit before that moment ahead of its answer, so they have come.
+  Clock::time_point asked() const { return asked_; }
 
   // A write that cannot be told by its answer is told by its mark: a number the client
   // chooses and the write's transaction inserts into vek_marks (kMarks) exactly when it
@@ -235,6 +239,7 @@ class PgConnection {
   std::chrono::milliseconds timeout_{5000};
   Clock::time_point deadline_;
   Clock::time_point callDeadline_;  // none when it is the epoch
+  Clock::time_point asked_;         // see asked()
   // One reading of the server's clock and the moment its answer came in here.
   std::int64_t serverMicros_ = 0;
   Clock::time_point measuredAt_;

@@ -1091,6 +1091,56 @@ TEST_F(PgNetworkFaults, ALockTakenByAnotherWhileTheSessionIsReplacedIsNotTheProg
   }
 }
 
+// The link goes silent (the proxy dead both ways and refusing new connections) while the
+// program has the file in its copy, and another workstation updates a record and inserts
+// one: a read the copy could answer asks the server first and answers 20 by its deadline,
+// never the record before the write; once the link is back, the server's records.
+TEST_F(PgNetworkFaults, OnASilentLinkAReadTheCopyCouldAnswerAnswers20) {
+  ws.CreateDataFile(kPath, 20, 4, {"A001 0", "B001 0", "C001 0"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
+  const auto walk = [&] {
+    QList<QByteArray> keys;
+    for (QByteArray key(4, '\0'); ch.Get(rm::kGetGreater, key) == 0; key = ch.Key()) keys << ch.Key();
+    return keys;
+  };
+  QByteArray added;  // the key the other workstation inserts, one a round
+  QByteArray text;   // and what it writes into B001
+  struct Case {
+    const char* what;
+    std::function<short()> read;
+  } const cases[] = {
+      {"a read by key of a record in the copy", [&] { return ch.Get(rm::kGetEqual, "B001"); }},
+      {"a walk over the copy", [&] { return ch.Get(rm::kGetGreater, "B001"); }},
+      {"a read by key of a key the copy knows is missing", [&] { return ch.Get(rm::kGetEqual, added); }},
+  };
+  char round = 'A';
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    added = QByteArray("B00") + round;
+    text = QByteArray("B001 ") + round++;
+    for (int twice = 0; twice < 2; ++twice) {
+      ASSERT_EQ(ch.Get(rm::kGetEqual, "B001"), 0);
+      ASSERT_FALSE(walk().contains(added));
+      ASSERT_EQ(ch.Get(rm::kGetEqual, added), rm::status::kKeyNotFound);
+    }
+    proxy->Strike(test::FaultProxy::Fault::kDead);
+    proxy->Refuse(true);
+    ASSERT_EQ(there.Status("get 5 B001"), 0);
+    ASSERT_EQ(there.Status("update " + text), 0);
+    ASSERT_EQ(there.Status("insert " + added), 0);
+    QThread::msleep(60);  // the writes are older than any lag a read may have
+    EXPECT_EQ(Timed(c.what, c.read), rm::status::kEngineDown);
+    proxy->Refuse(false);
+    ASSERT_EQ(ch.Get(rm::kGetEqual, "B001"), 0) << "the link back";
+    EXPECT_EQ(ch.Record(), ch.Padded(text));
+    EXPECT_TRUE(walk().contains(added));
+    EXPECT_EQ(ch.Get(rm::kGetEqual, added), 0);
+  }
+}
+
 // vekdb's load commits with its mark: a commit whose answer is lost is looked up, and one
 // that cannot be looked up either is in doubt until a later connection settles it.
 TEST_F(PgNetworkFaults, VekdbsCommitAnswersWhatTheServerHolds) {

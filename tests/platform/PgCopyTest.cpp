@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "platform/recordmanager/PgCopies.h"
 #include "platform/recordmanager/PgCopy.h"
 #include "tests/platform/Seed.h"
 
@@ -114,6 +115,40 @@ TEST(PgCopy, WhatItKnowsIsWhatTheServerHolds) {
     }
     EXPECT_GT(known, 500) << "the copy answers often enough to be tested";
   }
+}
+
+// The notices one call takes, in however many takings: another session's notice forgets its
+// key, one of this session's is skipped, and more than 20,000 in one call forget everything.
+TEST(PgCopies, AFloodIsCountedOverEverythingOneCallTakes) {
+  constexpr std::uint32_t kTable = 77;
+  constexpr int kOwn = 10;
+  rm::PgCopies copies;
+  copies.Opened(kTable);
+  ASSERT_EQ(copies.ForRead(kTable), nullptr) << "the first read is not kept";
+  PgCopy* copy = copies.ForRead(kTable);
+  ASSERT_NE(copy, nullptr);
+  const auto known = [&](const std::string& key) {
+    const PgCopy::Record* found = nullptr;
+    return copy->Equal(key, &found) == PgCopy::Known::kRecord;
+  };
+  const auto notices = [](int n, int pid, const std::string& hex) {
+    return std::vector<rm::PgConnection::Notice>(size_t(n), {pid, std::to_string(kTable) + " " + hex});
+  };
+  copy->Put({"ab", "r", 0});
+  copy->Put({"cd", "r", 0});
+  copies.StartCall();
+  copies.Apply(notices(1, kOwn, "6162"), kOwn);
+  EXPECT_TRUE(known("ab")) << "this session's own notice";
+  copies.Apply(notices(1, kOwn + 1, "6162"), kOwn);
+  EXPECT_FALSE(known("ab")) << "another session's";
+  EXPECT_TRUE(known("cd"));
+  copies.StartCall();
+  copies.Apply(notices(15000, kOwn + 1, "7a7a"), kOwn);
+  EXPECT_TRUE(known("cd")) << "15,000 in a call";
+  copies.StartCall();
+  copies.Apply(notices(15000, kOwn + 1, "7a7a"), kOwn);
+  copies.Apply(notices(6000, kOwn + 1, "7a7a"), kOwn);
+  EXPECT_FALSE(known("cd")) << "21,000 in a call, taken in two";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 //            repeated; "pass N" follows each finished pass
 //   count KEY N  adds 1 to the number after KEY, N times, each by a locked read and an
 //                update, trying again on 84 and 80 -> status, and the tries it took
+//   fill PREFIX N  inserts N records, keys PREFIX and a number filling the key -> status
 //   timed write|read KEY SECONDS  for SECONDS, call after call: a locked read of KEY and an
 //                update of it (write), or a read of KEY (read), whatever each answers ->
 //                0, the longest call in ms, the calls, those not answered 0, the last status
@@ -85,6 +86,17 @@ short Count(BtrChannel& ch, const QByteArray& argument) {
   return -1;
 }
 
+short Fill(BtrChannel& ch, const QByteArray& argument) {
+  const QList<QByteArray> words = argument.split(' ');
+  const QByteArray prefix = words.value(0);
+  const int n = words.value(1).toInt();
+  for (int i = 0; i < n; ++i) {
+    const QByteArray key = prefix + QByteArray::number(i).rightJustified(ch.keyLength() - prefix.size(), '0');
+    if (const short st = ch.Insert(ch.Padded(key))) return st;
+  }
+  return 0;
+}
+
 // Calls as fast as they answer, each timed, while the test does to the server what it will.
 void Timed(BtrChannel& ch, const QByteArray& argument) {
   const QList<QByteArray> words = argument.split(' ');
@@ -136,6 +148,7 @@ int main() {
     else if (command == "insert") st = ch.Insert(ch.Padded(argument));
     else if (command == "update") st = ch.Update(ch.Padded(argument));
     else if (command == "churn") return Churn(ch);
+    else if (command == "fill") st = Fill(ch, argument);
     else if (command == "timed") {
       Timed(ch, argument);
       continue;
