@@ -11,6 +11,9 @@
 #include <cstring>
 #include <random>
 
+#include <QFile>
+
+#include "platform/FileWrite.h"
 #include "platform/recordmanager/Status.h"
 
 namespace vek::rm {
@@ -323,11 +326,7 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
   RemoveDatabase(temp);
   if (rc != SQLITE_OK) return false;
   // The new name must survive a crash as well as the file's contents.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    (void)::fsync(dir);
-    ::close(dir);
-  }
+  (void)SyncFolder(QFile::decodeName(QByteArray::fromStdString(folder)));
   return true;
 }
 
