@@ -35,6 +35,8 @@ enum Statement {
 // Every write of a record says so to every listening session, in its own transaction: the
 // change notice names the table's oid and the key in hex ("<oid> *": the whole table).
 constexpr const char* kChannel = "vek_changes";
+// A file made again elsewhere: where the files lie is to be read anew.
+constexpr std::string_view kCatalogueNotice = "catalogue";
 
 // A locked read of a known key: the lock is tried first (its outcome kept in the session for
 // the read after it), and the read runs after it with a snapshot of its own, in the same
@@ -505,6 +507,8 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   const std::string name = PathBelowDrive(QFile::decodeName(hostPath.c_str())).toStdString();
   if (name.empty()) return status::kFileMissing;
   if (short st = Connected()) return st;
+  // A file another workstation made again since is told by a notice that has come already.
+  if (db_->listening()) Drain();
   auto f = std::make_unique<OpenFile>();
   f->name = name;
   if (short st = catalogue_.Find(*db_, name, &f->table)) return st;
@@ -649,6 +653,8 @@ bool PgBackend::Drain() {
     copies_.Clear();
     return false;
   }
+  for (const PgConnection::Notice& n : notices)
+    if (n.pid != db_->pid() && n.payload == kCatalogueNotice) catalogue_.Clear();
   copies_.Apply(notices, db_->pid());
   return true;
 }

@@ -242,7 +242,9 @@ bool PgCreateDataFile(const std::string& conninfo, const QString& path, int reco
   if (r.rows() > 0 && !replace) return fail(path + " exists already");
   if (r.rows() > 0 &&
       (db.Command("DROP TABLE IF EXISTS " + db.Quote(r.text(0, 0))) ||
-       db.Run({}, "DELETE FROM vek_catalogue WHERE path = $1", {PgParam::Text(a.name)}, nullptr)))
+       db.Run({}, "DELETE FROM vek_catalogue WHERE path = $1", {PgParam::Text(a.name)}, nullptr) ||
+       // Programs that read where the files lie are told with the commit: their entry is old.
+       db.Run({}, "SELECT pg_notify('vek_changes', 'catalogue')", {}, nullptr)))
     return fail(a.Failure(path, "cannot drop the file there"));
   if (db.Run({}, "SELECT 'vek_file_' || nextval('vek_file_number')", {}, &r))
     return fail(a.Failure(path, "cannot name the table"));

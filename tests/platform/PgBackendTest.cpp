@@ -31,6 +31,7 @@
 #include "platform/recordmanager/PgBackend.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/PgLog.h"
+#include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/recordmanager/SqliteBackend.h"
 #include "tests/platform/BtrChannel.h"
@@ -299,6 +300,30 @@ TEST_F(ServerBackend, AStartCostsItsConnectionAndARoundTripAFirstRead) {
     ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
   }
   EXPECT_EQ(a.Record(), a.Padded("A002 changed"));
+}
+
+// A file another workstation makes again while a program runs is the new one at the program's
+// next open: the table read at the start is gone.
+TEST_F(ServerBackend, AFileMadeAgainElsewhereIsOpenedAsTheNewOne) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 old"});
+  rm::UseBackend(std::make_unique<rm::PgBackend>(backend_.conninfo()));
+  BtrChannel a;
+  ASSERT_EQ(a.Open(kPath), 0);
+  ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+  ASSERT_EQ(a.Close(), 0);
+  // Made again on a connection of its own, as vekdb on another workstation does.
+  QString error;
+  ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 new"}, true))
+      << error.toStdString();
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_EQ(a.Open(kPath), 0);
+    const short st = a.Get(rm::kGetEqual, "A001");
+    ASSERT_EQ(a.Close(), 0);
+    ASSERT_TRUE(st == 0 || st == 11) << st;
+    if (st == 0 && a.Record() == a.Padded("A001 new")) return;
+    QThread::msleep(10);
+  }
+  FAIL() << "the program still opens the table from before";
 }
 
 // The server's main process (the first line of its pid file) and the processes it started.
