@@ -53,9 +53,11 @@ class RoutedForm : public TestForm {
 
 class MainFormTest : public FrameTest {
  protected:
-  RoutedForm& ShownForm() {
-    auto own = std::make_unique<RoutedForm>();
-    RoutedForm* f = own.get();
+  // The form started as a program's main form, shown and active, its entries open.
+  template <class Form = RoutedForm>
+  Form& ShownForm() {
+    auto own = std::make_unique<Form>();
+    Form* f = own.get();
     StartForm(std::move(own));
     f->show();
     f->activateWindow();
@@ -161,13 +163,8 @@ TEST_F(MainFormTest, EachFocusMoveRunsItsHandlersOnceMessagesIncluded) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     dialogs::Clear();
-    auto own = std::make_unique<CountingForm>();
-    CountingForm& f = *own;
-    StartForm(std::move(own));
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
-    Frame().focusTextLock = 0;
+    CountingForm& f = ShownForm<CountingForm>();
+    ASSERT_TRUE(f.isActiveWindow());
     Frame().abortFlag = 0;
     f.FocusOn(f.fields[0]);
     test::TurnEventLoop();
@@ -210,13 +207,8 @@ TEST_F(MainFormTest, EachFocusMoveRunsItsHandlersOnceMessagesIncluded) {
 // tap onto an entry field find the abort standing, so the run stops; the entry after the run
 // begins anew.
 TEST_F(MainFormTest, AnAbortWhileAFunctionRunsStandsWhenTheFocusReachesAnEntryField) {
-  auto own = std::make_unique<CountingForm>();
-  CountingForm& f = *own;
-  StartForm(std::move(own));
-  f.show();
-  f.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
-  Frame().focusTextLock = 0;
+  CountingForm& f = ShownForm<CountingForm>();
+  ASSERT_TRUE(f.isActiveWindow());
   f.FocusOn(f.fields[0]);
   Frame().functionRunning = 1;  // as a print run sets it
   AUTOMORE_AbortFunction();     // its [AvBryt]

@@ -29,6 +29,19 @@ using vek::test::FrameTest;
 const QString kSys = "C:\\WINNOLT\\SYSTEM\\";
 const QString kPb = "\r\n\r\n";
 
+// Runs step as on a full disk: no file may grow meanwhile.
+void OnAFullDisk(const std::function<void()>& step) {
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+  step();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+}
+
 QString FileError(const QString& path, const QString& what, const QString& error, const QString& module,
                   const QString& description) {
   return "Filen '" + path + "' " + what + kPb + "Fel: " + error + QString::fromUtf8(" · Anropat: ") + module + kPb +
@@ -288,17 +301,7 @@ TEST_F(TextFileTest, DataFileWriteErrorIsReported) {
   const QString path = kSys + "FULL.DAT";
   Frame().dataLine = "rad";
   short status = -1;
-  {
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit none = saved;
-    none.rlim_cur = 0;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
-    DATAFILE_WriteLine("C:", "FULL.DAT", 1, status);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-  }
+  OnAFullDisk([&] { DATAFILE_WriteLine("C:", "FULL.DAT", 1, status); });
   EXPECT_EQ(status, 1);
   ExpectOneMessage(FileError(path, "kan EJ skrivas!", "61", "DATAFILE", "Disk full"), 3);
   EXPECT_FALSE(OPENFILE_IsOpen(1));
@@ -310,22 +313,11 @@ TEST_F(TextFileTest, DataFileWriteErrorIsReported) {
 TEST_F(TextFileTest, AWriteOnAFullDiskLeavesTheOldFileAsItWas) {
   const QString path = kSys + "MEMO.TXT";
   const QByteArray old = "gammal 1\r\ngammal 2\r\ngammal 3\r\n";
-  const auto full = [](const std::function<void()>& step) {
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit none = saved;
-    none.rlim_cur = 0;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
-    step();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-  };
   for (const char* end : {"commit", "close", "DATAFILE"}) {
     SCOPED_TRACE(end);
     dialogs::Clear();
     ws->WriteBytes(path, old);
-    full([&] {
+    OnAFullDisk([&] {
       if (QString(end) == "DATAFILE") {
         Frame().dataLine = "ny";
         short status = -1;
