@@ -19,6 +19,7 @@
 
 #include "bench/FormBench.h"
 #include "bench/start/Probe.h"
+#include "bench/start/Spawn.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
@@ -95,34 +96,9 @@ void HandOver(const Case& c) {
 // Starts the installed program, waits for its ready line and its end: the milliseconds
 // until its start work was done, or a negative number when it did not get ready.
 double StartOnce(const std::string& path) {
-  int out[2];
-  if (pipe(out) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-  pid_t pid = 0;
-  const long long startNs = bench::Now();
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (spawned != 0) {
-    close(out[0]);
-    return -1;
-  }
-  std::string line;
-  char ch = 0;
-  while (read(out[0], &ch, 1) == 1 && ch != '\n') line += ch;
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  int libraries = 0;
-  long long moments[5] = {};
-  if (std::sscanf(line.c_str(), "ready %d %lld %lld %lld %lld %lld", &libraries, &moments[0], &moments[1],
-                  &moments[2], &moments[3], &moments[4]) != 6)
-    return -1;
-  return double(moments[4] - startNs) / 1e6;
+  bench::ProbeRun probe;
+  if (!bench::SpawnProbe(path, &probe)) return -1;
+  return double(probe.moments[4] - probe.startNs) / 1e6;
 }
 
 void Start(benchmark::State& state, const Case& c) {

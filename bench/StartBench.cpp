@@ -27,6 +27,7 @@
 
 #include "bench/PackageStock.h"
 #include "bench/start/Probe.h"
+#include "bench/start/Spawn.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
@@ -65,41 +66,17 @@ std::map<std::string, std::vector<Pair>>& Pairs() {
 
 // Starts the program, waits for its "ready" line and its end; false when it failed.
 bool StartOnce(const std::string& program, Run& run) {
-  int out[2];
-  if (pipe(out) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  pid_t pid = 0;
-  const long long startNs = bench::Now();
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (spawned != 0) {
-    close(out[0]);
-    return false;
-  }
-  std::string line;
-  char c = 0;
-  while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-  close(out[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  run.peakMiB = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-  long long moments[kStages] = {};
-  if (std::sscanf(line.c_str(), "ready %d %lld %lld %lld %lld %lld", &run.libraries, &moments[0], &moments[1],
-                  &moments[2], &moments[3], &moments[4]) != 1 + kStages)
-    return false;
-  long long last = startNs;
+  bench::ProbeRun probe;
+  if (!bench::SpawnProbe(program, &probe)) return false;
+  run.libraries = probe.libraries;
+  run.peakMiB = probe.peakMiB;
+  long long last = probe.startNs;
   for (int i = 0; i < kStages; ++i) {
-    run.stages[i] = double(moments[i] - last) / 1e6;
-    last = moments[i];
+    run.stages[i] = double(probe.moments[i] - last) / 1e6;
+    last = probe.moments[i];
   }
-  run.milliseconds = double(moments[3] - startNs) / 1e6;
-  run.doneMilliseconds = double(moments[4] - startNs) / 1e6;
+  run.milliseconds = double(probe.moments[3] - probe.startNs) / 1e6;
+  run.doneMilliseconds = double(probe.moments[4] - probe.startNs) / 1e6;
   return true;
 }
 
