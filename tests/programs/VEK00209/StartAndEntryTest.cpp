@@ -372,7 +372,7 @@ TEST_F(QuantityPriceEntryTest, APadEntryTooWideIsRefusedWhenTaken) {
   const Row rows[] = {
       {"quantity with a decimal", "12345678", "", "", &VEK00209::MASTER::TxtEhat, color::kYellow},
       {"quantity keyed to the field's width", "123456789", "", "", &VEK00209::MASTER::TxtEhat, color::kYellow},
-      // The position's price is held: green.
+      // The list price is offered again: green.
       {"price", "5", "12345678", "", &VEK00209::MASTER::TxtEgap, color::kGreen},
       {"discount", "5", "150", "123", &VEK00209::MASTER::TxtRbtt, color::kYellow},
   };
