@@ -663,7 +663,7 @@ void DeliveryPrintForm::CmdSudda_Click() {
   box->clear();
   Lock(false);
   Enable(box, color::kWhite);
-  FocusOn(box);
+  EnterAgain(box);
 }
 
 // ---- [OK], [AvBryt], [Lastorder], [ÅTER] ----

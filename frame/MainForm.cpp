@@ -81,6 +81,13 @@ void ControlEvents::RunGotFocus(QWidget* control) {
 
 void ControlEvents::FocusOn(QWidget* control) { Give(control, Qt::OtherFocusReason); }
 
+void ControlEvents::EnterAgain(QWidget* control) {
+  if (control != active_) return FocusOn(control);
+  if (control == entering_) return;
+  if (!control->hasFocus()) control->setFocus(Qt::OtherFocusReason);
+  RunGotFocus(control);
+}
+
 void ControlEvents::Give(QWidget* control, Qt::FocusReason reason) {
   // The active control has been entered: the focus comes back to it without a new entry.
   const bool entered = control == active_;
@@ -114,7 +121,10 @@ void ControlEvents::Enter(QWidget* entered, QFocusEvent& event) {
     if (IsEntryField(control) && !begun) AUTOMORE_BeginEntry();
     // A handler may replace the registrations: it runs from a copy.
     FocusHandler run = now->gotFocus;
+    const QPointer<QWidget> outer = entering_;
+    entering_ = control;
     run(event);
+    entering_ = outer;
   }
 }
 

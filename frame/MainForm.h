@@ -65,6 +65,10 @@ class ControlEvents {
   // Gives the control the focus and runs its GotFocus handler once: through the focus event, or
   // here where none comes (its window has no keyboard). On the active control it runs nothing.
   void FocusOn(QWidget* control);
+  // FocusOn, but the active control is entered again (its GotFocus runs, as RunGotFocus): a
+  // button that takes no focus leaves the field active, and the entry must start again as when
+  // the press had taken the focus. From within the control's own GotFocus it runs nothing.
+  void EnterAgain(QWidget* control);
 
   // The form base's eventFilter: true when the event is used up.
   bool RouteControlEvent(QObject* watched, QEvent* event);
@@ -95,6 +99,7 @@ class ControlEvents {
   QPointer<QWidget> active_;
   QPointer<QWidget> movingTo_;  // the LostFocus running: where the focus was going
   QPointer<QWidget> begun_;     // the entry field whose entry its move began already
+  QPointer<QWidget> entering_;  // the control whose GotFocus is running
 };
 
 // Either [ENTER] key.

@@ -110,6 +110,8 @@ class MASTER : public MainForm {
   void DisableButtons();
   void EnterList(QComboBox* list, short state);
   void EnterSpecies();
+  // Enabled (white), the focus-text lock released and focused; a field that kept the focus (the
+  // pad and [Rensa] take none) is entered again.
   void Refocus(QWidget* control);
   void AcceptTyped();
   QLineEdit* CodeField() const;

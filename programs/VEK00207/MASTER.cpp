@@ -179,7 +179,7 @@ MASTER::MASTER() : MainForm("VEK00207", 12900, 9600) {
 void MASTER::Refocus(QWidget* control, quint32 backColor) {
   Enable(control, backColor);
   Frame().focusTextLock = 0;
-  FocusOn(control);
+  EnterAgain(control);
 }
 
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }
@@ -435,9 +435,8 @@ void MASTER::TxtDkod_GotFocus() {
 void MASTER::CmdNmr_Click(int index) {
   if (step_ != 5) return;
   TxtDkod->setText(QString::number(index));
-  // The pad takes no focus: [NÄSTA] entered already takes the new digit as it is entered.
-  if (ActiveControl() == CmdKlar) RunGotFocus(CmdKlar);
-  else FocusOn(CmdKlar);
+  // [NÄSTA] entered already takes the new digit as it is entered.
+  EnterAgain(CmdKlar);
 }
 
 void MASTER::CmdKlar_GotFocus() {

@@ -104,6 +104,8 @@ class MASTER : public MainForm {
 
  private:
   QString CompanyCode() const;
+  // Enabled in that colour, the focus-text lock released and focused; a box that kept the focus
+  // (the accept by [ENTER]) is entered again.
   void Refocus(QWidget* control, quint32 backColor);
   void SetBoxLocked(QComboBox* box, const QString& text);
   void ResetButtons();

@@ -161,7 +161,7 @@ MASTER::MASTER() : MainForm("VEK00208", 12900, 9600) {
 void MASTER::Refocus(QWidget* control) {
   Enable(control, color::kWhite);
   Frame().focusTextLock = 0;
-  FocusOn(control);
+  EnterAgain(control);
 }
 
 QString MASTER::CompanyCode() const { return Fit(SysFrtg().companyCode, 3); }

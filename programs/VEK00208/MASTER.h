@@ -107,6 +107,8 @@ class MASTER : public MainForm {
  private:
   QString CompanyCode() const;
   QComboBox* FieldList() const;
+  // Enabled (white), the focus-text lock released and focused; a field that kept the focus (the
+  // pad and [Rensa] take none) is entered again.
   void Refocus(QWidget* control);
   void AfterCheck(QComboBox* list, short status);
 

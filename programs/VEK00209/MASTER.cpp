@@ -201,7 +201,7 @@ MASTER::MASTER() : MainForm("VEK00209", 12900, 10200) {
 void MASTER::Refocus(QWidget* control) {
   Enable(control, color::kWhite);
   Frame().focusTextLock = 0;
-  FocusOn(control);
+  EnterAgain(control);
 }
 
 QString MASTER::CompanyCode() const { return Fit(LinkArea().companyCode, 3); }

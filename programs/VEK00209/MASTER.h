@@ -132,6 +132,8 @@ class MASTER : public MainForm {
   void DisableButtons();
   void DisableFields();
   void EnablePad(bool withDot);
+  // Enabled (white), the focus-text lock released and focused; a field that kept the focus (the
+  // pad and [Rensa] take none) is entered again.
   void Refocus(QWidget* control);
   bool CheckTyped(QLineEdit* field, short integerDigits, short decimals);
   bool CheckAtAccept(QLineEdit* field, const QString& text, short integerDigits, short decimals);

@@ -33,7 +33,11 @@ class RoutedForm : public TestForm {
     TxtFri->setObjectName("TxtFri");
     TxtFri->move(0, 60);
     OnEnter(TxtNmmr, [this] { calls << "TxtNmmr_KeyPress"; });
-    OnGotFocus(TxtNmmr, [this] { calls << "TxtNmmr_GotFocus"; });
+    OnGotFocus(TxtNmmr, [this] {
+      calls << "TxtNmmr_GotFocus";
+      // Bounded, so that a recursion shows as runs too many rather than a crash.
+      if (enterAgainInside && calls.size() < 4) EnterAgain(TxtNmmr);
+    });
     OnLostFocus(TxtNmmr, [this] { calls << "TxtNmmr_LostFocus"; });
     OnKeyPress(CboKod, [this](QKeyEvent& key) {
       calls << "CboKod_KeyPress " + key.text();
@@ -43,12 +47,14 @@ class RoutedForm : public TestForm {
       calls << QString("CboKod_GotFocus %1").arg(event.reason() == Qt::MouseFocusReason ? "tap" : "other");
     });
   }
+  using ControlEvents::EnterAgain;
   using ControlEvents::FocusOn;
 
   QLineEdit* TxtNmmr;
   QComboBox* CboKod;
   QLineEdit* TxtFri;
   QStringList calls;
+  bool enterAgainInside = false;  // TxtNmmr's GotFocus enters TxtNmmr again
 };
 
 class MainFormTest : public FrameTest {
@@ -101,6 +107,25 @@ TEST_F(MainFormTest, FocusOnAControlThatHasTheFocusRunsNothingAgain) {
   f.FocusOn(f.TxtFri);  // no handler: nothing runs
   f.FocusOn(f.TxtFri);
   EXPECT_EQ(f.calls, QStringList({"CboKod_GotFocus other"}));
+}
+
+// A press that takes no focus leaves the field the active control: EnterAgain runs its GotFocus
+// again, once a call; a control not active is entered as by FocusOn; from within the control's
+// own GotFocus it runs nothing.
+TEST_F(MainFormTest, EnterAgainEntersTheActiveControlAgain) {
+  RoutedForm& f = ShownForm();
+  f.EnterAgain(f.TxtNmmr);
+  f.EnterAgain(f.TxtNmmr);
+  f.EnterAgain(f.CboKod);
+  EXPECT_EQ(f.calls, QStringList({"TxtNmmr_GotFocus", "TxtNmmr_GotFocus", "TxtNmmr_LostFocus",
+                                  "CboKod_GotFocus other"}));
+  EXPECT_TRUE(f.CboKod->hasFocus());
+  f.calls.clear();
+  f.enterAgainInside = true;
+  f.EnterAgain(f.TxtNmmr);
+  f.EnterAgain(f.TxtNmmr);
+  EXPECT_EQ(f.calls, QStringList({"TxtNmmr_GotFocus", "TxtNmmr_GotFocus"}));
+  EXPECT_TRUE(f.TxtNmmr->hasFocus());
 }
 
 // Three entry fields whose focus handlers count their runs; the leaving of TxtA and the entering

@@ -8,6 +8,7 @@
 #include "programs/VEK00206/MASTER.h"
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/programs/VEK00206/ProductStepFixture.h"
+#include "tests/support/Tap.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -259,13 +260,18 @@ TEST_F(ProductCodeStepTest, PagingAndStepsBack) {
   Click(m.CmdBryt);
   EXPECT_EQ(m.EntryState(), 3);
   EXPECT_TRUE(m.CboUfkd->hasFocus());
-  // [Rensa] empties a keyed code.
+  // [Rensa] empties a keyed code; a tap on it takes no focus, and the code kept it is entered
+  // again: yellow, [Klart] offered.
   Click(m.CmdBryt);
   Click(m.CmdNmr[1]);
   EXPECT_EQ(m.TxtKtkd->text(), "1");
-  Click(m.CmdSudda);
+  Tap(m.CmdSudda);
   EXPECT_EQ(m.TxtKtkd->text(), "");
   EXPECT_TRUE(m.TxtKtkd->hasFocus());
+  EXPECT_EQ(m.EntryState(), 2);
+  EXPECT_EQ(BackColor(m.TxtKtkd), color::kYellow);
+  EXPECT_TRUE(m.CmdSpara->isEnabled());
+  EXPECT_TRUE(m.CmdNmr[1]->isEnabled());
   // [ÅTER] goes back to the position number with contract and call-off.
   Click(m.CmdExit);
   EXPECT_EQ(ended, 1);

@@ -160,13 +160,22 @@ TEST_F(DimensionStepTest, AUnitThatIsNoneOfTheFiveIsOfferedAgain) {
   VEK00207::MASTER& m = Start("004500001003", kCodes);
   Click(m.CmdSpara);
   Click(m.CmdSpara);
-  for (const char* typed : {"X", "st ", "KG"}) {
-    SCOPED_TRACE(typed);
-    m.CboKod1->lineEdit()->setText(typed);
-    Click(m.CmdSpara);
+  // Refused on [Klart], which takes the focus, or on [ENTER] in the box, which keeps it: the
+  // step is entered again either way.
+  const struct {
+    const char* typed;
+    bool byEnter;
+  } rows[] = {{"X", false}, {"st ", true}, {"KG", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    m.CboKod1->lineEdit()->setText(row.typed);
+    if (row.byEnter) Enter(m.CboKod1);
+    else Click(m.CmdSpara);
     EXPECT_EQ(m.Step(), 3);
     EXPECT_TRUE(m.CboKod1->hasFocus());
     EXPECT_EQ(m.CboKod1->currentText(), "ST");
+    EXPECT_EQ(BackColor(m.CboKod1), color::kYellow);
+    EXPECT_TRUE(m.CmdSpara->isEnabled());
   }
   m.CboKod1->lineEdit()->setText("m2");
   Enter(m.CboKod1);

@@ -9,6 +9,7 @@
 #include "programs/VEK00208/MASTER.h"
 #include "records/QEM/QEM_KTPD.h"
 #include "tests/programs/VEK00206/ProductStepFixture.h"
+#include "tests/support/Tap.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -305,9 +306,15 @@ TEST_F(PackagingStepTest, CountClearedAndAvbrytFromNastaBackToTheBundlePackaging
   EXPECT_FALSE(m.CmdExit->isEnabled());
   Click(m.CmdNmr[1]);
   EXPECT_TRUE(m.CmdSudda->isEnabled());
-  Click(m.CmdSudda);
+  // A tap on [Rensa], which takes no focus: the count kept it and is entered again.
+  Frame().savedStatusText.clear();
+  Tap(m.CmdSudda);
   EXPECT_EQ(m.TxtBant->text(), "");
   EXPECT_TRUE(m.TxtBant->hasFocus());
+  EXPECT_EQ(BackColor(m.TxtBant), color::kYellow);
+  EXPECT_EQ(Status(), U8("Ange BUNTANTAL eller TRYCK på NUMMER-knapparna!"));
+  EXPECT_TRUE(m.CmdNmr[4]->isEnabled());
+  EXPECT_TRUE(m.CmdBryt->isEnabled());
   EXPECT_FALSE(m.CmdSpara->isEnabled());
   Click(m.CmdNmr[4]);
   Click(m.CmdSpara);

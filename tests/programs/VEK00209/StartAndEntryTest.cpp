@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/programs/VEK00209/QuantityPriceFixture.h"
+#include "tests/support/Tap.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -301,12 +302,15 @@ TEST_F(QuantityPriceEntryTest, TypedTextIsCheckedWhileTyped) {
   EXPECT_EQ(Shown()[0].title, "Felmeddelande");
   EXPECT_EQ(m.TxtEhat->text(), "");
   EXPECT_TRUE(m.TxtEhat->hasFocus());
-  // [Rensa] empties the field and enters it again.
+  // [Rensa] empties the field and enters it again: a tap on it takes no focus, the field kept it.
   Pad(m, "34");
   ASSERT_TRUE(m.CmdSudda->isEnabled());
-  Click(m.CmdSudda);
+  Frame().savedStatusText.clear();
+  Tap(m.CmdSudda);
   EXPECT_EQ(m.TxtEhat->text(), "");
   EXPECT_TRUE(m.TxtEhat->hasFocus());
+  EXPECT_EQ(Back(m.TxtEhat), color::kYellow);
+  EXPECT_EQ(Status(), U8("Ange ANTAL enligt ENHETEN eller TRYCK på NUMMER-knapparna!"));
   EXPECT_FALSE(m.CmdSudda->isEnabled());
   EXPECT_FALSE(m.CmdSpara->isEnabled());
   // [ENTER] does not take the quantity; [Klart] does.
@@ -356,24 +360,28 @@ TEST_F(QuantityPriceEntryTest, APriceGivesItsCurrencyPriceAtTheRate) {
 }
 
 // A pad entry is not checked while it is keyed: a value wider than the field's digits is
-// refused when it is taken, and the field is entered again.
+// refused when it is taken, and the field is entered again, also when the pad took it by
+// filling the field (the field kept the focus).
 TEST_F(QuantityPriceEntryTest, APadEntryTooWideIsRefusedWhenTaken) {
   struct Row {
     const char* what;
     QString quantity, price, discount;
     QLineEdit* VEK00209::MASTER::*field;
+    quint32 entered;  // the field's colour once entered
   };
   const Row rows[] = {
-      {"quantity with a decimal", "12345678", "", "", &VEK00209::MASTER::TxtEhat},
-      {"price", "5", "12345678", "", &VEK00209::MASTER::TxtEgap},
-      {"discount", "5", "150", "123", &VEK00209::MASTER::TxtRbtt},
+      {"quantity with a decimal", "12345678", "", "", &VEK00209::MASTER::TxtEhat, color::kYellow},
+      {"quantity keyed to the field's width", "123456789", "", "", &VEK00209::MASTER::TxtEhat, color::kYellow},
+      // The list price is offered again: green.
+      {"price", "5", "12345678", "", &VEK00209::MASTER::TxtEgap, color::kGreen},
+      {"discount", "5", "150", "123", &VEK00209::MASTER::TxtRbtt, color::kYellow},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     dialogs::Clear();
     VEK00209::MASTER& m = StartWith(StepData(), "1");
-    Pad(m, row.quantity);
-    Click(m.CmdSpara);
+    for (QChar k : row.quantity) Tap(m.CmdNmr[k.digitValue()]);
+    if (m.TxtEhat->text().size() < m.TxtEhat->maxLength()) Click(m.CmdSpara);
     if (!row.price.isEmpty()) {
       Pad(m, row.price);
       Click(m.CmdSpara);
@@ -388,6 +396,8 @@ TEST_F(QuantityPriceEntryTest, APadEntryTooWideIsRefusedWhenTaken) {
     QLineEdit* field = m.*(row.field);
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(Back(field), row.entered);
+    EXPECT_TRUE(m.CmdNmr[1]->isEnabled());
     // Entered again, a value that fits is taken.
     Pad(m, "12");
     Click(m.CmdSpara);

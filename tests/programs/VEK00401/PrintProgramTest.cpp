@@ -5,6 +5,7 @@
 
 #include "frame/Dialogs.h"
 #include "tests/programs/VEK00401/PrintFixture.h"
+#include "tests/support/Tap.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -104,6 +105,24 @@ TEST_F(PrintProgramTest, SpecificationEntryRefusesWhatCannotBePrinted) {
   EXPECT_EQ(m.noteNumber, "01");
   EXPECT_TRUE(m.CmdFtyp->isEnabled());
   EXPECT_TRUE(m.CmdStyp->isEnabled());  // company switch J
+}
+
+// A tap on [Rensa] takes no focus: the specification field kept it and is entered again,
+// yellow, with the abort of a selection before forgotten.
+TEST_F(PrintProgramTest, RensaEntersTheSpecificationFieldAgain) {
+  MASTER& m = Start(QString());
+  ASSERT_EQ(m.focusWidget(), m.TxtSnmr);
+  Pad(m, "12");
+  ASSERT_TRUE(m.CmdSudda->isEnabled());
+  Frame().abortFlag = 1;
+  Tap(m.CmdSudda);
+  EXPECT_EQ(m.TxtSnmr->text(), "");
+  EXPECT_EQ(m.focusWidget(), m.TxtSnmr);
+  EXPECT_EQ(m.inputMode, 1);
+  EXPECT_EQ(BackColor(m.TxtSnmr), color::kYellow);
+  EXPECT_EQ(Frame().abortFlag, 0);
+  EXPECT_TRUE(m.CmdNmr[1]->isEnabled());
+  EXPECT_FALSE(m.CmdSudda->isEnabled());
 }
 
 TEST_F(PrintProgramTest, CopiesAboveThreeAreNotTaken) {

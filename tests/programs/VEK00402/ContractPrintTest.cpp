@@ -7,6 +7,7 @@
 #include "frame/PRINTSET.h"
 #include "platform/Clock.h"
 #include "tests/programs/VEK00402/ContractPrintFixture.h"
+#include "tests/support/Tap.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -132,16 +133,18 @@ TEST_F(ContractPrintProgramTest, SpecificationCheck) {
   EXPECT_EQ(Shown()[0].text, "Angivet SPECIFIKATION-nummer '000012' saknas!");
 
   // A one-digit note number gets its leading zero; a letter is refused (the number becomes
-  // part of a file name), and [Rensa] empties the note field and leaves it the focus.
+  // part of a file name), and [Rensa] empties the note field and leaves it the focus: entered
+  // again, yellow.
   QTest::keyClicks(m.TxtSnmr, "500");
   QTest::keyClick(m.TxtSnmr, Qt::Key_Return);
   ASSERT_EQ(m.focusWidget(), m.TxtFnmr);
   QTest::keyClicks(m.TxtFnmr, "x");
   EXPECT_EQ(m.TxtFnmr->text(), "");
   Pad(m, "0");
-  QTest::mouseClick(m.CmdSudda, Qt::LeftButton);
+  Tap(m.CmdSudda);
   EXPECT_EQ(m.focusWidget(), m.TxtFnmr);
   EXPECT_EQ(m.TxtFnmr->text(), "");
+  EXPECT_EQ(BackColor(m.TxtFnmr), color::kYellow);
   EXPECT_EQ(m.specNumber, kSpec);
   QTest::keyClicks(m.TxtFnmr, "1");
   QTest::keyClick(m.TxtFnmr, Qt::Key_Return);
