@@ -639,7 +639,7 @@ void MASTER::CmdSudda_Click() {
   QLineEdit* field = mode_ == 1 ? TxtKnmr : TxtAnmr;
   SetLocked(field, QString());
   Enable(field, color::kWhite);
-  field->setFocus();
+  EnterAgain(field);
 }
 
 void MASTER::CmdKlar_GotFocus() {

@@ -382,7 +382,7 @@ void MASTER::CmdSudda_Click() {
   Disable(CmdSpara, color::kGrey);
   SetLocked(TxtNmmr, QString());
   Enable(TxtNmmr, color::kWhite);
-  TxtNmmr->setFocus();
+  EnterAgain(TxtNmmr);
 }
 
 void MASTER::CmdSpara_Click() {

@@ -527,7 +527,7 @@ void MASTER::CmdSudda_Click() {
   box->clear();
   Lock(false);
   Enable(box, color::kWhite);
-  box->setFocus();
+  EnterAgain(box);
 }
 
 void MASTER::CmdUpp_Click() {

@@ -5,11 +5,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "frame/LINKAREA.h"
 #include "tests/frame/FaultyBackend.h"
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/programs/VEK00200/ContractFixture.h"
+#include "tests/support/Tap.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -113,6 +115,26 @@ TEST_F(ContractSelectionTest, NoContractToListLeavesOnlyMenyn) {
   Click(m.CmdExit);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(WrittenProgram(), "VEK00000");
+}
+
+// [Rensa] takes no focus: the contract field kept it and is entered again, yellow, its list
+// stepping from the start.
+TEST_F(ContractSelectionTest, RensaEntersTheContractFieldAgain) {
+  Data({{"000030"}, {"000020"}});
+  VEK00200::MASTER& m = Start();
+  ASSERT_TRUE(m.TxtKnmr->hasFocus());
+  Click(m.CmdNer);
+  Click(m.CmdNer);
+  ASSERT_EQ(m.TxtKnmr->text(), "000020");
+  ASSERT_TRUE(m.CmdSudda->isEnabled());
+  m.Mf->clear();
+  Tap(m.CmdSudda);
+  EXPECT_EQ(m.TxtKnmr->text(), "");
+  EXPECT_TRUE(m.TxtKnmr->hasFocus());
+  EXPECT_EQ(BackColor(m.TxtKnmr), color::kYellow);
+  EXPECT_EQ(m.Mf->text(), QString::fromUtf8("Tryck [0] eller [1] - [9] för TILLDELNING av KONTRAKT-nummer!"));
+  Click(m.CmdNer);
+  EXPECT_EQ(m.TxtKnmr->text(), "000030") << "the stepping begins anew";
 }
 
 TEST_F(ContractSelectionTest, PadTypingListTextAndArrowsAllReachTheCheck) {

@@ -4,10 +4,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "shared/QUESTION.h"
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/programs/VEK00205/PositionFixture.h"
+#include "tests/support/Tap.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -110,6 +112,28 @@ TEST_F(PositionNumberTest, EmptyFieldProposesAndATakenProposalIsRefused) {
   EXPECT_TRUE(Shown()[2].text.contains("kan EJ fler POSITIONER"));  // the refresh on the way back
   EXPECT_TRUE(m.TxtNmmr->hasFocus());
   EXPECT_FALSE(m.CmdKlar->isEnabled());
+}
+
+// [Rensa] takes no focus: the number field kept it and is entered again, yellow, its hint shown.
+TEST_F(PositionNumberTest, RensaEntersTheNumberFieldAgain) {
+  Files d;
+  d.positions = {PositionText("004500", "001")};
+  Data(d);
+  VEK00205::MASTER& m = Start();
+  m.show();
+  m.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m, 2000));
+  ASSERT_TRUE(m.TxtNmmr->hasFocus());
+  Click(m.CmdNmr[0]);
+  ASSERT_TRUE(m.CmdSudda->isEnabled());
+  Frame().savedStatusText.clear();
+  m.Mf->clear();
+  Tap(m.CmdSudda);
+  EXPECT_EQ(m.TxtNmmr->text(), "");
+  EXPECT_TRUE(m.TxtNmmr->hasFocus());
+  EXPECT_EQ(BackColor(m.TxtNmmr), color::kYellow);
+  EXPECT_EQ(m.Mf->text(), QString::fromUtf8("Ange POSITION för KONTROLL eller VAL-knapparna!"));
+  EXPECT_FALSE(m.CmdSudda->isEnabled());
 }
 
 TEST_F(PositionNumberTest, NumberCheckShowsAnExistingPositionOrPreparesAFreeOne) {

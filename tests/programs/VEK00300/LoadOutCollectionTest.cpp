@@ -7,7 +7,9 @@
 
 #include "frame/FrameState.h"
 #include "programs/VEK00300/MASTER.h"
+#include "frame/Colors.h"
 #include "tests/programs/SelectionFixture.h"
+#include "tests/support/Tap.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -123,6 +125,26 @@ TEST_F(LoadOutCollectionTest, ZeroAndUnknownNumbersAndLettersAreRefused) {
   QTest::keyClicks(m.TxtSnmr, "1a");
   EXPECT_EQ(m.TxtSnmr->text(), "1");
   EXPECT_FALSE(Shown().isEmpty());
+}
+
+// [Rensa] takes no focus: the field it empties kept it and is entered again, yellow, its hint
+// shown and the pad on.
+TEST_F(LoadOutCollectionTest, RensaEntersTheEmptiedFieldAgain) {
+  MASTER& m = Start();
+  m.show();
+  m.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m, 2000));
+  QTest::mouseClick(m.TxtSnmr, Qt::LeftButton);
+  Pad(m, "12");
+  ASSERT_TRUE(m.CmdSudda->isEnabled());
+  Frame().savedStatusText.clear();
+  Tap(m.CmdSudda);
+  EXPECT_EQ(m.TxtSnmr->text(), "");
+  EXPECT_TRUE(m.TxtSnmr->hasFocus());
+  EXPECT_EQ(BackColor(m.TxtSnmr), color::kYellow);
+  EXPECT_EQ(Frame().savedStatusText, U8("Tryck [0] eller [1] - [9] för TILLDELNING av SPECIFIKATIONS-nummer!"));
+  EXPECT_TRUE(m.CmdNmr[1]->isEnabled());
+  EXPECT_FALSE(m.CmdSudda->isEnabled());
 }
 
 TEST_F(LoadOutCollectionTest, SlotsTwoAndFourGoToLineFourWithBlanksBetween) {
