@@ -5,8 +5,8 @@
 #include <QtGlobal>
 #include <cstdlib>
 #include <mutex>
-#include <thread>
 
+#include "platform/Workers.h"
 #include "platform/recordmanager/ServerModule.h"
 #include "platform/recordmanager/SqliteBackend.h"
 #include "platform/recordmanager/Status.h"
@@ -49,12 +49,13 @@ std::mutex& SlotChange() {
 }
 bool replaced = false;  // another backend was put in place: it is not the process's own
 
+// A worker of the program's own: its end waits for it, as for every other.
 [[maybe_unused]] const bool warming = [] {
   if (!ServerDatabase().empty()) {
-    std::thread([] {
+    StartWorker([] {
       std::lock_guard guard(SlotChange());
       if (!replaced) Slot()->Warm();
-    }).detach();
+    });
   }
   return true;
 }();

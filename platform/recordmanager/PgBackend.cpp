@@ -249,6 +249,14 @@ std::function<void()>& RelockHook() {
 
 void PgBackend::SetRelockHook(std::function<void()> hook) { RelockHook() = std::move(hook); }
 
+namespace {
+// What a session of the backend sets up in its first round trip: it listens for change notices,
+// has the slot function and reads the catalogue into values.
+PgConnection::SetUp SessionSetUp(std::vector<std::string>* values) {
+  return {kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn}, values};
+}
+}  // namespace
+
 PgBackend::PgBackend(std::string conninfo) : conninfo_(std::move(conninfo)) {}
 
 // Whatever a call answers, a connection it broke is replaced before it returns; a call that
@@ -322,9 +330,7 @@ short PgBackend::Connected() {
   std::vector<std::string> values;
   short st;
   if (!TakeWarm(&next, &st, &why, &values)) {
-    const PgConnection::SetUp setUp{kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn},
-                                    &values};
-    st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, setUp);
+    st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, SessionSetUp(&values));
   }
   if (st != status::kOk) {
     LogConnectionFailure(why);
@@ -352,9 +358,7 @@ void PgBackend::Warm() {
   std::unique_ptr<PgConnection> db;
   std::string why;
   std::vector<std::string> values;
-  const PgConnection::SetUp setUp{kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn},
-                                  &values};
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, setUp);
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(&values));
   std::lock_guard guard(warm_.mutex);
   warm_.running = false;
   warm_.made = true;
