@@ -104,6 +104,13 @@ double StartOnce(const std::string& path) {
 void Start(benchmark::State& state, const Case& c) {
   bench::Shared<Workstation>();
   const std::string path = qEnvironmentVariable("VEK_ROOT").toStdString() + "/C/VEKPROG/VEK/" + c.program + ".EXE";
+  // One start before the timed ones, as each program has started on a workstation in use: what
+  // the engine keeps for a program's next start is there.
+  HandOver(c);
+  if (StartOnce(path) < 0) {
+    state.SkipWithError((std::string(c.program) + " did not get ready").c_str());
+    return;
+  }
   bench::Trips trips(state);
   for (auto _ : state) {
     HandOver(c);

@@ -53,11 +53,15 @@ class ProbeApplication : public QApplication {
 };
 
 // Prints the line and ends the process at once. Not ready without a first paint.
-[[noreturn]] inline void Ready(bool ready, const long long (&moments)[5]) {
+inline void Report(bool ready, const long long (&moments)[5]) {
   ready = ready && moments[3] != 0;
   std::printf("%s %d %lld %lld %lld %lld %lld\n", ready ? "ready" : "failed", MappedLibraries(), moments[0],
               moments[1], moments[2], moments[3], moments[4]);
   std::fflush(stdout);
+}
+
+[[noreturn]] inline void Ready(bool ready, const long long (&moments)[5]) {
+  Report(ready, moments);
   std::_Exit(0);
 }
 

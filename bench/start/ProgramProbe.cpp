@@ -1,8 +1,9 @@
 // A program started as its main starts it (VEK_PROBE_FORM names its main form); says when
 // its main form was first painted and when its start work was done (bench/start/Probe.h),
-// and ends at once. The start benchmark times it.
+// and ends, its engine reset as at a program's end. The start benchmark times it.
 #include "bench/start/Probe.h"
 #include "frame/FrameState.h"
+#include "platform/recordmanager/Backend.h"
 #include VEK_PROBE_HEADER
 
 // What the program's main gives its form, where its form takes the build's setting.
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   moments[3] = app.firstPaint();
   moments[4] = vek::bench::Now();
-  vek::bench::Ready(form.isVisible(), moments);
+  vek::bench::Report(form.isVisible(), moments);
+  // The engine ends as at a program's end (what it keeps for the next start included), after
+  // the start was timed.
+  vek::rm::ActiveBackend().Reset();
+  std::_Exit(0);
 }

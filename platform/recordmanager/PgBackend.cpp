@@ -10,6 +10,7 @@
 #include "platform/HostPath.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/PgLog.h"
+#include "platform/recordmanager/PgStartFiles.h"
 #include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/RecordLock.h"
 #include "platform/recordmanager/Status.h"
@@ -251,9 +252,14 @@ void PgBackend::SetRelockHook(std::function<void()> hook) { RelockHook() = std::
 
 namespace {
 // What a session of the backend sets up in its first round trip: it listens for change notices,
-// has the slot function and reads the catalogue into values.
-PgConnection::SetUp SessionSetUp(std::vector<std::string>* values) {
-  return {kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn}, values};
+// has the slot function and reads the catalogue into values; with counted, the record counts of
+// those files too (values[1]), once the listen has taken effect (the commit ends the set-up's
+// transaction), so a write committed after a count is read sends its notice here.
+PgConnection::SetUp SessionSetUp(std::vector<std::string>* values, const std::vector<std::string>& counted = {}) {
+  if (counted.empty())
+    return {kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn}, values};
+  return {kChannel, "COMMIT; " + ReadCounts(counted) + "; " + kSlotFunction + "; " + kReadCatalogue,
+          {kCatalogueColumn, kCountsColumn}, values};
 }
 }  // namespace
 
@@ -338,6 +344,7 @@ short PgBackend::Connected() {
   }
   catalogue_.Take(values.empty() ? std::string() : values[0]);
   next->SetDeadline(deadline_);
+  const bool counted = values.size() > 1 && next->listening();
   bool ended = false;
   if (givenUp_) {
     bool gone = false;
@@ -345,6 +352,7 @@ short PgBackend::Connected() {
     givenUp_.reset();
   }
   Adopt(std::move(next), ended);
+  if (counted) copies_.TakeCounts(TakeCounts(values[1]));
   SettleAside();
   return db_->broken() ? status::kEngineDown : status::kOk;
 }
@@ -355,11 +363,15 @@ void PgBackend::Warm() {
     if (warm_.called) return;
     warm_.running = true;
   }
+  const std::string program = ThisProgram();
+  std::vector<std::string> files = StartFiles(program);
   std::unique_ptr<PgConnection> db;
   std::string why;
   std::vector<std::string> values;
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(&values));
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(&values, files));
   std::lock_guard guard(warm_.mutex);
+  warm_.program = program;
+  warm_.files = std::move(files);
   warm_.running = false;
   warm_.made = true;
   warm_.status = st;
@@ -485,6 +497,7 @@ void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
 short PgBackend::Write(OpenFile& f, int statement, std::vector<PgParam> params, const char* what,
                        std::string_view key, PgResult* result) {
   const auto s = Statement(statement);
+  copies_.ForgetCount(f.table.oid);
   const std::int64_t mark = PgConnection::NewMark();
   const std::string markText = std::to_string(mark);
   const std::string previousText = std::to_string(previousMark_);
@@ -527,6 +540,32 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
 void PgBackend::FileMadeAfresh() {
   std::lock_guard guard(mutex_);
   catalogue_.Clear();  // its entry names another table now
+  copies_.ForgetCounts();
+}
+
+// The files this process asked statistics of, beside those its program's start read counts
+// of, kept for its next start when there are new ones; only for a process that connected
+// ahead (a program's start).
+void PgBackend::KeepOpened() {
+  std::string program;
+  std::vector<std::string> files;
+  {
+    std::lock_guard guard(warm_.mutex);
+    program = warm_.program;
+    files = warm_.files;
+  }
+  if (program.empty()) return;
+  bool added = false;
+  for (const std::string& name : opened_) {
+    if (files.size() >= kMostStartFiles) break;
+    if (std::find(files.begin(), files.end(), name) != files.end()) continue;
+    files.push_back(name);
+    added = true;
+  }
+  opened_.clear();
+  if (!added || !KeepStartFiles(program, files)) return;
+  std::lock_guard guard(warm_.mutex);
+  warm_.files = std::move(files);
 }
 
 short PgBackend::Close(Handle handle) {
@@ -550,6 +589,7 @@ short PgBackend::Reset() {
   warm_.db.reset();
   // A session given up may still hold the locks: it is ended now, as no later call may come.
   if (givenUp_) Connected();
+  KeepOpened();
   open_.clear();
   copies_.Reset();
   if (!held_.empty() && db_ && !db_->broken()) {
@@ -577,11 +617,21 @@ short PgBackend::Stat(Handle handle, FileStat* stat) {
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (short st = Connected()) return st;
-  PgResult r;
-  if (short st = db_->Run(f->names[kSqlCount], Sql(kSqlCount, f->table), {}, &r)) return st;
+  if (opened_.size() < kMostStartFiles && std::find(opened_.begin(), opened_.end(), f->name) == opened_.end())
+    opened_.push_back(f->name);
   stat->recordLength = f->table.recordLength;
   stat->keyLength = f->table.keyLength;
   stat->pageSize = f->table.pageSize;
+  // A count read with the session's set-up answers while the copy may (the 50 ms rule).
+  if (copies_.Count(f->table.oid) && db_->listening() && Drain() && copies_.Count(f->table.oid)) {
+    if (short st = Current()) return st;
+    if (const std::int64_t* n = copies_.Count(f->table.oid)) {
+      stat->records = *n;
+      return status::kOk;
+    }
+  }
+  PgResult r;
+  if (short st = db_->Run(f->names[kSqlCount], Sql(kSqlCount, f->table), {}, &r)) return st;
   stat->records = r.int64(0, 0);
   return status::kOk;
 }
@@ -657,8 +707,12 @@ bool PgBackend::Drain() {
     copies_.Clear();
     return false;
   }
-  for (const PgConnection::Notice& n : notices)
-    if (n.pid != db_->pid() && n.payload == kCatalogueNotice) catalogue_.Clear();
+  for (const PgConnection::Notice& n : notices) {
+    if (n.pid != db_->pid() && n.payload == kCatalogueNotice) {
+      catalogue_.Clear();
+      copies_.ForgetCounts();
+    }
+  }
   copies_.Apply(notices, db_->pid());
   return true;
 }

@@ -59,6 +59,12 @@ void PgCopies::Closed(std::uint32_t oid) {
 
 void PgCopies::Clear() {
   for (auto& [oid, t] : tables_) t.copy.Clear();
+  counts_.clear();
+}
+
+const std::int64_t* PgCopies::Count(std::uint32_t oid) const {
+  const auto it = counts_.find(oid);
+  return it == counts_.end() ? nullptr : &it->second;
 }
 
 void PgCopies::Apply(const std::vector<PgConnection::Notice>& notices, int own) {
@@ -71,7 +77,9 @@ void PgCopies::Apply(const std::vector<PgConnection::Notice>& notices, int own) 
     if (n.pid == own) continue;
     const size_t blank = n.payload.find(' ');
     if (blank == std::string::npos) continue;
-    const auto it = tables_.find(std::uint32_t(std::strtoul(n.payload.c_str(), nullptr, 10)));
+    const auto oid = std::uint32_t(std::strtoul(n.payload.c_str(), nullptr, 10));
+    counts_.erase(oid);
+    const auto it = tables_.find(oid);
     if (it == tables_.end()) continue;
     const std::string_view hex = std::string_view(n.payload).substr(blank + 1);
     std::string key(hex.size() / 2, '\0');

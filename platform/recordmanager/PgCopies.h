@@ -56,7 +56,18 @@ class PgCopies {
   // Everything known is forgotten (another connection, a lost one); the tables stay.
   void Clear();
   // And the tables go too.
-  void Reset() { tables_.clear(); }
+  void Reset() {
+    tables_.clear();
+    counts_.clear();
+  }
+
+  // Record counts of tables (by oid), read by the connection that listens for the notices
+  // (after its listen took effect). A count holds until a notice of another session names its
+  // table, this process writes to it, or the copy starts afresh.
+  void TakeCounts(std::unordered_map<std::uint32_t, std::int64_t> counts) { counts_ = std::move(counts); }
+  const std::int64_t* Count(std::uint32_t oid) const;
+  void ForgetCount(std::uint32_t oid) { counts_.erase(oid); }
+  void ForgetCounts() { counts_.clear(); }
 
   // A program's call begins: the notices it takes are counted from here.
   void StartCall() { taken_ = 0; }
@@ -83,6 +94,7 @@ class PgCopies {
     bool warm = false;  // read again: kept from then on
   };
   std::unordered_map<std::uint32_t, Table> tables_;
+  std::unordered_map<std::uint32_t, std::int64_t> counts_;
   size_t taken_ = 0;  // notices taken in this call
 };
 

@@ -173,6 +173,37 @@ const char* const kReadCatalogue =
     " END$$";
 const char* const kCatalogueColumn = "current_setting('vek.catalogue', true)";
 
+std::string ReadCounts(const std::vector<std::string>& paths) {
+  QJsonArray list;
+  for (const std::string& path : paths) list.append(QString::fromStdString(path));
+  // The paths go as hex, so nothing in a name can end the statement's text.
+  const std::string hex = QJsonDocument(list).toJson(QJsonDocument::Compact).toHex().toStdString();
+  return "DO $$DECLARE e record; n bigint; s text := '';"
+         " BEGIN"
+         " FOR e IN SELECT to_regclass(quote_ident(table_name))::oid::bigint AS o, table_name FROM vek_catalogue"
+         "  WHERE path IN (SELECT json_array_elements_text(convert_from(decode('" + hex + "', 'hex'), 'UTF8')::json))"
+         " LOOP"
+         "  CONTINUE WHEN e.o IS NULL;"
+         "  EXECUTE format('SELECT count(*) FROM %I', e.table_name) INTO n;"
+         "  s := s || CASE WHEN s = '' THEN '' ELSE ',' END || json_build_array(e.o, n)::text;"
+         " END LOOP;"
+         " PERFORM set_config('vek.counts', '[' || s || ']', false);"
+         " EXCEPTION WHEN OTHERS THEN PERFORM set_config('vek.counts', '', false);"
+         " END$$";
+}
+const char* const kCountsColumn = "current_setting('vek.counts', true)";
+
+std::unordered_map<std::uint32_t, std::int64_t> TakeCounts(const std::string& value) {
+  std::unordered_map<std::uint32_t, std::int64_t> counts;
+  const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(value)).array();
+  for (const QJsonValue& v : rows) {
+    const QJsonArray row = v.toArray();
+    if (row.size() != 2 || !row[0].isDouble() || !row[1].isDouble() || row[1].toDouble() < 0) continue;
+    counts[std::uint32_t(row[0].toDouble())] = std::int64_t(row[1].toDouble());
+  }
+  return counts;
+}
+
 void PgCatalogue::Take(const std::string& value) {
   entries_.clear();
   const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(value)).array();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/recordmanager/RecordManager.h"
 
@@ -44,6 +45,13 @@ short LookUpTable(PgConnection& db, const std::string& name, PgTable* table);
 // that gives it.
 extern const char* const kReadCatalogue;
 extern const char* const kCatalogueColumn;
+// The record counts of the tables of the files at paths (catalogue names), read with a
+// connection's set-up after its listen has taken effect: the statement and its column, a JSON
+// array of [oid, count]; empty when they cannot be read.
+std::string ReadCounts(const std::vector<std::string>& paths);
+extern const char* const kCountsColumn;
+// The counts of that column's value, by table oid.
+std::unordered_map<std::uint32_t, std::int64_t> TakeCounts(const std::string& value);
 // The entries of the column's value, by path; none when there is no catalogue.
 class PgCatalogue {
  public:

@@ -27,10 +27,12 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileWrite.h"
+#include "platform/HostPath.h"
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/PgBackend.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/PgLog.h"
+#include "platform/recordmanager/PgStartFiles.h"
 #include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/recordmanager/SqliteBackend.h"
@@ -300,6 +302,64 @@ TEST_F(ServerBackend, AStartCostsItsConnectionAndARoundTripAFirstRead) {
     ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
   }
   EXPECT_EQ(a.Record(), a.Padded("A002 changed"));
+}
+
+// A program's next start has the record counts of the files its last start opened read with
+// its session's set-up, ahead of the opens: they cost no round trip of their own, and each is
+// still true after a write by another workstation or by the program itself.
+TEST_F(ServerBackend, AStartHasTheCountsOfTheFilesItsLastStartOpened) {
+  const QString files[] = {kPath, test::Workstation::DataPath("\\SYS\\SYS-TWO.BTR"),
+                           test::Workstation::DataPath("\\SYS\\SYS-SIX.BTR")};
+  for (const QString& path : files) ws_.CreateDataFile(path, 20, 4, {"A001 one", "A002 two"});
+  const auto trips = [](const std::function<void()>& call) {
+    const std::uint64_t before = rm::PgConnection::RoundTrips();
+    call();
+    return rm::PgConnection::RoundTrips() - before;
+  };
+  const auto start = [&] {
+    auto backend = std::make_unique<rm::PgBackend>(backend_.conninfo());
+    backend->Warm();
+    rm::UseBackend(std::move(backend));
+  };
+  const auto records = [](BtrChannel& ch) {
+    QByteArray stat;
+    EXPECT_EQ(ch.Stat(&stat), 0);
+    return int(uchar(stat[6]) | uchar(stat[7]) << 8);
+  };
+  // The first start asks for each count; its end keeps what it opened.
+  start();
+  {
+    BtrChannel a, b, c;
+    EXPECT_EQ(trips([&] {
+                ASSERT_EQ(a.Open(files[0]), 0);
+                ASSERT_EQ(b.Open(files[1]), 0);
+                ASSERT_EQ(c.Open(files[2]), 0);
+              }),
+              3u);
+  }
+  rm::UseBackend(std::make_unique<rm::SqliteBackend>());
+  QFile kept(HostPath(SystemDrive() + "\\WINNOLT\\SYSTEM\\VEKDB\\" + QString::fromStdString(rm::ThisProgram()) + ".FIL"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(),
+            QByteArray("\\VEKDATA\\SYS\\SYS-TEST.BTR\n\\VEKDATA\\SYS\\SYS-TWO.BTR\n\\VEKDATA\\SYS\\SYS-SIX.BTR\n"));
+
+  start();
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + files[1].toLocal8Bit()), 0);
+  ASSERT_EQ(there.Status("insert A003 three"), 0);
+  BtrChannel a, b, c;
+  // Their statistics together cost at most the round trip that makes the copy current.
+  EXPECT_LE(trips([&] {
+              ASSERT_EQ(a.Open(files[0]), 0);
+              ASSERT_EQ(c.Open(files[2]), 0);
+            }),
+            1u);
+  EXPECT_EQ(records(a), 2);
+  EXPECT_EQ(records(c), 2);
+  ASSERT_EQ(b.Open(files[1]), 0);
+  EXPECT_EQ(records(b), 3) << "a record another workstation inserted after the set-up";
+  ASSERT_EQ(a.Insert(a.Padded("A004 four")), 0);
+  EXPECT_EQ(records(a), 3) << "a record this program inserted";
 }
 
 // A file another workstation makes again while a program runs is the new one at the program's
