@@ -8,6 +8,7 @@
 
 #include "platform/Workers.h"
 #include "platform/recordmanager/ServerModule.h"
+#include "platform/recordmanager/StartFiles.h"
 #include "platform/recordmanager/SqliteBackend.h"
 #include "platform/recordmanager/Status.h"
 
@@ -52,9 +53,9 @@ bool replaced = false;  // another backend was put in place: it is not the proce
 // A worker of the program's own: its end waits for it, as for every other.
 [[maybe_unused]] const bool warming = [] {
   if (!ServerDatabase().empty()) {
-    StartWorker([] {
+    StartWorker([kept = ReadStartFiles()]() mutable {
       std::lock_guard guard(SlotChange());
-      if (!replaced) Slot()->Warm();
+      if (!replaced) Slot()->Warm(std::move(kept));
     });
   }
   return true;

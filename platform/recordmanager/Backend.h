@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "platform/recordmanager/StartFiles.h"
+
 namespace vek::rm {
 
 // Names one open file of this process (what a position block stands for). Never reused.
@@ -54,8 +56,9 @@ class Backend {
   // keeps where its files lie finds them again.
   virtual void FileMadeAfresh() {}
   // Gets ready for the first call ahead of it, on a thread of its own (a backend on a server
-  // connects); the calls meanwhile wait for it within their own deadline.
-  virtual void Warm() {}
+  // connects, and reads the record counts of the files kept for the program's start); the
+  // calls meanwhile wait for it within their own deadline.
+  virtual void Warm(StartFiles) {}
 };
 
 // The backend BTRCALL serves: the PostgreSQL backend (loaded from its module, ServerModule.h)

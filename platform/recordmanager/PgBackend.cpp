@@ -10,7 +10,7 @@
 #include "platform/HostPath.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/PgLog.h"
-#include "platform/recordmanager/PgStartFiles.h"
+#include "platform/recordmanager/StartFiles.h"
 #include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/RecordLock.h"
 #include "platform/recordmanager/Status.h"
@@ -357,21 +357,19 @@ short PgBackend::Connected() {
   return db_->broken() ? status::kEngineDown : status::kOk;
 }
 
-void PgBackend::Warm() {
+void PgBackend::Warm(StartFiles kept) {
   {
     std::lock_guard guard(warm_.mutex);
     if (warm_.called) return;
     warm_.running = true;
   }
-  const std::string program = ThisProgram();
-  std::vector<std::string> files = StartFiles(program);
   std::unique_ptr<PgConnection> db;
   std::string why;
   std::vector<std::string> values;
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(&values, files));
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(&values, kept.files));
   std::lock_guard guard(warm_.mutex);
-  warm_.program = program;
-  warm_.files = std::move(files);
+  warm_.program = std::move(kept.program);
+  warm_.files = std::move(kept.files);
   warm_.running = false;
   warm_.made = true;
   warm_.status = st;

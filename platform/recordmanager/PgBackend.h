@@ -72,7 +72,7 @@ class PgBackend final : public Backend {
   short Unlock(Handle handle) override;
   void FileMadeAfresh() override;
   // Connects ahead of the first call, unless a call came first.
-  void Warm() override;
+  void Warm(StartFiles kept) override;
 
   // For tests: runs once a new connection has ended the session before it, just before the
   // locks of that session are taken again.

@@ -32,7 +32,7 @@
 #include "platform/recordmanager/PgBackend.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/PgLog.h"
-#include "platform/recordmanager/PgStartFiles.h"
+#include "platform/recordmanager/StartFiles.h"
 #include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/recordmanager/SqliteBackend.h"
@@ -318,7 +318,7 @@ TEST_F(ServerBackend, AStartHasTheCountsOfTheFilesItsLastStartOpened) {
   };
   const auto start = [&] {
     auto backend = std::make_unique<rm::PgBackend>(backend_.conninfo());
-    backend->Warm();
+    backend->Warm(rm::ReadStartFiles());
     rm::UseBackend(std::move(backend));
   };
   const auto records = [](BtrChannel& ch) {

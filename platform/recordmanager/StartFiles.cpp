@@ -1,11 +1,10 @@
-#include "platform/recordmanager/PgStartFiles.h"
+#include "platform/recordmanager/StartFiles.h"
 
 #include <errno.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "platform/FileWrite.h"
 #include "platform/HostPath.h"
@@ -20,23 +19,28 @@ QString FileOf(const std::string& program) {
 }  // namespace
 
 std::string ThisProgram() {
-  static const QRegularExpression name("^[A-Za-z0-9_-]{1,32}$");
-  QString program = QString::fromLocal8Bit(program_invocation_short_name);
-  if (const int dot = program.lastIndexOf('.'); dot > 0) program.truncate(dot);
-  return name.match(program).hasMatch() ? program.toUpper().toStdString() : std::string();
+  std::string program = program_invocation_short_name;
+  if (const size_t dot = program.rfind('.'); dot != std::string::npos && dot > 0) program.resize(dot);
+  if (program.empty() || program.size() > 32) return {};
+  for (char& c : program) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && !(c >= '0' && c <= '9') && c != '_' && c != '-') return {};
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  }
+  return program;
 }
 
-std::vector<std::string> StartFiles(const std::string& program) {
-  std::vector<std::string> files;
-  if (program.empty()) return files;
-  QFile file(FileOf(program));
-  if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return files;
+StartFiles ReadStartFiles() {
+  StartFiles kept{ThisProgram(), {}};
+  if (kept.program.empty()) return kept;
+  QFile file(FileOf(kept.program));
+  if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return kept;
   for (const QByteArray& line : file.read(1 << 16).split('\n')) {
     if (line.isEmpty() || line.size() > 255) continue;
-    if (files.size() == kMostStartFiles) break;
-    files.push_back(line.toStdString());
+    if (kept.files.size() == kMostStartFiles) break;
+    kept.files.push_back(line.toStdString());
   }
-  return files;
+  return kept;
 }
 
 bool KeepStartFiles(const std::string& program, const std::vector<std::string>& files) {
