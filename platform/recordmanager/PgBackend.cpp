@@ -252,14 +252,18 @@ void PgBackend::SetRelockHook(std::function<void()> hook) { RelockHook() = std::
 
 namespace {
 // What a session of the backend sets up in its first round trip: it listens for change notices,
-// has the slot function and reads the catalogue into values; with counted, the record counts of
-// those files too (values[1]), once the listen has taken effect (the commit ends the set-up's
-// transaction), so a write committed after a count is read sends its notice here.
-PgConnection::SetUp SessionSetUp(std::vector<std::string>* values, const std::vector<std::string>& counted = {}) {
-  if (counted.empty())
+// has the slot function and reads the catalogue into values; for a program's start, the record
+// counts of the files kept for it (values[1]) and the records of the keys kept (values[2]) too,
+// once the listen has taken effect (the commit ends the set-up's transaction), so a write
+// committed after they are read sends its notice here.
+PgConnection::SetUp SessionSetUp(std::vector<std::string>* values, const StartFiles& kept = {}) {
+  if (kept.files.empty() && kept.keys.empty())
     return {kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn}, values};
-  return {kChannel, "COMMIT; " + ReadCounts(counted) + "; " + kSlotFunction + "; " + kReadCatalogue,
-          {kCatalogueColumn, kCountsColumn}, values};
+  return {kChannel,
+          "COMMIT; " + ReadCounts(kept.files) + "; " + ReadRecords(kept.keys) + "; " + kSlotFunction + "; " +
+              kReadCatalogue,
+          {kCatalogueColumn, kCountsColumn, kRecordsColumn},
+          values};
 }
 }  // namespace
 
@@ -344,7 +348,7 @@ short PgBackend::Connected() {
   }
   catalogue_.Take(values.empty() ? std::string() : values[0]);
   next->SetDeadline(deadline_);
-  const bool counted = values.size() > 1 && next->listening();
+  const bool counted = values.size() > 2 && next->listening();
   bool ended = false;
   if (givenUp_) {
     bool gone = false;
@@ -352,7 +356,10 @@ short PgBackend::Connected() {
     givenUp_.reset();
   }
   Adopt(std::move(next), ended);
-  if (counted) copies_.TakeCounts(TakeCounts(values[1]));
+  if (counted) {
+    copies_.TakeCounts(TakeCounts(values[1]));
+    copies_.TakeAhead(TakeRecords(values[2]));
+  }
   SettleAside();
   return db_->broken() ? status::kEngineDown : status::kOk;
 }
@@ -366,10 +373,9 @@ void PgBackend::Warm(StartFiles kept) {
   std::unique_ptr<PgConnection> db;
   std::string why;
   std::vector<std::string> values;
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(&values, kept.files));
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(&values, kept));
   std::lock_guard guard(warm_.mutex);
-  warm_.program = std::move(kept.program);
-  warm_.files = std::move(kept.files);
+  warm_.kept = std::move(kept);
   warm_.running = false;
   warm_.made = true;
   warm_.status = st;
@@ -531,6 +537,7 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   for (int s = kSqlEqual; s < kStatements; ++s) f->names[s] = prefix + std::to_string(s);
   f->handle = *handle = next_++;
   copies_.Opened(f->table.oid);
+  copies_.OpenedAhead(f->table.oid, f->keyLength(), f->recordLength());
   open_.emplace(*handle, std::move(f));
   return status::kOk;
 }
@@ -542,28 +549,28 @@ void PgBackend::FileMadeAfresh() {
 }
 
 // The files this process asked statistics of, beside those its program's start read counts
-// of, kept for its next start when there are new ones; only for a process that connected
-// ahead (a program's start).
+// of, and the keys it read by key, kept for its next start when they changed; only for a
+// process that connected ahead (a program's start).
 void PgBackend::KeepOpened() {
-  std::string program;
-  std::vector<std::string> files;
+  StartFiles kept;
   {
     std::lock_guard guard(warm_.mutex);
-    program = warm_.program;
-    files = warm_.files;
+    kept = warm_.kept;
   }
-  if (program.empty()) return;
-  bool added = false;
+  if (kept.program.empty()) return;
+  bool changed = kept.keys != keysRead_;
   for (const std::string& name : opened_) {
-    if (files.size() >= kMostStartFiles) break;
-    if (std::find(files.begin(), files.end(), name) != files.end()) continue;
-    files.push_back(name);
-    added = true;
+    if (kept.files.size() >= kMostStartFiles) break;
+    if (std::find(kept.files.begin(), kept.files.end(), name) != kept.files.end()) continue;
+    kept.files.push_back(name);
+    changed = true;
   }
+  kept.keys = std::move(keysRead_);
   opened_.clear();
-  if (!added || !KeepStartFiles(program, files)) return;
+  keysRead_.clear();
+  if (!changed || !KeepStartFiles(kept)) return;
   std::lock_guard guard(warm_.mutex);
-  warm_.files = std::move(files);
+  warm_.kept = std::move(kept);
 }
 
 short PgBackend::Close(Handle handle) {
@@ -782,6 +789,10 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
   *length = int(f->recordLength());
   if (lock) return LockedGet(*f, seek, key, record);
 
+  if (seek == Seek::kEqual && keysRead_.size() < kMostStartFiles) {
+    std::pair<std::string, std::string> read{f->name, std::string(key.data(), f->keyLength())};
+    if (std::find(keysRead_.begin(), keysRead_.end(), read) == keysRead_.end()) keysRead_.push_back(std::move(read));
+  }
   if (PgCopy* copy = CopyFor(*f)) {
     const std::string_view k(key.data(), f->keyLength());
     const PgCopy::Record* found = nullptr;

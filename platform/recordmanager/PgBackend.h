@@ -128,8 +128,7 @@ class PgBackend final : public Backend {
     std::unique_ptr<PgConnection> db;
     std::vector<std::string> values;
     std::chrono::steady_clock::time_point ended;
-    std::string program;             // whose start connected ahead
-    std::vector<std::string> files;  // the files kept for its start
+    StartFiles kept;  // the program whose start connected ahead, and what is kept for it
   };
   Warming warm_;
   std::chrono::steady_clock::time_point deadline_;  // of the call running
@@ -143,6 +142,7 @@ class PgBackend final : public Backend {
   bool slotFunction_ = true;  // the server computes lock slots (vek_slot)
   PgCatalogue catalogue_;     // as the last connection made here read it
   std::vector<std::string> opened_;  // files asked statistics of since the last reset
+  std::vector<std::pair<std::string, std::string>> keysRead_;  // and keys read by key
   void KeepOpened();
   // A session whose connection broke and that could not be ended yet: it may hold our locks.
   struct GivenUp {

@@ -60,6 +60,21 @@ void PgCopies::Closed(std::uint32_t oid) {
 void PgCopies::Clear() {
   for (auto& [oid, t] : tables_) t.copy.Clear();
   counts_.clear();
+  ahead_.clear();
+}
+
+void PgCopies::OpenedAhead(std::uint32_t oid, size_t keyLength, size_t recordLength) {
+  const auto it = ahead_.find(oid);
+  if (it == ahead_.end()) return;
+  Table& t = tables_[oid];
+  // Read ahead: what a first read would have kept.
+  t.seen = t.warm = true;
+  for (const PgAhead& a : it->second) {
+    if (a.key.size() != keyLength || (!a.none && a.key.size() + a.rest.size() != recordLength)) continue;
+    if (a.none) t.copy.PutNone(a.key);
+    else t.copy.Put({a.key, a.rest, a.stamp}, true);
+  }
+  ahead_.erase(it);
 }
 
 const std::int64_t* PgCopies::Count(std::uint32_t oid) const {
@@ -79,6 +94,7 @@ void PgCopies::Apply(const std::vector<PgConnection::Notice>& notices, int own) 
     if (blank == std::string::npos) continue;
     const auto oid = std::uint32_t(std::strtoul(n.payload.c_str(), nullptr, 10));
     counts_.erase(oid);
+    ahead_.erase(oid);
     const auto it = tables_.find(oid);
     if (it == tables_.end()) continue;
     const std::string_view hex = std::string_view(n.payload).substr(blank + 1);

@@ -19,6 +19,7 @@
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/PgCopy.h"
+#include "platform/recordmanager/PgStore.h"
 
 namespace vek::rm {
 
@@ -59,6 +60,7 @@ class PgCopies {
   void Reset() {
     tables_.clear();
     counts_.clear();
+    ahead_.clear();
   }
 
   // Record counts of tables (by oid), read by the connection that listens for the notices
@@ -68,6 +70,11 @@ class PgCopies {
   const std::int64_t* Count(std::uint32_t oid) const;
   void ForgetCount(std::uint32_t oid) { counts_.erase(oid); }
   void ForgetCounts() { counts_.clear(); }
+  // Records read with the set-up the same way, for tables not open yet: they hold as the
+  // counts do, and go into the table's copy when a file of it is opened (records of another
+  // shape than the file's are left out).
+  void TakeAhead(std::unordered_map<std::uint32_t, std::vector<PgAhead>> records) { ahead_ = std::move(records); }
+  void OpenedAhead(std::uint32_t oid, size_t keyLength, size_t recordLength);
 
   // A program's call begins: the notices it takes are counted from here.
   void StartCall() { taken_ = 0; }
@@ -95,6 +102,7 @@ class PgCopies {
   };
   std::unordered_map<std::uint32_t, Table> tables_;
   std::unordered_map<std::uint32_t, std::int64_t> counts_;
+  std::unordered_map<std::uint32_t, std::vector<PgAhead>> ahead_;
   size_t taken_ = 0;  // notices taken in this call
 };
 

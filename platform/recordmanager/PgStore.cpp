@@ -204,6 +204,48 @@ std::unordered_map<std::uint32_t, std::int64_t> TakeCounts(const std::string& va
   return counts;
 }
 
+std::string ReadRecords(const std::vector<std::pair<std::string, std::string>>& keys) {
+  QJsonArray list;
+  for (const auto& [path, key] : keys)
+    list.append(QJsonArray{QString::fromStdString(path), QString::fromLatin1(QByteArray::fromStdString(key).toHex())});
+  const std::string hex = QJsonDocument(list).toJson(QJsonDocument::Compact).toHex().toStdString();
+  return "DO $$DECLARE e record; r record; s text := '';"
+         " BEGIN"
+         " FOR e IN SELECT to_regclass(quote_ident(c.table_name))::oid::bigint AS o, c.table_name, decode(x->>1, 'hex') AS k"
+         "  FROM json_array_elements(convert_from(decode('" + hex + "', 'hex'), 'UTF8')::json) x"
+         "  JOIN vek_catalogue c ON c.path = x->>0"
+         " LOOP"
+         "  CONTINUE WHEN e.o IS NULL;"
+         "  EXECUTE format('SELECT k, rest, stamp FROM %I WHERE k = $1', e.table_name) INTO r USING e.k;"
+         "  s := s || CASE WHEN s = '' THEN '' ELSE ',' END ||"
+         "   json_build_array(e.o, encode(e.k, 'hex'), encode(r.rest, 'hex'), r.stamp::text)::text;"
+         " END LOOP;"
+         " PERFORM set_config('vek.records', '[' || s || ']', false);"
+         " EXCEPTION WHEN OTHERS THEN PERFORM set_config('vek.records', '', false);"
+         " END$$";
+}
+const char* const kRecordsColumn = "current_setting('vek.records', true)";
+
+std::unordered_map<std::uint32_t, std::vector<PgAhead>> TakeRecords(const std::string& value) {
+  std::unordered_map<std::uint32_t, std::vector<PgAhead>> records;
+  const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(value)).array();
+  for (const QJsonValue& v : rows) {
+    const QJsonArray row = v.toArray();
+    if (row.size() != 4 || !row[0].isDouble() || !row[1].isString()) continue;
+    PgAhead a;
+    a.key = QByteArray::fromHex(row[1].toString().toLatin1()).toStdString();
+    a.none = row[2].isNull();
+    if (!a.none) {
+      bool ok = false;
+      a.rest = QByteArray::fromHex(row[2].toString().toLatin1()).toStdString();
+      a.stamp = row[3].toString().toLongLong(&ok);
+      if (!ok) continue;
+    }
+    records[std::uint32_t(row[0].toDouble())].push_back(std::move(a));
+  }
+  return records;
+}
+
 void PgCatalogue::Take(const std::string& value) {
   entries_.clear();
   const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(value)).array();

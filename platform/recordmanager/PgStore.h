@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/recordmanager/RecordManager.h"
@@ -52,6 +53,17 @@ std::string ReadCounts(const std::vector<std::string>& paths);
 extern const char* const kCountsColumn;
 // The counts of that column's value, by table oid.
 std::unordered_map<std::uint32_t, std::int64_t> TakeCounts(const std::string& value);
+// The records of keys (catalogue name, key) the same way: a JSON array of [oid, key, rest,
+// stamp] (key and rest in hex, rest null where the key has no record, the stamp as text).
+std::string ReadRecords(const std::vector<std::pair<std::string, std::string>>& keys);
+extern const char* const kRecordsColumn;
+struct PgAhead {
+  std::string key;
+  std::string rest;
+  std::int64_t stamp = 0;
+  bool none = false;  // the key has no record
+};
+std::unordered_map<std::uint32_t, std::vector<PgAhead>> TakeRecords(const std::string& value);
 // The entries of the column's value, by path; none when there is no catalogue.
 class PgCatalogue {
  public:

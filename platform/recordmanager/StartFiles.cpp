@@ -35,24 +35,33 @@ StartFiles ReadStartFiles() {
   if (kept.program.empty()) return kept;
   QFile file(FileOf(kept.program));
   if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return kept;
-  for (const QByteArray& line : file.read(1 << 16).split('\n')) {
-    if (line.isEmpty() || line.size() > 255) continue;
-    if (kept.files.size() == kMostStartFiles) break;
-    kept.files.push_back(line.toStdString());
+  // A file's name a line; a key read: the file's name, a tab and the key in hex.
+  for (const QByteArray& line : file.read(1 << 18).split('\n')) {
+    const qsizetype tab = line.indexOf('\t');
+    const QByteArray name = tab < 0 ? line : line.left(tab);
+    if (name.isEmpty() || name.size() > 255) continue;
+    if (tab < 0 && kept.files.size() < kMostStartFiles) kept.files.push_back(name.toStdString());
+    const QByteArray key = tab < 0 ? QByteArray() : QByteArray::fromHex(line.mid(tab + 1));
+    if (!key.isEmpty() && key.size() <= 255 && kept.keys.size() < kMostStartFiles)
+      kept.keys.emplace_back(name.toStdString(), key.toStdString());
   }
   return kept;
 }
 
-bool KeepStartFiles(const std::string& program, const std::vector<std::string>& files) {
-  const QString path = FileOf(program);
-  if (program.empty() || path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return false;
+bool KeepStartFiles(const StartFiles& kept) {
+  const QString path = FileOf(kept.program);
+  if (kept.program.empty() || path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return false;
+  const auto good = [](const std::string& name) {
+    return !name.empty() && name.size() <= 255 && name.find_first_of("\t\n") == std::string::npos;
+  };
   QByteArray text;
-  size_t kept = 0;
-  for (const std::string& f : files) {
-    if (f.empty() || f.size() > 255 || f.find('\n') != std::string::npos || kept == kMostStartFiles) continue;
-    text += QByteArray::fromStdString(f) + '\n';
-    ++kept;
-  }
+  size_t n = 0;
+  for (const std::string& f : kept.files)
+    if (good(f) && n++ < kMostStartFiles) text += QByteArray::fromStdString(f) + '\n';
+  n = 0;
+  for (const auto& [f, key] : kept.keys)
+    if (good(f) && !key.empty() && key.size() <= 255 && n++ < kMostStartFiles)
+      text += QByteArray::fromStdString(f) + '\t' + QByteArray::fromStdString(key).toHex() + '\n';
   WholeFile out(path);
   return out.Open() && out.Write(text) && out.Commit();
 }

@@ -1,25 +1,29 @@
 #pragma once
-// The data files a program's start opened, kept per program in the workstation's
-// C:\WINNOLT\SYSTEM\VEKDB\<program>.FIL, so the next start can have their record counts read
-// in the round trip that sets its session up, ahead of the opens that ask for them.
+// The data files a program's start opened and the keys it read, kept per program in the
+// workstation's C:\WINNOLT\SYSTEM\VEKDB\<program>.FIL, so the next start can have their record
+// counts and those records read in the round trip that sets its session up, ahead of the calls
+// that ask for them.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vek::rm {
 
 // This process's program ("VEK00601" of VEK00601.EXE); empty for a name that is no program's.
 std::string ThisProgram();
-// A program and the catalogue names kept for it, at most kMostStartFiles.
+// A program and the catalogue names kept for it, and the keys it read by key (file, key), at
+// most kMostStartFiles of each.
 struct StartFiles {
   std::string program;
   std::vector<std::string> files;
+  std::vector<std::pair<std::string, std::string>> keys;
 };
 // What is kept for this process's program (none for a process that is no program's). Read on
 // the thread that starts the process, ahead of any worker, as a worker may not use what the
 // process's end destroys.
 StartFiles ReadStartFiles();
-// Keeps files for program, whole or not at all; false when it could not be written.
-bool KeepStartFiles(const std::string& program, const std::vector<std::string>& files);
+// Keeps them for kept.program, whole or not at all; false when it could not be written.
+bool KeepStartFiles(const StartFiles& kept);
 constexpr size_t kMostStartFiles = 256;
 
 }  // namespace vek::rm

@@ -307,7 +307,7 @@ TEST_F(ServerBackend, AStartCostsItsConnectionAndARoundTripAFirstRead) {
 // A program's next start has the record counts of the files its last start opened read with
 // its session's set-up, ahead of the opens: they cost no round trip of their own, and each is
 // still true after a write by another workstation or by the program itself.
-TEST_F(ServerBackend, AStartHasTheCountsOfTheFilesItsLastStartOpened) {
+TEST_F(ServerBackend, AStartHasTheCountsAndRecordsItsLastStartAskedFor) {
   const QString files[] = {kPath, test::Workstation::DataPath("\\SYS\\SYS-TWO.BTR"),
                            test::Workstation::DataPath("\\SYS\\SYS-SIX.BTR")};
   for (const QString& path : files) ws_.CreateDataFile(path, 20, 4, {"A001 one", "A002 two"});
@@ -326,7 +326,7 @@ TEST_F(ServerBackend, AStartHasTheCountsOfTheFilesItsLastStartOpened) {
     EXPECT_EQ(ch.Stat(&stat), 0);
     return int(uchar(stat[6]) | uchar(stat[7]) << 8);
   };
-  // The first start asks for each count; its end keeps what it opened.
+  // The first start asks for each count and record; its end keeps what it asked for.
   start();
   {
     BtrChannel a, b, c;
@@ -336,28 +336,43 @@ TEST_F(ServerBackend, AStartHasTheCountsOfTheFilesItsLastStartOpened) {
                 ASSERT_EQ(c.Open(files[2]), 0);
               }),
               3u);
+    EXPECT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
+    EXPECT_EQ(a.Get(rm::kGetEqual, "A009"), 4);
+    EXPECT_EQ(b.Get(rm::kGetEqual, "A001"), 0);
+    EXPECT_EQ(c.Get(rm::kGetEqual, "A001"), 0);
   }
   rm::UseBackend(std::make_unique<rm::SqliteBackend>());
   QFile kept(HostPath(SystemDrive() + "\\WINNOLT\\SYSTEM\\VEKDB\\" + QString::fromStdString(rm::ThisProgram()) + ".FIL"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-  EXPECT_EQ(kept.readAll(),
-            QByteArray("\\VEKDATA\\SYS\\SYS-TEST.BTR\n\\VEKDATA\\SYS\\SYS-TWO.BTR\n\\VEKDATA\\SYS\\SYS-SIX.BTR\n"));
+  EXPECT_EQ(kept.readAll(), QByteArray("\\VEKDATA\\SYS\\SYS-TEST.BTR\n\\VEKDATA\\SYS\\SYS-TWO.BTR\n"
+                                       "\\VEKDATA\\SYS\\SYS-SIX.BTR\n\\VEKDATA\\SYS\\SYS-TEST.BTR\t41303032\n"
+                                       "\\VEKDATA\\SYS\\SYS-TEST.BTR\t41303039\n\\VEKDATA\\SYS\\SYS-TWO.BTR\t41303031\n"
+                                       "\\VEKDATA\\SYS\\SYS-SIX.BTR\t41303031\n"));
 
   start();
-  test::Peer there;
-  ASSERT_EQ(there.Status("open " + files[1].toLocal8Bit()), 0);
-  ASSERT_EQ(there.Status("insert A003 three"), 0);
   BtrChannel a, b, c;
-  // Their statistics together cost at most the round trip that makes the copy current.
+  // Their statistics and reads together cost at most the round trip that makes the copy current.
   EXPECT_LE(trips([&] {
               ASSERT_EQ(a.Open(files[0]), 0);
               ASSERT_EQ(c.Open(files[2]), 0);
+              EXPECT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
+              EXPECT_EQ(a.Get(rm::kGetEqual, "A009"), 4);
+              EXPECT_EQ(c.Get(rm::kGetEqual, "A001"), 0);
             }),
             1u);
+  EXPECT_EQ(c.Record(), c.Padded("A001 one"));
   EXPECT_EQ(records(a), 2);
   EXPECT_EQ(records(c), 2);
+  // What another workstation writes after the set-up shows, and what this program writes.
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + files[1].toLocal8Bit()), 0);
+  ASSERT_EQ(there.Status("insert A003 three"), 0);
+  ASSERT_EQ(there.Status("get 205 A001"), 0);
+  ASSERT_EQ(there.Status("update A001 changed"), 0);
   ASSERT_EQ(b.Open(files[1]), 0);
   EXPECT_EQ(records(b), 3) << "a record another workstation inserted after the set-up";
+  EXPECT_EQ(b.Get(rm::kGetEqual, "A001"), 0);
+  EXPECT_EQ(b.Record(), b.Padded("A001 changed")) << "a record another workstation changed after the set-up";
   ASSERT_EQ(a.Insert(a.Padded("A004 four")), 0);
   EXPECT_EQ(records(a), 3) << "a record this program inserted";
 }
