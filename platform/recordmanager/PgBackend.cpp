@@ -23,6 +23,8 @@ constexpr std::chrono::seconds kCallTimeout{5};
 // A write must be done on the server this long before its call's deadline, or it fails
 // there: its answer (20) then still arrives in time when the server answers at all.
 constexpr std::chrono::milliseconds kFenceMargin{500};
+// The reads a program's start is: those of its first seconds on the connection made ahead.
+constexpr std::chrono::seconds kStartReads{3};
 // The most of a call's time that settling the writes in doubt may take.
 constexpr std::chrono::milliseconds kSettleShare{1000};
 
@@ -257,12 +259,12 @@ namespace {
 // once the listen has taken effect (the commit ends the set-up's transaction), so a write
 // committed after they are read sends its notice here.
 PgConnection::SetUp SessionSetUp(std::vector<std::string>* values, const StartFiles& kept = {}) {
-  if (kept.files.empty() && kept.keys.empty())
+  if (kept.files.empty() && kept.reads.empty())
     return {kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn}, values};
   return {kChannel,
-          "COMMIT; " + ReadCounts(kept.files) + "; " + ReadRecords(kept.keys) + "; " + kSlotFunction + "; " +
+          "COMMIT; " + ReadCounts(kept.files) + "; " + ReadAheadOf(kept.reads) + "; " + kSlotFunction + "; " +
               kReadCatalogue,
-          {kCatalogueColumn, kCountsColumn, kRecordsColumn},
+          {kCatalogueColumn, kCountsColumn, kAheadColumn},
           values};
 }
 }  // namespace
@@ -339,7 +341,9 @@ short PgBackend::Connected() {
   // in the round trip of its set-up.
   std::vector<std::string> values;
   short st;
-  if (!TakeWarm(&next, &st, &why, &values)) {
+  if (TakeWarm(&next, &st, &why, &values)) {
+    noteUntil_ = std::chrono::steady_clock::now() + kStartReads;
+  } else {
     st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, SessionSetUp(&values));
   }
   if (st != status::kOk) {
@@ -358,7 +362,7 @@ short PgBackend::Connected() {
   Adopt(std::move(next), ended);
   if (counted) {
     copies_.TakeCounts(TakeCounts(values[1]));
-    copies_.TakeAhead(TakeRecords(values[2]));
+    copies_.TakeAhead(TakeAhead(values[2]));
   }
   SettleAside();
   return db_->broken() ? status::kEngineDown : status::kOk;
@@ -545,11 +549,11 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
 void PgBackend::FileMadeAfresh() {
   std::lock_guard guard(mutex_);
   catalogue_.Clear();  // its entry names another table now
-  copies_.ForgetCounts();
+  copies_.ForgetAhead();
 }
 
 // The files this process asked statistics of, beside those its program's start read counts
-// of, and the keys it read by key, kept for its next start when they changed; only for a
+// of, and the reads of its start, kept for its next start when they changed; only for a
 // process that connected ahead (a program's start).
 void PgBackend::KeepOpened() {
   StartFiles kept;
@@ -558,19 +562,36 @@ void PgBackend::KeepOpened() {
     kept = warm_.kept;
   }
   if (kept.program.empty()) return;
-  bool changed = kept.keys != keysRead_;
+  bool changed = false;
   for (const std::string& name : opened_) {
     if (kept.files.size() >= kMostStartFiles) break;
     if (std::find(kept.files.begin(), kept.files.end(), name) != kept.files.end()) continue;
     kept.files.push_back(name);
     changed = true;
   }
-  kept.keys = std::move(keysRead_);
+  // This start's reads first; of the last start's, those of files opened again (they were
+  // likely answered from what they read ahead).
+  std::vector<StartRead> reads = std::move(readsNoted_);
+  for (const StartRead& r : kept.reads) {
+    if (reads.size() >= kMostStartReads) break;
+    if (std::find(opened_.begin(), opened_.end(), r.file) == opened_.end()) continue;
+    if (std::find(reads.begin(), reads.end(), r) == reads.end()) reads.push_back(r);
+  }
+  changed = changed || reads != kept.reads;
+  kept.reads = std::move(reads);
   opened_.clear();
-  keysRead_.clear();
+  readsNoted_.clear();
+  noteUntil_ = {};
   if (!changed || !KeepStartFiles(kept)) return;
   std::lock_guard guard(warm_.mutex);
   warm_.kept = std::move(kept);
+}
+
+// A read of the program's start that the server answers, for the next start to read ahead.
+void PgBackend::NoteRead(const OpenFile& f, Seek seek, std::string_view key) {
+  if (readsNoted_.size() >= kMostStartReads || std::chrono::steady_clock::now() >= noteUntil_) return;
+  StartRead read{f.name, seek == Seek::kEqual ? '=' : seek == Seek::kGreater ? '>' : '<', std::string(key)};
+  if (std::find(readsNoted_.begin(), readsNoted_.end(), read) == readsNoted_.end()) readsNoted_.push_back(std::move(read));
 }
 
 short PgBackend::Close(Handle handle) {
@@ -661,6 +682,7 @@ void PgBackend::Deliver(OpenFile& f, const PgCopy::Record& found, char* record) 
 
 short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
                       std::int64_t* stamp) {
+  NoteRead(f, seek, {key, f.keyLength()});
   const Statement s = seek == Seek::kEqual     ? kSqlEqual
                       : seek == Seek::kGreater ? kSqlGreater
                                                : kSqlLess;
@@ -715,7 +737,7 @@ bool PgBackend::Drain() {
   for (const PgConnection::Notice& n : notices) {
     if (n.pid != db_->pid() && n.payload == kCatalogueNotice) {
       catalogue_.Clear();
-      copies_.ForgetCounts();
+      copies_.ForgetAhead();
     }
   }
   copies_.Apply(notices, db_->pid());
@@ -739,6 +761,7 @@ short PgBackend::Current() {
 // it, walking back): a walk asks for more each time it goes on past what came last.
 short PgBackend::ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key, char* record) {
   const std::string k(key, f.keyLength());
+  NoteRead(f, seek, k);
   const int n = f.ahead.Next(seek, k, f.recordLength());
   if (seek == Seek::kEqual && n == 1) {
     // The one record: the plain read by key, whose plan the server keeps.
@@ -789,10 +812,6 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
   *length = int(f->recordLength());
   if (lock) return LockedGet(*f, seek, key, record);
 
-  if (seek == Seek::kEqual && keysRead_.size() < kMostStartFiles) {
-    std::pair<std::string, std::string> read{f->name, std::string(key.data(), f->keyLength())};
-    if (std::find(keysRead_.begin(), keysRead_.end(), read) == keysRead_.end()) keysRead_.push_back(std::move(read));
-  }
   if (PgCopy* copy = CopyFor(*f)) {
     const std::string_view k(key.data(), f->keyLength());
     const PgCopy::Record* found = nullptr;

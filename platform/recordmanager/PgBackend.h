@@ -142,7 +142,9 @@ class PgBackend final : public Backend {
   bool slotFunction_ = true;  // the server computes lock slots (vek_slot)
   PgCatalogue catalogue_;     // as the last connection made here read it
   std::vector<std::string> opened_;  // files asked statistics of since the last reset
-  std::vector<std::pair<std::string, std::string>> keysRead_;  // and keys read by key
+  std::vector<StartRead> readsNoted_;  // and the reads of the start the server answered
+  std::chrono::steady_clock::time_point noteUntil_;  // the start's end (none: no start here)
+  void NoteRead(const OpenFile& f, Seek seek, std::string_view key);
   void KeepOpened();
   // A session whose connection broke and that could not be ended yet: it may hold our locks.
   struct GivenUp {

@@ -69,10 +69,22 @@ void PgCopies::OpenedAhead(std::uint32_t oid, size_t keyLength, size_t recordLen
   Table& t = tables_[oid];
   // Read ahead: what a first read would have kept.
   t.seen = t.warm = true;
-  for (const PgAhead& a : it->second) {
-    if (a.key.size() != keyLength || (!a.none && a.key.size() + a.rest.size() != recordLength)) continue;
-    if (a.none) t.copy.PutNone(a.key);
-    else t.copy.Put({a.key, a.rest, a.stamp}, true);
+  for (PgAhead& a : it->second) {
+    const bool fits = a.key.size() == keyLength &&
+                      std::all_of(a.rows.begin(), a.rows.end(), [&](const PgCopy::Record& r) {
+                        return r.key.size() == keyLength && r.key.size() + r.rest.size() == recordLength;
+                      });
+    if (!fits) continue;
+    const bool complete = a.rows.size() < size_t(kAheadRows);
+    if (a.seek == '<') {
+      t.copy.PutLess(a.key, a.rows, complete);
+    } else if (a.seek == '>') {
+      t.copy.PutGreater(a.key, a.rows, complete, false);
+    } else if (a.rows.empty()) {
+      t.copy.PutNone(a.key);
+    } else if (a.rows.front().key == a.key) {
+      t.copy.Put(a.rows.front(), true);
+    }
   }
   ahead_.erase(it);
 }

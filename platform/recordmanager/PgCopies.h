@@ -69,11 +69,15 @@ class PgCopies {
   void TakeCounts(std::unordered_map<std::uint32_t, std::int64_t> counts) { counts_ = std::move(counts); }
   const std::int64_t* Count(std::uint32_t oid) const;
   void ForgetCount(std::uint32_t oid) { counts_.erase(oid); }
-  void ForgetCounts() { counts_.clear(); }
-  // Records read with the set-up the same way, for tables not open yet: they hold as the
-  // counts do, and go into the table's copy when a file of it is opened (records of another
-  // shape than the file's are left out).
-  void TakeAhead(std::unordered_map<std::uint32_t, std::vector<PgAhead>> records) { ahead_ = std::move(records); }
+  // The counts and the records read ahead go (the catalogue changed).
+  void ForgetAhead() {
+    counts_.clear();
+    ahead_.clear();
+  }
+  // What the reads of the program's last start answer, read with the set-up the same way, for
+  // tables not open yet: it holds as the counts do, and goes into the table's copy when a file
+  // of it is opened (records of another shape than the file's are left out).
+  void TakeAhead(std::unordered_map<std::uint32_t, std::vector<PgAhead>> ahead) { ahead_ = std::move(ahead); }
   void OpenedAhead(std::uint32_t oid, size_t keyLength, size_t recordLength);
 
   // A program's call begins: the notices it takes are counted from here.

@@ -204,46 +204,66 @@ std::unordered_map<std::uint32_t, std::int64_t> TakeCounts(const std::string& va
   return counts;
 }
 
-std::string ReadRecords(const std::vector<std::pair<std::string, std::string>>& keys) {
+std::string ReadAheadOf(const std::vector<StartRead>& reads) {
   QJsonArray list;
-  for (const auto& [path, key] : keys)
-    list.append(QJsonArray{QString::fromStdString(path), QString::fromLatin1(QByteArray::fromStdString(key).toHex())});
+  for (const StartRead& r : reads)
+    list.append(QJsonArray{QString::fromStdString(r.file), QString(QChar(r.seek)),
+                           QString::fromLatin1(QByteArray::fromStdString(r.key).toHex())});
   const std::string hex = QJsonDocument(list).toJson(QJsonDocument::Compact).toHex().toStdString();
-  return "DO $$DECLARE e record; r record; s text := '';"
+  const std::string rows = std::to_string(kAheadRows);
+  return "DO $$DECLARE e record; r record; q text; s text := ''; one text;"
          " BEGIN"
-         " FOR e IN SELECT to_regclass(quote_ident(c.table_name))::oid::bigint AS o, c.table_name, decode(x->>1, 'hex') AS k"
+         " FOR e IN SELECT to_regclass(quote_ident(c.table_name))::oid::bigint AS o, c.table_name, x->>1 AS op,"
+         "  decode(x->>2, 'hex') AS k"
          "  FROM json_array_elements(convert_from(decode('" + hex + "', 'hex'), 'UTF8')::json) x"
          "  JOIN vek_catalogue c ON c.path = x->>0"
          " LOOP"
-         "  CONTINUE WHEN e.o IS NULL;"
-         "  EXECUTE format('SELECT k, rest, stamp FROM %I WHERE k = $1', e.table_name) INTO r USING e.k;"
+         "  CONTINUE WHEN e.o IS NULL OR e.op NOT IN ('=', '>', '<') OR length(s) > " + std::to_string(kAheadBytes) + ";"
+         "  q := CASE e.op WHEN '=' THEN 'SELECT k, rest, stamp FROM %I WHERE k = $1'"
+         "   WHEN '>' THEN 'SELECT k, rest, stamp FROM %I WHERE k > $1 ORDER BY k LIMIT " + rows + "'"
+         "   ELSE 'SELECT k, rest, stamp FROM %I WHERE k < $1 ORDER BY k DESC LIMIT " + rows + "' END;"
+         "  one := '';"
+         "  FOR r IN EXECUTE format(q, e.table_name) USING e.k LOOP"
+         "   one := one || CASE WHEN one = '' THEN '' ELSE ',' END ||"
+         "    json_build_array(encode(r.k, 'hex'), encode(r.rest, 'hex'), r.stamp::text)::text;"
+         "  END LOOP;"
          "  s := s || CASE WHEN s = '' THEN '' ELSE ',' END ||"
-         "   json_build_array(e.o, encode(e.k, 'hex'), encode(r.rest, 'hex'), r.stamp::text)::text;"
+         "   json_build_array(e.o, e.op, encode(e.k, 'hex'), ('[' || one || ']')::json)::text;"
          " END LOOP;"
-         " PERFORM set_config('vek.records', '[' || s || ']', false);"
-         " EXCEPTION WHEN OTHERS THEN PERFORM set_config('vek.records', '', false);"
+         " PERFORM set_config('vek.ahead', '[' || s || ']', false);"
+         " EXCEPTION WHEN OTHERS THEN PERFORM set_config('vek.ahead', '', false);"
          " END$$";
 }
-const char* const kRecordsColumn = "current_setting('vek.records', true)";
+const char* const kAheadColumn = "current_setting('vek.ahead', true)";
 
-std::unordered_map<std::uint32_t, std::vector<PgAhead>> TakeRecords(const std::string& value) {
-  std::unordered_map<std::uint32_t, std::vector<PgAhead>> records;
-  const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(value)).array();
-  for (const QJsonValue& v : rows) {
-    const QJsonArray row = v.toArray();
-    if (row.size() != 4 || !row[0].isDouble() || !row[1].isString()) continue;
+std::unordered_map<std::uint32_t, std::vector<PgAhead>> TakeAhead(const std::string& value) {
+  std::unordered_map<std::uint32_t, std::vector<PgAhead>> ahead;
+  const QJsonArray reads = QJsonDocument::fromJson(QByteArray::fromStdString(value)).array();
+  for (const QJsonValue& v : reads) {
+    const QJsonArray read = v.toArray();
+    if (read.size() != 4 || !read[0].isDouble() || !read[1].isString() || !read[2].isString() || !read[3].isArray())
+      continue;
+    const QString seek = read[1].toString();
+    if (seek.size() != 1 || !QString("=<>").contains(seek)) continue;
     PgAhead a;
-    a.key = QByteArray::fromHex(row[1].toString().toLatin1()).toStdString();
-    a.none = row[2].isNull();
-    if (!a.none) {
-      bool ok = false;
-      a.rest = QByteArray::fromHex(row[2].toString().toLatin1()).toStdString();
-      a.stamp = row[3].toString().toLongLong(&ok);
-      if (!ok) continue;
+    a.seek = char(seek[0].unicode());
+    a.key = QByteArray::fromHex(read[2].toString().toLatin1()).toStdString();
+    bool good = true;
+    for (const QJsonValue& rv : read[3].toArray()) {
+      const QJsonArray row = rv.toArray();
+      bool ok = row.size() == 3 && row[0].isString() && row[1].isString() && row[2].isString();
+      PgCopy::Record rec;
+      if (ok) {
+        rec.key = QByteArray::fromHex(row[0].toString().toLatin1()).toStdString();
+        rec.rest = QByteArray::fromHex(row[1].toString().toLatin1()).toStdString();
+        rec.stamp = row[2].toString().toLongLong(&ok);
+      }
+      good = good && ok;
+      a.rows.push_back(std::move(rec));
     }
-    records[std::uint32_t(row[0].toDouble())].push_back(std::move(a));
+    if (good) ahead[std::uint32_t(read[0].toDouble())].push_back(std::move(a));
   }
-  return records;
+  return ahead;
 }
 
 void PgCatalogue::Take(const std::string& value) {

@@ -13,10 +13,11 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
+#include "platform/recordmanager/PgCopy.h"
 #include "platform/recordmanager/RecordManager.h"
+#include "platform/recordmanager/StartFiles.h"
 
 namespace vek::rm {
 
@@ -53,17 +54,20 @@ std::string ReadCounts(const std::vector<std::string>& paths);
 extern const char* const kCountsColumn;
 // The counts of that column's value, by table oid.
 std::unordered_map<std::uint32_t, std::int64_t> TakeCounts(const std::string& value);
-// The records of keys (catalogue name, key) the same way: a JSON array of [oid, key, rest,
-// stamp] (key and rest in hex, rest null where the key has no record, the stamp as text).
-std::string ReadRecords(const std::vector<std::pair<std::string, std::string>>& keys);
-extern const char* const kRecordsColumn;
+// What the reads of a start (StartFiles.h) answer, read the same way: a JSON array of [oid,
+// seek, key, rows], each row [key, rest, stamp] (key and rest in hex, the stamp as text): the
+// key's record or none, or the first kAheadRows records past or before the key. At most
+// about kAheadBytes of them.
+std::string ReadAheadOf(const std::vector<StartRead>& reads);
+extern const char* const kAheadColumn;
+constexpr int kAheadRows = 8;
+constexpr int kAheadBytes = 256 * 1024;
 struct PgAhead {
+  char seek = '=';
   std::string key;
-  std::string rest;
-  std::int64_t stamp = 0;
-  bool none = false;  // the key has no record
+  std::vector<PgCopy::Record> rows;
 };
-std::unordered_map<std::uint32_t, std::vector<PgAhead>> TakeRecords(const std::string& value);
+std::unordered_map<std::uint32_t, std::vector<PgAhead>> TakeAhead(const std::string& value);
 // The entries of the column's value, by path; none when there is no catalogue.
 class PgCatalogue {
  public:

@@ -35,15 +35,16 @@ StartFiles ReadStartFiles() {
   if (kept.program.empty()) return kept;
   QFile file(FileOf(kept.program));
   if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return kept;
-  // A file's name a line; a key read: the file's name, a tab and the key in hex.
+  // A file's name a line; a read: the file's name, a tab, the read's seek, a tab and the key in hex.
   for (const QByteArray& line : file.read(1 << 18).split('\n')) {
-    const qsizetype tab = line.indexOf('\t');
-    const QByteArray name = tab < 0 ? line : line.left(tab);
+    const QList<QByteArray> parts = line.split('\t');
+    const QByteArray& name = parts[0];
     if (name.isEmpty() || name.size() > 255) continue;
-    if (tab < 0 && kept.files.size() < kMostStartFiles) kept.files.push_back(name.toStdString());
-    const QByteArray key = tab < 0 ? QByteArray() : QByteArray::fromHex(line.mid(tab + 1));
-    if (!key.isEmpty() && key.size() <= 255 && kept.keys.size() < kMostStartFiles)
-      kept.keys.emplace_back(name.toStdString(), key.toStdString());
+    if (parts.size() == 1 && kept.files.size() < kMostStartFiles) kept.files.push_back(name.toStdString());
+    if (parts.size() != 3 || parts[1].size() != 1 || !QByteArray("=<>").contains(parts[1][0])) continue;
+    const QByteArray key = QByteArray::fromHex(parts[2]);
+    if (!key.isEmpty() && key.size() <= 255 && kept.reads.size() < kMostStartReads)
+      kept.reads.push_back({name.toStdString(), parts[1][0], key.toStdString()});
   }
   return kept;
 }
@@ -59,9 +60,9 @@ bool KeepStartFiles(const StartFiles& kept) {
   for (const std::string& f : kept.files)
     if (good(f) && n++ < kMostStartFiles) text += QByteArray::fromStdString(f) + '\n';
   n = 0;
-  for (const auto& [f, key] : kept.keys)
-    if (good(f) && !key.empty() && key.size() <= 255 && n++ < kMostStartFiles)
-      text += QByteArray::fromStdString(f) + '\t' + QByteArray::fromStdString(key).toHex() + '\n';
+  for (const StartRead& r : kept.reads)
+    if (good(r.file) && !r.key.empty() && r.key.size() <= 255 && n++ < kMostStartReads)
+      text += QByteArray::fromStdString(r.file) + '\t' + r.seek + '\t' + QByteArray::fromStdString(r.key).toHex() + '\n';
   WholeFile out(path);
   return out.Open() && out.Write(text) && out.Commit();
 }

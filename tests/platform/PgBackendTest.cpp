@@ -304,9 +304,10 @@ TEST_F(ServerBackend, AStartCostsItsConnectionAndARoundTripAFirstRead) {
   EXPECT_EQ(a.Record(), a.Padded("A002 changed"));
 }
 
-// A program's next start has the record counts of the files its last start opened read with
-// its session's set-up, ahead of the opens: they cost no round trip of their own, and each is
-// still true after a write by another workstation or by the program itself.
+// A program's next start has the record counts of the files its last start opened and what the
+// server answered its reads read with its session's set-up, ahead of the calls: they cost no
+// round trip of their own, and each is still true after a write by another workstation or by
+// the program itself.
 TEST_F(ServerBackend, AStartHasTheCountsAndRecordsItsLastStartAskedFor) {
   const QString files[] = {kPath, test::Workstation::DataPath("\\SYS\\SYS-TWO.BTR"),
                            test::Workstation::DataPath("\\SYS\\SYS-SIX.BTR")};
@@ -338,16 +339,22 @@ TEST_F(ServerBackend, AStartHasTheCountsAndRecordsItsLastStartAskedFor) {
               3u);
     EXPECT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
     EXPECT_EQ(a.Get(rm::kGetEqual, "A009"), 4);
+    EXPECT_EQ(a.Get(rm::kGetLess, "A002"), 0);
     EXPECT_EQ(b.Get(rm::kGetEqual, "A001"), 0);
     EXPECT_EQ(c.Get(rm::kGetEqual, "A001"), 0);
+    EXPECT_EQ(c.Get(rm::kGetGreater, "A001"), 0);
   }
   rm::UseBackend(std::make_unique<rm::SqliteBackend>());
   QFile kept(HostPath(SystemDrive() + "\\WINNOLT\\SYSTEM\\VEKDB\\" + QString::fromStdString(rm::ThisProgram()) + ".FIL"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), QByteArray("\\VEKDATA\\SYS\\SYS-TEST.BTR\n\\VEKDATA\\SYS\\SYS-TWO.BTR\n"
-                                       "\\VEKDATA\\SYS\\SYS-SIX.BTR\n\\VEKDATA\\SYS\\SYS-TEST.BTR\t41303032\n"
-                                       "\\VEKDATA\\SYS\\SYS-TEST.BTR\t41303039\n\\VEKDATA\\SYS\\SYS-TWO.BTR\t41303031\n"
-                                       "\\VEKDATA\\SYS\\SYS-SIX.BTR\t41303031\n"));
+                                       "\\VEKDATA\\SYS\\SYS-SIX.BTR\n"
+                                       "\\VEKDATA\\SYS\\SYS-TEST.BTR\t=\t41303032\n"
+                                       "\\VEKDATA\\SYS\\SYS-TEST.BTR\t=\t41303039\n"
+                                       "\\VEKDATA\\SYS\\SYS-TEST.BTR\t<\t41303032\n"
+                                       "\\VEKDATA\\SYS\\SYS-TWO.BTR\t=\t41303031\n"
+                                       "\\VEKDATA\\SYS\\SYS-SIX.BTR\t=\t41303031\n"
+                                       "\\VEKDATA\\SYS\\SYS-SIX.BTR\t>\t41303031\n"));
 
   start();
   BtrChannel a, b, c;
@@ -357,10 +364,13 @@ TEST_F(ServerBackend, AStartHasTheCountsAndRecordsItsLastStartAskedFor) {
               ASSERT_EQ(c.Open(files[2]), 0);
               EXPECT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
               EXPECT_EQ(a.Get(rm::kGetEqual, "A009"), 4);
+              EXPECT_EQ(a.Get(rm::kGetLess, "A002"), 0);
+              EXPECT_EQ(a.Record(), a.Padded("A001 one"));
               EXPECT_EQ(c.Get(rm::kGetEqual, "A001"), 0);
+              EXPECT_EQ(c.Get(rm::kGetGreater, "A001"), 0);
             }),
             1u);
-  EXPECT_EQ(c.Record(), c.Padded("A001 one"));
+  EXPECT_EQ(c.Record(), c.Padded("A002 two"));
   EXPECT_EQ(records(a), 2);
   EXPECT_EQ(records(c), 2);
   // What another workstation writes after the set-up shows, and what this program writes.
