@@ -178,12 +178,15 @@ std::string ReadCounts(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) list.append(QString::fromStdString(path));
   // The paths go as hex, so nothing in a name can end the statement's text.
   const std::string hex = QJsonDocument(list).toJson(QJsonDocument::Compact).toHex().toStdString();
-  return "DO $$DECLARE e record; n bigint; s text := '';"
+  // Counting stops after a second: the files not counted by then are counted when opened,
+  // and the set-up stays well within its statement's time.
+  return "DO $$DECLARE e record; n bigint; s text := ''; began timestamptz := clock_timestamp();"
          " BEGIN"
          " FOR e IN SELECT to_regclass(quote_ident(table_name))::oid::bigint AS o, table_name FROM vek_catalogue"
          "  WHERE path IN (SELECT json_array_elements_text(convert_from(decode('" + hex + "', 'hex'), 'UTF8')::json))"
          " LOOP"
          "  CONTINUE WHEN e.o IS NULL;"
+         "  EXIT WHEN clock_timestamp() - began > interval '" + std::to_string(kAheadSeconds) + " second';"
          "  EXECUTE format('SELECT count(*) FROM %I', e.table_name) INTO n;"
          "  s := s || CASE WHEN s = '' THEN '' ELSE ',' END || json_build_array(e.o, n)::text;"
          " END LOOP;"
@@ -211,14 +214,16 @@ std::string ReadAheadOf(const std::vector<StartRead>& reads) {
                            QString::fromLatin1(QByteArray::fromStdString(r.key).toHex())});
   const std::string hex = QJsonDocument(list).toJson(QJsonDocument::Compact).toHex().toStdString();
   const std::string rows = std::to_string(kAheadRows);
-  return "DO $$DECLARE e record; r record; q text; s text := ''; one text;"
+  return "DO $$DECLARE e record; r record; q text; s text := ''; one text; began timestamptz := clock_timestamp();"
          " BEGIN"
          " FOR e IN SELECT to_regclass(quote_ident(c.table_name))::oid::bigint AS o, c.table_name, x->>1 AS op,"
          "  decode(x->>2, 'hex') AS k"
          "  FROM json_array_elements(convert_from(decode('" + hex + "', 'hex'), 'UTF8')::json) x"
          "  JOIN vek_catalogue c ON c.path = x->>0"
          " LOOP"
-         "  CONTINUE WHEN e.o IS NULL OR e.op NOT IN ('=', '>', '<') OR length(s) > " + std::to_string(kAheadBytes) + ";"
+         "  CONTINUE WHEN e.o IS NULL OR e.op NOT IN ('=', '>', '<');"
+         "  EXIT WHEN length(s) > " + std::to_string(kAheadBytes) + " OR clock_timestamp() - began > interval '" +
+         std::to_string(kAheadSeconds) + " second';"
          "  q := CASE e.op WHEN '=' THEN 'SELECT k, rest, stamp FROM %I WHERE k = $1'"
          "   WHEN '>' THEN 'SELECT k, rest, stamp FROM %I WHERE k > $1 ORDER BY k LIMIT " + rows + "'"
          "   ELSE 'SELECT k, rest, stamp FROM %I WHERE k < $1 ORDER BY k DESC LIMIT " + rows + "' END;"

@@ -62,6 +62,8 @@ std::string ReadAheadOf(const std::vector<StartRead>& reads);
 extern const char* const kAheadColumn;
 constexpr int kAheadRows = 8;
 constexpr int kAheadBytes = 256 * 1024;
+// Each of the two reads of a set-up stops after this many seconds (what it has by then is kept).
+constexpr int kAheadSeconds = 1;
 struct PgAhead {
   char seek = '=';
   std::string key;
