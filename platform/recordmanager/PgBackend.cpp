@@ -10,9 +10,9 @@
 #include "platform/HostPath.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/PgLog.h"
-#include "platform/recordmanager/StartFiles.h"
 #include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/RecordLock.h"
+#include "platform/recordmanager/StartFiles.h"
 #include "platform/recordmanager/Status.h"
 
 namespace vek::rm {
@@ -255,7 +255,7 @@ void PgBackend::SetRelockHook(std::function<void()> hook) { RelockHook() = std::
 namespace {
 // What a session of the backend sets up in its first round trip: it listens for change notices,
 // has the slot function and reads the catalogue into values; for a program's start, the record
-// counts of the files kept for it (values[1]) and the records of the keys kept (values[2]) too,
+// counts of the files kept for it (values[1]) and what the reads kept answer (values[2]) too,
 // once the listen has taken effect (the commit ends the set-up's transaction), so a write
 // committed after they are read sends its notice here.
 PgConnection::SetUp SessionSetUp(std::vector<std::string>* values, const StartFiles& kept = {}) {
@@ -682,7 +682,6 @@ void PgBackend::Deliver(OpenFile& f, const PgCopy::Record& found, char* record) 
 
 short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
                       std::int64_t* stamp) {
-  NoteRead(f, seek, {key, f.keyLength()});
   const Statement s = seek == Seek::kEqual     ? kSqlEqual
                       : seek == Seek::kGreater ? kSqlGreater
                                                : kSqlLess;
@@ -840,6 +839,7 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
     return st;
   }
   std::int64_t stamp;
+  NoteRead(*f, seek, {key.data(), f->keyLength()});
   if (short st = Read(*f, seek, key.data(), record.data(), &stamp)) return st;
   f->SetCurrent(record.data(), stamp);
   std::memcpy(key.data(), record.data(), f->keyLength());

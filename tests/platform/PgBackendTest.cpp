@@ -341,6 +341,9 @@ TEST_F(ServerBackend, AStartHasTheCountsAndRecordsItsLastStartAskedFor) {
     EXPECT_EQ(a.Get(rm::kGetEqual, "A009"), 4);
     EXPECT_EQ(a.Get(rm::kGetLess, "A002"), 0);
     EXPECT_EQ(b.Get(rm::kGetEqual, "A001"), 0);
+    // Locked reads are the server's every time: none is kept.
+    EXPECT_EQ(b.Get(kLockedEqual, "A002"), 0);
+    EXPECT_EQ(b.Get(kLockedEqual, "A002"), 0);
     EXPECT_EQ(c.Get(rm::kGetEqual, "A001"), 0);
     EXPECT_EQ(c.Get(rm::kGetGreater, "A001"), 0);
   }
