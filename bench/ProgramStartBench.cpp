@@ -104,21 +104,21 @@ double StartOnce(const std::string& path) {
 void Start(benchmark::State& state, const Case& c) {
   bench::Shared<Workstation>();
   const std::string path = qEnvironmentVariable("VEK_ROOT").toStdString() + "/C/VEKPROG/VEK/" + c.program + ".EXE";
-  // One start before the timed ones, as each program has started on a workstation in use: what
-  // the engine keeps for a program's next start is there.
-  HandOver(c);
-  if (StartOnce(path) < 0) {
-    state.SkipWithError((std::string(c.program) + " did not get ready").c_str());
-    return;
-  }
-  bench::Trips trips(state);
-  for (auto _ : state) {
+  // The case's start from its hand-over file; negative (and the benchmark stopped) when the
+  // program did not get ready.
+  const auto start = [&] {
     HandOver(c);
     const double ms = StartOnce(path);
-    if (ms < 0) {
-      state.SkipWithError((std::string(c.program) + " did not get ready").c_str());
-      return;
-    }
+    if (ms < 0) state.SkipWithError((std::string(c.program) + " did not get ready").c_str());
+    return ms;
+  };
+  // One start before the timed ones, as each program has started on a workstation in use: what
+  // the engine keeps for a program's next start is there.
+  if (start() < 0) return;
+  bench::Trips trips(state);
+  for (auto _ : state) {
+    const double ms = start();
+    if (ms < 0) return;
     state.SetIterationTime(ms / 1000);
   }
 }

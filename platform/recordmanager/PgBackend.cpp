@@ -648,8 +648,9 @@ short PgBackend::Stat(Handle handle, FileStat* stat) {
   stat->recordLength = f->table.recordLength;
   stat->keyLength = f->table.keyLength;
   stat->pageSize = f->table.pageSize;
-  // A count read with the session's set-up answers while the copy may (the 50 ms rule).
-  if (copies_.Count(f->table.oid) && db_->listening() && Drain() && copies_.Count(f->table.oid)) {
+  // A count read with the session's set-up (only a listening one has them) answers while the
+  // copy may (the 50 ms rule).
+  if (copies_.Count(f->table.oid) && Drain() && copies_.Count(f->table.oid)) {
     if (short st = Current()) return st;
     if (const std::int64_t* n = copies_.Count(f->table.oid)) {
       stat->records = *n;

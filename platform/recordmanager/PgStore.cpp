@@ -173,17 +173,23 @@ const char* const kReadCatalogue =
     " END$$";
 const char* const kCatalogueColumn = "current_setting('vek.catalogue', true)";
 
+// A JSON list as an expression of the statement's text: sent as hex, so nothing in a name can
+// end the text.
+static std::string HexJson(const QJsonArray& list) {
+  return "convert_from(decode('" + QJsonDocument(list).toJson(QJsonDocument::Compact).toHex().toStdString() +
+         "', 'hex'), 'UTF8')::json";
+}
+
 std::string ReadCounts(const std::vector<std::string>& paths) {
   QJsonArray list;
   for (const std::string& path : paths) list.append(QString::fromStdString(path));
-  // The paths go as hex, so nothing in a name can end the statement's text.
-  const std::string hex = QJsonDocument(list).toJson(QJsonDocument::Compact).toHex().toStdString();
+  const std::string json = HexJson(list);
   // Counting stops after a second: the files not counted by then are counted when opened,
   // and the set-up stays well within its statement's time.
   return "DO $$DECLARE e record; n bigint; s text := ''; began timestamptz := clock_timestamp();"
          " BEGIN"
          " FOR e IN SELECT to_regclass(quote_ident(table_name))::oid::bigint AS o, table_name FROM vek_catalogue"
-         "  WHERE path IN (SELECT json_array_elements_text(convert_from(decode('" + hex + "', 'hex'), 'UTF8')::json))"
+         "  WHERE path IN (SELECT json_array_elements_text(" + json + "))"
          " LOOP"
          "  CONTINUE WHEN e.o IS NULL;"
          "  EXIT WHEN clock_timestamp() - began > interval '" + std::to_string(kAheadSeconds) + " second';"
@@ -212,13 +218,13 @@ std::string ReadAheadOf(const std::vector<StartRead>& reads) {
   for (const StartRead& r : reads)
     list.append(QJsonArray{QString::fromStdString(r.file), QString(QChar(r.seek)),
                            QString::fromLatin1(QByteArray::fromStdString(r.key).toHex())});
-  const std::string hex = QJsonDocument(list).toJson(QJsonDocument::Compact).toHex().toStdString();
+  const std::string json = HexJson(list);
   const std::string rows = std::to_string(kAheadRows);
   return "DO $$DECLARE e record; r record; q text; s text := ''; one text; began timestamptz := clock_timestamp();"
          " BEGIN"
          " FOR e IN SELECT to_regclass(quote_ident(c.table_name))::oid::bigint AS o, c.table_name, x->>1 AS op,"
          "  decode(x->>2, 'hex') AS k"
-         "  FROM json_array_elements(convert_from(decode('" + hex + "', 'hex'), 'UTF8')::json) x"
+         "  FROM json_array_elements(" + json + ") x"
          "  JOIN vek_catalogue c ON c.path = x->>0"
          " LOOP"
          "  CONTINUE WHEN e.o IS NULL OR e.op NOT IN ('=', '>', '<');"

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -58,6 +59,13 @@ struct Result {
   QString err;
 };
 
+// The round trips any connection of this process waited for during call.
+std::uint64_t Trips(const std::function<void()>& call) {
+  const std::uint64_t before = rm::PgConnection::RoundTrips();
+  call();
+  return rm::PgConnection::RoundTrips() - before;
+}
+
 Result RunProgram(const QString& program, const QStringList& args) {
   QProcess p;
   p.start(program, args);
@@ -71,6 +79,13 @@ class ServerBackend : public ::testing::Test {
   void SetUp() override {
     if (!backend_.Start(test::BackendKind::kPostgres))
       GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+  }
+  // Three data files of two records each ("A001 one", "A002 two"), the first at kPath.
+  std::array<QString, 3> ThreeFiles() {
+    const std::array<QString, 3> files = {kPath, test::Workstation::DataPath("\\SYS\\SYS-TWO.BTR"),
+                                          test::Workstation::DataPath("\\SYS\\SYS-SIX.BTR")};
+    for (const QString& path : files) ws_.CreateDataFile(path, 20, 4, {"A001 one", "A002 two"});
+    return files;
   }
   // A statement on this test's schema, outside the engine.
   void Sql(const std::string& sql) {
@@ -196,11 +211,6 @@ TEST_F(ServerBackend, EachCallCostsTheRoundTripsItNeeds) {
   ASSERT_EQ(ch.Open(kPath), 0);
   test::Peer there;
   ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
-  const auto trips = [](const std::function<void()>& call) {
-    const std::uint64_t before = rm::PgConnection::RoundTrips();
-    call();
-    return rm::PgConnection::RoundTrips() - before;
-  };
   // Each kind of statement once, so that none is prepared while counted.
   ASSERT_EQ(ch.Get(kLockedEqual, "K001"), 0);
   ASSERT_EQ(ch.Get(kLockedEqual, "K002"), 0);
@@ -211,43 +221,43 @@ TEST_F(ServerBackend, EachCallCostsTheRoundTripsItNeeds) {
   ASSERT_EQ(ch.Get(kLockedEqual, "K00X"), rm::status::kKeyNotFound);
   ASSERT_EQ(ch.Unlock(), 0);
 
-  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K010"), 0); }), 1u) << "a locked read of a known key";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K010"), 0); }), 1u) << "a locked read of a known key";
   EXPECT_EQ(there.Status("get 205 K010"), rm::status::kRecordLocked);
-  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K011"), 0); }), 1u) << "and of the next, moving the lock";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K011"), 0); }), 1u) << "and of the next, moving the lock";
   EXPECT_EQ(there.Status("get 205 K010"), 0) << "the lock before is free at once";
   ASSERT_EQ(there.Status("unlock"), 0);
-  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Update(ch.Padded("K011 1")), 0); }), 1u) << "an update ending its lock";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Update(ch.Padded("K011 1")), 0); }), 1u) << "an update ending its lock";
   EXPECT_EQ(there.Status("get 205 K011"), 0) << "the update's lock is free at once";
   ASSERT_EQ(there.Status("unlock"), 0);
-  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K01X"), rm::status::kKeyNotFound); }), 1u)
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K01X"), rm::status::kKeyNotFound); }), 1u)
       << "a locked read of a missing key";
   EXPECT_EQ(there.Status("insert K01X there"), 0) << "and nothing left locked by it";
-  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(rm::kGetGreater + rm::kLockBias, "K020"), 0); }), 1u)
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(rm::kGetGreater + rm::kLockBias, "K020"), 0); }), 1u)
       << "a locked read by search";
   EXPECT_EQ(ch.Key(), "K021");
   EXPECT_EQ(there.Status("get 205 K021"), rm::status::kRecordLocked) << "the lock the server took is the record's";
-  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(rm::kGetLess + rm::kLockBias, "K021"), 0); }), 1u)
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(rm::kGetLess + rm::kLockBias, "K021"), 0); }), 1u)
       << "and backwards, moving the lock";
   EXPECT_EQ(ch.Key(), "K020");
   EXPECT_EQ(there.Status("get 205 K021"), 0) << "the lock before is free at once";
   ASSERT_EQ(there.Status("unlock"), 0);
   ASSERT_EQ(ch.Get(rm::kGetGreater + rm::kLockBias, "K020"), 0);
-  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Delete(), 0); }), 1u) << "a delete ending its lock";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Delete(), 0); }), 1u) << "a delete ending its lock";
 
   int walked = 0;
   const auto walk = [&] {
     walked = 0;
     for (QByteArray key(4, '\0'); ch.Get(rm::kGetGreater, key) == 0; key = ch.Key()) ++walked;
   };
-  EXPECT_LE(trips(walk), 30u) << "a walk of 1,000 records";
+  EXPECT_LE(Trips(walk), 30u) << "a walk of 1,000 records";
   EXPECT_EQ(walked, 999);
-  EXPECT_LE(trips(walk), 1u) << "and again: the start is asked for once more";
+  EXPECT_LE(Trips(walk), 1u) << "and again: the start is asked for once more";
   EXPECT_EQ(walked, 999);
-  EXPECT_EQ(trips(walk), 0u) << "and again";
+  EXPECT_EQ(Trips(walk), 0u) << "and again";
   EXPECT_EQ(walked, 999);
   ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0);
-  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0); }), 0u) << "a record read again by key";
-  EXPECT_EQ(trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K500"), 0); }), 1u) << "but never a locked read";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0); }), 0u) << "a record read again by key";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K500"), 0); }), 1u) << "but never a locked read";
   ASSERT_EQ(ch.Unlock(), 0);
 }
 
@@ -255,39 +265,32 @@ TEST_F(ServerBackend, EachCallCostsTheRoundTripsItNeeds) {
 // its statistics, as a program asks for them after the open) and for each first read; the
 // session's set-up and the catalogue come with the connection.
 TEST_F(ServerBackend, AStartCostsItsConnectionAndARoundTripAFirstRead) {
-  const QString files[] = {kPath, test::Workstation::DataPath("\\SYS\\SYS-TWO.BTR"),
-                           test::Workstation::DataPath("\\SYS\\SYS-SIX.BTR")};
-  for (const QString& path : files) ws_.CreateDataFile(path, 20, 4, {"A001 one", "A002 two"});
-  const auto trips = [](const std::function<void()>& call) {
-    const std::uint64_t before = rm::PgConnection::RoundTrips();
-    call();
-    return rm::PgConnection::RoundTrips() - before;
-  };
+  const std::array<QString, 3> files = ThreeFiles();
   // What libpq takes to connect, with the connection's own set-up.
-  const std::uint64_t connection = trips([&] {
+  const std::uint64_t connection = Trips([&] {
     std::unique_ptr<rm::PgConnection> db;
     std::string why;
     ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
   });
   rm::UseBackend(std::make_unique<rm::PgBackend>(backend_.conninfo()));
   BtrChannel a, b, c;
-  EXPECT_EQ(trips([&] { ASSERT_EQ(a.Open(files[0]), 0); }), connection + 1) << "the first open";
-  EXPECT_EQ(trips([&] {
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(a.Open(files[0]), 0); }), connection + 1) << "the first open";
+  EXPECT_EQ(Trips([&] {
               ASSERT_EQ(b.Open(files[1]), 0);
               ASSERT_EQ(c.Open(files[2]), 0);
             }),
             2u)
       << "the opens after it";
-  EXPECT_EQ(trips([&] { ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0); }), 1u) << "the first read";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(a.Get(rm::kGetEqual, "A002"), 0); }), 1u) << "the first read";
   EXPECT_EQ(a.Record(), a.Padded("A002 two"));
-  EXPECT_EQ(trips([&] { ASSERT_EQ(b.Get(rm::kGetGreater, "A001"), 0); }), 1u) << "a first read by search";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(b.Get(rm::kGetGreater, "A001"), 0); }), 1u) << "a first read by search";
   EXPECT_EQ(b.Record(), b.Padded("A002 two"));
-  EXPECT_EQ(trips([&] { ASSERT_EQ(c.Get(kLockedEqual, "A001"), 0); }), 1u) << "a first locked read";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(c.Get(kLockedEqual, "A001"), 0); }), 1u) << "a first locked read";
   // A file made since by another workstation is found on the server.
   const QString later = test::Workstation::DataPath("\\SYS\\SYS-NEW.BTR");
   ws_.CreateDataFile(later, 20, 4, {"A001 new"});
   BtrChannel d;
-  EXPECT_EQ(trips([&] { ASSERT_EQ(d.Open(later), 0); }), 2u) << "a file made since";
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(d.Open(later), 0); }), 2u) << "a file made since";
   ASSERT_EQ(d.Get(rm::kGetEqual, "A001"), 0);
   EXPECT_EQ(d.Record(), d.Padded("A001 new"));
   // The session listens from its set-up: a change by another workstation reaches a record
@@ -309,14 +312,7 @@ TEST_F(ServerBackend, AStartCostsItsConnectionAndARoundTripAFirstRead) {
 // round trip of their own, and each is still true after a write by another workstation or by
 // the program itself.
 TEST_F(ServerBackend, AStartHasTheCountsAndRecordsItsLastStartAskedFor) {
-  const QString files[] = {kPath, test::Workstation::DataPath("\\SYS\\SYS-TWO.BTR"),
-                           test::Workstation::DataPath("\\SYS\\SYS-SIX.BTR")};
-  for (const QString& path : files) ws_.CreateDataFile(path, 20, 4, {"A001 one", "A002 two"});
-  const auto trips = [](const std::function<void()>& call) {
-    const std::uint64_t before = rm::PgConnection::RoundTrips();
-    call();
-    return rm::PgConnection::RoundTrips() - before;
-  };
+  const std::array<QString, 3> files = ThreeFiles();
   const auto start = [&] {
     auto backend = std::make_unique<rm::PgBackend>(backend_.conninfo());
     backend->Warm(rm::ReadStartFiles());
@@ -331,7 +327,7 @@ TEST_F(ServerBackend, AStartHasTheCountsAndRecordsItsLastStartAskedFor) {
   start();
   {
     BtrChannel a, b, c;
-    EXPECT_EQ(trips([&] {
+    EXPECT_EQ(Trips([&] {
                 ASSERT_EQ(a.Open(files[0]), 0);
                 ASSERT_EQ(b.Open(files[1]), 0);
                 ASSERT_EQ(c.Open(files[2]), 0);
@@ -362,7 +358,7 @@ TEST_F(ServerBackend, AStartHasTheCountsAndRecordsItsLastStartAskedFor) {
   start();
   BtrChannel a, b, c;
   // Their statistics and reads together cost at most the round trip that makes the copy current.
-  EXPECT_LE(trips([&] {
+  EXPECT_LE(Trips([&] {
               ASSERT_EQ(a.Open(files[0]), 0);
               ASSERT_EQ(c.Open(files[2]), 0);
               EXPECT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
