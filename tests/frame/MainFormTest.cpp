@@ -168,28 +168,34 @@ class CountingForm : public TestForm {
 
 // A move of the focus between a form's controls runs the LostFocus of the control left and the
 // GotFocus of the one reached once each, messages shown from either included; an [AvBryt]
-// stands until the user begins an entry after it.
+// stands until the user begins an entry after it. The window getting the keyboard back when a
+// message of the LostFocus closes gives the focus to its first control: the field left, when
+// the buttons take none, is not entered anew, and the tapped field is entered once.
 TEST_F(MainFormTest, EachFocusMoveRunsItsHandlersOnceMessagesIncluded) {
   struct Row {
     const char* what;
     bool lostAMessage, gotBMessage, sendBack;
+    bool backToA;  // the leave button takes no focus: the keyboard comes back to TxtA
     int answer;
     std::array<int, 3> got, lost;  // after TxtA, a tap on TxtB (and the way back, when sent back)
     int abortAfter;                // the abort flag then
   };
   const Row rows[] = {
-      {"a tap", false, false, false, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
-      {"message from LostFocus, [STÄNG]", true, false, false, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
-      {"message from LostFocus, [AvBryt]", true, false, false, dialogs::kAbort, {1, 1, 0}, {1, 0, 0}, 1},
-      {"message from GotFocus, [STÄNG]", false, true, false, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
-      {"message from GotFocus, [AvBryt]", false, true, false, dialogs::kAbort, {1, 1, 0}, {1, 0, 0}, 1},
-      {"message from LostFocus, sent back by FocusOn", true, false, true, dialogs::kClose, {2, 1, 0}, {1, 1, 0}, 0},
+      {"a tap", false, false, false, false, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
+      {"message from LostFocus, [STÄNG]", true, false, false, false, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
+      {"message from LostFocus, [AvBryt]", true, false, false, false, dialogs::kAbort, {1, 1, 0}, {1, 0, 0}, 1},
+      {"message from GotFocus, [STÄNG]", false, true, false, false, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
+      {"message from GotFocus, [AvBryt]", false, true, false, false, dialogs::kAbort, {1, 1, 0}, {1, 0, 0}, 1},
+      {"message from LostFocus, sent back by FocusOn", true, false, true, false, dialogs::kClose, {2, 1, 0}, {1, 1, 0}, 0},
+      {"message from LostFocus, the keyboard back to TxtA, [STÄNG]", true, false, false, true, dialogs::kClose, {1, 1, 0}, {1, 0, 0}, 0},
+      {"message from LostFocus, the keyboard back to TxtA, [AvBryt]", true, false, false, true, dialogs::kAbort, {1, 1, 0}, {1, 0, 0}, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     dialogs::Clear();
     CountingForm& f = ShownForm<CountingForm>();
     ASSERT_TRUE(f.isActiveWindow());
+    if (row.backToA) f.CmdExit->setFocusPolicy(Qt::NoFocus);
     Frame().abortFlag = 0;
     f.FocusOn(f.fields[0]);
     test::TurnEventLoop();
@@ -198,8 +204,19 @@ TEST_F(MainFormTest, EachFocusMoveRunsItsHandlersOnceMessagesIncluded) {
     f.gotMessage[1] = row.gotBMessage;
     f.sendBack = row.sendBack;
     dialogs::PushAnswer(row.answer);
+    // Where the window system gives the focus while the message is shown and once it closes.
+    QStringList focused;
+    const QMetaObject::Connection watch =
+        QObject::connect(&test::App(), &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+          if (now && f.isAncestorOf(now)) focused << now->objectName();
+        });
     test::Tap(f.fields[1]);
     for (int i = 0; i < 3; ++i) test::TurnEventLoop();
+    QObject::disconnect(watch);
+    if (row.backToA) {
+      ASSERT_TRUE(focused.contains("TxtA")) << "the keyboard came back to TxtA";
+      EXPECT_EQ(QApplication::focusWidget(), f.fields[1]);
+    }
     EXPECT_EQ(f.got, row.got);
     EXPECT_EQ(f.lost, row.lost);
     EXPECT_EQ(Frame().abortFlag, row.abortAfter);
