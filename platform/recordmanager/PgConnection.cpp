@@ -109,44 +109,117 @@ size_t NextKeyword(const std::string& s, size_t at) {
   return std::string::npos;
 }
 
-// Every password the connection string may hold, whatever its form, well made or not.
-std::vector<std::string> Passwords(const std::string& conninfo) {
-  std::vector<std::string> found;
-  // The URI form: postgresql://user:password@host/...
-  for (const char* scheme : {"postgresql://", "postgres://"}) {
-    if (conninfo.rfind(scheme, 0) != 0) continue;
-    const size_t from = std::strlen(scheme);
-    const size_t at = conninfo.rfind('@', conninfo.find_first_of("/?", from));
-    const size_t colon = conninfo.find(':', from);
-    if (at != std::string::npos && at > from && colon != std::string::npos && colon < at)
-      found.push_back(conninfo.substr(colon + 1, at - colon - 1));
-  }
-  // password=value in keyword form or in a URI's query.
-  const std::string key = "password";
-  for (size_t p = conninfo.find(key); p != std::string::npos; p = conninfo.find(key, p + 1)) {
-    const char before = p == 0 ? ' ' : conninfo[p - 1];
-    const bool query = before == '?' || before == '&';
-    if (!query && !IsBlank(before)) continue;
-    size_t v = p + key.size();
-    while (v < conninfo.size() && IsBlank(conninfo[v])) ++v;
-    if (v >= conninfo.size() || conninfo[v] != '=') continue;
-    ++v;
-    while (v < conninfo.size() && IsBlank(conninfo[v])) ++v;
-    std::string value;
-    if (query) {
-      value = conninfo.substr(v, conninfo.find('&', v) - v);
-    } else if (v < conninfo.size() && conninfo[v] == '\'') {
-      size_t e = v + 1;
-      while (e < conninfo.size() && conninfo[e] != '\'') e += conninfo[e] == '\\' ? 2 : 1;
-      value = conninfo.substr(v + 1, std::min(e, conninfo.size()) - v - 1);
+// A part of a connection string that holds a password. words: it stands unquoted in the
+// keyword form, where a blank in it leaves the rest of it as words of their own, which libpq
+// then quotes in its message.
+struct Secret {
+  size_t at = 0;
+  size_t size = 0;
+  bool words = false;
+  bool uri = false;  // a part of a URI, %xx escaped
+};
+
+bool IsSecretKeyword(std::string_view keyword) { return keyword == "password" || keyword == "sslpassword"; }
+
+// A URI's %xx escapes decoded, as libpq reads a keyword of its query.
+std::string PercentDecoded(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+      out += char(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
     } else {
-      // Up to the next keyword: a blank in an unquoted password leaves the rest of it
-      // behind as a word of its own, which libpq then quotes in its message.
-      const size_t next = NextKeyword(conninfo, v);
-      value = conninfo.substr(v, next == std::string::npos ? std::string::npos : next - v);
+      out += s[i];
     }
-    found.push_back(value);
   }
+  return out;
+}
+
+// A password as libpq reads it from its part: a URI's escapes, or the keyword form's
+// backslashes, undone.
+std::string Unescaped(std::string_view raw, bool uri) {
+  if (uri) return PercentDecoded(raw);
+  std::string out;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\' && i + 1 < raw.size()) ++i;
+    out += raw[i];
+  }
+  return out;
+}
+
+// The password of a URI's user part and those of its query. libpq ends the user part at the
+// first '@' before the first '/'; a password with an unescaped '@' of its own is masked up to
+// the last one, all of it.
+void UriSecrets(const std::string& s, size_t from, std::vector<Secret>* found) {
+  const size_t end = std::min(s.find('/', from), s.size());
+  const size_t at = s.rfind('@', end == from ? std::string::npos : end - 1);
+  const bool user = at != std::string::npos && at >= from;
+  if (user) {
+    const size_t colon = s.find(':', from);
+    if (colon < at) found->push_back({colon + 1, at - colon - 1, false, true});
+  }
+  const size_t query = s.find('?', user ? at + 1 : from);
+  if (query == std::string::npos) return;
+  for (size_t p = query + 1; p <= s.size();) {
+    const size_t next = std::min(s.find('&', p), s.size());
+    const size_t equals = s.find('=', p);
+    if (equals < next && IsSecretKeyword(PercentDecoded(std::string_view(s).substr(p, equals - p))))
+      found->push_back({equals + 1, next - equals - 1, false, true});
+    p = next + 1;
+  }
+}
+
+// The passwords of a string of keyword = value pairs, read as libpq reads them, on past what
+// it would refuse.
+void KeywordSecrets(const std::string& s, std::vector<Secret>* found) {
+  size_t i = 0;
+  while (i < s.size()) {
+    if (IsBlank(s[i])) {
+      ++i;
+      continue;
+    }
+    const size_t name = i;
+    while (i < s.size() && s[i] != '=' && !IsBlank(s[i])) ++i;
+    const bool secret = IsSecretKeyword(std::string_view(s).substr(name, i - name));
+    size_t equals = i;
+    while (equals < s.size() && IsBlank(s[equals])) ++equals;
+    if (equals >= s.size() || s[equals] != '=') continue;  // a word without a value
+    i = equals + 1;
+    while (i < s.size() && IsBlank(s[i])) ++i;
+    const size_t value = i;
+    if (i < s.size() && s[i] == '\'') {
+      for (++i; i < s.size() && s[i] != '\''; i += s[i] == '\\' ? 2 : 1) {
+      }
+      i = std::min(i, s.size());
+      if (secret) found->push_back({value + 1, i - value - 1, false});
+      if (i < s.size()) ++i;  // the closing quote
+    } else if (secret) {
+      // Up to the next keyword: the rest of a password with a blank is no keyword of its own.
+      i = std::min(NextKeyword(s, value), s.size());
+      while (i > value && IsBlank(s[i - 1])) --i;
+      found->push_back({value, i - value, true});
+    } else {
+      for (; i < s.size() && !IsBlank(s[i]); i += s[i] == '\\' ? 2 : 1) {
+      }
+      i = std::min(i, s.size());
+    }
+  }
+}
+
+// Where the connection string holds its passwords, whatever its form, well made or not.
+std::vector<Secret> Secrets(const std::string& conninfo) {
+  std::vector<Secret> found;
+  for (const std::string_view scheme : {"postgresql://", "postgres://"}) {
+    // Any case: one libpq does not take for a URI is quoted whole in its message.
+    if (conninfo.size() >= scheme.size() &&
+        std::equal(scheme.begin(), scheme.end(), conninfo.begin(),
+                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
+      UriSecrets(conninfo, scheme.size(), &found);
+      return found;
+    }
+  }
+  KeywordSecrets(conninfo, &found);
   return found;
 }
 
@@ -261,31 +334,56 @@ bool PgConnection::StartConnection(const std::string& conninfo, const HostChoice
 }
 
 std::string MaskPassword(const std::string& text, const std::string& conninfo) {
+  std::vector<Secret> secrets = Secrets(conninfo);
+  std::sort(secrets.begin(), secrets.end(), [](const Secret& a, const Secret& b) { return a.at > b.at; });
+  // The string with its passwords masked, and the pieces of them a message may quote.
+  std::string masked = conninfo;
   std::vector<std::string> pieces;
-  for (const std::string& password : Passwords(conninfo)) {
+  std::vector<std::string> values;  // the passwords as libpq reads them
+  for (const Secret& secret : secrets) {
+    if (secret.size == 0) continue;
+    const std::string password = conninfo.substr(secret.at, secret.size);
     pieces.push_back(password);
-    std::string word;
-    for (size_t i = 0; i <= password.size(); ++i) {
-      const char c = i < password.size() ? password[i] : ' ';
-      if (!IsBlank(c) && c != '\'') {
-        word += c;
-        continue;
-      }
-      if (!word.empty()) pieces.push_back(word);
-      word.clear();
+    values.push_back(Unescaped(password, secret.uri));
+    for (size_t i = 0; secret.words && i < password.size();) {
+      while (i < password.size() && IsBlank(password[i])) ++i;
+      const size_t word = i;
+      while (i < password.size() && !IsBlank(password[i])) ++i;
+      if (i > word) pieces.push_back(password.substr(word, i - word));
     }
+    masked.replace(secret.at, secret.size, "****");
   }
+  // A password libpq reads that no part found here holds is masked wherever it stands.
+  std::vector<std::string> unplaced;
+  char* problem = nullptr;
+  PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &problem);
+  PQfreemem(problem);
+  const bool readable = options != nullptr;
+  for (const PQconninfoOption* o = options; o && o->keyword; ++o) {
+    if (!o->val || !*o->val || !IsSecretKeyword(o->keyword)) continue;
+    if (std::none_of(values.begin(), values.end(), [&](const std::string& v) { return v.find(o->val) != std::string::npos; }))
+      unplaced.push_back(o->val);
+  }
+  PQconninfoFree(options);
+  if (pieces.empty() && unplaced.empty()) return text;
   // The longest first, so a piece of a longer one does not break it up.
-  std::sort(pieces.begin(), pieces.end(),
-            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-  std::string masked = text;
-  for (const std::string& piece : pieces) {
-    if (piece.empty()) continue;
-    ReplaceAll(masked, "\"" + piece + "\"", "\"****\"");
-    // Short pieces only where quoted: a letter or two of a message is no secret.
-    if (piece.size() >= 3) ReplaceAll(masked, piece, "****");
-  }
-  return masked;
+  const auto longestFirst = [](const std::string& a, const std::string& b) { return a.size() > b.size(); };
+  std::sort(pieces.begin(), pieces.end(), longestFirst);
+  std::sort(unplaced.begin(), unplaced.end(), longestFirst);
+  // Only libpq's message about a string it cannot read quotes a part of it; a string it reads
+  // leaves the rest of the text as it is, also where a password's letters stand for a name.
+  const auto maskQuoted = [&](std::string stretch) {
+    if (!readable)
+      for (const std::string& piece : pieces) ReplaceAll(stretch, "\"" + piece + "\"", "\"****\"");
+    return stretch;
+  };
+  std::string out;
+  size_t from = 0;
+  for (size_t at; (at = text.find(conninfo, from)) != std::string::npos; from = at + conninfo.size())
+    out += maskQuoted(text.substr(from, at - from)) + masked;
+  out += maskQuoted(text.substr(from));
+  for (const std::string& password : unplaced) ReplaceAll(out, password, "****");
+  return out;
 }
 
 // The vek_marks table (PgConnection::kMarks) in the first schema of the search path, made by

@@ -50,8 +50,10 @@ struct PgParam {
   static PgParam Bytes(std::string_view v) { return {v, true}; }
 };
 
-// A connection string's password, or any part of it, masked ("****") in a text: a libpq
-// message about a malformed string may quote what follows the password.
+// The passwords of a connection string masked ("****") in a text, whatever their length or
+// quoting, in the keyword and the URI form: the string itself, wherever the text holds it,
+// with its passwords only masked; and, for a string libpq cannot read, any part of a password
+// its message quotes.
 std::string MaskPassword(const std::string& text, const std::string& conninfo);
 
 // What a session needs beside the connection's own set-up, set up in the same round trip:

@@ -869,6 +869,50 @@ TEST_F(ServerBackend, WhyAConnectionFailedIsLoggedWithThePasswordMasked) {
   for (const char* secret : {"sekret7", "abc"}) EXPECT_FALSE(err.contains(secret)) << err.toStdString();
 }
 
+// The timeout's line gives the connection string with its passwords masked and the rest as
+// written, whatever the password's length, quoting or form; the failure's message holds no
+// password either, also where libpq quotes the part of a string it cannot read. Nothing
+// listens on port 1 here, so every connection fails at once.
+TEST(PgPassword, NoPasswordStandsInTheTimeoutsLineOrAFailuresMessage) {
+  test::Workstation ws;
+  struct Case {
+    const char* conninfo;
+    const char* logged;
+    const char* hidden;  // in no message
+  } const cases[] = {
+      {"host=127.0.0.1 port=1 password=k9", "host=127.0.0.1 port=1 password=****", "k9"},
+      {"host=127.0.0.1 port=1 password = 'k9'", "host=127.0.0.1 port=1 password = '****'", "k9"},
+      {"postgresql://vek:k9@127.0.0.1:1/vek", "postgresql://vek:****@127.0.0.1:1/vek", "k9"},
+      {"password=k host=127.0.0.1 port=1", "password=**** host=127.0.0.1 port=1", "k"},
+      {R"(host=127.0.0.1 port=1 password=' k 9\'\\ x')", "host=127.0.0.1 port=1 password='****'", "k 9"},
+      {R"(password=k\ 9 host=127.0.0.1 port=1)", "password=**** host=127.0.0.1 port=1", R"(k\ 9)"},
+      {"host=127.0.0.1 port=1 sslpassword=k9", "host=127.0.0.1 port=1 sslpassword=****", "k9"},
+      {"host=127.0.0.1 port=1 password=x1 password=k9", "host=127.0.0.1 port=1 password=**** password=****", "x1"},
+      // The password's letters elsewhere stay: a name is no password.
+      {"host=127.0.0.1 port=1 user=k9 dbname=k9k9 password=k9", "host=127.0.0.1 port=1 user=k9 dbname=k9k9 password=****", "k9"},
+      {"postgresql://vek:k%399%40@127.0.0.1:1/vek", "postgresql://vek:****@127.0.0.1:1/vek", "k%39"},
+      {"postgresql://vek@127.0.0.1:1/vek?sslmode=disable&password=k9", "postgresql://vek@127.0.0.1:1/vek?sslmode=disable&password=****", "k9"},
+      {"postgresql://vek@127.0.0.1:1/vek?pass%77ord=k9&sslmode=disable", "postgresql://vek@127.0.0.1:1/vek?pass%77ord=****&sslmode=disable", "k9"},
+      // Strings libpq cannot read: its message quotes a part of the password, or all the string.
+      {"host=127.0.0.1 port=1 password=k9 x7", "host=127.0.0.1 port=1 password=****", "x7"},
+      {"postgresql://vek:k9%zz@127.0.0.1:1/vek", "postgresql://vek:****@127.0.0.1:1/vek", "k9"},
+      {"postgresql://vek@127.0.0.1:1/vek?password=k9%", "postgresql://vek@127.0.0.1:1/vek?password=****", "k9"},
+      {"postgresql://vek:k9@[::1", "postgresql://vek:****@[::1", "k9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.conninfo);
+    rm::LogTimeout(c.conninfo, "update of \\VEKDATA\\SYS\\SYS-TEST.BTR", std::chrono::milliseconds(5000));
+    const QStringList lines = FromCp1252(ws.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last().section(" waited 5.0 s for the database server ", 1), c.logged);
+    std::unique_ptr<rm::PgConnection> db;
+    std::string why;
+    EXPECT_EQ(rm::PgConnection::Connect(c.conninfo, std::chrono::seconds(5), &db, &why), rm::status::kEngineDown);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(why.find(c.hidden), std::string::npos) << why;
+  }
+}
+
 // A copy killed while it sends its records leaves no table behind: the same copy can simply
 // be run again.
 TEST_F(ServerBackend, AnInterruptedCopyLeavesNothingBehind) {
