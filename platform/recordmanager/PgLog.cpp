@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QDateTime>
 
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -129,17 +132,38 @@ std::function<void()>& SettleHook() {
   return hook;
 }
 
+// What became of a rewrite of the list: held (the new list, its folder synced), standing (the
+// new list, but its folder's sync failed: a power loss may bring the old one back), or failed
+// (the old list, as it was).
+enum class Rewrite { kHeld, kStanding, kFailed };
+
 // The list replaced whole (lines; none: removed) through the suite's whole-file writer, so
 // that after any failure, a crash or a power loss it is the old list or the new one, never a
 // part and never none while entries wait. Runs under the list's lock.
-bool ReplaceDoubts(const QByteArray& lines) {
+Rewrite ReplaceDoubts(const QByteArray& lines) {
   const QString list = DoubtFile();
-  if (list.isEmpty()) return false;
-  if (lines.isEmpty()) return RemoveWhole(list) == 0;
+  if (list.isEmpty()) return Rewrite::kFailed;
+  if (lines.isEmpty()) {
+    if (RemoveWhole(list) == 0) return Rewrite::kHeld;
+    return QFile::exists(list) ? Rewrite::kFailed : Rewrite::kStanding;
+  }
   WholeFile fresh(list);
-  // The new list standing whole where only the folder's sync failed is the list now.
-  return (fresh.Open() && fresh.Write(lines) && fresh.Commit()) || fresh.Standing();
+  if (fresh.Open() && fresh.Write(lines) && fresh.Commit()) return Rewrite::kHeld;
+  return fresh.Standing() ? Rewrite::kStanding : Rewrite::kFailed;
 }
+
+// The marks of writes that took effect whose entries a rewrite that may not hold took out of
+// the list: they stay on their server until the list's folder has been synced, so that an old
+// list a power loss brings back is still told the truth. Their server and mark.
+struct Unheld {
+  std::mutex mutex;
+  std::vector<std::pair<std::string, std::string>> marks;
+};
+Unheld& UnheldMarks() {
+  static Unheld unheld;
+  return unheld;
+}
+
 // vek_marks keeps a mark 30 days (PgConnection); an entry older than this may have lost it.
 constexpr int kMarkDays = 25;
 
@@ -158,7 +182,14 @@ QList<QByteArray> ReadDoubts() {
 
 void SetSettleHook(std::function<void()> hook) { SettleHook() = std::move(hook); }
 
-bool DoubtsListed() { return QFile::exists(DoubtFile()); }
+bool DoubtsListed() {
+  {
+    Unheld& unheld = UnheldMarks();
+    const std::lock_guard guard(unheld.mutex);
+    if (!unheld.marks.empty()) return true;
+  }
+  return QFile::exists(DoubtFile());
+}
 
 void LogInDoubt(const std::string& write, const PgConnection::Doubt& doubt, Clock::time_point until) {
   const QString what = QString::fromStdString(write);
@@ -251,22 +282,48 @@ bool SettleDoubts(PgConnection& db, Clock::time_point until) {
     }
     settled.push_back(line);
   }
-  if (settled.isEmpty()) return through;
-  // What others appended meanwhile stays: the list is read again under its lock. Not
-  // rewritten (no lock in time, a failed write): settled again next time, and logged twice.
-  if (!lock.Take(0, WaitUntil(until, kLeastWait))) return false;
-  QByteArray open;
-  for (const QByteArray& line : ReadDoubts()) {
-    if (!settled.contains(line)) open += line + "\r\n";
+  // The marks an earlier rewrite left for want of its folder's sync, of db's server.
+  Unheld& unheld = UnheldMarks();
+  std::vector<std::string> unheldHere;
+  {
+    const std::lock_guard guard(unheld.mutex);
+    for (const auto& [server, mark] : unheld.marks)
+      if (server == db.server()) unheldHere.push_back(mark);
   }
-  const bool replaced = ReplaceDoubts(open);
-  lock.Give(0);
-  if (replaced) {
-    PgResult r;
-    for (const std::string& mark : taken)
-      if (db.Run({}, "DELETE FROM vek_marks WHERE mark = $1::bigint", {PgParam::Text(mark)}, &r) != 0) break;
+  Rewrite rewrite = Rewrite::kHeld;
+  if (!settled.isEmpty()) {
+    // What others appended meanwhile stays: the list is read again under its lock. Not
+    // rewritten (no lock in time, a failed write): settled again next time, and logged twice.
+    if (!lock.Take(0, WaitUntil(until, kLeastWait))) return false;
+    QByteArray open;
+    for (const QByteArray& line : ReadDoubts()) {
+      if (!settled.contains(line)) open += line + "\r\n";
+    }
+    rewrite = ReplaceDoubts(open);
+    lock.Give(0);
+    if (rewrite == Rewrite::kFailed) return false;
+  } else if (!unheldHere.empty() && SyncFolder(QFileInfo(DoubtFile()).path()) != 0) {
+    rewrite = Rewrite::kStanding;
   }
-  return through && replaced;
+  // The list without the entries is the list now, but may not hold: their marks stay, and
+  // the next settle syncs its folder again before they go.
+  if (rewrite == Rewrite::kStanding) {
+    const std::lock_guard guard(unheld.mutex);
+    for (const std::string& mark : taken) unheld.marks.emplace_back(db.server(), mark);
+    return false;
+  }
+  // The list held: the marks of what it no longer names go.
+  {
+    const std::lock_guard guard(unheld.mutex);
+    std::erase_if(unheld.marks, [&](const std::pair<std::string, std::string>& m) {
+      return m.first == db.server() && std::find(unheldHere.begin(), unheldHere.end(), m.second) != unheldHere.end();
+    });
+  }
+  taken.insert(taken.end(), unheldHere.begin(), unheldHere.end());
+  PgResult r;
+  for (const std::string& mark : taken)
+    if (db.Run({}, "DELETE FROM vek_marks WHERE mark = $1::bigint", {PgParam::Text(mark)}, &r) != 0) break;
+  return through;
 }
 
 

@@ -28,12 +28,14 @@ std::string DescribeWrite(const char* what, const std::string& file, std::string
 // that logs it must answer; none: a couple of seconds), and a few milliseconds at least.
 void LogInDoubt(const std::string& write, const PgConnection::Doubt& doubt,
                 std::chrono::steady_clock::time_point until = {});
-// True when writes in doubt wait in the list.
+// True when writes in doubt wait in the list, or marks of settled ones wait to go.
 bool DoubtsListed();
 // Asks db's server about the writes in doubt on it and logs the outcome of each it can tell:
 // a write took effect when its mark is there once its session has ended. By until, when given
 // (db's statements keep their own deadline). False when time or db ran out before every entry
-// of db's server was asked: they are asked again by a later settle.
+// of db's server was asked: they are asked again by a later settle. The marks go once the
+// list that no longer names them has held, its folder synced: a list rewritten without that
+// sync is synced again by a later settle (false until then), and the marks go then.
 bool SettleDoubts(PgConnection& db, std::chrono::steady_clock::time_point until = {});
 // For tests: runs between the settler's first reading of the list and its rewrite.
 void SetSettleHook(std::function<void()> hook);

@@ -1515,8 +1515,9 @@ TEST_F(PgNetworkFaults, AServerMovedToAnotherAddressIsFoundThereAtTheNextConnect
 }
 
 // Each disk step of the list's rewrite failing in turn: the entries not settled stay listed, in
-// the old list or the new one, whole; the marks of writes that took effect go only with their
-// entries, so that a settle a failed rewrite makes again tells the same outcome.
+// the old list or the new one, whole; the marks of writes that took effect stay while the old
+// list may come back (the new one standing without its folder's sync too), so that a settle of
+// it tells the same outcome, and go at the next settle, once a list without them has held.
 TEST_F(ServerBackend, EachFailingStepOfTheListsRewriteKeepsWhatIsNotSettled) {
   std::unique_ptr<rm::PgConnection> db;
   std::string why;
@@ -1555,14 +1556,50 @@ TEST_F(ServerBackend, EachFailingStepOfTheListsRewriteKeepsWhatIsNotSettled) {
       EXPECT_EQ(marksLeft(), 0);
       break;
     }
+    EXPECT_FALSE(through);
     EXPECT_TRUE(after == before || after == others) << after.toStdString();
-    EXPECT_EQ(marksLeft(), after == before ? 2 : 0) << "a mark goes with its entry";
+    EXPECT_EQ(marksLeft(), 2) << "no mark goes before a list without its entry has held";
+    EXPECT_TRUE(rm::SettleDoubts(*db)) << "the next settle";
+    EXPECT_EQ(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT"), others);
+    EXPECT_EQ(marksLeft(), 0);
   }
   EXPECT_GE(n, 5);  // the write, the sync, the rename and the folder's sync
   const QString log = FromCp1252(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG"));
   EXPECT_EQ(log.count("transaction 7201 on server " + QString::fromStdString(server) + ", in doubt since "),
             log.count(QRegularExpression("transaction 7201 on server [^\n]*: it took effect")))
       << log.toStdString();
+}
+
+// The last entries settled, the list is removed; when the folder's sync fails after it, the
+// list may come back with a power loss: the marks stay, are still waited for with no list left,
+// and go at the first settle after which the folder has been synced.
+TEST_F(ServerBackend, AListRemovedWithoutItsFolderSyncKeepsTheMarksUntilASettleSyncsIt) {
+  std::unique_ptr<rm::PgConnection> db;
+  std::string why;
+  ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
+  const auto marked = [&] {
+    rm::PgResult r;
+    EXPECT_EQ(db->Run({}, "SELECT count(*) FROM vek_marks WHERE mark = 7501", {}, &r), 0) << db->lastError();
+    return r.int64(0, 0);
+  };
+  rm::LogInDoubt("update of \\VEKDATA\\SYS\\SYS-TEST.BTR", {7501, 0, 0, db->server()});
+  ASSERT_EQ(db->Command("INSERT INTO vek_marks (mark) VALUES (7501)"), 0);
+  for (const char* settle : {"the removal's folder sync failing", "the next settle's folder sync failing"}) {
+    SCOPED_TRACE(settle);
+    const int steps = WholeFileStepsForTest();
+    FailWholeFileStepForTest(1, EIO);
+    EXPECT_FALSE(rm::SettleDoubts(*db));
+    FailWholeFileStepForTest(0, 0);
+    EXPECT_EQ(WholeFileStepsForTest() - steps, 1) << "the folder's sync, and no more";
+    EXPECT_FALSE(ws_.Exists("C:\\WINNOLT\\SYSTEM\\VEKDB.DBT"));
+    EXPECT_EQ(marked(), 1);
+    EXPECT_TRUE(rm::DoubtsListed()) << "the mark waits to go";
+  }
+  EXPECT_TRUE(rm::SettleDoubts(*db));
+  EXPECT_EQ(marked(), 0);
+  EXPECT_FALSE(rm::DoubtsListed());
+  const QString log = FromCp1252(ws_.ReadBytes("C:\\WINNOLT\\SYSTEM\\VEKDB.LOG"));
+  EXPECT_EQ(log.count(QRegularExpression("transaction 7501 on server [^\r]*: it took effect\r\n")), 1) << log.toStdString();
 }
 
 // A settle of the writes in doubt that runs out of its share of the call's time is taken up at
