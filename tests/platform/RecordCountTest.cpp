@@ -67,7 +67,7 @@ class RecordCount : public ::testing::TestWithParam<BackendKind> {
   }
   // A statement on the file's own storage, outside the engine: SQLite on the file, or SQL
   // on this test's schema ('<table>' standing for the file's table).
-  void Tamper(const std::string& sql) {
+  void Outside(const std::string& sql) {
     if (GetParam() == BackendKind::kSqlite) {
       sqlite3* db = nullptr;
       ASSERT_EQ(sqlite3_open(ws_.Host(kPath).toLocal8Bit().constData(), &db), SQLITE_OK);
@@ -182,7 +182,7 @@ TEST_P(RecordCount, AWriterKilledMidWriteLeavesItTrue) {
 // numbers.
 TEST_P(RecordCount, CheckReportsAWrongCountNamingBothNumbers) {
   ws_.CreateDataFile(kPath, 20, 4, Records("A", 3));
-  Tamper(GetParam() == BackendKind::kSqlite ? "UPDATE vek_count SET n = 7"
+  Outside(GetParam() == BackendKind::kSqlite ? "UPDATE vek_count SET n = 7"
                                             : "INSERT INTO vek_counts VALUES ('<table>', 4, false)");
   QString error;
   EXPECT_FALSE(rm::CheckDataFile(kPath, &error));
@@ -203,14 +203,14 @@ TEST_P(RecordCount, AFileMadeBeforeTheCountIsCountedOnceAndThenKept) {
     for (int i = 0; i < 25; ++i)
       records += std::string(i ? "," : "") + "(CAST('K" + QString::number(i).rightJustified(3, '0').toStdString() +
                  "' AS BLOB), CAST('" + std::string(16, ' ') + "' AS BLOB), " + std::to_string(i) + ")";
-    Tamper("PRAGMA application_id=1447381809; PRAGMA journal_mode=WAL;"
+    Outside("PRAGMA application_id=1447381809; PRAGMA journal_mode=WAL;"
            " CREATE TABLE vek_file(record_length INTEGER NOT NULL, key_length INTEGER NOT NULL,"
            " page_size INTEGER NOT NULL); INSERT INTO vek_file VALUES(20, 4, 4096);"
            " CREATE TABLE records(k BLOB PRIMARY KEY, rest BLOB NOT NULL, stamp INTEGER NOT NULL) WITHOUT ROWID;"
            " INSERT INTO records VALUES " + records);
   } else {
     ws_.CreateDataFile(kPath, 20, 4, Records("K", 25));
-    Tamper("DROP TABLE vek_counts");  // a database of before; the next connection makes it
+    Outside("DROP TABLE vek_counts");  // a database of before; the next connection makes it
   }
   std::vector<std::unique_ptr<test::Peer>> peers(3);
   for (auto& peer : peers) {
