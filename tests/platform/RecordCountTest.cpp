@@ -137,6 +137,10 @@ TEST_P(RecordCount, EveryWriteKeepsItTrue) {
     EXPECT_EQ(StatRecords(ch), step.count) << "the statistics of the writer's open file";
     ExpectCount(step.count);
   }
+  ch.Close();
+  // Made afresh over the old file: the new one counts its own records only.
+  ASSERT_TRUE(rm::RecreateDataFile(kPath, {20, 4, 4096, 0}, {"E001", "E002"}, &error)) << error.toStdString();
+  ExpectCount(2);
 }
 
 TEST_P(RecordCount, TwoWorkstationsInsertingAndDeletingAtOnceKeepItTrue) {
