@@ -357,7 +357,8 @@ struct RawPg {
         {"insert",
          "WITH w AS (INSERT INTO r (k, rest, stamp) VALUES ($1, $2, $3) ON CONFLICT (k) DO NOTHING"
          " RETURNING 1), m AS (INSERT INTO vek_marks (mark) SELECT $5::bigint FROM w),"
-         " d AS (DELETE FROM vek_marks WHERE mark = $6::bigint)"
+         " d AS (DELETE FROM vek_marks WHERE mark = $6::bigint),"
+         " kc AS (INSERT INTO vek_counts (table_name, n) SELECT 'r', 1 FROM w)"
          " SELECT CASE WHEN n = 0 OR clock_timestamp() < to_timestamp($4::float8 / 1000000)"
          " THEN n ELSE n / 0 END FROM (SELECT count(*) AS n FROM w) c"},
         {"lock", "SELECT pg_try_advisory_lock($1)"},
@@ -547,6 +548,85 @@ void PgRawLockedReadUpdate(benchmark::State& state) {
   }
 }
 
+// Open + statistics (as the frame asks after every open) + close, on a file of 1,000 and of
+// 1,000,000 records: the count is kept, so the large file costs what the small one does.
+constexpr int kSmallCount = 1000;
+constexpr int kLargeCount = 1000000;
+
+QList<QByteArray> CountRecords(int n) {
+  QList<QByteArray> records;
+  records.reserve(n);
+  for (int i = 0; i < n; ++i) records << QByteArray::fromStdString(KeyOf(i)) + " counted";
+  return records;
+}
+
+struct CountFiles {
+  QTemporaryDir dir;
+  std::string Path(int n) {
+    const std::string path = dir.filePath(QString("COUNT%1.BTR").arg(n)).toStdString();
+    if (!QFile::exists(QString::fromStdString(path))) {
+      QString error;
+      if (!CreateDataFile(QString::fromStdString(path), {20, kKeyLength, 4096, 0}, CountRecords(n), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::abort();
+      }
+    }
+    return path;
+  }
+};
+
+std::string CountFile(int n) {
+  static CountFiles files;
+  return files.Path(n);
+}
+
+// The same file kinds as tables of the server.
+std::string PgCountFile(int n) {
+  const std::string path = "D:\\VEKDATA\\COUNT" + std::to_string(n) + ".BTR";
+  static std::map<int, bool> made;
+  if (!made[n]) {
+    QString error;
+    if (!PgCreateDataFile(PgData().conninfo, QString::fromStdString(path), 20, kKeyLength, 4096, &error,
+                          CountRecords(n)))
+      PgFixture::Die(qPrintable(error));
+    made[n] = true;
+  }
+  return path;
+}
+
+void OpenStatClose(benchmark::State& state, const std::string& path, int records) {
+  for (auto _ : state) {
+    char block[128];
+    char data[64];
+    char key[255];
+    std::memset(block, ' ', sizeof block);
+    std::memset(key, ' ', sizeof key);
+    std::memcpy(key, path.data(), path.size());
+    short length = 0;
+    if (BTRCALL(kOpen, block, nullptr, length, key, 255, -32) != 0) state.SkipWithError("open");
+    length = 32;
+    if (BTRCALL(kStat, block, data, length, key, 255, 0) != 0) state.SkipWithError("stat");
+    const int n = uchar(data[6]) | uchar(data[7]) << 8 | uchar(data[8]) << 16 | uchar(data[9]) << 24;
+    if (n != records) state.SkipWithError("stat gave another count");
+    length = 0;
+    BTRCALL(kClose, block, nullptr, length, key, 0, 0);
+  }
+}
+
+void EngineOpenStatSmall(benchmark::State& state) { OpenStatClose(state, CountFile(kSmallCount), kSmallCount); }
+void EngineOpenStatLarge(benchmark::State& state) { OpenStatClose(state, CountFile(kLargeCount), kLargeCount); }
+
+void PgEngineOpenStatSmall(benchmark::State& state) {
+  const std::string path = PgCountFile(kSmallCount);
+  PgEngine pg;
+  OpenStatClose(state, path, kSmallCount);
+}
+void PgEngineOpenStatLarge(benchmark::State& state) {
+  const std::string path = PgCountFile(kLargeCount);
+  PgEngine pg;
+  OpenStatClose(state, path, kLargeCount);
+}
+
 BENCHMARK(EngineGetEqual);
 BENCHMARK(RawGetEqual);
 BENCHMARK(EngineGetGreaterWalk)->Unit(benchmark::kMillisecond);
@@ -567,6 +647,10 @@ BENCHMARK(PgEngineInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(PgRawInsert)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(PgEngineLockedReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(PgRawLockedReadUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(EngineOpenStatSmall)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(EngineOpenStatLarge)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(PgEngineOpenStatSmall)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(PgEngineOpenStatLarge)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
 // Keeps each run's time per iteration in nanoseconds; the summary takes the median of the
 // repetitions (--benchmark_repetitions=N steadies the durable writes).
@@ -625,6 +709,9 @@ int main(int argc, char** argv) {
       {"pg get greater walk", "PgEngineGetGreaterWalk", "PgRawGetGreaterWalk", 1.3},
       {"pg insert", "PgEngineInsert", "PgRawInsert", 1.3},
       {"pg locked read+update", "PgEngineLockedReadUpdate", "PgRawLockedReadUpdate", 1.3},
+      // Not engine against raw: a file of 1,000,000 records against one of 1,000.
+      {"open+stat 1M / 1K", "EngineOpenStatLarge", "EngineOpenStatSmall", 1.2},
+      {"pg open+stat 1M / 1K", "PgEngineOpenStatLarge", "PgEngineOpenStatSmall", 1.2},
   };
   std::printf("\n%-22s %14s %14s %8s %6s %5s %11s\n", "engine / raw", "engine", "raw", "ratio",
               "goal", "", "best ratio");

@@ -132,6 +132,44 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The record count is kept in the file, changed by triggers in every write's own transaction,
+// so no writer (program, tool or another workstation's process) can leave it behind.
+constexpr const char* kCountSchema =
+    "CREATE TABLE vek_count(n INTEGER NOT NULL);"
+    " CREATE TRIGGER vek_count_insert AFTER INSERT ON records BEGIN UPDATE vek_count SET n = n + 1; END;"
+    " CREATE TRIGGER vek_count_delete AFTER DELETE ON records BEGIN UPDATE vek_count SET n = n - 1; END;"
+    " INSERT INTO vek_count SELECT count(*) FROM records";
+constexpr const char* kHasCount = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'vek_count'";
+
+// Runs a query whose one row holds one number.
+int Number(sqlite3* db, const char* sql, std::int64_t* n) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) {
+    *n = sqlite3_column_int64(s, 0);
+    rc = SQLITE_OK;
+  } else if (rc == SQLITE_DONE) {
+    rc = SQLITE_CORRUPT;
+  }
+  sqlite3_finalize(s);
+  return rc;
+}
+
+// A file made before the count was kept gets it once, counted from its records. Two processes
+// may open such a file at once: the second finds it made once it has the write lock.
+int AddCount(sqlite3* db) {
+  std::int64_t has = 0;
+  int rc = Number(db, kHasCount, &has);
+  if (rc != SQLITE_OK || has) return rc;
+  if ((rc = Step(db, "BEGIN IMMEDIATE")) != SQLITE_OK) return rc;
+  rc = Number(db, kHasCount, &has);
+  if (rc == SQLITE_OK && !has) rc = sqlite3_exec(db, kCountSchema, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = Step(db, "COMMIT");
+  if (rc != SQLITE_OK) Step(db, "ROLLBACK");
+  return rc;
+}
+
 }  // namespace
 
 short StatusOfSqlite(int rc) {
@@ -206,6 +244,7 @@ short DataFile::Open(const std::string& path, std::unique_ptr<DataFile>* file, s
 
   // FULL: a commit is on disk before the call returns, also across a power loss.
   if ((rc = Step(f->db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return OpenStatus(rc, f->db_, why, path);
+  if ((rc = AddCount(f->db_)) != SQLITE_OK) return OpenStatus(rc, f->db_, why, path);
   if (short st = f->Prepare(why, path)) return st;
   *file = std::move(f);
   return status::kOk;
@@ -224,7 +263,7 @@ short DataFile::Prepare(std::string* why, const std::string& path) {
       {&insert_, "INSERT INTO records(k, rest, stamp) VALUES(?1, ?2, ?3)"},
       {&update_, "UPDATE records SET rest = ?2, stamp = ?3 WHERE k = ?1 AND stamp = ?4"},
       {&delete_, "DELETE FROM records WHERE k = ?1 AND stamp = ?2"},
-      {&count_, "SELECT count(*) FROM records"},
+      {&count_, "SELECT n FROM vek_count"},
   };
   for (const auto& [stmt, sql] : statements) {
     const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
@@ -286,6 +325,7 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
     rc = Step(db,
               "CREATE TABLE records(k BLOB PRIMARY KEY, rest BLOB NOT NULL,"
               " stamp INTEGER NOT NULL) WITHOUT ROWID");
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCountSchema, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK)
     rc = sqlite3_prepare_v2(db, "INSERT INTO vek_file VALUES(?1, ?2, ?3)", -1, &shape, nullptr);
   if (rc == SQLITE_OK) {
@@ -396,6 +436,7 @@ short DataFile::Count(std::int64_t* records) {
   const int rc = sqlite3_step(count_);
   if (rc == SQLITE_ROW) *records = sqlite3_column_int64(count_, 0);
   sqlite3_reset(count_);
+  if (rc == SQLITE_DONE) return status::kIoError;  // the count's row is gone: damage
   return rc == SQLITE_ROW ? status::kOk : StatusOfSqlite(rc);
 }
 
@@ -485,6 +526,42 @@ bool DataFile::Check(std::string* problem) {
   if (bad != 0) {
     *problem = std::to_string(bad) + " records do not have the record length " +
                std::to_string(recordLength_) + " and key length " + std::to_string(keyLength_);
+    return false;
+  }
+  return CheckCount(problem);
+}
+
+// The kept count must be one number, kept by both triggers, and be the records' number.
+bool DataFile::CheckCount(std::string* problem) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db_,
+                              "SELECT (SELECT count(*) FROM vek_count), (SELECT min(n) FROM vek_count),"
+                              " (SELECT count(*) FROM records), (SELECT count(*) FROM sqlite_master"
+                              " WHERE type = 'trigger' AND tbl_name = 'records'"
+                              " AND name IN ('vek_count_insert', 'vek_count_delete'))",
+                              -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s);
+  if (rc != SQLITE_ROW) {
+    *problem = sqlite3_errmsg(db_);
+    sqlite3_finalize(s);
+    return false;
+  }
+  const std::int64_t rows = sqlite3_column_int64(s, 0);
+  const std::int64_t kept = sqlite3_column_int64(s, 1);
+  const std::int64_t records = sqlite3_column_int64(s, 2);
+  const std::int64_t triggers = sqlite3_column_int64(s, 3);
+  sqlite3_finalize(s);
+  if (rows != 1) {
+    *problem = "the file must hold exactly one row of its record count";
+    return false;
+  }
+  if (triggers != 2) {
+    *problem = "the triggers that keep the record count are missing";
+    return false;
+  }
+  if (kept != records) {
+    *problem = "the kept record count is " + std::to_string(kept) + ", but the file holds " +
+               std::to_string(records) + " records";
     return false;
   }
   return true;

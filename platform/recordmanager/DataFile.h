@@ -3,6 +3,8 @@
 // (application id "VEK1") with one row of shape (record length, key length, page size) and
 // a WITHOUT ROWID table of records: key 0 as a BLOB primary key, so the records are ordered
 // by unsigned bytes, the rest of the record, and a change stamp that is new on every write.
+// A one-row table vek_count holds the number of records, kept by triggers on records in every
+// write's own transaction; a file made before it existed gets it at its first open.
 // The database runs in WAL mode with synchronous=FULL: each write is one transaction, made
 // durable by its commit. All statements are prepared once; none stays open between calls.
 #include <sys/types.h>
@@ -60,6 +62,7 @@ class DataFile {
   // 80 when it changed or is gone.
   short Update(const char* record, std::int64_t stamp, std::int64_t* newStamp);
   short Delete(const char* key, std::int64_t stamp);
+  // The kept record count: no record is read.
   short Count(std::int64_t* records);
 
   // Administration. Load adds the records in one transaction, each blank-padded to the
@@ -67,13 +70,15 @@ class DataFile {
   short Load(const std::vector<std::string_view>& records, std::string* error);
   // Every record in key order.
   short ForEach(const std::function<void(std::string_view record)>& visit);
-  // Checks the database structure and every record's shape; false with a reason.
+  // Checks the database structure, every record's shape and the kept count; false with a
+  // reason.
   bool Check(std::string* problem);
 
  private:
   DataFile() = default;
   short Prepare(std::string* why, const std::string& path);
   short Exec(const char* sql);
+  bool CheckCount(std::string* problem);
 
   sqlite3* db_ = nullptr;
   int recordLength_ = 0;

@@ -107,6 +107,12 @@ std::string Marked(const char* mark, const char* previous) {
          " d AS (DELETE FROM vek_marks WHERE mark = " + previous + "::bigint)";
 }
 
+// The record count's row (PgStore.h) of a write w that inserted (+1) or deleted (-1) its record.
+std::string Counted(const PgTable& table, const char* change) {
+  return std::string(", kc AS (INSERT INTO vek_counts (table_name, n) SELECT '") + table.name + "', " + change +
+         " FROM w)";
+}
+
 // The change notice of a write w of key $1, sent when it commits.
 std::string Noticed(const PgTable& table) {
   return ", nt AS (SELECT pg_notify('" + std::string(kChannel) + "', '" + std::to_string(table.oid) +
@@ -137,7 +143,7 @@ std::string Sql(Statement s, const PgTable& table) {
     // removes the mark of this process's write before it, whose answer came.
     case kSqlInsert:
       return "WITH w AS (INSERT INTO " + t + " (k, rest, stamp) VALUES ($1, $2, $3)"
-             " ON CONFLICT (k) DO NOTHING RETURNING 1)," + Marked("$5", "$6") + noticed +
+             " ON CONFLICT (k) DO NOTHING RETURNING 1)," + Marked("$5", "$6") + noticed + Counted(table, "1") +
              " SELECT " + Fenced("$4") + " FROM (SELECT count(*) AS n FROM w) c,"
              " (SELECT count(*) FROM nt) x";
     // A write holds the record's lock for its own transaction: another session's lock on
@@ -159,15 +165,13 @@ std::string Sql(Statement s, const PgTable& table) {
       const std::string body =
           "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($3) AS got),"
           " w AS (DELETE FROM " + t + " WHERE k = $1 AND stamp = $2"
-          " AND (SELECT got FROM l) RETURNING 1)," + Marked("$5", "$6") + noticed;
+          " AND (SELECT got FROM l) RETURNING 1)," + Marked("$5", "$6") + noticed + Counted(table, "-1");
       if (s == kSqlDelete)
         return body + " SELECT (SELECT got FROM l), " + Fenced("$4") +
                " FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x";
       return body + ", f AS MATERIALIZED (SELECT (SELECT got FROM l) AS got, " + Fenced("$4") +
              " AS n FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x)" + release("3");
     }
-    case kSqlCount:
-      return "SELECT count(*) FROM " + t;
     case kSqlLockedEqual:
       // The lock $2 taken just before (kTryLock) goes again when there is no record; the
       // lock $3 the open file held before (0: none) goes once $2 is taken and its record found.
@@ -203,6 +207,7 @@ std::string Sql(Statement s, const PgTable& table) {
              " AND current_setting('vek.got') = 'true' AND EXISTS (SELECT 1 FROM r))"
              " SELECT r.k, r.rest, r.stamp, (SELECT count(*) FROM u), (SELECT count(*) FROM b)"
              " FROM (SELECT 1) o LEFT JOIN r ON true";
+    case kSqlCount:  // KeptCount's (PgStore.h)
     case kStatements:
       break;
   }
@@ -657,10 +662,7 @@ short PgBackend::Stat(Handle handle, FileStat* stat) {
       return status::kOk;
     }
   }
-  PgResult r;
-  if (short st = db_->Run(f->names[kSqlCount], Sql(kSqlCount, f->table), {}, &r)) return st;
-  stat->records = r.int64(0, 0);
-  return status::kOk;
+  return KeptCount(*db_, f->table, f->names[kSqlCount], &stat->records);
 }
 
 // One row of a read (k, rest, stamp) as a record; 3 for a row vekdb check would report.

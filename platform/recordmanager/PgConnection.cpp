@@ -388,7 +388,8 @@ std::string MaskPassword(const std::string& text, const std::string& conninfo) {
 
 // The vek_marks table (PgConnection::kMarks) in the first schema of the search path, made by
 // the first connection that finds it missing; marks older than the in-doubt log keeps an
-// entry for are removed. A role that may not create or delete there does without.
+// entry for are removed. A role that may not create or delete there does without. The
+// record counts' table (PgStore.h) is made there the same way.
 constexpr const char* kMarkTable =
     "DO $$BEGIN"
     " IF current_schema() IS NOT NULL THEN"
@@ -396,6 +397,10 @@ constexpr const char* kMarkTable =
     "   CREATE TABLE vek_marks (mark bigint PRIMARY KEY, at timestamptz NOT NULL DEFAULT now());"
     "  ELSE"
     "   DELETE FROM vek_marks WHERE at < now() - interval '30 days';"
+    "  END IF;"
+    "  IF to_regclass(quote_ident(current_schema()) || '.vek_counts') IS NULL THEN"
+    "   CREATE TABLE vek_counts (table_name text NOT NULL, n bigint NOT NULL, base boolean NOT NULL DEFAULT false);"
+    "   CREATE INDEX vek_counts_table ON vek_counts (table_name);"
     "  END IF;"
     " END IF;"
     " EXCEPTION WHEN OTHERS THEN NULL;"

@@ -23,6 +23,12 @@ constexpr std::chrono::seconds kCommitTimeout{5};
 
 // Serialises the creators of catalogue entries in one database (any schema).
 constexpr const char* kCatalogueLock = "7640151390470062401";
+// The first keys of the two-number advisory locks (apart from the one-number record locks)
+// that serialise taking a table's count base, and folding its count rows, by table name.
+constexpr const char* kBaseLock = "7640151";
+constexpr const char* kFoldLock = "7640152";
+// A table's count rows beyond this many are folded into one by the next statistics call.
+constexpr int kMostCountRows = 256;
 
 const QRegularExpression& GeneratedName() {
   static const QRegularExpression name("^vek_file_[0-9]{1,18}$");
@@ -164,6 +170,43 @@ static bool GoodEntry(const std::string& tableName, int recordLength, int keyLen
          keyLength <= 255 && recordLength >= keyLength && recordLength <= 32767;
 }
 
+// The name of a table as a literal: a generated name (vek_file_<n>) needs no escapes.
+static std::string Literal(const PgTable& t) { return "'" + t.name + "'"; }
+
+short KeptCount(PgConnection& db, const PgTable& t, const std::string& statement, std::int64_t* records) {
+  const std::string name = Literal(t);
+  const std::string read = "SELECT coalesce(sum(n), 0)::bigint, coalesce(bool_or(base), false), count(*)"
+                           " FROM vek_counts WHERE table_name = " + name;
+  PgResult r;
+  if (short st = db.Run(statement, read, {}, &r)) return st;
+  if (r.int64(0, 1) == 0) {
+    // Counted once, under the table's lock, in a snapshot taken after it: the records less
+    // the rows committed by then; a second taker finds the base there and adds none.
+    if (short st = db.Command("DO $$BEGIN PERFORM pg_advisory_xact_lock(" + std::string(kBaseLock) +
+                              ", hashtext(" + name + "));"
+                              " INSERT INTO vek_counts (table_name, n, base)"
+                              " SELECT " + name + ", (SELECT count(*) FROM " + t.quoted + ") -"
+                              " (SELECT coalesce(sum(n), 0) FROM vek_counts WHERE table_name = " + name + "), true"
+                              " WHERE NOT EXISTS (SELECT 1 FROM vek_counts WHERE table_name = " + name + " AND base);"
+                              " END$$"))
+      return st;
+    if (short st = db.Run(statement, read, {}, &r)) return st;
+    if (r.int64(0, 1) == 0) return status::kIoError;
+  }
+  *records = r.int64(0, 0);
+  if (r.int64(0, 2) > kMostCountRows) {
+    // The sum stays what it is whoever folds at the same time; a fold that finds another
+    // running leaves it to that one. Its failure costs nothing but the rows it left.
+    (void)db.Command("WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock(" + std::string(kFoldLock) +
+                     ", hashtext(" + name + ")) AS got),"
+                     " d AS (DELETE FROM vek_counts WHERE table_name = " + name + " AND (SELECT got FROM l)"
+                     " RETURNING n, base)"
+                     " INSERT INTO vek_counts (table_name, n, base)"
+                     " SELECT " + name + ", sum(n), bool_or(base) FROM d HAVING count(*) > 0");
+  }
+  return status::kOk;
+}
+
 const char* const kReadCatalogue =
     "DO $$BEGIN"
     " PERFORM set_config('vek.catalogue', (SELECT coalesce(json_agg(json_build_array(path, table_name,"
@@ -184,16 +227,17 @@ std::string ReadCounts(const std::vector<std::string>& paths) {
   QJsonArray list;
   for (const std::string& path : paths) list.append(QString::fromStdString(path));
   const std::string json = HexJson(list);
-  // Counting stops after a second: the files not counted by then are counted when opened,
-  // and the set-up stays well within its statement's time.
-  return "DO $$DECLARE e record; n bigint; s text := ''; began timestamptz := clock_timestamp();"
+  // Reading stops after a second: the files not read by then are counted when opened, and
+  // the set-up stays well within its statement's time.
+  return "DO $$DECLARE e record; n bigint; b boolean; s text := ''; began timestamptz := clock_timestamp();"
          " BEGIN"
          " FOR e IN SELECT to_regclass(quote_ident(table_name))::oid::bigint AS o, table_name FROM vek_catalogue"
          "  WHERE path IN (SELECT json_array_elements_text(" + json + "))"
          " LOOP"
          "  CONTINUE WHEN e.o IS NULL;"
          "  EXIT WHEN clock_timestamp() - began > interval '" + std::to_string(kAheadSeconds) + " second';"
-         "  EXECUTE format('SELECT count(*) FROM %I', e.table_name) INTO n;"
+         "  SELECT sum(c.n), bool_or(c.base) INTO n, b FROM vek_counts c WHERE c.table_name = e.table_name;"
+         "  CONTINUE WHEN b IS NOT TRUE;"
          "  s := s || CASE WHEN s = '' THEN '' ELSE ',' END || json_build_array(e.o, n)::text;"
          " END LOOP;"
          " PERFORM set_config('vek.counts', '[' || s || ']', false);"
@@ -346,6 +390,7 @@ bool PgCreateDataFile(const std::string& conninfo, const QString& path, int reco
   if (r.rows() > 0 && !replace) return fail(path + " exists already");
   if (r.rows() > 0 &&
       (db.Command("DROP TABLE IF EXISTS " + db.Quote(r.text(0, 0))) ||
+       db.Run({}, "DELETE FROM vek_counts WHERE table_name = $1", {PgParam::Text(r.text(0, 0))}, nullptr) ||
        db.Run({}, "DELETE FROM vek_catalogue WHERE path = $1", {PgParam::Text(a.name)}, nullptr) ||
        // Programs that read where the files lie are told with the commit: their entry is old.
        db.Run({}, "SELECT pg_notify('vek_changes', 'catalogue')", {}, nullptr)))
@@ -363,6 +408,10 @@ bool PgCreateDataFile(const std::string& conninfo, const QString& path, int reco
               PgParam::Text(lengths[1]), PgParam::Text(lengths[2])},
              nullptr))
     return fail(a.Failure(path, "cannot enter the table in the catalogue"));
+  // The new table's count starts from its base: the records it is made with.
+  if (db.Run({}, "INSERT INTO vek_counts (table_name, n, base) VALUES ($1, $2, true)",
+             {PgParam::Text(table), PgParam::Text(std::to_string(records.size()))}, nullptr))
+    return fail(a.Failure(path, "cannot enter the table's record count"));
   if (!records.isEmpty()) {
     PgTable t;
     t.quoted = db.Quote(table);
@@ -381,15 +430,15 @@ bool PgStatDataFile(const std::string& conninfo, const QString& path, FileInfo* 
                     QString* error) {
   Admin a;
   if (!a.Open(conninfo, path, error)) return false;
-  PgResult r;
-  if (a.db->Run({}, "SELECT count(*) FROM " + a.table.quoted, {}, &r)) {
+  std::int64_t records = 0;
+  if (KeptCount(*a.db, a.table, {}, &records)) {
     *error = a.Failure(path, "cannot count the records");
     return false;
   }
   info->recordLength = a.table.recordLength;
   info->keyLength = a.table.keyLength;
   info->pageSize = a.table.pageSize;
-  info->records = r.int64(0, 0);
+  info->records = records;
   return true;
 }
 
@@ -404,6 +453,8 @@ bool PgLoadRecords(const std::string& conninfo, const QString& path,
   // Every program that keeps a copy of the table's records is told with the commit.
   if (a.db->Command("BEGIN") == status::kOk &&
       a.db->CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr) == status::kOk &&
+      a.db->Run({}, "INSERT INTO vek_counts (table_name, n) VALUES ($1, $2)",
+                {PgParam::Text(t.name), PgParam::Text(std::to_string(records.size()))}, nullptr) == status::kOk &&
       a.db->Run({}, "SELECT pg_notify('vek_changes', $1)", {PgParam::Text(std::to_string(t.oid) + " *")},
                 nullptr) == status::kOk)
     return a.Commit(path, "load into", "nothing was loaded", error);
@@ -475,6 +526,20 @@ bool PgCheckDataFile(const std::string& conninfo, const QString& path, QString* 
   if (const std::int64_t bad = r.int64(0, 0)) {
     *error = path + QString(": %1 records do not have the record length %2 and key length %3")
                         .arg(bad).arg(t.recordLength).arg(t.keyLength);
+    return false;
+  }
+  // The kept count against the records, both in one snapshot.
+  std::int64_t kept = 0;
+  if (KeptCount(*a.db, t, {}, &kept) ||
+      a.db->Run({}, "SELECT (SELECT coalesce(sum(n), 0)::bigint FROM vek_counts WHERE table_name = $1),"
+                " (SELECT count(*) FROM " + t.quoted + ")",
+                {PgParam::Text(t.name)}, &r)) {
+    *error = a.Failure(path, "cannot read the record count");
+    return false;
+  }
+  if (r.int64(0, 0) != r.int64(0, 1)) {
+    *error = path + QString(": the kept record count is %1, but the file holds %2 records")
+                        .arg(r.int64(0, 0)).arg(r.int64(0, 1));
     return false;
   }
   return true;

@@ -42,14 +42,24 @@ std::int64_t NewStamp();
 // 30 when the entry is not one of ours, 20 when the server is gone.
 short LookUpTable(PgConnection& db, const std::string& name, PgTable* table);
 
+// The record counts, kept in vek_counts(table_name, n, base) in the tables' schema: every
+// insert adds a row of +1 and every delete one of -1 in its own statement, a load one of the
+// records it loaded, so writers of one table never wait for each other's counts. A table's
+// count is the sum of its rows once one of them is its base (the records it had when first
+// counted, or was made with); rows pile up between statistics and are folded into one there.
+// The count of table, read with the prepared statement of that name (none: unnamed), its base
+// taken first when it has none (a table made before the counts were kept). 0 or the status of
+// the failure.
+short KeptCount(PgConnection& db, const PgTable& table, const std::string& statement, std::int64_t* records);
+
 // The whole catalogue, read with a connection's set-up (PgConnection::SetUp): the statement
 // that reads it (it cannot fail: a database without a catalogue reads as none) and the column
 // that gives it.
 extern const char* const kReadCatalogue;
 extern const char* const kCatalogueColumn;
-// The record counts of the tables of the files at paths (catalogue names), read with a
+// The kept record counts of the tables of the files at paths (catalogue names), read with a
 // connection's set-up after its listen has taken effect: the statement and its column, a JSON
-// array of [oid, count]; empty when they cannot be read.
+// array of [oid, count]; empty when they cannot be read. A table without its base is left out.
 std::string ReadCounts(const std::vector<std::string>& paths);
 extern const char* const kCountsColumn;
 // The counts of that column's value, by table oid.

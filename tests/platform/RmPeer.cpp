@@ -9,6 +9,10 @@
 //   count KEY N  adds 1 to the number after KEY, N times, each by a locked read and an
 //                update, trying again on 84 and 80 -> status, and the tries it took
 //   fill PREFIX N  inserts N records, keys PREFIX and a number filling the key -> status
+//   swing PREFIX N ROUNDS  inserts those N records and deletes them again, ROUNDS times; the
+//                last round deletes every second one only -> status. ROUNDS 0: until killed,
+//                "pass K" after each
+//   stat         -> status, and " records" when it is 0
 //   timed write|read KEY SECONDS  for SECONDS, call after call: a locked read of KEY and an
 //                update of it (write), or a read of KEY (read), whatever each answers ->
 //                0, the longest call in ms, the calls, those not answered 0, the last status
@@ -86,13 +90,35 @@ short Count(BtrChannel& ch, const QByteArray& argument) {
   return -1;
 }
 
+QByteArray Numbered(const BtrChannel& ch, const QByteArray& prefix, int i) {
+  return prefix + QByteArray::number(i).rightJustified(ch.keyLength() - prefix.size(), '0');
+}
+
 short Fill(BtrChannel& ch, const QByteArray& argument) {
   const QList<QByteArray> words = argument.split(' ');
   const QByteArray prefix = words.value(0);
   const int n = words.value(1).toInt();
   for (int i = 0; i < n; ++i) {
-    const QByteArray key = prefix + QByteArray::number(i).rightJustified(ch.keyLength() - prefix.size(), '0');
-    if (const short st = ch.Insert(ch.Padded(key))) return st;
+    if (const short st = ch.Insert(ch.Padded(Numbered(ch, prefix, i)))) return st;
+  }
+  return 0;
+}
+
+short Swing(BtrChannel& ch, const QByteArray& argument) {
+  const QList<QByteArray> words = argument.split(' ');
+  const QByteArray prefix = words.value(0);
+  const int n = words.value(1).toInt();
+  const int rounds = words.value(2).toInt();
+  for (int round = 1; rounds == 0 || round <= rounds; ++round) {
+    for (int i = 0; i < n; ++i) {
+      if (const short st = ch.Insert(ch.Padded(Numbered(ch, prefix, i)))) return st;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (round == rounds && i % 2 == 1) continue;
+      if (const short st = ch.Get(vek::rm::kGetEqual, Numbered(ch, prefix, i))) return st;
+      if (const short st = ch.Delete()) return st;
+    }
+    if (rounds == 0) Answer("pass " + std::to_string(round));
   }
   return 0;
 }
@@ -149,6 +175,15 @@ int main() {
     else if (command == "update") st = ch.Update(ch.Padded(argument));
     else if (command == "churn") return Churn(ch);
     else if (command == "fill") st = Fill(ch, argument);
+    else if (command == "swing") st = Swing(ch, argument);
+    else if (command == "stat") {
+      QByteArray stat;
+      if ((st = ch.Stat(&stat)) == 0) {
+        const qint64 records = uchar(stat[6]) | uchar(stat[7]) << 8 | uchar(stat[8]) << 16 | qint64(uchar(stat[9])) << 24;
+        Answer("0 " + std::to_string(records));
+        continue;
+      }
+    }
     else if (command == "timed") {
       Timed(ch, argument);
       continue;

@@ -185,8 +185,8 @@ TEST(RecordManagerAdmin, CheckFindsADamagedFile) {
 
   QFile f(ws.Host(kPath));
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  ASSERT_GT(f.size(), 4 * 4096);
-  f.seek(3 * 4096 + 200);  // inside the records' pages, past the file's header and shape
+  ASSERT_GT(f.size(), 5 * 4096);
+  f.seek(4 * 4096 + 200);  // inside the records' pages, past the file's header, shape and count
   f.write(QByteArray(600, '\xA5'));
   f.close();
   EXPECT_FALSE(rm::CheckDataFile(kPath, &error));
