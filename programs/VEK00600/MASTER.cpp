@@ -1,5 +1,6 @@
 #include "programs/VEK00600/MASTER.h"
 
+#include <QDate>
 #include <QEvent>
 #include <QFont>
 
@@ -23,6 +24,7 @@
 #include "frame/TESTNEJA.h"
 #include "platform/Clock.h"
 #include "platform/FixedText.h"
+#include "platform/FixedTextView.h"
 #include "platform/Numbers.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_FTHD.h"
@@ -43,6 +45,37 @@ using touch::SetStatus;
 constexpr int kListAgeDays = 90;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+
+// Whether a specification date lies more days before today than the list's limit, decided
+// without the day difference where it is plain: eight digits of a real date, more than the
+// limit and at most 9,999 days back (the difference rounds beyond that, with a message). Any
+// other date is left to the day difference and its messages.
+class ListAge {
+ public:
+  ListAge(const QDate& today, int limitDays) : today_(today), limit_(limitDays) {}
+  bool OlderThanLimit(QStringView date) const {
+    if (date.size() != 8) return false;
+    int value = 0;
+    int parts[3] = {};
+    for (int i = 0; i < 8; ++i) {
+      const char16_t c = date[i].unicode();
+      if (c < u'0' || c > u'9') return false;
+      value = value * 10 + (c - u'0');
+      if (i == 3 || i == 5 || i == 7) {
+        parts[i == 3 ? 0 : i == 5 ? 1 : 2] = value;
+        value = 0;
+      }
+    }
+    const QDate d(parts[0], parts[1], parts[2]);
+    if (!d.isValid()) return false;
+    const qint64 days = d.daysTo(today_);
+    return days > limit_ && days <= 9999;
+  }
+
+ private:
+  QDate today_;
+  int limit_;
+};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                   int height) {
@@ -359,8 +392,10 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
   CboNmmr->clear();
 
   const QString prefix = CompanyCode() + "S";
-  const QString today = Now().toString("yyyyMMdd");
+  const QDate todayDate = Now().date();
+  const QString today = todayDate.toString("yyyyMMdd");
   QString key = prefix + QString(6, QChar(0xFF));
+  const ListAge age(todayDate, kListAgeDays);
   QString overview;
   count = 0;
   for (;;) {
@@ -370,12 +405,16 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
     const QString found = CallBlock().key;
     if (!found.startsWith(prefix)) break;
     key = found;
+    // The whole file passes here and nearly all of it is left out: the flags and the age are
+    // tested in the record buffer, and only a head that passes them is unpacked.
+    const QString& r = RecordBuffer();
+    if (CutView(r, 446, 1) == u"N" || CutView(r, 427, 1) == u"N") continue;
+    if (CutView(r, side_.contract ? 737 : 749, 1) == u"N") continue;
+    if (CutView(r, 738, 1) == u"J") continue;
+    if (CutView(r, side_.contract ? 749 : 737, 1) == u"J") continue;
+    if (age.OlderThanLimit(CutView(r, 40, 8))) continue;
     QEM_LSHD_Unpack();
     const DeliverySpecHeadRecord& h = QemLshd();
-    if (h.truckLoaded == "N" || h.printed == "N") continue;
-    if (side_.contract ? h.contractDelivery == "N" : h.customerDelivery == "N") continue;
-    if (h.productionOrderDelivery == "J") continue;
-    if (side_.contract ? h.customerDelivery == "J" : h.contractDelivery == "J") continue;
     if (h.registrationDate < today) {
       QString days;
       short status = 1;
