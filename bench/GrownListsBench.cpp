@@ -2,8 +2,9 @@
 // invoice selection's list over 20,000 specification heads (ten of them open for invoicing),
 // the invoice registration's pick list over 20,000 invoice heads (three of them of its
 // specification), and the package stock query over 100,000 packages of one store (ten in
-// stock). Each beside a bare walk of the same file through the engine in the same run; the
-// run ends with each list's time over its walk's.
+// stock). Each beside a bare walk of the same file through the engine and the frame's walk of
+// it (the record layer every program reads through) in the same run; the run ends with each
+// list's time over the two walks'.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -173,13 +174,17 @@ void BM_InvoicePickList(benchmark::State& state) {
   Close(form);
 }
 
+// The listing of the started query run again (the grid laid out afresh, every sort-index
+// entry there already): the walk and the few rows, without the program's start.
 void BM_PackageStockQuery(benchmark::State& state) {
-  TheWorkstation();
+  auto form = Start<VEK000PL::MASTER>("VEK000VP", "VEK000PL", "", "M");
   for (auto _ : state) {
-    auto form = Start<VEK000PL::MASTER>("VEK000VP", "VEK000PL", "", "M");
+    short rows = 0;
+    form->SetRowCounter(0);  // the counter the grid's rows add to, as at the start
+    form->VEK000PL_ListStorePackages(rows);
     if (form->RowCounter() != kInStock) state.SkipWithError("wrong rows");
-    Close(form);
   }
+  Close(form);
 }
 
 // A file walked from a key with nothing but get-greater (op 8) or get-less (op 10) calls while
@@ -271,7 +276,7 @@ void BM_FramePackageWalk(benchmark::State& state) {
   Close(form);
 }
 
-// Prints each list's time over its bare walk's from the benchmarks' own means.
+// Prints each list's time over its two walks' from the benchmarks' own means.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -281,12 +286,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const char* const pairs[][3] = {{"BM_SpecificationList", "BM_BareSpecHeadWalk", "specification list"},
-                                    {"BM_InvoicePickList", "BM_BareInvoiceHeadWalk", "invoice pick list"},
-                                    {"BM_PackageStockQuery", "BM_BarePackageWalk", "package stock query"}};
-    for (const auto& [list, walk, what] : pairs) {
-      const double a = Find(list), b = Find(walk);
-      if (a > 0 && b > 0) std::printf("%s / bare walk: %.2f\n", what, a / b);
+    const char* const lists[][4] = {
+        {"BM_SpecificationList", "BM_BareSpecHeadWalk", "BM_FrameSpecHeadWalk", "specification list"},
+        {"BM_InvoicePickList", "BM_BareInvoiceHeadWalk", "BM_FrameInvoiceHeadWalk", "invoice pick list"},
+        {"BM_PackageStockQuery", "BM_BarePackageWalk", "BM_FramePackageWalk", "package stock query"}};
+    for (const auto& [list, bare, frame, what] : lists) {
+      const double a = Find(list), b = Find(bare), c = Find(frame);
+      if (a > 0 && b > 0 && c > 0)
+        std::printf("%s / bare walk: %.2f, / the frame's walk: %.2f\n", what, a / b, a / c);
     }
   }
 
@@ -305,9 +312,9 @@ BENCHMARK(BM_SpecificationList)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareInvoiceHeadWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FrameInvoiceHeadWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InvoicePickList)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BarePackageWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FramePackageWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PackageStockQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BarePackageWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FramePackageWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PackageStockQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
