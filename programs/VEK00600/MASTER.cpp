@@ -46,20 +46,20 @@ constexpr int kListAgeDays = 90;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// Whether a specification date lies more days before today than the list's limit, decided
-// without the day difference where it is plain: eight digits of a real date, more than the
-// limit and at most 9,999 days back (the difference rounds beyond that, with a message). Any
-// other date is left to the day difference and its messages.
+// A specification date judged against the list's age limit without the day difference where
+// that is plain: eight digits of a real date at most 9,999 days back (the difference rounds
+// beyond that, with a message). Any other date is left to the day difference and its messages.
 class ListAge {
  public:
+  enum Verdict { kWithin, kOlder, kAskDifference };
   ListAge(const QDate& today, int limitDays) : today_(today), limit_(limitDays) {}
-  bool OlderThanLimit(QStringView date) const {
-    if (date.size() != 8) return false;
+  Verdict Of(QStringView date) const {
+    if (date.size() != 8) return kAskDifference;
     int value = 0;
     int parts[3] = {};
     for (int i = 0; i < 8; ++i) {
       const char16_t c = date[i].unicode();
-      if (c < u'0' || c > u'9') return false;
+      if (c < u'0' || c > u'9') return kAskDifference;
       value = value * 10 + (c - u'0');
       if (i == 3 || i == 5 || i == 7) {
         parts[i == 3 ? 0 : i == 5 ? 1 : 2] = value;
@@ -67,9 +67,10 @@ class ListAge {
       }
     }
     const QDate d(parts[0], parts[1], parts[2]);
-    if (!d.isValid()) return false;
+    if (!d.isValid()) return kAskDifference;
     const qint64 days = d.daysTo(today_);
-    return days > limit_ && days <= 9999;
+    if (days > 9999) return kAskDifference;
+    return days > limit_ ? kOlder : kWithin;
   }
 
  private:
@@ -396,7 +397,15 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
   const QString today = todayDate.toString("yyyyMMdd");
   QString key = prefix + QString(6, QChar(0xFF));
   const ListAge age(todayDate, kListAgeDays);
+  // The box takes its text at the end, and before whatever may show a message meanwhile, so
+  // that a message shows it as built so far: nothing else repaints it during the walk.
   QString overview;
+  qsizetype shownLength = 0;
+  const auto showOverview = [&] {
+    if (overview.size() == shownLength) return;
+    RichBox->setPlainText(overview);
+    shownLength = overview.size();
+  };
   count = 0;
   for (;;) {
     short result = 1;
@@ -412,16 +421,19 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
     if (CutView(r, side_.contract ? 737 : 749, 1) == u"N") continue;
     if (CutView(r, 738, 1) == u"J") continue;
     if (CutView(r, side_.contract ? 749 : 737, 1) == u"J") continue;
-    if (age.OlderThanLimit(CutView(r, 40, 8))) continue;
+    const ListAge::Verdict verdict = age.Of(CutView(r, 40, 8));
+    if (verdict == ListAge::kOlder) continue;
     QEM_LSHD_Unpack();
     const DeliverySpecHeadRecord& h = QemLshd();
-    if (h.registrationDate < today) {
+    if (verdict == ListAge::kAskDifference && h.registrationDate < today) {
+      showOverview();
       QString days;
       short status = 1;
       DIFFDATE_DaysBetween(h.registrationDate, today, days, status);
       if (status == 0 && days.toInt() > kListAgeDays) continue;
     }
     if (Val(h.invoiceNumber) > 0) {
+      showOverview();
       short status = 0;
       QEMKBFTN_CheckInvoiceLink(kSpecHeadChannel, kInvoiceHeadChannel, status);
       if (status == 1) break;
@@ -432,13 +444,13 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
     QString code746 = h.value746;
     code746.replace(QChar(' '), QChar('0'));
     overview += line + " " + h.customerName + " " + h.currencyCountry + " " + h.severalNotes + " " + code746 + "\r\n";
-    RichBox->setPlainText(overview);
     if (!line.trimmed().isEmpty()) {
       CboNmmr->addItem(line);
       ++count;
     }
     LblIndex->setText(QString::number(count));
   }
+  showOverview();
   RichBox->setEnabled(true);
   SetBackColor(RichBox, color::kWhite);
   if (count == 0) {

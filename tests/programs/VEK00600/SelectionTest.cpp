@@ -320,6 +320,24 @@ TEST_F(SelectionTest, AgeComesAfterTheFlagsBeforeTheLinkCheckAndOddDatesKeepThei
   EXPECT_EQ(Cut(StoredSpec("000141"), 447, 6), "000099");
 }
 
+// A message or question while the list is built shows the overview of the heads listed
+// before it.
+TEST_F(SelectionTest, AMessageDuringTheListShowsTheOverviewSoFar) {
+  Files({
+      {"000152", kToday},
+      {"000151", "        "},                              // the day difference's message
+      {"000150", kToday, false, {{447, "000099"}}},        // the detach question
+  });
+  QList<int> linesShown;
+  dialogs::SetHandler([&](const ShownDialog& d) {
+    linesShown << int(form_->RichBox->toPlainText().count(U("Träkunden AB")));
+    return d.kind == DialogKind::Question ? dialogs::kYes : -1;
+  });
+  Start();
+  EXPECT_EQ(linesShown, (QList<int>{1, 2}));
+  EXPECT_EQ(form_->RichBox->toPlainText().count(U("Träkunden AB")), 3);
+}
+
 TEST_F(SelectionTest, NothingToListSaysSoAndLeavesPagingOff) {
   Files({{"000100", kToday, false, {{445, "J"}}}});
   MASTER& m = Start();
