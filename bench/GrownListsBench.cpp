@@ -1,8 +1,8 @@
 // The three lists that walk a whole file at a program's start, on a file grown over years: the
-// invoice selection's list over 20,000 specification heads (ten of them open for invoicing),
-// the invoice registration's pick list over 20,000 invoice heads (three of them of its
-// specification), and the package stock query over 100,000 packages of one store (ten in
-// stock). Each beside a bare walk of the same file through the engine and the frame's walk of
+// invoice selection's list over 20,000 specification heads (the newest 500 open for invoicing,
+// a busy season's), the invoice registration's pick list over 20,000 invoice heads (three of
+// them of its specification), and the package stock query over 100,000 packages of one store
+// (ten in stock). Each beside a bare walk of the same file through the engine and the frame's walk of
 // it (the record layer every program reads through) in the same run; the run ends with each
 // list's time over the two walks'.
 #include <benchmark/benchmark.h>
@@ -42,7 +42,7 @@ namespace {
 using namespace vek;
 
 constexpr int kSpecHeads = 20000;
-constexpr int kOpenHeads = 10;
+constexpr int kOpenHeads = 500;
 constexpr int kInvoiceHeads = 20000;
 constexpr int kPackages = 100000;
 constexpr int kInStock = 10;
@@ -55,7 +55,7 @@ const char* const kPickSpec = "000611";
 QString Six(int n) { return QString("%1").arg(n, 6, 10, QChar('0')); }
 
 // Specifications 100000 on: printed, truck-loaded customer sales, invoiced and posted years
-// ago, but for the newest ten, dated today and not yet invoiced.
+// ago, but for the newest 500, dated today and not yet invoiced.
 QByteArray SpecHeadText(int i) {
   QString r(kDeliverySpecHeadLength, QChar(' '));
   const bool open = i >= kSpecHeads - kOpenHeads;

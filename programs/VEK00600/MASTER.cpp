@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QFont>
+#include <QStringList>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -397,14 +398,19 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
   const QString today = todayDate.toString("yyyyMMdd");
   QString key = prefix + QString(6, QChar(0xFF));
   const ListAge age(todayDate, kListAgeDays);
-  // The box takes its text at the end, and before whatever may show a message meanwhile, so
-  // that a message shows it as built so far: nothing else repaints it during the walk.
+  // The box, the list and the count take what was listed at the end, and before whatever may
+  // show a message meanwhile, so that a message shows them as built so far: nothing else
+  // repaints them during the walk.
   QString overview;
   qsizetype shownLength = 0;
+  QStringList lines;
   const auto showOverview = [&] {
     if (overview.size() == shownLength) return;
     RichBox->setPlainText(overview);
     shownLength = overview.size();
+    CboNmmr->addItems(lines);
+    lines.clear();
+    LblIndex->setText(QString::number(count));
   };
   count = 0;
   for (;;) {
@@ -445,10 +451,9 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
     code746.replace(QChar(' '), QChar('0'));
     overview += line + " " + h.customerName + " " + h.currencyCountry + " " + h.severalNotes + " " + code746 + "\r\n";
     if (!line.trimmed().isEmpty()) {
-      CboNmmr->addItem(line);
+      lines << line;
       ++count;
     }
-    LblIndex->setText(QString::number(count));
   }
   showOverview();
   RichBox->setEnabled(true);

@@ -320,22 +320,26 @@ TEST_F(SelectionTest, AgeComesAfterTheFlagsBeforeTheLinkCheckAndOddDatesKeepThei
   EXPECT_EQ(Cut(StoredSpec("000141"), 447, 6), "000099");
 }
 
-// A message or question while the list is built shows the overview of the heads listed
-// before it.
+// A message or question while the list is built shows the overview, the list and the count
+// of the heads listed before it.
 TEST_F(SelectionTest, AMessageDuringTheListShowsTheOverviewSoFar) {
   Files({
       {"000152", kToday},
       {"000151", "        "},                              // the day difference's message
       {"000150", kToday, false, {{447, "000099"}}},        // the detach question
   });
-  QList<int> linesShown;
+  QStringList shown;  // overview lines, list lines, count
+  const auto listed = [&] {
+    return QString("%1 %2 %3").arg(form_->RichBox->toPlainText().count(U("Träkunden AB"))).arg(form_->CboNmmr->count())
+        .arg(form_->LblIndex->text());
+  };
   dialogs::SetHandler([&](const ShownDialog& d) {
-    linesShown << int(form_->RichBox->toPlainText().count(U("Träkunden AB")));
+    shown << listed();
     return d.kind == DialogKind::Question ? dialogs::kYes : -1;
   });
   Start();
-  EXPECT_EQ(linesShown, (QList<int>{1, 2}));
-  EXPECT_EQ(form_->RichBox->toPlainText().count(U("Träkunden AB")), 3);
+  EXPECT_EQ(shown, (QStringList{"1 1 1", "2 2 2"}));
+  EXPECT_EQ(listed(), "3 3 3");
 }
 
 TEST_F(SelectionTest, NothingToListSaysSoAndLeavesPagingOff) {
