@@ -61,7 +61,8 @@ QByteArray SpecHeadText(int i) {
   const bool open = i >= kSpecHeads - kOpenHeads;
   Put(r, 1, 10, "001S" + Six(100000 + i));
   Put(r, 20, 20, "SE001000101");
-  Put(r, 40, 8, open ? QDate::currentDate().toString("yyyyMMdd") : QDate(2016, 1, 1).addDays(i / 6).toString("yyyyMMdd"));
+  const QDate date = open ? QDate::currentDate() : QDate(2016, 1, 1).addDays(i / 6);
+  Put(r, 40, 8, date.toString("yyyyMMdd"));
   Put(r, 59, 30, "KUND AB");
   Put(r, 427, 1, "J");
   Put(r, 436, 1, "N");
@@ -75,8 +76,8 @@ QByteArray SpecHeadText(int i) {
   return ToCp1252(r);
 }
 
-// Invoices 200000 on, each of the specification of the same place; every 7,000th one of the
-// demo specification the registration opens, not posted.
+// Invoice 200000 + i of specification 100000 + i, posted, but every 7,000th one of the demo
+// specification the registration opens and not posted.
 QByteArray InvoiceHeadText(int i) {
   QString r(kInvoiceHeadRecordLength, QChar(' '));
   const bool ours = i % 7000 == 0;
