@@ -18,6 +18,7 @@
 #include "frame/SYS_FRTG.h"
 #include "platform/Clock.h"
 #include "platform/FixedText.h"
+#include "platform/FixedTextView.h"
 #include "platform/Numbers.h"
 #include "platform/recordmanager/Status.h"
 #include "records/DUQ/DUQDLALS.h"
@@ -546,9 +547,12 @@ void InvoiceRegistrationForm::FillInvoicePickList(int& count) {
     const QString found = CallBlock().key;
     if (!found.startsWith(prefix)) break;
     key = found;
+    // Every invoice head of the company passes here for the few of one specification: they
+    // are told apart in the record buffer, and only those are unpacked.
+    const QString& r = RecordBuffer();
+    if (CutView(r, 956, 1) == u"J" || CutView(r, 11, 6) != QStringView(specNumber_)) continue;
     QEM_FTHD_Unpack();
     const InvoiceHeadRecord& h = QemFthd();
-    if (h.postedFlag == "J" || h.specNumber != specNumber_) continue;
     CboNmmr->addItem(h.invoiceNumber + " " + h.invoiceDate);
     ++count;
     LblIndex->setText(QString::number(count));

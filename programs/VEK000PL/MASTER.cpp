@@ -20,6 +20,7 @@
 #include "frame/SYS_FRTG.h"
 #include "frame/TESTNEJA.h"
 #include "platform/FixedText.h"
+#include "platform/FixedTextView.h"
 #include "platform/Numbers.h"
 #include "programs/VEK000PL/GRIDADDA.h"
 #include "programs/VEK000PL/GRIDINIT.h"
@@ -258,12 +259,14 @@ void MASTER::ListPackages(const StoreChoice& store, short& status) {
     BTRSUBIO_ReadNext(readKey_, store.packageChannel, 1, status);
     if (status > 0) break;
     if (!CallBlock().key.startsWith(company)) break;
-    ops.unpack();
-    const PackageRecord& p = ops.record();
-    if (!IsBlank(p.specificationNumber)) {
-      readKey_ = Channels()[store.packageChannel].lastReadKey;
+    // A grown store is nearly all packages linked long ago: they are left out by their
+    // specification number in the record buffer, without an unpack.
+    if (!IsBlankAt(RecordBuffer(), 425, 6)) {
+      readKey_ = CallBlock().key;
       continue;
     }
+    ops.unpack();
+    const PackageRecord& p = ops.record();
     short usedSlots = 0;
     store.prepare(usedSlots);
     short found = 1;

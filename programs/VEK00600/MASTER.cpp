@@ -1,7 +1,9 @@
 #include "programs/VEK00600/MASTER.h"
 
+#include <QDate>
 #include <QEvent>
 #include <QFont>
+#include <QStringList>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -23,6 +25,7 @@
 #include "frame/TESTNEJA.h"
 #include "platform/Clock.h"
 #include "platform/FixedText.h"
+#include "platform/FixedTextView.h"
 #include "platform/Numbers.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_FTHD.h"
@@ -43,6 +46,38 @@ using touch::SetStatus;
 constexpr int kListAgeDays = 90;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+
+// A specification date judged against the list's age limit without the day difference where
+// that is plain: eight digits of a real date at most 9,999 days back (the difference rounds
+// beyond that, with a message). Any other date is left to the day difference and its messages.
+class ListAge {
+ public:
+  enum Verdict { kWithin, kOlder, kAskDifference };
+  ListAge(const QDate& today, int limitDays) : today_(today), limit_(limitDays) {}
+  Verdict Of(QStringView date) const {
+    if (date.size() != 8) return kAskDifference;
+    int value = 0;
+    int parts[3] = {};
+    for (int i = 0; i < 8; ++i) {
+      const char16_t c = date[i].unicode();
+      if (c < u'0' || c > u'9') return kAskDifference;
+      value = value * 10 + (c - u'0');
+      if (i == 3 || i == 5 || i == 7) {
+        parts[i == 3 ? 0 : i == 5 ? 1 : 2] = value;
+        value = 0;
+      }
+    }
+    const QDate d(parts[0], parts[1], parts[2]);
+    if (!d.isValid()) return kAskDifference;
+    const qint64 days = d.daysTo(today_);
+    if (days > 9999) return kAskDifference;
+    return days > limit_ ? kOlder : kWithin;
+  }
+
+ private:
+  QDate today_;
+  int limit_;
+};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                   int height) {
@@ -359,9 +394,24 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
   CboNmmr->clear();
 
   const QString prefix = CompanyCode() + "S";
-  const QString today = Now().toString("yyyyMMdd");
+  const QDate todayDate = Now().date();
+  const QString today = todayDate.toString("yyyyMMdd");
   QString key = prefix + QString(6, QChar(0xFF));
+  const ListAge age(todayDate, kListAgeDays);
+  // The box, the list and the count take what was listed at the end, and before whatever may
+  // show a message meanwhile, so that a message shows them as built so far: nothing else
+  // repaints them during the walk.
   QString overview;
+  qsizetype shownLength = 0;
+  QStringList lines;
+  const auto showOverview = [&] {
+    if (overview.size() == shownLength) return;
+    RichBox->setPlainText(overview);
+    shownLength = overview.size();
+    CboNmmr->addItems(lines);
+    lines.clear();
+    LblIndex->setText(QString::number(count));
+  };
   count = 0;
   for (;;) {
     short result = 1;
@@ -370,19 +420,26 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
     const QString found = CallBlock().key;
     if (!found.startsWith(prefix)) break;
     key = found;
+    // The whole file passes here and nearly all of it is left out: the flags and the age are
+    // tested in the record buffer, and only a head that passes them is unpacked.
+    const QString& r = RecordBuffer();
+    if (CutView(r, 446, 1) == u"N" || CutView(r, 427, 1) == u"N") continue;
+    if (CutView(r, side_.contract ? 737 : 749, 1) == u"N") continue;
+    if (CutView(r, 738, 1) == u"J") continue;
+    if (CutView(r, side_.contract ? 749 : 737, 1) == u"J") continue;
+    const ListAge::Verdict verdict = age.Of(CutView(r, 40, 8));
+    if (verdict == ListAge::kOlder) continue;
     QEM_LSHD_Unpack();
     const DeliverySpecHeadRecord& h = QemLshd();
-    if (h.truckLoaded == "N" || h.printed == "N") continue;
-    if (side_.contract ? h.contractDelivery == "N" : h.customerDelivery == "N") continue;
-    if (h.productionOrderDelivery == "J") continue;
-    if (side_.contract ? h.customerDelivery == "J" : h.contractDelivery == "J") continue;
-    if (h.registrationDate < today) {
+    if (verdict == ListAge::kAskDifference && h.registrationDate < today) {
+      showOverview();
       QString days;
       short status = 1;
       DIFFDATE_DaysBetween(h.registrationDate, today, days, status);
       if (status == 0 && days.toInt() > kListAgeDays) continue;
     }
     if (Val(h.invoiceNumber) > 0) {
+      showOverview();
       short status = 0;
       QEMKBFTN_CheckInvoiceLink(kSpecHeadChannel, kInvoiceHeadChannel, status);
       if (status == 1) break;
@@ -393,13 +450,12 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
     QString code746 = h.value746;
     code746.replace(QChar(' '), QChar('0'));
     overview += line + " " + h.customerName + " " + h.currencyCountry + " " + h.severalNotes + " " + code746 + "\r\n";
-    RichBox->setPlainText(overview);
     if (!line.trimmed().isEmpty()) {
-      CboNmmr->addItem(line);
+      lines << line;
       ++count;
     }
-    LblIndex->setText(QString::number(count));
   }
+  showOverview();
   RichBox->setEnabled(true);
   SetBackColor(RichBox, color::kWhite);
   if (count == 0) {

@@ -298,6 +298,50 @@ TEST_F(SelectionTest, ContractSideListsContractDeliveriesOnly) {
   EXPECT_EQ(m.windowTitle().left(8), "VEK00700");
 }
 
+// The age of a head is judged only after its flags, and before its noted invoice is checked;
+// a date the day difference reads otherwise than plainly keeps its message.
+TEST_F(SelectionTest, AgeComesAfterTheFlagsBeforeTheLinkCheckAndOddDatesKeepTheirMessages) {
+  Files({
+      {"000146", "19950604"},                                     // 9,999 days old: out
+      {"000145", "19950603"},                                     // 10,000 days: rounded, out
+      {"000144", "20211340"},                                     // no such month: stays in
+      {"000143", "2021101A"},                                     // not a date: stays in
+      {"000142", "        ", false, {{427, "N"}}},                // not printed, no date: out
+      {"000141", "20220720", false, {{447, "000099"}}},           // 91 days, its invoice gone
+  });
+  dialogs::SetHandler([](const ShownDialog& d) { return d.kind == DialogKind::Question ? dialogs::kYes : -1; });
+  Start();
+  EXPECT_EQ(ListLines(), (QStringList{"000144 20211340", "000143 2021101A"}));
+  QStringList shown;
+  for (const ShownDialog& d : Shown()) shown << QString::number(d.level) + " " + d.text.section("\r\n", 0, 0);
+  EXPECT_EQ(shown, (QStringList{U("3 Utförd DATUM-differens '1995-06-03' och '2022-10-19' avrundas!"),
+                                U("3 Modulen DIFFDATE med PARAMETER-kod [D] via DATEDIFF kan EJ utföras!"),
+                                U("3 Modulen DIFFDATE med PARAMETER-kod [D] via DATEDIFF kan EJ utföras!")}));
+  EXPECT_EQ(Cut(StoredSpec("000141"), 447, 6), "000099");
+}
+
+// A message or question while the list is built shows the overview, the list and the count
+// of the heads listed before it.
+TEST_F(SelectionTest, AMessageDuringTheListShowsTheOverviewSoFar) {
+  Files({
+      {"000152", kToday},
+      {"000151", "        "},                              // the day difference's message
+      {"000150", kToday, false, {{447, "000099"}}},        // the detach question
+  });
+  QStringList shown;  // overview lines, list lines, count
+  const auto listed = [&] {
+    return QString("%1 %2 %3").arg(form_->RichBox->toPlainText().count(U("Träkunden AB"))).arg(form_->CboNmmr->count())
+        .arg(form_->LblIndex->text());
+  };
+  dialogs::SetHandler([&](const ShownDialog& d) {
+    shown << listed();
+    return d.kind == DialogKind::Question ? dialogs::kYes : -1;
+  });
+  Start();
+  EXPECT_EQ(shown, (QStringList{"1 1 1", "2 2 2"}));
+  EXPECT_EQ(listed(), "3 3 3");
+}
+
 TEST_F(SelectionTest, NothingToListSaysSoAndLeavesPagingOff) {
   Files({{"000100", kToday, false, {{445, "J"}}}});
   MASTER& m = Start();
