@@ -329,13 +329,14 @@ void WalkLarge(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLarge);
 }
 
-// A walk of the whole file in a process of its own (this program, told so): its peak memory.
+// A walk of the whole file in a process of its own (this program, told so): its peak memory,
+// which it reads itself (Probe.h).
 constexpr const char* kWalkArgument = "--walk-child";
 
 int WalkChild(const char* path) {
   Opened f(path);
   const long n = Walk(f);
-  std::printf("walked %ld\n", n);
+  std::printf("walked %ld %ld\n", n, bench::PeakKilobytes());
   std::fflush(stdout);
   rm::ActiveBackend().Reset();
   std::_Exit(0);
@@ -363,12 +364,12 @@ void WalkMemory(benchmark::State& state, int which) {
     const ssize_t got = read(out[0], line, sizeof line - 1);
     close(out[0]);
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    long walked = 0;
-    if (got <= 0 || std::sscanf(line, "walked %ld", &walked) != 1 || walked != (which ? kLarge : kSmall))
+    waitpid(pid, &status, 0);
+    long walked = 0, kilobytes = 0;
+    if (got <= 0 || std::sscanf(line, "walked %ld %ld", &walked, &kilobytes) != 2 ||
+        walked != (which ? kLarge : kSmall))
       return state.SkipWithError("the walk missed records");
-    peak = std::max(peak, usage.ru_maxrss / 1024.0);
+    peak = std::max(peak, kilobytes / 1024.0);
   }
   Here().walkMiB[which] = peak;
   state.counters["peak_MiB"] = peak;
@@ -500,7 +501,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   // The folders and loopback unless told otherwise (a later filter on the command line wins).
   std::vector<char*> args(argv, argv + argc);
-  char setups[] = "--benchmark_filter=/(local|loopback)$";
+  char setups[] = "--benchmark_filter=/(local|loopback)/";
   args.insert(args.begin() + 1, setups);
   int count = int(args.size());
   const std::vector<bench::FormBenchmark> benchmarks = Benchmarks(std::make_index_sequence<std::size(kStarts)>());

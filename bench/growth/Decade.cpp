@@ -26,7 +26,7 @@ namespace {
 
 const QString kData = "D:\\VEKDATA";
 constexpr int kFirstNumber = 100000;         // specifications and invoices
-constexpr int kFirstPackageNumber = 400000;  // packages, above the demo's 3xxxxx
+constexpr int kFirstPackageNumber = 500000;  // packages, above the demo's 4xxxxx
 
 // A field (1-based position, as the record modules name them) of a packed record.
 QByteArray Field(const QByteArray& r, int pos, int len) { return r.mid(pos - 1, len); }
@@ -68,7 +68,7 @@ bool Write(const File& f, QList<QByteArray>& records, QString* error, DecadeRepo
   for (qsizetype at = 0; at < records.size(); at += kSlice) {
     QString why;
     if (!rm::LoadRecords(kData + f.tail, records.mid(at, kSlice), &why)) {
-      *error = kData + f.tail + ": " + why;
+      *error = why.contains(f.tail) ? why : kData + f.tail + ": " + why;
       return false;
     }
   }
@@ -170,6 +170,10 @@ bool GrowToDecade(const DecadeSize& size, QString* error, DecadeReport* report) 
 
   const int n = size.specifications;
   const int per = std::clamp(size.packagesPerSpecification, 1, 99);
+  if (n < 1 || n > 999999 - kFirstNumber || qint64(n) * per > 1000000 - kFirstPackageNumber) {
+    *error = QString("%1 specifications of %2 packages do not fit the six-digit numbers").arg(n).arg(per);
+    return false;
+  }
   const QDate today = QDate::currentDate();
   // Specification i of the decade: its number, its day (ten years before the demo's, in
   // order), its customer.

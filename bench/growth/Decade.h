@@ -5,7 +5,8 @@
 // heads, positions, lines and article lines. Each kind of record is a copy of the demo's own
 // record of its kind with the numbers, dates and customer of its year put in, so the records
 // are well formed; the demo's records stay as they are, the decade's under numbers of their
-// own (specifications and invoices from 100000 on, packages from 400000 on).
+// own (specifications and invoices from 100000 on, packages from 500000 on,
+// so at most 500,000 packages).
 #include <QString>
 
 namespace vek::bench {
