@@ -278,7 +278,7 @@ void OpenStat(benchmark::State& state, int which) {
     std::uint32_t records = 0;
     std::memcpy(&records, f.data + 6, 4);
     if (long(records) != expected) return state.SkipWithError("wrong record count");
-    total += Micros(t);  // the close is in the next round's open
+    total += Micros(t);  // the close untimed
   }
   Here().openStatUs[which] = total / double(state.iterations());
 }
@@ -439,6 +439,8 @@ void PrintFigures(bench::Setup setup, const Figures& f) {
   std::printf("\n%s: the demo built in %.1f s, grown to the decade in %.1f s (%lld records)\n",
               bench::SetupName(setup), f.demoSeconds, f.decadeSeconds, f.decadeRecords);
   if (!f.startOrder.empty()) {
+    std::printf("starts until their start work is done (medians of the pairs) and their peak memory; the goal\n"
+                "1.1x holds where a start's lists read no whole grown file\n");
     std::printf("%-10s %10s %10s %7s %9s %9s %9s %7s %9s\n", "start", "demo", "decade", "ratio", "goal 1.1x",
                 "demo", "decade", "ratio", "goal 1.1x");
     for (const std::string& program : f.startOrder) {
