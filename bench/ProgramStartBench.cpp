@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/FormBench.h"
+#include "bench/start/HandOver.h"
 #include "bench/start/Probe.h"
 #include "bench/start/Spawn.h"
 #include "frame/AUTOLOAD.h"
@@ -74,24 +75,7 @@ struct Workstation {
   }
 };
 
-// The hand-over file the case starts from, as its calling program writes it: the menu's (as
-// the outside start writes it) with the calling program's changes.
-void HandOver(const Case& c) {
-  ResetFrameState();
-  QString error;
-  if (!demo::WriteMenuHandOver(&error)) bench::Fail(error);
-  if (std::string(c.from) != "UPPSTART") {
-    LinkAreaRecord& r = LinkArea();
-    r.callingProgram = c.from;
-    r.programToStart = c.program;
-    r.parameter = Fit(QString(c.parameter), 60);
-    r.extraParameter = c.extra;
-    short status = 0;
-    LINKAREA_Write(status);
-    if (status != 0) bench::Fail(QString("the hand-over to %1 cannot be written").arg(c.program));
-  }
-  ResetFrameState();
-}
+void HandOver(const Case& c) { bench::WriteHandOver(c.program, c.from, c.parameter, c.extra); }
 
 // Starts the installed program, waits for its ready line and its end: the milliseconds
 // until its start work was done, or a negative number when it did not get ready.

@@ -52,11 +52,21 @@ class ProbeApplication : public QApplication {
   long long firstPaint_ = 0;
 };
 
+// The process's own peak memory (kB). A spawned process's rusage starts at its parent's size,
+// which hides a small program started by a large benchmark.
+inline long PeakKilobytes() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return 0;
+}
+
 // Prints the line and ends the process at once. Not ready without a first paint.
 inline void Report(bool ready, const long long (&moments)[5]) {
   ready = ready && moments[3] != 0;
-  std::printf("%s %d %lld %lld %lld %lld %lld\n", ready ? "ready" : "failed", MappedLibraries(), moments[0],
-              moments[1], moments[2], moments[3], moments[4]);
+  std::printf("%s %d %lld %lld %lld %lld %lld %ld\n", ready ? "ready" : "failed", MappedLibraries(), moments[0],
+              moments[1], moments[2], moments[3], moments[4], PeakKilobytes());
   std::fflush(stdout);
 }
 

@@ -45,10 +45,13 @@ inline bool SpawnProbe(const std::string& path, ProbeRun* run) {
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  run->peakMiB = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
   long long* m = run->moments;
-  return std::sscanf(line.c_str(), "ready %d %lld %lld %lld %lld %lld", &run->libraries, &m[0], &m[1], &m[2],
-                     &m[3], &m[4]) == 6;
+  long peak = 0;
+  const int read = std::sscanf(line.c_str(), "ready %d %lld %lld %lld %lld %lld %ld", &run->libraries, &m[0], &m[1],
+                               &m[2], &m[3], &m[4], &peak);
+  // The probe's own peak where it says it (kilobytes), else the rusage's.
+  run->peakMiB = (read == 7 && peak > 0 ? peak : usage.ru_maxrss) / 1024.0;
+  return read >= 6;
 }
 
 }  // namespace vek::bench
