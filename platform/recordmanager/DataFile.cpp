@@ -423,6 +423,7 @@ short DataFile::Load(const Source& records, std::string* error, Repeat* repeat) 
     if (given.size() > size_t(recordLength_)) {
       *error = number + " is " + std::to_string(given.size()) +
                " bytes long; the record length is " + std::to_string(recordLength_);
+      if (repeat) *repeat = {i, {}, false};
       result = status::kDataBufferTooShort;
       break;
     }

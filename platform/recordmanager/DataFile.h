@@ -41,8 +41,9 @@ class DataFile {
   // Records one at a time, as Load takes them: 1 with *record set, 0 after the last one, -1
   // when they cannot be had (whoever gives them knows why).
   using Source = std::function<int(std::string* record)>;
-  // A key Load met twice: the record's number (from 1), the key, and whether the file had it
-  // before the load (else an earlier record of the load).
+  // The record that refused a load: its number (from 1), and for a key there twice the key and
+  // whether the file had it before the load (else an earlier record of the load); the key is
+  // empty for a record too long.
   struct Repeat {
     std::int64_t record = 0;
     std::string key;
@@ -75,7 +76,7 @@ class DataFile {
 
   // Administration. Load adds the records in one transaction, each blank-padded to the
   // record length; a record too long or a key already there refuses all of them.
-  // 5 with repeat (when given) saying which key; -1 from records refuses the load as well.
+  // 5 or 22 with repeat (when given) saying which record; -1 from records refuses the load as well.
   short Load(const Source& records, std::string* error, Repeat* repeat = nullptr);
   // Every record in key order, read one at a time as they are asked for, all of one snapshot
   // of the file (held until the walk is dropped, which must be before the file).

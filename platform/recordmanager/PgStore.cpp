@@ -113,7 +113,7 @@ constexpr size_t kPieceBytes = 1 << 20;
 // still checks those sent: a key repeated before the fault is what is named, as a load into a
 // folder file does. On failure the transaction must be rolled back; undone: what that means.
 bool CopyRecords(Admin& a, const PgTable& t, const QString& path, const RecordSource& records,
-                 const char* undone, QString* error, Duplicate* duplicate) {
+                 const char* undone, QString* error, LoadFault* fault) {
   std::optional<QString> failed;
   qint64 number = 0;
   QByteArray record;
@@ -126,6 +126,7 @@ bool CopyRecords(Admin& a, const PgTable& t, const QString& path, const RecordSo
       if (next == Next::kFailed) {
         failed = why;
       } else if (record.size() > t.recordLength) {
+        if (fault) *fault = {number, {}, false, t.recordLength};
         failed = path + QString(": record %1 is %2 bytes long; the record length is %3; %4")
                             .arg(number).arg(record.size()).arg(t.recordLength).arg(undone);
       } else {
@@ -151,7 +152,7 @@ bool CopyRecords(Admin& a, const PgTable& t, const QString& path, const RecordSo
         QRegularExpression("\\(k\\)=\\(\\\\x([0-9a-f]*)\\)").match(Text(a.db->lastError()));
     if (line.hasMatch() && key.hasMatch()) {
       const QByteArray k = QByteArray::fromHex(key.captured(1).toLatin1());
-      if (duplicate) *duplicate = {line.captured(1).toLongLong(), k, false};
+      if (fault) *fault = {line.captured(1).toLongLong(), k, false, t.recordLength};
       *error = path + QString(": record %1: the key \"%2\" is there already; %3")
                           .arg(line.captured(1)).arg(Bytes({k.constData(), size_t(k.size())})).arg(undone);
       return false;
@@ -443,7 +444,7 @@ bool PgLoadRecords(const std::string& conninfo, const QString& path,
 }
 
 bool PgLoadRecords(const std::string& conninfo, const QString& path, const RecordSource& records,
-                   QString* error, Duplicate* duplicate) {
+                   QString* error, LoadFault* fault) {
   Admin a;
   if (!a.Open(conninfo, path, error)) return false;
   const PgTable& t = a.table;
@@ -452,16 +453,16 @@ bool PgLoadRecords(const std::string& conninfo, const QString& path, const Recor
     *error = a.Failure(path, "cannot start the load") + "; nothing was loaded";
     return false;
   }
-  Duplicate repeated;
+  LoadFault repeated;
   if (!CopyRecords(a, t, path, records, "nothing was loaded", error, &repeated)) {
     a.db->Command("ROLLBACK");
     // Undone, the table holds what it held before: whether the key is there tells whose it was.
     PgResult r;
-    if (repeated.record > 0 &&
+    if (!repeated.key.isEmpty() &&
         a.db->Run({}, "SELECT count(*) FROM " + t.quoted + " WHERE k = $1",
                   {PgParam::Bytes({repeated.key.constData(), size_t(repeated.key.size())})}, &r) == status::kOk)
       repeated.inFile = r.int64(0, 0) > 0;
-    if (duplicate) *duplicate = repeated;
+    if (fault) *fault = repeated;
     return false;
   }
   // Every program that keeps a copy of the table's records is told with the commit.

@@ -106,7 +106,7 @@ bool PgStatDataFile(const std::string& conninfo, const QString& path, FileInfo* 
 bool PgLoadRecords(const std::string& conninfo, const QString& path,
                    const QList<QByteArray>& records, QString* error);
 bool PgLoadRecords(const std::string& conninfo, const QString& path, const RecordSource& records,
-                   QString* error, Duplicate* duplicate);
+                   QString* error, LoadFault* fault);
 // The records in key order through a cursor of a read-only transaction, fetched in batches.
 bool PgReadRecords(const std::string& conninfo, const QString& path, RecordSource* records,
                    QString* error);

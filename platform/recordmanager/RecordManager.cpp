@@ -100,10 +100,6 @@ DataFile::Source FileSource(const RecordSource& records, std::optional<QString>*
   };
 }
 
-void Tell(Duplicate* duplicate, const DataFile::Repeat& repeat) {
-  if (duplicate) *duplicate = {repeat.record, QByteArray::fromStdString(repeat.key), repeat.inFile};
-}
-
 // A file in the workstation's folders, empty or holding records.
 bool CreateInFolder(const QString& path, const FileInfo& info, const RecordSource& records,
                     QString* error) {
@@ -208,13 +204,13 @@ bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString*
   return LoadRecords(path, RecordsOf(records), error, nullptr, where);
 }
 
-bool LoadRecords(const QString& path, const RecordSource& records, QString* error, Duplicate* duplicate,
+bool LoadRecords(const QString& path, const RecordSource& records, QString* error, LoadFault* fault,
                  Where where) {
-  if (duplicate) *duplicate = {};
+  if (fault) *fault = {};
   std::string db;
   const ServerModuleEntries* server = nullptr;
   if (!Database(where, &db, &server, error)) return false;
-  if (!db.empty()) return server->loadRecords(db, path, records, error, duplicate);
+  if (!db.empty()) return server->loadRecords(db, path, records, error, fault);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
   std::optional<QString> failed;
@@ -222,7 +218,8 @@ bool LoadRecords(const QString& path, const RecordSource& records, QString* erro
   DataFile::Repeat repeat;
   const short st = file->Load(FileSource(records, &failed), &why, &repeat);
   if (st == status::kOk) return true;
-  if (st == status::kDuplicateKey) Tell(duplicate, repeat);
+  if (fault && repeat.record > 0)
+    *fault = {repeat.record, QByteArray::fromStdString(repeat.key), repeat.inFile, file->recordLength()};
   *error = failed ? *failed : path + ": " + Text(why) + "; nothing was loaded";
   return false;
 }

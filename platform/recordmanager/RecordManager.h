@@ -44,12 +44,15 @@ inline RecordSource RecordsOf(const QList<QByteArray>& records) {
   };
 }
 
-// A key a load met twice: the record's number in the load (from 1), its key (blank-padded),
-// and whether it was in the file before the load (else an earlier record of the load has it).
-struct Duplicate {
+// What refused a load at one of its records: the record's number (from 1; 0 for any other
+// fault), and either a key there twice (key, blank-padded, and whether the file had it before
+// the load, else an earlier record of the load has it) or a record longer than the file's
+// record length (key empty).
+struct LoadFault {
   qint64 record = 0;
   QByteArray key;
   bool inFile = false;
+  int recordLength = 0;
 };
 
 // host path may also be a suite path ("D:\VEKDATA\SYS\SYS-FRTG.BTR"); it is mapped.
@@ -73,10 +76,11 @@ bool StatDataFile(const QString& path, FileInfo* info, QString* error,
 // A record too long or a duplicate key refuses the whole load and leaves the file unchanged.
 bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString* error,
                  Where where = Where::kConfigured);
-// The same from a source, taken as they come and written in batches, still one transaction.
-// A duplicate key, when given, also tells duplicate which (its record 0 for any other fault).
+// The same from a source, taken as they come and written in batches, still one transaction
+// (the file is opened before the first record is asked for). fault, when given, tells which
+// record refused the load.
 bool LoadRecords(const QString& path, const RecordSource& records, QString* error,
-                 Duplicate* duplicate = nullptr, Where where = Where::kConfigured);
+                 LoadFault* fault = nullptr, Where where = Where::kConfigured);
 // Records in key order.
 bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error,
                  Where where = Where::kConfigured);

@@ -29,7 +29,7 @@ struct ServerModuleEntries {
   bool (*statDataFile)(const std::string& conninfo, const QString& path, FileInfo* info,
                        QString* error);
   bool (*loadRecords)(const std::string& conninfo, const QString& path,
-                      const RecordSource& records, QString* error, Duplicate* duplicate);
+                      const RecordSource& records, QString* error, LoadFault* fault);
   bool (*readRecords)(const std::string& conninfo, const QString& path,
                       RecordSource* records, QString* error);
   bool (*checkDataFile)(const std::string& conninfo, const QString& path, QString* error);

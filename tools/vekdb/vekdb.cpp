@@ -182,7 +182,7 @@ class Input {
     bool ascii = true;
     bool valid = true;
     qint64 total = 0;
-    lines_ = {&file_};
+    lines_ = Lines{&file_, {}, 0, false};
     for (QByteArray line; lines_.Next(&line, kMaxInput - total);) {
       if (total == 0 && line.startsWith("\xEF\xBB\xBF")) {
         bom_ = true;
@@ -214,7 +214,7 @@ class Input {
   bool Rewind(QString* error) {
     QFileDevice& from = spool_ ? static_cast<QFileDevice&>(*spool_) : file_;
     if (!from.seek(0)) return Unreadable(from, error);
-    lines_ = {&from};
+    lines_ = Lines{&from, {}, 0, false};
     number_ = 0;
     return true;
   }
@@ -293,6 +293,21 @@ class Input {
   qint64 number_ = 0;
 };
 
+// The faults of a line that cannot be a record at all, found before any record is loaded.
+bool CheckLines(Input& input, QString* error) {
+  if (!input.Rewind(error)) return false;
+  QByteArray record;
+  QString fault;
+  for (Next next; (next = input.Record(&record, &fault, error)) != Next::kEnd;) {
+    if (next == Next::kFailed) return false;
+    if (!fault.isEmpty()) {
+      *error = input.Where() + fault;
+      return false;
+    }
+  }
+  return input.Rewind(error);
+}
+
 int Load(const Arguments& a) {
   if (a.positional.size() != 2 || !a.flags.isEmpty()) return Usage();
   const QString path = a.positional[0];
@@ -300,47 +315,45 @@ int Load(const Arguments& a) {
   if (encoding != "auto" && encoding != "cp1252" && encoding != "utf8")
     return Usage("--encoding is auto, cp1252 or utf8");
 
-  vek::rm::FileInfo info;
-  QString error;
-  if (!vek::rm::StatDataFile(path, &info, &error)) return Fail(error);
+  // The load takes the lines as they are read. The input is checked when the load asks for
+  // the first line, the file open by then: a file that cannot be loaded is named first, and
+  // nothing reads its records. A key there twice or a line too long is named by the load.
   Input input;
-  if (!input.Open(a.positional[1], encoding, &error)) return Fail(error + "; nothing was loaded");
-  QByteArray record;
-  QString fault;
-  // A line that cannot be a record at all refuses the load before the file is touched.
-  if (!input.Rewind(&error)) return Fail(error + "; nothing was loaded");
-  for (Next next; (next = input.Record(&record, &fault, &error)) != Next::kEnd;) {
-    if (next == Next::kFailed) return Fail(error + "; nothing was loaded");
-    if (!fault.isEmpty()) return Fail(input.Where() + fault + "; nothing was loaded");
-  }
-
-  // The load takes the lines as they are read; a line too long ends it, undone, and a key
-  // there twice is named by the load, which says whether the file had it.
-  if (!input.Rewind(&error)) return Fail(error + "; nothing was loaded");
+  bool opened = false;
+  qsizetype lastSize = 0;
   const vek::rm::RecordSource lines = [&](QByteArray* out, QString* why) {
-    const Next next = input.Record(out, &fault, why);
-    if (next == Next::kRecord && out->size() > info.recordLength) {
-      *why = input.Where() + QString("%1 characters, longer than the record length %2; nothing was loaded")
-                                 .arg(out->size()).arg(info.recordLength);
-      return Next::kFailed;
+    if (!opened) {
+      opened = true;
+      if (!input.Open(a.positional[1], encoding, why) || !CheckLines(input, why)) {
+        *why += "; nothing was loaded";
+        return Next::kFailed;
+      }
     }
+    QString fault;
+    const Next next = input.Record(out, &fault, why);
     if (next == Next::kFailed) *why += "; nothing was loaded";
+    lastSize = out->size();
     return next;
   };
-  vek::rm::Duplicate duplicate;
-  if (vek::rm::LoadRecords(path, lines, &error, &duplicate)) {
+  QString error;
+  vek::rm::LoadFault fault;
+  if (vek::rm::LoadRecords(path, lines, &error, &fault)) {
     Print(stdout, QString("%1: %2 records loaded").arg(path).arg(input.number()));
     return 0;
   }
-  if (duplicate.record == 0) return Fail(error);
-  const QString where = QString("%1, line %2: ").arg(a.positional[1]).arg(duplicate.record);
-  const QString key = "the key " + Quoted(duplicate.key) + " ";
-  if (duplicate.inFile) return Fail(where + key + QString("is in %1 already; nothing was loaded").arg(path));
+  if (fault.record == 0) return Fail(error);
+  const QString where = QString("%1, line %2: ").arg(a.positional[1]).arg(fault.record);
+  if (fault.key.isEmpty())
+    return Fail(where + QString("%1 characters, longer than the record length %2; nothing was loaded")
+                            .arg(lastSize).arg(fault.recordLength));
+  const QString key = "the key " + Quoted(fault.key) + " ";
+  if (fault.inFile) return Fail(where + key + QString("is in %1 already; nothing was loaded").arg(path));
   // An earlier line has the key: the first one that does is named.
   if (!input.Rewind(&error)) return Fail(error + "; nothing was loaded");
-  while (input.number() + 1 < duplicate.record &&
-         input.Record(&record, &fault, &error) == Next::kRecord) {
-    if (record.left(info.keyLength).leftJustified(info.keyLength, ' ') == duplicate.key)
+  QByteArray record;
+  QString ignored;
+  while (input.number() + 1 < fault.record && input.Record(&record, &ignored, &error) == Next::kRecord) {
+    if (record.left(fault.key.size()).leftJustified(fault.key.size(), ' ') == fault.key)
       return Fail(where + key + QString("repeats line %1; nothing was loaded").arg(input.number()));
   }
   return Fail(where + key + "repeats an earlier line; nothing was loaded");
