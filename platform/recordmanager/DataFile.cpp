@@ -452,7 +452,7 @@ short DataFile::Load(const Source& records, std::string* error, Repeat* repeat) 
 
 DataFile::Walk::~Walk() { sqlite3_finalize(s_); }
 
-short DataFile::Walk::Next(std::string* record) {
+short DataFile::Walk::Next(std::string* record, std::string* why) {
   // A statement stepped past its end would start again.
   if (!s_) return status::kEndOfFile;
   const int rc = sqlite3_step(s_);
@@ -461,7 +461,12 @@ short DataFile::Walk::Next(std::string* record) {
     s_ = nullptr;
     return status::kEndOfFile;
   }
-  if (rc != SQLITE_ROW) return StatusOfSqlite(rc);
+  if (rc != SQLITE_ROW) {
+    sqlite3* db = sqlite3_db_handle(s_);
+    const char* file = sqlite3_db_filename(db, "main");
+    OpenStatus(rc, db, why, file ? file : "");
+    return StatusOfSqlite(rc);
+  }
   record->assign(static_cast<const char*>(sqlite3_column_blob(s_, 0)), size_t(sqlite3_column_bytes(s_, 0)));
   record->append(static_cast<const char*>(sqlite3_column_blob(s_, 1)), size_t(sqlite3_column_bytes(s_, 1)));
   return status::kOk;

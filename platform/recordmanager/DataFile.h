@@ -83,8 +83,9 @@ class DataFile {
   class Walk {
    public:
     ~Walk();
-    // 0 with *record set, 9 past the last one, or the storage failure.
-    short Next(std::string* record);
+    // 0 with *record set, 9 past the last one, or the storage failure (why, when given, says
+    // a full or failing disk or damage as Open does).
+    short Next(std::string* record, std::string* why = nullptr);
 
    private:
     friend class DataFile;

@@ -256,14 +256,18 @@ bool ReadRecords(const QString& path, RecordSource* records, QString* error, Whe
   // The walk goes before its file.
   std::shared_ptr<DataFile::Walk> shared(walk.release(), [file](DataFile::Walk* w) { delete w; });
   *records = [path, shared, record = std::string()](QByteArray* out, QString* why) mutable {
-    switch (const short st = shared->Next(&record)) {
+    std::string failure;
+    switch (const short st = shared->Next(&record, &failure)) {
       case status::kOk:
         *out = QByteArray(record.data(), qsizetype(record.size()));
         return Next::kRecord;
       case status::kEndOfFile:
         return Next::kEnd;
       default:
-        *why = path + QString(": cannot read the records (status %1)").arg(st);
+        // The disk's own failure, said as such, as when the file is opened.
+        *why = failure.rfind("cannot ", 0) == 0 ? Text(failure)
+               : !failure.empty()              ? path + ": " + Text(failure)
+                                               : path + QString(": cannot read the records (status %1)").arg(st);
         return Next::kFailed;
     }
   };
