@@ -1,8 +1,10 @@
 // vekdb's load, dump and copy on a file of 3,000,000 records beside an empty one, in the
 // folders and on a database server: the time of each command and its peak memory (the child's
 // maximum resident set). Ends with the large/empty ratios.
-// Goals: a load of 1,000 records into the large file within 1.5x of the load into the empty
-// one; every command's peak memory on the large file within 1.5x of the empty one's.
+// Goals: a load of 1,000 records into the large file within 1.2x of the load into the empty one
+// plus what writing those records costs more in the large file (the same inserts made directly,
+// SQLite's or one COPY, into each file); every command's peak memory on the large file within
+// 1.5x of the empty one's.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -236,6 +238,58 @@ void Copy(benchmark::State& state, bool toDatabase) {
   }
 }
 
+// The load's records written directly, in one transaction: what they cost in each file.
+void RawLoad(benchmark::State& state, bool server) {
+  const int records = int(state.range(0));
+  Fixture& d = Data();
+  std::vector<QByteArray> loaded;
+  for (int i = 0; i < kLoaded; ++i) loaded.push_back(RecordOf(2 * (i * (kLarge / kLoaded)) + 1));
+  for (auto _ : state) {
+    const auto started = std::chrono::steady_clock::now();
+    if (server) {
+      std::unique_ptr<PgConnection> db;
+      std::string why;
+      PgTable table;
+      std::string rows;
+      for (const QByteArray& r : loaded)
+        rows += "\\\\x" + r.left(kKeyLength).toHex().toStdString() + "\t\\\\x" +
+                r.mid(kKeyLength).toHex().toStdString() + "\t1\n";
+      if (PgConnection::Connect(d.conninfo, std::chrono::seconds(60), &db, &why) != 0 ||
+          LookUpTable(*db, CatalogueName(Name(records)), &table) != 0 || db->Command("BEGIN") != 0 ||
+          db->CopyIn("COPY " + table.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr) != 0 ||
+          db->Command("COMMIT") != 0)
+        Die("cannot write the records directly");
+    } else {
+      const QString host = d.root.path() + "/D/VEKDATA/SYS/" + (records ? "LARGE.BTR" : "EMPTY.BTR");
+      sqlite3* db = nullptr;
+      sqlite3_stmt* insert = nullptr;
+      bool done = sqlite3_open(host.toLocal8Bit().constData(), &db) == SQLITE_OK &&
+                  sqlite3_exec(db, "PRAGMA synchronous=FULL; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                  sqlite3_prepare_v2(db, "INSERT INTO records(k, rest, stamp) VALUES(?1, ?2, 1)", -1, &insert,
+                                     nullptr) == SQLITE_OK;
+      for (const QByteArray& r : loaded) {
+        if (!done) break;
+        sqlite3_bind_blob(insert, 1, r.constData(), kKeyLength, SQLITE_STATIC);
+        sqlite3_bind_blob(insert, 2, r.constData() + kKeyLength, kRecordLength - kKeyLength, SQLITE_STATIC);
+        done = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+      }
+      sqlite3_finalize(insert);
+      done = done && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+      sqlite3_close(db);  // checkpoints, as vekdb's close does
+      if (!done) Die("cannot write the records directly");
+    }
+    const Run r{std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 0};
+    state.SetIterationTime(r.seconds);
+    runs[std::string(server ? "RawServerLoad/" : "RawFolderLoad/") + std::to_string(records)] = r;
+    state.PauseTiming();
+    Unload(server, records);
+    state.ResumeTiming();
+  }
+}
+
+void RawFolderLoad(benchmark::State& s) { RawLoad(s, false); }
+void RawServerLoad(benchmark::State& s) { RawLoad(s, true); }
 void FolderLoad(benchmark::State& s) { Load(s, false); }
 void ServerLoad(benchmark::State& s) { Load(s, true); }
 void FolderDump(benchmark::State& s) { Dump(s, false); }
@@ -244,6 +298,8 @@ void CopyToDatabase(benchmark::State& s) { Copy(s, true); }
 void CopyToFolder(benchmark::State& s) { Copy(s, false); }
 
 #define VEKDB_BENCH(f) BENCHMARK(f)->Arg(0)->Arg(kLarge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)
+VEKDB_BENCH(RawFolderLoad);
+VEKDB_BENCH(RawServerLoad);
 VEKDB_BENCH(FolderLoad);
 VEKDB_BENCH(ServerLoad);
 VEKDB_BENCH(FolderDump);
@@ -267,9 +323,17 @@ int main(int argc, char** argv) {
     const bool load = std::string(what).ends_with("Load");
     const double time = large->second.seconds / empty->second.seconds;
     const double memory = large->second.peakMb / empty->second.peakMb;
-    std::printf("%-16s %10.3f s %10.3f s %7.2f%s %9.1f MB %9.1f MB %7.2f%s\n", what, large->second.seconds,
-                empty->second.seconds, time, load ? (time <= 1.5 ? " met" : " MISSED") : "", large->second.peakMb,
-                empty->second.peakMb, memory, memory <= 1.5 ? " met" : " MISSED");
+    std::printf("%-16s %10.3f s %10.3f s %7.2f %9.1f MB %9.1f MB %7.2f%s\n", what, large->second.seconds,
+                empty->second.seconds, time, large->second.peakMb, empty->second.peakMb, memory,
+                memory <= 1.5 ? " met" : " MISSED");
+    if (!load) continue;
+    const auto rawLarge = runs.find("Raw" + std::string(what) + "/" + std::to_string(kLarge));
+    const auto rawEmpty = runs.find("Raw" + std::string(what) + "/0");
+    if (rawLarge == runs.end() || rawEmpty == runs.end()) continue;
+    const double allowed = empty->second.seconds + rawLarge->second.seconds - rawEmpty->second.seconds;
+    std::printf("%-16s %10.3f s beside the empty load plus the records' own extra %.3f s: %.2f (goal 1.2x) %s\n",
+                "", large->second.seconds, rawLarge->second.seconds - rawEmpty->second.seconds,
+                large->second.seconds / allowed, large->second.seconds <= 1.2 * allowed ? "met" : "MISSED");
   }
   benchmark::Shutdown();
   delete fixture;  // stops a server started for the run
