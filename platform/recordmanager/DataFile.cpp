@@ -240,7 +240,7 @@ DataFile::~DataFile() {
 }
 
 bool DataFile::Create(const std::string& path, int recordLength, int keyLength, int pageSize,
-                      std::string* error, const Source& records, Repeat* repeat) {
+                      std::string* error, const Source& records) {
   if (keyLength < 1 || keyLength > 255) {
     *error = "the key length must be 1 to 255";
     return false;
@@ -310,7 +310,7 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
     if (short st = Open(temp, &file)) {
       rc = SQLITE_ERROR;
       *error = path + ": cannot open the new file (status " + std::to_string(st) + ")";
-    } else if (file->Load(records, &why, repeat) != status::kOk) {
+    } else if (file->Load(records, &why) != status::kOk) {
       rc = SQLITE_ERROR;
       *error = path + ": " + why + "; nothing was created";
     }

@@ -53,7 +53,7 @@ class DataFile {
   // Creates a data file, empty or holding records (as Load takes them); refuses a path that
   // exists. Never leaves a partial file: the file appears whole, records and all, or not.
   static bool Create(const std::string& path, int recordLength, int keyLength, int pageSize,
-                     std::string* error, const Source& records = {}, Repeat* repeat = nullptr);
+                     std::string* error, const Source& records = {});
 
   ~DataFile();
   DataFile(const DataFile&) = delete;
