@@ -279,7 +279,7 @@ DataFile::~DataFile() {
 }
 
 bool DataFile::Create(const std::string& path, int recordLength, int keyLength, int pageSize,
-                      std::string* error, const std::vector<std::string_view>& records) {
+                      std::string* error, const Source& records) {
   if (keyLength < 1 || keyLength > 255) {
     *error = "the key length must be 1 to 255";
     return false;
@@ -343,7 +343,7 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
     rc = SQLITE_ERROR;
     *error = path + ": cannot close the new file";
   }
-  if (rc == SQLITE_OK && !records.empty()) {
+  if (rc == SQLITE_OK && records) {
     // Loaded while the file has its temporary name still: nobody sees it half filled.
     std::unique_ptr<DataFile> file;
     std::string why;
@@ -442,52 +442,83 @@ short DataFile::Count(std::int64_t* records) {
 
 short DataFile::Exec(const char* sql) { return StatusOfSqlite(Step(db_, sql)); }
 
-short DataFile::Load(const std::vector<std::string_view>& records, std::string* error) {
+short DataFile::Load(const Source& records, std::string* error, Repeat* repeat) {
   // IMMEDIATE: take the write lock before the first insert, so a busy file is refused
   // before anything is done.
   if (short st = Exec("BEGIN IMMEDIATE")) {
     *error = std::string("cannot start the load: ") + sqlite3_errmsg(db_);
     return st;
   }
+  std::string given;
   std::string record;
   short result = status::kOk;
-  for (size_t i = 0; i < records.size() && result == status::kOk; ++i) {
-    const std::string number = "record " + std::to_string(i + 1);
-    if (records[i].size() > size_t(recordLength_)) {
-      *error = number + " is " + std::to_string(records[i].size()) +
+  for (std::int64_t i = 1; result == status::kOk; ++i) {
+    const int next = records(&given);
+    if (next == 0) break;
+    const std::string number = "record " + std::to_string(i);
+    if (next < 0) {
+      *error = number + " cannot be had";
+      result = status::kIoError;
+      break;
+    }
+    if (given.size() > size_t(recordLength_)) {
+      *error = number + " is " + std::to_string(given.size()) +
                " bytes long; the record length is " + std::to_string(recordLength_);
+      if (repeat) *repeat = {i, {}, false};
       result = status::kDataBufferTooShort;
       break;
     }
-    record.assign(records[i]);
+    record.assign(given);
     record.resize(size_t(recordLength_), ' ');
     std::int64_t stamp;
     result = Insert(record.data(), &stamp);
-    if (result == status::kDuplicateKey)
+    if (result == status::kDuplicateKey) {
       *error = number + ": the key \"" + record.substr(0, size_t(keyLength_)) + "\" is there already";
-    else if (result != status::kOk)
+      if (repeat) *repeat = {i, record.substr(0, size_t(keyLength_)), false};
+    } else if (result != status::kOk) {
       *error = number + ": " + sqlite3_errmsg(db_);
+    }
   }
   if (result == status::kOk && (result = Exec("COMMIT")) != status::kOk)
     *error = std::string("cannot commit the load: ") + sqlite3_errmsg(db_);
   if (result != status::kOk) Exec("ROLLBACK");
+  // Undone, the file holds what it held before: whether the key is there tells whose it was.
+  if (result == status::kDuplicateKey && repeat) {
+    std::string found(size_t(recordLength_), ' ');
+    std::int64_t stamp;
+    repeat->inFile = Find(Seek::kEqual, repeat->key.data(), found.data(), &stamp) == status::kOk;
+  }
   return result;
 }
 
-short DataFile::ForEach(const std::function<void(std::string_view record)>& visit) {
-  sqlite3_stmt* s = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "SELECT k, rest FROM records ORDER BY k", -1, &s, nullptr);
-  std::string record;
-  while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-    record.assign(static_cast<const char*>(sqlite3_column_blob(s, 0)),
-                  size_t(sqlite3_column_bytes(s, 0)));
-    record.append(static_cast<const char*>(sqlite3_column_blob(s, 1)),
-                  size_t(sqlite3_column_bytes(s, 1)));
-    visit(record);
-    rc = SQLITE_OK;
+DataFile::Walk::~Walk() { sqlite3_finalize(s_); }
+
+short DataFile::Walk::Next(std::string* record, std::string* why) {
+  // A statement stepped past its end would start again.
+  if (!s_) return status::kEndOfFile;
+  const int rc = sqlite3_step(s_);
+  if (rc == SQLITE_DONE) {
+    sqlite3_finalize(s_);
+    s_ = nullptr;
+    return status::kEndOfFile;
   }
-  sqlite3_finalize(s);
-  return rc == SQLITE_DONE ? status::kOk : StatusOfSqlite(rc);
+  if (rc != SQLITE_ROW) {
+    sqlite3* db = sqlite3_db_handle(s_);
+    const char* file = sqlite3_db_filename(db, "main");
+    OpenStatus(rc, db, why, file ? file : "");
+    return StatusOfSqlite(rc);
+  }
+  record->assign(static_cast<const char*>(sqlite3_column_blob(s_, 0)), size_t(sqlite3_column_bytes(s_, 0)));
+  record->append(static_cast<const char*>(sqlite3_column_blob(s_, 1)), size_t(sqlite3_column_bytes(s_, 1)));
+  return status::kOk;
+}
+
+short DataFile::Records(std::unique_ptr<Walk>* walk) {
+  auto w = std::make_unique<Walk>();
+  const int rc = sqlite3_prepare_v2(db_, "SELECT k, rest FROM records ORDER BY k", -1, &w->s_, nullptr);
+  if (rc != SQLITE_OK) return StatusOfSqlite(rc);
+  *walk = std::move(w);
+  return status::kOk;
 }
 
 bool DataFile::Check(std::string* problem) {

@@ -40,10 +40,22 @@ class DataFile {
   // 18 when the disk is full, 2 when it fails to read or write or the file is damaged; why
   // (when given) then says which, naming the system's error.
   static short Open(const std::string& path, std::unique_ptr<DataFile>* file, std::string* why = nullptr);
+  // Records one at a time, as Load takes them: 1 with *record set, 0 after the last one, -1
+  // when they cannot be had (whoever gives them knows why).
+  using Source = std::function<int(std::string* record)>;
+  // The record that refused a load: its number (from 1), and for a key there twice the key and
+  // whether the file had it before the load (else an earlier record of the load); the key is
+  // empty for a record too long.
+  struct Repeat {
+    std::int64_t record = 0;
+    std::string key;
+    bool inFile = false;
+  };
+
   // Creates a data file, empty or holding records (as Load takes them); refuses a path that
   // exists. Never leaves a partial file: the file appears whole, records and all, or not.
   static bool Create(const std::string& path, int recordLength, int keyLength, int pageSize,
-                     std::string* error, const std::vector<std::string_view>& records = {});
+                     std::string* error, const Source& records = {});
 
   ~DataFile();
   DataFile(const DataFile&) = delete;
@@ -67,9 +79,22 @@ class DataFile {
 
   // Administration. Load adds the records in one transaction, each blank-padded to the
   // record length; a record too long or a key already there refuses all of them.
-  short Load(const std::vector<std::string_view>& records, std::string* error);
-  // Every record in key order.
-  short ForEach(const std::function<void(std::string_view record)>& visit);
+  // 5 or 22 with repeat (when given) saying which record; -1 from records refuses the load as well.
+  short Load(const Source& records, std::string* error, Repeat* repeat = nullptr);
+  // Every record in key order, read one at a time as they are asked for, all of one snapshot
+  // of the file (held until the walk is dropped, which must be before the file).
+  class Walk {
+   public:
+    ~Walk();
+    // 0 with *record set, 9 past the last one, or the storage failure (why, when given, says
+    // a full or failing disk or damage as Open does).
+    short Next(std::string* record, std::string* why = nullptr);
+
+   private:
+    friend class DataFile;
+    sqlite3_stmt* s_ = nullptr;
+  };
+  short Records(std::unique_ptr<Walk>* walk);
   // Checks the database structure, every record's shape and the kept count; false with a
   // reason.
   bool Check(std::string* problem);

@@ -968,6 +968,18 @@ short PgConnection::Command(const std::string& sql) {
 }
 
 short PgConnection::CopyIn(const std::string& sql, const std::string& rows, PgResult* result) {
+  bool given = false;
+  return CopyIn(sql, [&](std::string* piece, std::string*) {
+    if (given) return false;
+    given = true;
+    *piece = rows;
+    return true;
+  }, result);
+}
+
+short PgConnection::CopyIn(const std::string& sql,
+                           const std::function<bool(std::string* piece, std::string* abort)>& more,
+                           PgResult* result) {
   if (broken_) return status::kEngineDown;
   Start();
   if (!PQsendQuery(conn_, sql.c_str())) return Lost(PQerrorMessage(conn_));
@@ -976,23 +988,29 @@ short PgConnection::CopyIn(const std::string& sql, const std::string& rows, PgRe
   if (PQresultStatus(start.get()) != PGRES_COPY_IN) return Lost("the server did not start the copy");
   // Big loads go in pieces; each piece restarts the deadline, as it is progress.
   constexpr size_t kPiece = 1 << 20;
-  for (size_t at = 0; at < rows.size();) {
-    const size_t n = std::min(kPiece, rows.size() - at);
-    deadline_ = std::chrono::steady_clock::now() + timeout_;
-    const int rc = PQputCopyData(conn_, rows.data() + at, int(n));
-    if (rc < 0) return Lost(PQerrorMessage(conn_));
-    if (rc == 0) {
-      if (!WaitFor(true)) return Lost("the database server did not take the records in time");
-      continue;
-    }
-    at += n;
-    while (PQflush(conn_) == 1) {
-      if (!WaitFor(true)) return Lost("the database server did not take the records in time");
+  std::string rows;
+  std::string abort;
+  for (;;) {
+    rows.clear();
+    if (!more(&rows, &abort) || !abort.empty()) break;
+    for (size_t at = 0; at < rows.size();) {
+      const size_t n = std::min(kPiece, rows.size() - at);
+      deadline_ = std::chrono::steady_clock::now() + timeout_;
+      const int rc = PQputCopyData(conn_, rows.data() + at, int(n));
+      if (rc < 0) return Lost(PQerrorMessage(conn_));
+      if (rc == 0) {
+        if (!WaitFor(true)) return Lost("the database server did not take the records in time");
+        continue;
+      }
+      at += n;
+      while (PQflush(conn_) == 1) {
+        if (!WaitFor(true)) return Lost("the database server did not take the records in time");
+      }
     }
   }
   deadline_ = std::chrono::steady_clock::now() + timeout_;
   int rc;
-  while ((rc = PQputCopyEnd(conn_, nullptr)) == 0) {
+  while ((rc = PQputCopyEnd(conn_, abort.empty() ? nullptr : abort.c_str())) == 0) {
     if (!WaitFor(true)) return Lost("the database server did not take the records in time");
   }
   if (rc < 0) return Lost(PQerrorMessage(conn_));

@@ -4,6 +4,7 @@
 // answering costs a few seconds and status 20, never a hang. All values go as parameters.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -175,6 +176,10 @@ class PgConnection {
 
   // Sends rows of COPY text format to a running COPY FROM STDIN and ends it.
   short CopyIn(const std::string& sql, const std::string& rows, PgResult* result);
+  // The same with the rows made as they go: more puts the next rows in *piece and answers
+  // false after the last; a reason it leaves in *abort ends the copy as failed instead.
+  short CopyIn(const std::string& sql, const std::function<bool(std::string* piece, std::string* abort)>& more,
+               PgResult* result);
 
   // Every statement from now on ends by this deadline (a program's call is one deadline for
   // all its statements), instead of the timeout counted from its own start.

@@ -15,6 +15,6 @@ std::unique_ptr<vek::rm::Backend> MakeBackend(const std::string& conninfo) {
 extern "C" __attribute__((visibility("default"))) const vek::rm::ServerModuleEntries* vek_server_module() {
   static const vek::rm::ServerModuleEntries entries{
       MakeBackend,          vek::rm::PgCreateDataFile, vek::rm::PgStatDataFile,
-      vek::rm::PgLoadRecords, vek::rm::PgDumpRecords,  vek::rm::PgCheckDataFile};
+      vek::rm::PgLoadRecords, vek::rm::PgReadRecords,  vek::rm::PgCheckDataFile};
   return &entries;
 }

@@ -4,7 +4,9 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "platform/CodePage.h"
@@ -108,24 +110,66 @@ struct Admin {
   }
 };
 
-// The records as rows of COPY text format, each blank-padded to the record length.
-bool CopyRows(const PgTable& t, const QString& path, const QList<QByteArray>& records,
-              std::string* rows, QString* error) {
-  rows->reserve(size_t(records.size()) * size_t(t.recordLength * 2 + 32));
-  std::string record;
-  for (qsizetype i = 0; i < records.size(); ++i) {
-    if (records[i].size() > t.recordLength) {
-      *error = path + QString(": record %1 is %2 bytes long; the record length is %3; nothing was loaded")
-                          .arg(i + 1).arg(records[i].size()).arg(t.recordLength);
+// What a COPY of records sends at a time, and about what a fetch of them reads.
+constexpr size_t kPieceBytes = 1 << 20;
+
+// Sends the records of a source into table t by one COPY in the transaction a holds open,
+// each as a row of COPY text format blank-padded to the record length, in pieces of about
+// kPieceBytes. A record too long or a failing source ends the records there, but the server
+// still checks those sent: a key repeated before the fault is what is named, as a load into a
+// folder file does. On failure the transaction must be rolled back; undone: what that means.
+// copied (when given) receives the number of records copied.
+bool CopyRecords(Admin& a, const PgTable& t, const QString& path, const RecordSource& records,
+                 const char* undone, QString* error, LoadFault* fault, qint64* copied = nullptr) {
+  std::optional<QString> failed;
+  qint64 number = 0;
+  QByteArray record;
+  const auto more = [&](std::string* piece, std::string*) {
+    while (!failed && records && piece->size() < kPieceBytes) {
+      QString why;
+      const Next next = records(&record, &why);
+      if (next == Next::kEnd) break;
+      ++number;
+      if (next == Next::kFailed) {
+        failed = why;
+      } else if (record.size() > t.recordLength) {
+        if (fault) *fault = {number, {}, false, t.recordLength};
+        failed = path + QString(": record %1 is %2 bytes long; the record length is %3; %4")
+                            .arg(number).arg(record.size()).arg(t.recordLength).arg(undone);
+      } else {
+        record.append(QByteArray(t.recordLength - record.size(), ' '));
+        const std::string_view padded(record.constData(), size_t(record.size()));
+        *piece += "\\\\x" + Hex(padded.substr(0, size_t(t.keyLength))) + "\t\\\\x" +
+                  Hex(padded.substr(size_t(t.keyLength))) + "\t" + std::to_string(NewStamp()) + "\n";
+        continue;
+      }
+      break;
+    }
+    return !piece->empty();
+  };
+  if (a.db->CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", more, nullptr) == status::kOk) {
+    if (!failed) {
+      if (copied) *copied = number;
+      return true;
+    }
+    *error = *failed;
+    return false;
+  }
+  if (a.db->lastState() == "23505") {
+    // The server names the line of the COPY, the record's number, and the key in hex.
+    const QRegularExpressionMatch line = QRegularExpression("line ([0-9]+)").match(Text(a.db->lastContext()));
+    const QRegularExpressionMatch key =
+        QRegularExpression("\\(k\\)=\\(\\\\x([0-9a-f]*)\\)").match(Text(a.db->lastError()));
+    if (line.hasMatch() && key.hasMatch()) {
+      const QByteArray k = QByteArray::fromHex(key.captured(1).toLatin1());
+      if (fault) *fault = {line.captured(1).toLongLong(), k, false, t.recordLength};
+      *error = path + QString(": record %1: the key \"%2\" is there already; %3")
+                          .arg(line.captured(1)).arg(Bytes({k.constData(), size_t(k.size())})).arg(undone);
       return false;
     }
-    record.assign(records[i].constData(), size_t(records[i].size()));
-    record.resize(size_t(t.recordLength), ' ');
-    *rows += "\\\\x" + Hex(std::string_view(record).substr(0, size_t(t.keyLength))) + "\t\\\\x" +
-             Hex(std::string_view(record).substr(size_t(t.keyLength))) + "\t" +
-             std::to_string(NewStamp()) + "\n";
   }
-  return true;
+  *error = failed ? *failed : a.Failure(path, "cannot load the records") + "; " + undone;
+  return false;
 }
 
 }  // namespace
@@ -354,6 +398,13 @@ short PgCatalogue::Find(PgConnection& db, const std::string& name, PgTable* tabl
 bool PgCreateDataFile(const std::string& conninfo, const QString& path, int recordLength,
                       int keyLength, int pageSize, QString* error,
                       const QList<QByteArray>& records, bool replace) {
+  return PgCreateDataFile(conninfo, path, recordLength, keyLength, pageSize, error,
+                          RecordsOf(records), replace);
+}
+
+bool PgCreateDataFile(const std::string& conninfo, const QString& path, int recordLength,
+                      int keyLength, int pageSize, QString* error, const RecordSource& records,
+                      bool replace) {
   // The same limits as a data file in the folder.
   if (keyLength < 1 || keyLength > 255) {
     *error = "the key length must be 1 to 255";
@@ -408,21 +459,20 @@ bool PgCreateDataFile(const std::string& conninfo, const QString& path, int reco
               PgParam::Text(lengths[1]), PgParam::Text(lengths[2])},
              nullptr))
     return fail(a.Failure(path, "cannot enter the table in the catalogue"));
-  // The new table's count starts from its base: the records it is made with.
-  if (db.Run({}, "INSERT INTO vek_counts (table_name, n, base) VALUES ($1, $2, true)",
-             {PgParam::Text(table), PgParam::Text(std::to_string(records.size()))}, nullptr))
-    return fail(a.Failure(path, "cannot enter the table's record count"));
-  if (!records.isEmpty()) {
+  qint64 copied = 0;
+  if (records) {
     PgTable t;
     t.quoted = db.Quote(table);
     t.recordLength = recordLength;
     t.keyLength = keyLength;
-    std::string rows;
-    if (!CopyRows(t, path, records, &rows, error)) return fail(*error);
-    if (db.CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr))
-      return fail(a.Failure(path, "cannot load the records") + "; nothing was created");
+    QString why;
+    if (!CopyRecords(a, t, path, records, "nothing was created", &why, nullptr, &copied)) return fail(why);
   }
-  return a.Commit(path, records.isEmpty() ? "creation of" : "creation with its records of",
+  // The new table's count starts from its base: the records it is made with.
+  if (db.Run({}, "INSERT INTO vek_counts (table_name, n, base) VALUES ($1, $2, true)",
+             {PgParam::Text(table), PgParam::Text(std::to_string(copied))}, nullptr))
+    return fail(a.Failure(path, "cannot enter the table's record count"));
+  return a.Commit(path, records ? "creation with its records of" : "creation of",
                   "nothing was created", error);
 }
 
@@ -444,54 +494,74 @@ bool PgStatDataFile(const std::string& conninfo, const QString& path, FileInfo* 
 
 bool PgLoadRecords(const std::string& conninfo, const QString& path,
                    const QList<QByteArray>& records, QString* error) {
+  return PgLoadRecords(conninfo, path, RecordsOf(records), error, nullptr);
+}
+
+bool PgLoadRecords(const std::string& conninfo, const QString& path, const RecordSource& records,
+                   QString* error, LoadFault* fault) {
   Admin a;
   if (!a.Open(conninfo, path, error)) return false;
   const PgTable& t = a.table;
   // One COPY in one transaction: every record goes in, or none.
-  std::string rows;
-  if (!CopyRows(t, path, records, &rows, error)) return false;
+  if (a.db->Command("BEGIN") != status::kOk) {
+    *error = a.Failure(path, "cannot start the load") + "; nothing was loaded";
+    return false;
+  }
+  LoadFault repeated;
+  qint64 copied = 0;
+  if (!CopyRecords(a, t, path, records, "nothing was loaded", error, &repeated, &copied)) {
+    a.db->Command("ROLLBACK");
+    // Undone, the table holds what it held before: whether the key is there tells whose it was.
+    PgResult r;
+    if (!repeated.key.isEmpty() &&
+        a.db->Run({}, "SELECT count(*) FROM " + t.quoted + " WHERE k = $1",
+                  {PgParam::Bytes({repeated.key.constData(), size_t(repeated.key.size())})}, &r) == status::kOk)
+      repeated.inFile = r.int64(0, 0) > 0;
+    if (fault) *fault = repeated;
+    return false;
+  }
   // Every program that keeps a copy of the table's records is told with the commit.
-  if (a.db->Command("BEGIN") == status::kOk &&
-      a.db->CopyIn("COPY " + t.quoted + " (k, rest, stamp) FROM STDIN", rows, nullptr) == status::kOk &&
-      a.db->Run({}, "INSERT INTO vek_counts (table_name, n) VALUES ($1, $2)",
-                {PgParam::Text(t.name), PgParam::Text(std::to_string(records.size()))}, nullptr) == status::kOk &&
+  if (a.db->Run({}, "INSERT INTO vek_counts (table_name, n) VALUES ($1, $2)",
+                {PgParam::Text(t.name), PgParam::Text(std::to_string(copied))}, nullptr) == status::kOk &&
       a.db->Run({}, "SELECT pg_notify('vek_changes', $1)", {PgParam::Text(std::to_string(t.oid) + " *")},
                 nullptr) == status::kOk)
     return a.Commit(path, "load into", "nothing was loaded", error);
-  if (a.db->lastState() == "23505") {
-    // The server names the line of the COPY; the line is the record's number.
-    const QRegularExpressionMatch line =
-        QRegularExpression("line ([0-9]+)").match(Text(a.db->lastContext()));
-    const qsizetype n = line.hasMatch() ? line.captured(1).toLongLong() : 0;
-    if (n >= 1 && n <= records.size()) {
-      const QByteArray key = records[n - 1].left(t.keyLength).leftJustified(t.keyLength, ' ');
-      *error = path + QString(": record %1: the key \"%2\" is there already; nothing was loaded")
-                          .arg(n).arg(Bytes({key.constData(), size_t(key.size())}));
-      return false;
-    }
-  }
   *error = a.Failure(path, "cannot load the records") + "; nothing was loaded";
   return false;
 }
 
-bool PgDumpRecords(const std::string& conninfo, const QString& path, QList<QByteArray>* records,
+bool PgReadRecords(const std::string& conninfo, const QString& path, RecordSource* records,
                    QString* error) {
-  Admin a;
-  if (!a.Open(conninfo, path, error)) return false;
-  PgResult r;
-  if (a.db->Run({}, "SELECT k, rest FROM " + a.table.quoted + " ORDER BY k", {}, &r)) {
-    *error = a.Failure(path, "cannot read the records");
+  auto a = std::make_shared<Admin>();
+  if (!a->Open(conninfo, path, error)) return false;
+  // One snapshot for all the batches; the cursor reads the next batch as the last one is taken.
+  if (a->db->Command("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY; DECLARE vek_records NO SCROLL CURSOR FOR"
+                     " SELECT k, rest FROM " + a->table.quoted + " ORDER BY k") != status::kOk) {
+    *error = a->Failure(path, "cannot read the records");
     return false;
   }
-  records->clear();
-  records->reserve(r.rows());
-  for (int i = 0; i < r.rows(); ++i) {
-    const std::string_view k = r.bytes(i, 0);
-    const std::string_view rest = r.bytes(i, 1);
-    QByteArray record(k.data(), qsizetype(k.size()));
-    record.append(rest.data(), qsizetype(rest.size()));
-    records->append(record);
-  }
+  const int rows = std::clamp(int(kPieceBytes) / a->table.recordLength, 16, 4096);
+  const std::string fetch = "FETCH " + std::to_string(rows) + " FROM vek_records";
+  *records = [a, path, fetch, rows, batch = std::make_shared<PgResult>(), at = 0, last = false](
+                 QByteArray* record, QString* why) mutable {
+    if (at == batch->rows()) {
+      if (last) return Next::kEnd;
+      if (a->db->Run({}, fetch, {}, batch.get()) != status::kOk) {
+        *why = a->Failure(path, "cannot read the records");
+        return Next::kFailed;
+      }
+      at = 0;
+      last = batch->rows() < rows;
+      if (batch->rows() == 0) return Next::kEnd;
+    }
+    const std::string_view k = batch->bytes(at, 0);
+    const std::string_view rest = batch->bytes(at, 1);
+    ++at;
+    record->resize(qsizetype(k.size() + rest.size()));
+    std::copy(k.begin(), k.end(), record->data());
+    std::copy(rest.begin(), rest.end(), record->data() + k.size());
+    return Next::kRecord;
+  };
   return true;
 }
 

@@ -107,11 +107,18 @@ class PgCatalogue {
 bool PgCreateDataFile(const std::string& conninfo, const QString& path, int recordLength,
                       int keyLength, int pageSize, QString* error,
                       const QList<QByteArray>& records = {}, bool replace = false);
+// The same with the records of a source (none when it is not set), sent as they come.
+bool PgCreateDataFile(const std::string& conninfo, const QString& path, int recordLength,
+                      int keyLength, int pageSize, QString* error, const RecordSource& records,
+                      bool replace);
 bool PgStatDataFile(const std::string& conninfo, const QString& path, FileInfo* info,
                     QString* error);
 bool PgLoadRecords(const std::string& conninfo, const QString& path,
                    const QList<QByteArray>& records, QString* error);
-bool PgDumpRecords(const std::string& conninfo, const QString& path, QList<QByteArray>* records,
+bool PgLoadRecords(const std::string& conninfo, const QString& path, const RecordSource& records,
+                   QString* error, LoadFault* fault);
+// The records in key order through a cursor of a read-only transaction, fetched in batches.
+bool PgReadRecords(const std::string& conninfo, const QString& path, RecordSource* records,
                    QString* error);
 bool PgCheckDataFile(const std::string& conninfo, const QString& path, QString* error);
 

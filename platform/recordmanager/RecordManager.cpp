@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,20 +80,40 @@ bool Database(Where where, std::string* conninfo, const ServerModuleEntries** se
   return *server != nullptr;
 }
 
+// A source of the admin API as DataFile takes it; a failure of the source is kept in *failed
+// (its message), so the caller can say it instead of the file's.
+DataFile::Source FileSource(const RecordSource& records, std::optional<QString>* failed) {
+  return [&records, failed, record = QByteArray()](std::string* out) mutable {
+    if (!records) return 0;
+    QString why;
+    switch (records(&record, &why)) {
+      case Next::kRecord:
+        out->assign(record.constData(), size_t(record.size()));
+        return 1;
+      case Next::kEnd:
+        return 0;
+      case Next::kFailed:
+        break;
+    }
+    *failed = why;
+    return -1;
+  };
+}
+
 // A file in the workstation's folders, empty or holding records.
-bool CreateInFolder(const QString& path, const FileInfo& info, const QList<QByteArray>& records,
+bool CreateInFolder(const QString& path, const FileInfo& info, const RecordSource& records,
                     QString* error) {
   const std::string host = HostBytes(path);
   if (host.empty()) {
     *error = path + ": not a usable path";
     return false;
   }
-  std::vector<std::string_view> views;
-  views.reserve(size_t(records.size()));
-  for (const QByteArray& r : records) views.emplace_back(r.constData(), size_t(r.size()));
+  std::optional<QString> failed;
   std::string why;
-  if (DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why, views)) return true;
-  *error = Text(why);
+  if (DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why,
+                       records ? FileSource(records, &failed) : DataFile::Source()))
+    return true;
+  *error = failed ? *failed : Text(why);
   return false;
 }
 
@@ -117,6 +138,11 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
 
 bool CreateDataFile(const QString& path, const FileInfo& info, const QList<QByteArray>& records,
                     QString* error, Where where) {
+  return CreateDataFile(path, info, RecordsOf(records), error, where);
+}
+
+bool CreateDataFile(const QString& path, const FileInfo& info, const RecordSource& records,
+                    QString* error, Where where) {
   std::string db;
   const ServerModuleEntries* server = nullptr;
   if (!Database(where, &db, &server, error)) return false;
@@ -133,16 +159,17 @@ bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QBy
   if (!Database(where, &db, &server, error)) return false;
   if (!db.empty()) {
     const bool made = server->createDataFile(db, path, info.recordLength, info.keyLength, info.pageSize, error,
-                                             records, true);
+                                             RecordsOf(records), true);
     if (made) ActiveBackend().FileMadeAfresh();
     return made;
   }
   // Made beside the old file and renamed over it: a failed create leaves the old one.
   const std::string host = HostBytes(path);
-  if (host.empty()) return CreateInFolder(path, info, records, error);
+  if (host.empty()) return CreateInFolder(path, info, RecordsOf(records), error);
   const std::string made = host + ".new";
   ::unlink(made.c_str());
-  if (!CreateInFolder(QFile::decodeName(QByteArray::fromStdString(made)), info, records, error)) return false;
+  if (!CreateInFolder(QFile::decodeName(QByteArray::fromStdString(made)), info, RecordsOf(records), error))
+    return false;
   // The old file's side files would be read as the new one's.
   for (const char* side : {"-wal", "-shm", "-journal"}) ::unlink((host + side).c_str());
   if (std::rename(made.c_str(), host.c_str()) != 0) {
@@ -174,35 +201,77 @@ bool StatDataFile(const QString& path, FileInfo* info, QString* error, Where whe
 
 bool LoadRecords(const QString& path, const QList<QByteArray>& records, QString* error,
                  Where where) {
+  return LoadRecords(path, RecordsOf(records), error, nullptr, where);
+}
+
+bool LoadRecords(const QString& path, const RecordSource& records, QString* error, LoadFault* fault,
+                 Where where) {
+  if (fault) *fault = {};
   std::string db;
   const ServerModuleEntries* server = nullptr;
   if (!Database(where, &db, &server, error)) return false;
-  if (!db.empty()) return server->loadRecords(db, path, records, error);
+  if (!db.empty()) return server->loadRecords(db, path, records, error, fault);
   const auto file = OpenForAdmin(path, error);
   if (!file) return false;
-  std::vector<std::string_view> views;
-  views.reserve(size_t(records.size()));
-  for (const QByteArray& r : records) views.emplace_back(r.constData(), size_t(r.size()));
+  std::optional<QString> failed;
   std::string why;
-  if (file->Load(views, &why) == status::kOk) return true;
-  *error = path + ": " + Text(why) + "; nothing was loaded";
+  DataFile::Repeat repeat;
+  const short st = file->Load(FileSource(records, &failed), &why, &repeat);
+  if (st == status::kOk) return true;
+  if (fault && repeat.record > 0)
+    *fault = {repeat.record, QByteArray::fromStdString(repeat.key), repeat.inFile, file->recordLength()};
+  *error = failed ? *failed : path + ": " + Text(why) + "; nothing was loaded";
   return false;
 }
 
 bool DumpRecords(const QString& path, QList<QByteArray>* records, QString* error, Where where) {
+  RecordSource source;
+  if (!ReadRecords(path, &source, error, where)) return false;
+  records->clear();
+  for (QByteArray record;;) {
+    switch (source(&record, error)) {
+      case Next::kRecord:
+        records->append(record);
+        continue;
+      case Next::kEnd:
+        return true;
+      case Next::kFailed:
+        return false;
+    }
+  }
+}
+
+bool ReadRecords(const QString& path, RecordSource* records, QString* error, Where where) {
   std::string db;
   const ServerModuleEntries* server = nullptr;
   if (!Database(where, &db, &server, error)) return false;
-  if (!db.empty()) return server->dumpRecords(db, path, records, error);
-  const auto file = OpenForAdmin(path, error);
+  if (!db.empty()) return server->readRecords(db, path, records, error);
+  std::shared_ptr<DataFile> file = OpenForAdmin(path, error);
   if (!file) return false;
-  records->clear();
-  const short st = file->ForEach([records](std::string_view record) {
-    records->append(QByteArray(record.data(), qsizetype(record.size())));
-  });
-  if (st == status::kOk) return true;
-  *error = path + QString(": cannot read the records (status %1)").arg(st);
-  return false;
+  std::unique_ptr<DataFile::Walk> walk;
+  if (short st = file->Records(&walk)) {
+    *error = path + QString(": cannot read the records (status %1)").arg(st);
+    return false;
+  }
+  // The walk goes before its file.
+  std::shared_ptr<DataFile::Walk> shared(walk.release(), [file](DataFile::Walk* w) { delete w; });
+  *records = [path, shared, record = std::string()](QByteArray* out, QString* why) mutable {
+    std::string failure;
+    switch (const short st = shared->Next(&record, &failure)) {
+      case status::kOk:
+        *out = QByteArray(record.data(), qsizetype(record.size()));
+        return Next::kRecord;
+      case status::kEndOfFile:
+        return Next::kEnd;
+      default:
+        // The disk's own failure, said as such, as when the file is opened.
+        *why = failure.rfind("cannot ", 0) == 0 ? Text(failure)
+               : !failure.empty()              ? path + ": " + Text(failure)
+                                               : path + QString(": cannot read the records (status %1)").arg(st);
+        return Next::kFailed;
+    }
+  };
+  return true;
 }
 
 bool CheckDataFile(const QString& path, QString* error, Where where) {

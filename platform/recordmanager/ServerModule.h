@@ -21,17 +21,17 @@ std::string ServerDatabase();
 // What the module offers; see PgBackend.h and PgStore.h.
 struct ServerModuleEntries {
   std::unique_ptr<Backend> (*makeBackend)(const std::string& conninfo);
-  // With records, the table and its records are made in one transaction; with replace, a
-  // table at path is dropped in it first.
+  // With records (a source that is set), the table and its records are made in one
+  // transaction; with replace, a table at path is dropped in it first.
   bool (*createDataFile)(const std::string& conninfo, const QString& path, int recordLength,
                          int keyLength, int pageSize, QString* error,
-                         const QList<QByteArray>& records, bool replace);
+                         const RecordSource& records, bool replace);
   bool (*statDataFile)(const std::string& conninfo, const QString& path, FileInfo* info,
                        QString* error);
   bool (*loadRecords)(const std::string& conninfo, const QString& path,
-                      const QList<QByteArray>& records, QString* error);
-  bool (*dumpRecords)(const std::string& conninfo, const QString& path,
-                      QList<QByteArray>* records, QString* error);
+                      const RecordSource& records, QString* error, LoadFault* fault);
+  bool (*readRecords)(const std::string& conninfo, const QString& path,
+                      RecordSource* records, QString* error);
   bool (*checkDataFile)(const std::string& conninfo, const QString& path, QString* error);
 };
 

@@ -103,6 +103,76 @@ TEST_P(VekdbTool, ALoadWithABadLineIsRefusedNamingItAndChangesNothing) {
   EXPECT_TRUE(missing.err.contains("none.txt")) << missing.err.toStdString();
 }
 
+// A file far larger than one batch of the load, and an input whose records go to the server
+// in several pieces: the duplicate is still named by its line, whether the file had its key or
+// an earlier line, and a line too long and a duplicate are told in the order of their lines.
+TEST_P(VekdbTool, ALoadIntoALargeFileNamesTheLineOfADuplicate) {
+  const QString large = test::Workstation::DataPath("\\SYS\\SYS-LARGE.BTR");
+  ASSERT_EQ(Vekdb({"create", large, "--record-length", "20", "--key-length", "6"}).exit, 0);
+  QList<QByteArray> file;
+  for (int i = 0; i < 20000; ++i) file << QByteArray("F") + QByteArray::number(i).rightJustified(5, '0') + " in the file";
+  QString error;
+  ASSERT_TRUE(rm::LoadRecords(large, file, &error)) << error.toStdString();
+  QList<QByteArray> lines;
+  for (int i = 0; i < 30000; ++i) lines << QByteArray("L") + QByteArray::number(i).rightJustified(5, '0') + " loaded";
+  const auto input = [&](const QList<std::pair<int, QByteArray>>& changed) {
+    QList<QByteArray> with = lines;
+    for (const auto& [line, text] : changed) with[line - 1] = text;
+    return Input(with.join('\n') + '\n');
+  };
+  const QByteArray tooLong(21, 'x');
+  struct Case {
+    const char* what;
+    QList<std::pair<int, QByteArray>> changed;
+    QString message;
+  } const cases[] = {
+      {"a key of the file, far into the input", {{25000, "F19999 again"}},
+       "line 25000: the key \"F19999\" is in " + large + " already"},
+      {"an earlier line's key, far into the input", {{25000, "L00006 again"}},
+       "line 25000: the key \"L00006\" repeats line 7"},
+      {"a duplicate shortly before a line too long", {{28990, "F00001 again"}, {29000, tooLong}},
+       "line 28990: the key \"F00001\" is in " + large + " already"},
+      {"a line too long before a duplicate", {{20000, tooLong}, {29000, "F00005"}},
+       "line 20000: 21 characters, longer than the record length 20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = Vekdb({"load", large, input(c.changed)});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("nothing was loaded")) << r.err.toStdString();
+    EXPECT_TRUE(Vekdb({"stat", large}).out.contains("records:       20000\n"));
+  }
+  const Result r = Vekdb({"load", large, input({})});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, (large + ": 30000 records loaded\n").toUtf8());
+  EXPECT_TRUE(Vekdb({"stat", large}).out.contains("records:       50000\n"));
+  // Read back in many batches: each record once, in key order.
+  QByteArray all;
+  for (const QByteArray& record : file + lines) all += record.leftJustified(20) + '\n';
+  const QByteArray dumped = Vekdb({"dump", large}).out;
+  EXPECT_EQ(dumped.count('\n'), 50000);
+  EXPECT_TRUE(dumped == all);
+}
+
+// A pipe is read once: the load keeps what came to read it again.
+TEST_P(VekdbTool, ALoadFromAPipeIsReadAsAFileIs) {
+  const auto piped = [](const QByteArray& bytes) {
+    QProcess p;
+    p.start(VEKDB, {"load", kPath, "/dev/stdin"});
+    p.write(bytes);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    return Result{p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+  };
+  Result r = piped("A001 one\nA002 two\nA001 three\n");
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_TRUE(r.err.contains("line 3: the key \"A001\" repeats line 1")) << r.err.toStdString();
+  r = piped("B001 \xC3\x84rt\nA001\n");
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_EQ(Dump(), QByteArray("A001        \nB001 \xC4rt    \n"));
+}
+
 TEST_P(VekdbTool, ALineEndedByCrCrLfIsLoadedWithoutTheCrs) {
   const Result r = Vekdb({"load", kPath, Input("A001 x\r\r\nA002\r\r\r\n")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();

@@ -6,19 +6,24 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "platform/CodePage.h"
 #include "platform/recordmanager/RecordManager.h"
 
 namespace {
+
+using vek::rm::Next;
 
 // Far more than any fixture or demo set; a source without end stops here.
 constexpr qsizetype kMaxInput = qsizetype(64) << 20;
@@ -157,126 +162,239 @@ int Create(const Arguments& a) {
   return 0;
 }
 
-// The lines of the input as code page 1252 records, or the fault with its line number.
-std::optional<QList<QByteArray>> ReadRecords(const QString& fileName, const QString& encoding,
-                                             QString* error) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = fileName + ": cannot be read (" + file.errorString() + ")";
-    return std::nullopt;
-  }
-  // Read in pieces up to a bound, so that a device or a pipe without end stops the load.
-  QByteArray bytes;
-  for (QByteArray piece; !(piece = file.read(1 << 20)).isEmpty();) {
-    bytes += piece;
-    if (bytes.size() > kMaxInput) {
-      *error = QString("%1: more than %2 MB; a load takes at most that").arg(fileName).arg(kMaxInput >> 20);
-      return std::nullopt;
+// The input of a load, read as often as the load needs it, a line at a time: a first pass
+// bounds it, finds its encoding and, for a pipe or a device, keeps it in a temporary file.
+class Input {
+ public:
+  bool Open(const QString& fileName, const QString& encoding, QString* error) {
+    name_ = fileName;
+    file_.setFileName(fileName);
+    if (!file_.open(QIODevice::ReadOnly)) return Unreadable(file_, error);
+    if (file_.isSequential()) {
+      spool_ = std::make_unique<QTemporaryFile>();
+      if (!spool_->open()) {
+        *error = fileName + ": cannot be kept for the load (" + spool_->errorString() + ")";
+        return false;
+      }
     }
-  }
-  if (file.error() != QFileDevice::NoError) {
-    *error = fileName + ": cannot be read (" + file.errorString() + ")";
-    return std::nullopt;
-  }
-  bool utf8 = encoding == "utf8";
-  if (bytes.startsWith("\xEF\xBB\xBF")) {
-    bytes.remove(0, 3);
-    if (encoding == "auto") utf8 = true;
-  }
-  if (encoding == "auto" && !utf8) {
+    utf8_ = encoding == "utf8";
+    const bool detect = encoding == "auto";
     bool ascii = true;
-    for (char c : bytes) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    QStringDecoder probe(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = probe.decode(bytes);  // the decoding runs on conversion
-    utf8 = !ascii && !probe.hasError();
+    bool valid = true;
+    qint64 total = 0;
+    lines_ = Lines{&file_, {}, 0, false};
+    for (QByteArray line; lines_.Next(&line, kMaxInput - total);) {
+      if (total == 0 && line.startsWith("\xEF\xBB\xBF")) {
+        bom_ = true;
+        if (detect) utf8_ = true;
+      }
+      total += line.size();
+      if (total > kMaxInput) {
+        *error = QString("%1: more than %2 MB; a load takes at most that").arg(fileName).arg(kMaxInput >> 20);
+        return false;
+      }
+      if (spool_ && spool_->write(line) != line.size()) {
+        *error = fileName + ": cannot be kept for the load (" + spool_->errorString() + ")";
+        return false;
+      }
+      if (detect && !bom_ && valid) {
+        for (char c : line) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        // A line feed lies inside no UTF-8 sequence: the file is valid when each line is.
+        QStringDecoder probe(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = probe.decode(line);  // the decoding runs on conversion
+        valid = !probe.hasError();
+      }
+    }
+    if (file_.error() != QFileDevice::NoError) return Unreadable(file_, error);
+    if (detect && !bom_) utf8_ = !ascii && valid;
+    return true;
   }
 
-  QList<QByteArray> lines = bytes.split('\n');
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final LF
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    QByteArray& line = lines[i];
+  // From the first line again.
+  bool Rewind(QString* error) {
+    QFileDevice& from = spool_ ? static_cast<QFileDevice&>(*spool_) : file_;
+    if (!from.seek(0)) return Unreadable(from, error);
+    lines_ = Lines{&from, {}, 0, false};
+    number_ = 0;
+    return true;
+  }
+
+  // The next line as a record of code page 1252 bytes; a fault of the line (a carriage return
+  // inside it, a character outside the code page) is left in *fault, the line still given.
+  // Next::kEnd after the last line; kFailed when the input cannot be read.
+  Next Record(QByteArray* record, QString* fault, QString* error) {
+    fault->clear();
+    if (!lines_.Next(record, kMaxInput)) {
+      if (lines_.from->error() != QFileDevice::NoError) return Unreadable(*lines_.from, error), Next::kFailed;
+      return Next::kEnd;
+    }
+    ++number_;
+    if (record->endsWith('\n')) record->chop(1);
+    if (number_ == 1 && bom_) record->remove(0, 3);
     // A file converted twice ends its lines in CR CR LF: every CR at the end belongs to the
     // line end. One inside the line could not be dumped again.
-    while (line.endsWith('\r')) line.chop(1);
-    if (line.contains('\r')) {
-      *error = QString("%1, line %2: a carriage return inside the line").arg(fileName).arg(i + 1);
-      return std::nullopt;
+    while (record->endsWith('\r')) record->chop(1);
+    if (record->contains('\r')) {
+      *fault = "a carriage return inside the line";
+      return Next::kRecord;
     }
-    if (!utf8) continue;
-    const QString text = QString::fromUtf8(line);
+    if (!utf8_) return Next::kRecord;
+    const QString text = QString::fromUtf8(*record);
     for (QChar c : text) {
       if (c != QChar('?') && vek::ToCp1252Char(c) == '?') {
         const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
-        *error = QString("%1, line %2: the character '%3' (U+%4) has no place in code page 1252")
-                     .arg(fileName).arg(i + 1).arg(c).arg(code);
-        return std::nullopt;
+        *fault = QString("the character '%1' (U+%2) has no place in code page 1252").arg(c).arg(code);
+        return Next::kRecord;
       }
     }
-    line = vek::ToCp1252(text);
+    *record = vek::ToCp1252(text);
+    return Next::kRecord;
   }
-  return lines;
+
+  // What names the line last given.
+  QString Where() const { return QString("%1, line %2: ").arg(name_).arg(number_); }
+  qint64 number() const { return number_; }
+
+ private:
+  // The lines of a device read in pieces of a megabyte.
+  struct Lines {
+    QFileDevice* from = nullptr;
+    QByteArray piece;
+    qsizetype at = 0;
+    bool end = false;
+
+    // The next line with its LF; one longer than limit is cut off past it. False at the end.
+    bool Next(QByteArray* line, qint64 limit) {
+      line->clear();
+      for (;;) {
+        const qsizetype lf = piece.indexOf('\n', at);
+        const qsizetype upTo = lf >= 0 ? lf + 1 : piece.size();
+        line->append(piece.constData() + at, upTo - at);
+        at = upTo;
+        if (lf >= 0 || line->size() > limit) return true;
+        if (end) return !line->isEmpty();
+        piece = from->read(1 << 20);
+        at = 0;
+        end = piece.isEmpty();
+      }
+    }
+  };
+  bool Unreadable(const QFileDevice& from, QString* error) const {
+    *error = name_ + ": cannot be read (" + from.errorString() + ")";
+    return false;
+  }
+
+  QString name_;
+  QFile file_;
+  std::unique_ptr<QTemporaryFile> spool_;
+  Lines lines_;
+  bool utf8_ = false;
+  bool bom_ = false;
+  qint64 number_ = 0;
+};
+
+// The faults of a line that cannot be a record at all, found before any record is loaded.
+bool CheckLines(Input& input, QString* error) {
+  if (!input.Rewind(error)) return false;
+  QByteArray record;
+  QString fault;
+  for (Next next; (next = input.Record(&record, &fault, error)) != Next::kEnd;) {
+    if (next == Next::kFailed) return false;
+    if (!fault.isEmpty()) {
+      *error = input.Where() + fault;
+      return false;
+    }
+  }
+  return input.Rewind(error);
 }
 
 int Load(const Arguments& a) {
   if (a.positional.size() != 2 || !a.flags.isEmpty()) return Usage();
   const QString path = a.positional[0];
-  const QString input = a.positional[1];
   const QString encoding = a.options.value("encoding", "auto");
   if (encoding != "auto" && encoding != "cp1252" && encoding != "utf8")
     return Usage("--encoding is auto, cp1252 or utf8");
 
-  vek::rm::FileInfo info;
+  // The load takes the lines as they are read. The input is checked when the load asks for
+  // the first line, the file open by then: a file that cannot be loaded is named first, and
+  // nothing reads its records. A key there twice or a line too long is named by the load.
+  Input input;
+  bool opened = false;
+  qsizetype lastSize = 0;
+  const vek::rm::RecordSource lines = [&](QByteArray* out, QString* why) {
+    if (!opened) {
+      opened = true;
+      if (!input.Open(a.positional[1], encoding, why) || !CheckLines(input, why)) {
+        *why += "; nothing was loaded";
+        return Next::kFailed;
+      }
+    }
+    QString fault;
+    const Next next = input.Record(out, &fault, why);
+    if (next == Next::kFailed) *why += "; nothing was loaded";
+    lastSize = out->size();
+    return next;
+  };
   QString error;
-  if (!vek::rm::StatDataFile(path, &info, &error)) return Fail(error);
-  const auto records = ReadRecords(input, encoding, &error);
-  if (!records) return Fail(error + "; nothing was loaded");
-
-  // Each fault is named by its line here; the load itself checks again in its transaction.
-  QList<QByteArray> existing;
-  if (!vek::rm::DumpRecords(path, &existing, &error)) return Fail(error);
-  QHash<QByteArray, qsizetype> lineOfKey;
-  for (const QByteArray& r : existing) lineOfKey.insert(r.left(info.keyLength), 0);
-  for (qsizetype i = 0; i < records->size(); ++i) {
-    const QByteArray& r = records->at(i);
-    const QString where = QString("%1, line %2: ").arg(input).arg(i + 1);
-    if (r.size() > info.recordLength) {
-      return Fail(where + QString("%1 characters, longer than the record length %2; "
-                                  "nothing was loaded").arg(r.size()).arg(info.recordLength));
-    }
-    QByteArray key = r.left(info.keyLength);
-    key.append(QByteArray(info.keyLength - key.size(), ' '));
-    const auto seen = lineOfKey.constFind(key);
-    if (seen != lineOfKey.cend()) {
-      const QString first = *seen == 0 ? QString("is in %1 already").arg(path)
-                                       : QString("repeats line %1").arg(*seen);
-      return Fail(where + "the key " + Quoted(key) + " " + first + "; nothing was loaded");
-    }
-    lineOfKey.insert(key, i + 1);
+  vek::rm::LoadFault fault;
+  if (vek::rm::LoadRecords(path, lines, &error, &fault)) {
+    Print(stdout, QString("%1: %2 records loaded").arg(path).arg(input.number()));
+    return 0;
   }
-  if (!vek::rm::LoadRecords(path, *records, &error)) return Fail(error);
-  Print(stdout, QString("%1: %2 records loaded").arg(path).arg(records->size()));
-  return 0;
+  if (fault.record == 0) return Fail(error);
+  const QString where = QString("%1, line %2: ").arg(a.positional[1]).arg(fault.record);
+  if (fault.key.isEmpty())
+    return Fail(where + QString("%1 characters, longer than the record length %2; nothing was loaded")
+                            .arg(lastSize).arg(fault.recordLength));
+  const QString key = "the key " + Quoted(fault.key) + " ";
+  if (fault.inFile) return Fail(where + key + QString("is in %1 already; nothing was loaded").arg(path));
+  // An earlier line has the key: the first one that does is named.
+  if (!input.Rewind(&error)) return Fail(error + "; nothing was loaded");
+  QByteArray record;
+  QString ignored;
+  while (input.number() + 1 < fault.record && input.Record(&record, &ignored, &error) == Next::kRecord) {
+    if (record.left(fault.key.size()).leftJustified(fault.key.size(), ' ') == fault.key)
+      return Fail(where + key + QString("repeats line %1; nothing was loaded").arg(input.number()));
+  }
+  return Fail(where + key + "repeats an earlier line; nothing was loaded");
 }
+
+bool LineBreak(const QByteArray& record) { return record.contains('\n') || record.contains('\r'); }
 
 int Dump(const Arguments& a) {
   const bool utf8 = a.flags.contains("utf8");
   if (a.positional.size() != 1 || a.flags.size() != (utf8 ? 1 : 0)) return Usage();
-  QList<QByteArray> records;
+  const QString path = a.positional[0];
   QString error;
-  if (!vek::rm::DumpRecords(a.positional[0], &records, &error)) return Fail(error);
-  for (qsizetype i = 0; i < records.size(); ++i) {
-    if (records[i].contains('\n') || records[i].contains('\r'))
+  QByteArray record;
+  // A first reading finds a record that cannot be one line before anything is written, and
+  // the number of records; the second writes them. Each reads in batches.
+  vek::rm::RecordSource records;
+  if (!vek::rm::ReadRecords(path, &records, &error)) return Fail(error);
+  qsizetype total = 0;
+  for (Next next; (next = records(&record, &error)) != Next::kEnd;) {
+    if (next == Next::kFailed) return Fail(error);
+    ++total;
+    if (LineBreak(record))
       return Fail(QString("record %1 in key order holds a line break and cannot be written "
-                          "as one line; nothing was dumped").arg(i + 1));
+                          "as one line; nothing was dumped").arg(total));
   }
+  records = {};
+  if (!vek::rm::ReadRecords(path, &records, &error)) return Fail(error + "; nothing was dumped");
   qsizetype written = 0;
-  for (const QByteArray& r : records) {
-    if (!Emit(stdout, (utf8 ? vek::FromCp1252(r).toUtf8() : r) + '\n')) break;
-    ++written;
+  for (Next next; !outputError && (next = records(&record, &error)) != Next::kEnd; ++written) {
+    if (next == Next::kFailed)
+      return Fail(error + QString("; the dump stopped after %1 records").arg(written));
+    // Written into the file since the first reading.
+    if (LineBreak(record))
+      return Fail(QString("record %1 in key order holds a line break and cannot be written as one line; "
+                          "the dump stopped after %2 records").arg(written + 1).arg(written));
+    if (!Emit(stdout, utf8 ? vek::FromCp1252(record).toUtf8() + '\n' : record + '\n')) break;
   }
   if (!outputError && std::fflush(stdout) != 0) outputError = errno ? errno : EIO;
   if (outputError)
-    Print(stderr, QString("vekdb: dump of %1: at most %2 of %3 records written").arg(a.positional[0]).arg(written).arg(records.size()));
+    Print(stderr, QString("vekdb: dump of %1: at most %2 of %3 records written").arg(path).arg(written).arg(
+                      std::max(total, written)));
   return 0;
 }
 
@@ -300,14 +418,21 @@ int Copy(const Arguments& a) {
   const Where target = to == "database" ? Where::kDatabase : Where::kFolder;
   const Where source = to == "database" ? Where::kFolder : Where::kDatabase;
   vek::rm::FileInfo info;
-  QList<QByteArray> records;
+  vek::rm::RecordSource records;
   QString error;
   if (!vek::rm::StatDataFile(path, &info, &error, source) ||
-      !vek::rm::DumpRecords(path, &records, &error, source))
+      !vek::rm::ReadRecords(path, &records, &error, source))
     return Fail(error);
-  // One step: an interrupted copy leaves nothing at the other side, so it can simply be run again.
-  if (!vek::rm::CreateDataFile(path, info, records, &error, target)) return Fail(error);
-  Print(stdout, QString("%1: %2 records copied to the %3").arg(path).arg(records.size()).arg(to));
+  // One step, the records going across as they are read: an interrupted copy leaves nothing at
+  // the other side, so it can simply be run again.
+  qint64 copied = 0;
+  const vek::rm::RecordSource counted = [&](QByteArray* record, QString* why) {
+    const Next next = records(record, why);
+    if (next == Next::kRecord) ++copied;
+    return next;
+  };
+  if (!vek::rm::CreateDataFile(path, info, counted, &error, target)) return Fail(error);
+  Print(stdout, QString("%1: %2 records copied to the %3").arg(path).arg(copied).arg(to));
   return 0;
 }
 
