@@ -45,6 +45,17 @@ class PgReadAhead {
 
 class PgCopies {
  public:
+  // The bytes the copy of a table, and the copies of the process together, hold at most
+  // (PgCopy::bytes); the least lately used go first. Read when a table's first file opens.
+  struct Limits {
+    size_t table = size_t(2) << 20;
+    size_t process = size_t(32) << 20;
+  };
+  static void SetLimits(Limits limits);
+  static Limits limits();
+  // What the copies hold together.
+  size_t bytes() const { return budget_.bytes(); }
+
   using Clock = std::chrono::steady_clock;
   // How long after an answered exchange was sent the copy may still answer reads.
   static constexpr std::chrono::milliseconds kCurrent{50};
@@ -99,11 +110,14 @@ class PgCopies {
 
  private:
   struct Table {
+    Table(size_t most, PgCopy::Budget* budget) : copy(most, budget) {}
     PgCopy copy;
     int users = 0;      // open files of the table
     bool seen = false;  // read once since opened
     bool warm = false;  // read again: kept from then on
   };
+  Table& TableOf(std::uint32_t oid);
+  PgCopy::Budget budget_{limits().process};  // before the tables, which use it
   std::unordered_map<std::uint32_t, Table> tables_;
   std::unordered_map<std::uint32_t, std::int64_t> counts_;
   std::unordered_map<std::uint32_t, std::vector<PgAhead>> ahead_;
