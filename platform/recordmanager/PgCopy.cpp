@@ -49,7 +49,7 @@ void PgCopy::Count(Node& n) {
   // Beside the strings' own allocations: the tree's node with its key and Node, and the
   // allocator's header.
   constexpr size_t kNodeBytes = 32 + sizeof(Map::value_type) + 16;
-  const size_t now = kNodeBytes + HeapOf(*n.key) + HeapOf(n.rest);
+  const size_t now = kNodeBytes + HeapOf(n.self->first) + HeapOf(n.rest);
   bytes_ = bytes_ - n.bytes + now;
   if (budget_) budget_->bytes_ = budget_->bytes_ - n.bytes + now;
   n.bytes = std::uint32_t(now);
@@ -110,7 +110,7 @@ PgCopy::Known PgCopy::Less(std::string_view key, Found* found) const {
 PgCopy::Map::iterator PgCopy::Place(Map::iterator hint, std::string&& key) {
   const size_t before = nodes_.size();
   const auto it = nodes_.emplace_hint(hint, std::move(key), Node{});
-  if (nodes_.size() != before) it->second.key = &it->first;
+  if (nodes_.size() != before) it->second.self = it;
   Use(it->second);
   return it;
 }
@@ -151,7 +151,7 @@ void PgCopy::Erase(Map::iterator from, Map::iterator to) {
 // The node goes; the stretch it split joins again, known to hold none only when both halves
 // were and its key held none too.
 void PgCopy::Evict(Node& n) {
-  const auto it = nodes_.find(*n.key);
+  const auto it = n.self;
   const bool empty = EmptyBefore(it) && n.emptyAfter && n.state == State::kNone;
   (it == nodes_.begin() ? emptyFirst_ : std::prev(it)->second.emptyAfter) = empty;
   Erase(it, std::next(it));

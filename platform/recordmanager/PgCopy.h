@@ -78,6 +78,8 @@ class PgCopy {
 
  private:
   enum class State : std::uint8_t { kRecord, kNone, kUnknown };
+  struct Node;
+  using Map = std::map<std::string, Node, std::less<>>;
   struct Node {
     State state = State::kUnknown;
     bool emptyAfter = false;  // no record lies between this key and the next node's
@@ -85,13 +87,12 @@ class PgCopy {
     std::uint32_t bytes = 0;  // as counted in bytes_
     std::string rest;
     std::int64_t stamp = 0;
+    Map::iterator self;  // its place in the map, to let it go
     // In the order of use, the newest first.
-    const std::string* key = nullptr;
     mutable Node* newer = nullptr;
     mutable Node* older = nullptr;
     mutable std::uint64_t used = 0;
   };
-  using Map = std::map<std::string, Node, std::less<>>;
   // Whether no record lies between the node before it and it (it may be the end).
   bool EmptyBefore(Map::const_iterator it) const;
   Known Answer(Map::const_iterator it, Found* found) const;
