@@ -611,6 +611,8 @@ long WalkPeakKiB(int n) {
   return p.exitCode() == 0 && ok ? kib : -1;
 }
 
+double longWalkMemory = 0;  // the ratio of the last run
+
 void PgEngineLongWalkMemory(benchmark::State& state) {
   BuildLongWalk();
   long small = 0;
@@ -623,6 +625,7 @@ void PgEngineLongWalkMemory(benchmark::State& state) {
   state.counters["walk_1k_KiB"] = double(small);
   state.counters["walk_1M_KiB"] = double(large);
   state.counters["ratio"] = small > 0 ? double(large) / double(small) : 0;
+  longWalkMemory = small > 0 && large > 0 ? double(large) / double(small) : 0;
 }
 
 BENCHMARK(EngineGetEqual);
@@ -681,6 +684,17 @@ class Reporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians;
 };
 
+// The long walks' goals: a step within 2 µs, the memory of 1,000,000 records within 1.2x of 1,000.
+void PrintLongWalkGoals(Reporter& reporter) {
+  const double step = reporter.Median("PgEngineLongWalkStep") / 100000;
+  if (step > 0)
+    std::printf("%-22s %11.0f ns %14s %8s %5.0fns %-6s\n", "pg long walk step", step, "", "", 2000.0,
+                step <= 2000 ? "met" : "MISSED");
+  if (longWalkMemory > 0)
+    std::printf("%-22s %14s %14s %8.2f %5.1fx %-6s\n", "pg long walk memory", "", "", longWalkMemory, 1.2,
+                longWalkMemory <= 1.2 ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -725,6 +739,7 @@ int main(int argc, char** argv) {
     std::printf("%-22s %11.0f ns %11.0f ns %8.2f %5.1fx %-6s %10.2f\n", p.what, engine, raw, ratio,
                 p.goal, ratio <= p.goal ? "met" : "MISSED", best);
   }
+  PrintLongWalkGoals(reporter);
   benchmark::Shutdown();
   delete pgFixture;  // stops a server started for the run
   return 0;
