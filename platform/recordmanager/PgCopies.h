@@ -1,6 +1,7 @@
 #pragma once
 // When the server backend may answer a read from what this process keeps of a table's
-// records (PgCopy), what a change notice makes it forget, and how much a walk reads ahead.
+// records (PgCopy), what a change notice makes it forget, how much a walk reads ahead, and
+// how many bytes the copies hold.
 // The backend runs the statements; what they may be answered from is decided here.
 //
 // A read is answered from the copy only while the copy is current: within kCurrent of the
