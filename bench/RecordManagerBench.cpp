@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/recordmanager/BTRCALL.h"
@@ -627,6 +629,85 @@ void PgEngineOpenStatLarge(benchmark::State& state) {
   OpenStatClose(state, path, kLargeCount);
 }
 
+// Long walks on a table of their own of kLongWalk records, built at the first of them: each
+// walk opens the file afresh (its copy starts empty) and steps on from the key the step before
+// answered, every record read ahead in batches from the server.
+constexpr int kLongWalk = 1000000;
+const std::string kWalkPath = "D:\\VEKDATA\\WALK.BTR";
+
+void BuildLongWalk() {
+  static bool built = false;
+  if (built) return;
+  QList<QByteArray> records;
+  for (int i = 0; i < kLongWalk; ++i) records << QByteArray::fromStdString(RecordOf(i));
+  QString error;
+  if (!PgCreateDataFile(PgData().conninfo, QString::fromStdString(kWalkPath), kRecordLength, kKeyLength, 4096,
+                        &error) ||
+      !PgLoadRecords(PgData().conninfo, QString::fromStdString(kWalkPath), records, &error))
+    PgFixture::Die(qPrintable(error));
+  built = true;
+}
+
+// Walks n records from the first; false when a step failed.
+bool WalkRecords(int n) {
+  Engine e(kWalkPath);
+  std::string k(kKeyLength, '\0');
+  for (int i = 0; i < n; ++i) {
+    if (e.Call(kGetGreater, k) != 0) return false;
+    k.assign(e.key, kKeyLength);
+  }
+  return true;
+}
+
+// The time of a step of a walk of 100,000 records, batches from the server included.
+void PgEngineLongWalkStep(benchmark::State& state) {
+  BuildLongWalk();
+  PgEngine pg;
+  constexpr int kSteps = 100000;
+  for (auto _ : state) {
+    if (!WalkRecords(kSteps)) state.SkipWithError("walk");
+  }
+  state.SetItemsProcessed(state.iterations() * kSteps);
+}
+
+// The process's peak resident memory (VmHWM of /proc/self/status), in KiB.
+long PeakResidentKiB() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  }
+  return -1;
+}
+
+// The memory of a walk: the peak resident memory of a process of its own (this program run
+// with --walk-memory N) that starts the engine on the server and walks N records.
+long WalkPeakKiB(int n) {
+  QProcess p;
+  p.start(QFile::symLinkTarget("/proc/self/exe"), {"--walk-memory", QString::number(n), QString::fromStdString(PgData().conninfo)});
+  p.waitForFinished(600000);
+  bool ok = false;
+  const long kib = p.readAllStandardOutput().trimmed().toLong(&ok);
+  return p.exitCode() == 0 && ok ? kib : -1;
+}
+
+double longWalkMemory = 0;  // the ratio of the last run
+
+void PgEngineLongWalkMemory(benchmark::State& state) {
+  BuildLongWalk();
+  long small = 0;
+  long large = 0;
+  for (auto _ : state) {
+    small = WalkPeakKiB(1000);
+    large = WalkPeakKiB(kLongWalk);
+    if (small <= 0 || large <= 0) state.SkipWithError("walk");
+  }
+  state.counters["walk_1k_KiB"] = double(small);
+  state.counters["walk_1M_KiB"] = double(large);
+  state.counters["ratio"] = small > 0 ? double(large) / double(small) : 0;
+  longWalkMemory = small > 0 && large > 0 ? double(large) / double(small) : 0;
+}
+
 BENCHMARK(EngineGetEqual);
 BENCHMARK(RawGetEqual);
 BENCHMARK(EngineGetGreaterWalk)->Unit(benchmark::kMillisecond);
@@ -651,6 +732,9 @@ BENCHMARK(EngineOpenStatSmall)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(EngineOpenStatLarge)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(PgEngineOpenStatSmall)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(PgEngineOpenStatLarge)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+
+BENCHMARK(PgEngineLongWalkStep)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(PgEngineLongWalkMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Keeps each run's time per iteration in nanoseconds; the summary takes the median of the
 // repetitions (--benchmark_repetitions=N steadies the durable writes).
@@ -684,9 +768,27 @@ class Reporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians;
 };
 
+// The long walks' goals: a step within 2 µs, the memory of 1,000,000 records within 1.2x of 1,000.
+void PrintLongWalkGoals(Reporter& reporter) {
+  const double step = reporter.Median("PgEngineLongWalkStep") / 100000;
+  if (step > 0)
+    std::printf("%-22s %11.0f ns %14s %8s %5.0fns %-6s\n", "pg long walk step", step, "", "", 2000.0,
+                step <= 2000 ? "met" : "MISSED");
+  if (longWalkMemory > 0)
+    std::printf("%-22s %14s %14s %8.2f %5.1fx %-6s\n", "pg long walk memory", "", "", longWalkMemory, 1.2,
+                longWalkMemory <= 1.2 ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A process of its own for a walk's memory (PgEngineLongWalkMemory).
+  if (argc == 4 && std::string_view(argv[1]) == "--walk-memory") {
+    UseBackend(std::make_unique<PgBackend>(argv[3]));
+    const bool walked = WalkRecords(std::atoi(argv[2]));
+    std::printf("%ld\n", PeakResidentKiB());
+    return walked ? 0 : 1;
+  }
   std::vector<char*> args(argv, argv + argc);
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   args.insert(args.begin() + 1, interleave);  // a later flag on the command line wins
@@ -724,6 +826,7 @@ int main(int argc, char** argv) {
     std::printf("%-22s %11.0f ns %11.0f ns %8.2f %5.1fx %-6s %10.2f\n", p.what, engine, raw, ratio,
                 p.goal, ratio <= p.goal ? "met" : "MISSED", best);
   }
+  PrintLongWalkGoals(reporter);
   benchmark::Shutdown();
   delete pgFixture;  // stops a server started for the run
   return 0;

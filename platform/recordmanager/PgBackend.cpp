@@ -301,8 +301,9 @@ const char* GetCall(Seek seek, bool lock) {
 // A call's connection gone (broken, or never made) when its time is up: it waited for the
 // server all that time. A wait ends within a millisecond of the deadline.
 void PgBackend::LogIfTimedOut(const CallEnd& call) {
+  if (db_ && !db_->broken()) return;
   const auto now = std::chrono::steady_clock::now();
-  if ((db_ && !db_->broken()) || now < deadline_ - std::chrono::milliseconds(5)) return;
+  if (now < deadline_ - std::chrono::milliseconds(5)) return;
   std::string file;
   std::string_view key;
   if (const OpenFile* f = call.handle ? Find(call.handle) : nullptr) {
@@ -677,7 +678,7 @@ short PgBackend::RowOf(const OpenFile& f, const PgResult& r, int row, PgCopy::Re
   return status::kOk;
 }
 
-void PgBackend::Deliver(OpenFile& f, const PgCopy::Record& found, char* record) {
+void PgBackend::Deliver(OpenFile& f, const PgCopy::Found& found, char* record) {
   std::memcpy(record, found.key.data(), found.key.size());
   std::memcpy(record + found.key.size(), found.rest.data(), found.rest.size());
   f.SetCurrent(record, found.stamp);
@@ -816,7 +817,7 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
 
   if (PgCopy* copy = CopyFor(*f)) {
     const std::string_view k(key.data(), f->keyLength());
-    const PgCopy::Record* found = nullptr;
+    PgCopy::Found found;
     const auto ask = [&] {
       return seek == Seek::kEqual ? copy->Equal(k, &found) : seek == Seek::kGreater ? copy->Greater(k, &found)
                                                                                      : copy->Less(k, &found);
@@ -830,7 +831,7 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
     }
     short st;
     if (known == PgCopy::Known::kRecord) {
-      Deliver(*f, *found, record.data());
+      Deliver(*f, found, record.data());
       f->ahead.Served();
       st = status::kOk;
     } else if (known == PgCopy::Known::kNone) {

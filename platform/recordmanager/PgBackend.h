@@ -93,7 +93,7 @@ class PgBackend final : public Backend {
               std::string_view key, PgResult* result);
   short Read(OpenFile& f, Seek seek, const char* key, char* record, std::int64_t* stamp);
   static short RowOf(const OpenFile& f, const PgResult& r, int row, PgCopy::Record* out);
-  static void Deliver(OpenFile& f, const PgCopy::Record& found, char* record);
+  static void Deliver(OpenFile& f, const PgCopy::Found& found, char* record);
   PgCopy* CopyFor(OpenFile& f);
   PgCopy* Kept(OpenFile& f);
   void Remember(OpenFile& f, const PgCopy::Record& record);

@@ -941,13 +941,15 @@ short PgConnection::Listen(const std::string& channel, const std::string& also) 
 
 bool PgConnection::Notices(std::vector<Notice>* notices) {
   if (broken_ || !conn_) return false;
-  // Read until the socket holds no more: a backlog comes in many reads. A server that ended
-  // the session sends its reason before it closes, and the close is read too.
+  // What came with the answers so far, then the socket, read until it holds no more: a
+  // backlog comes in many reads. A server that ended the session sends its reason before it
+  // closes, and the close is read too. A socket with nothing in it costs one poll; over TLS
+  // what was read already may wait in the TLS layer, so it is read first.
+  if (PQsslInUse(conn_) && (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD)) {
+    Lost(PQerrorMessage(conn_));
+    return false;
+  }
   for (;;) {
-    if (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD) {
-      Lost(PQerrorMessage(conn_));
-      return false;
-    }
     while (PGnotify* n = PQnotifies(conn_)) {
       notices->push_back({n->be_pid, n->extra ? std::string(n->extra) : std::string()});
       PQfreemem(n);
@@ -956,7 +958,11 @@ bool PgConnection::Notices(std::vector<Notice>* notices) {
     int rc;
     do rc = ::poll(&p, 1, 0);
     while (rc < 0 && errno == EINTR);
-    if (rc <= 0) return true;
+    if (rc == 0) return true;
+    if (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD) {
+      Lost(PQerrorMessage(conn_));
+      return false;
+    }
   }
 }
 

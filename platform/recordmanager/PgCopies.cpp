@@ -11,9 +11,13 @@ namespace {
 constexpr int kFirstBatch = 8;
 constexpr int kMostBatch = 1024;
 constexpr size_t kBatchBytes = 1 << 20;
-// More notices in one call than this, or a copy larger than this, and the copy starts afresh.
+// More notices in one call than this, and the copy starts afresh.
 constexpr size_t kMostNotices = 20000;
-constexpr size_t kMostNodes = 2000000;
+
+PgCopies::Limits& TheLimits() {
+  static PgCopies::Limits limits;
+  return limits;
+}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -51,7 +55,18 @@ bool PgCopies::Current(Clock::time_point asked, Clock::time_point now) {
   return asked != Clock::time_point{} && now - asked < kCurrent;
 }
 
-void PgCopies::Opened(std::uint32_t oid) { ++tables_[oid].users; }
+void PgCopies::SetLimits(Limits limits) { TheLimits() = limits; }
+
+PgCopies::Limits PgCopies::limits() { return TheLimits(); }
+
+PgCopies::Table& PgCopies::TableOf(std::uint32_t oid) {
+  const auto it = tables_.find(oid);
+  if (it != tables_.end()) return it->second;
+  budget_.SetMost(limits().process);
+  return tables_.try_emplace(oid, limits().table, &budget_).first->second;
+}
+
+void PgCopies::Opened(std::uint32_t oid) { ++TableOf(oid).users; }
 
 void PgCopies::Closed(std::uint32_t oid) {
   if (const auto it = tables_.find(oid); it != tables_.end() && --it->second.users <= 0) tables_.erase(it);
@@ -66,7 +81,7 @@ void PgCopies::Clear() {
 void PgCopies::OpenedAhead(std::uint32_t oid, size_t keyLength, size_t recordLength) {
   const auto it = ahead_.find(oid);
   if (it == ahead_.end()) return;
-  Table& t = tables_[oid];
+  Table& t = TableOf(oid);
   // Read ahead: what a first read would have kept.
   t.seen = t.warm = true;
   for (PgAhead& a : it->second) {
@@ -133,7 +148,6 @@ PgCopy* PgCopies::ForRead(std::uint32_t oid) {
     return nullptr;
   }
   t.warm = true;
-  if (t.copy.size() > kMostNodes) t.copy.Clear();
   return &t.copy;
 }
 

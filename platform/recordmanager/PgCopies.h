@@ -1,6 +1,7 @@
 #pragma once
 // When the server backend may answer a read from what this process keeps of a table's
-// records (PgCopy), what a change notice makes it forget, and how much a walk reads ahead.
+// records (PgCopy), what a change notice makes it forget, how much a walk reads ahead, and
+// how many bytes the copies hold.
 // The backend runs the statements; what they may be answered from is decided here.
 //
 // A read is answered from the copy only while the copy is current: within kCurrent of the
@@ -45,6 +46,17 @@ class PgReadAhead {
 
 class PgCopies {
  public:
+  // The bytes the copy of a table, and the copies of the process together, hold at most
+  // (PgCopy::bytes); the least lately used go first. Read when a table's first file opens.
+  struct Limits {
+    size_t table = size_t(2) << 20;
+    size_t process = size_t(32) << 20;
+  };
+  static void SetLimits(Limits limits);
+  static Limits limits();
+  // What the copies hold together.
+  size_t bytes() const { return budget_.bytes(); }
+
   using Clock = std::chrono::steady_clock;
   // How long after an answered exchange was sent the copy may still answer reads.
   static constexpr std::chrono::milliseconds kCurrent{50};
@@ -99,11 +111,14 @@ class PgCopies {
 
  private:
   struct Table {
+    Table(size_t most, PgCopy::Budget* budget) : copy(most, budget) {}
     PgCopy copy;
     int users = 0;      // open files of the table
     bool seen = false;  // read once since opened
     bool warm = false;  // read again: kept from then on
   };
+  Table& TableOf(std::uint32_t oid);
+  PgCopy::Budget budget_{limits().process};  // before the tables, which use it
   std::unordered_map<std::uint32_t, Table> tables_;
   std::unordered_map<std::uint32_t, std::int64_t> counts_;
   std::unordered_map<std::uint32_t, std::vector<PgAhead>> ahead_;

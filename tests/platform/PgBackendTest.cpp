@@ -261,6 +261,61 @@ TEST_F(ServerBackend, EachCallCostsTheRoundTripsItNeeds) {
   ASSERT_EQ(ch.Unlock(), 0);
 }
 
+// A walk stepping on from the record it was answered last, with writes between two steps:
+// another open file's here are seen at the next step, another workstation's once 50 ms have
+// passed since it was answered; and the walk ends with the records the server holds.
+TEST_F(ServerBackend, AWalkSeesTheWritesBetweenTwoSteps) {
+  QStringList records;
+  for (int i = 0; i < 200; i += 2) records << "K" + QString::number(i).rightJustified(3, '0') + " 0";
+  ws_.CreateDataFile(kPath, 20, 4, records);
+  BtrChannel ch;
+  BtrChannel other;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  ASSERT_EQ(other.Open(kPath), 0);
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
+  // Read once and walked once, so that the walk below steps through the copy.
+  for (QByteArray key(4, '\0'); ch.Get(rm::kGetGreater, key) == 0; key = ch.Key()) {
+  }
+  const auto later = [] { QThread::msleep(60); };
+  struct Between {
+    const char* at;        // the step after which it is written
+    std::function<void()> write;
+    const char* next;      // what the next step answers
+  };
+  const Between writes[] = {
+      {"K010", [&] { ASSERT_EQ(other.Insert(other.Padded("K011 here")), 0); }, "K011 here"},
+      {"K020", [&] { ASSERT_EQ(other.Get(rm::kGetEqual, "K022"), 0);
+                     ASSERT_EQ(other.Update(other.Padded("K022 here")), 0); }, "K022 here"},
+      {"K030", [&] { ASSERT_EQ(other.Get(rm::kGetEqual, "K032"), 0); ASSERT_EQ(other.Delete(), 0); }, "K034 0"},
+      {"K040", [&] { ASSERT_EQ(there.Status("insert K041 there"), 0); later(); }, "K041 there"},
+      {"K050", [&] { ASSERT_EQ(there.Status("get 5 K052"), 0);
+                     ASSERT_EQ(there.Status("update K052 there"), 0); later(); }, "K052 there"},
+      {"K060", [&] { ASSERT_EQ(there.Status("get 5 K062"), 0); ASSERT_EQ(there.Status("delete"), 0); later(); },
+       "K064 0"},
+      {"K070", [&] { ASSERT_EQ(there.Status("get 5 K071"), rm::status::kKeyNotFound);
+                     ASSERT_EQ(there.Status("insert K071 there"), 0); later(); }, "K071 there"},
+  };
+  size_t w = 0;
+  const char* expected = nullptr;
+  QStringList walked;
+  for (QByteArray key(4, '\0'); ch.Get(rm::kGetGreater, key) == 0; key = ch.Key()) {
+    walked << QString::fromLatin1(ch.Record().trimmed());
+    if (expected) EXPECT_EQ(walked.last(), QString::fromLatin1(expected)) << "the step after " << key.constData();
+    expected = nullptr;
+    if (w < std::size(writes) && ch.Key() == writes[w].at) {
+      writes[w].write();
+      expected = writes[w++].next;
+    }
+  }
+  EXPECT_EQ(w, std::size(writes));
+  QStringList held;
+  for (QByteArray key(4, '\0'); other.Get(rm::kGetGreater + rm::kLockBias, key) == 0; key = other.Key())
+    held << QString::fromLatin1(other.Record().trimmed());
+  ASSERT_EQ(other.Unlock(), 0);
+  EXPECT_EQ(walked, held) << "the walk's records are the server's";
+}
+
 // A program's start: its connection, then a round trip for each file it opens (the count of
 // its statistics, as a program asks for them after the open) and for each first read; the
 // session's set-up and the catalogue come with the connection.
