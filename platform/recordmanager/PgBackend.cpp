@@ -253,19 +253,23 @@ std::function<void()>& RelockHook() {
 void PgBackend::SetRelockHook(std::function<void()> hook) { RelockHook() = std::move(hook); }
 
 namespace {
-// What a session of the backend sets up in its first round trip: it listens for change notices,
-// has the slot function and reads the catalogue into values; for a program's start, the record
-// counts of the files kept for it (values[1]) and what the reads kept answer (values[2]) too,
-// once the listen has taken effect (the commit ends the set-up's transaction), so a write
+// The names of the set-up's values.
+const std::string kCatalogueValue = "catalogue";
+const std::string kCountsValue = "counts";
+const std::string kAheadValue = "ahead";
+
+// What a session of the backend sets up in its first round trip, every connection it takes
+// alike: it listens for change notices, has the slot function and reads the catalogue; for a
+// program's start, the record counts of the files kept for it and what the reads kept answer
+// too, once the listen has taken effect (the commit ends the set-up's transaction), so a write
 // committed after they are read sends its notice here.
-PgConnection::SetUp SessionSetUp(std::vector<std::string>* values, const StartFiles& kept = {}) {
+PgConnection::SetUp SessionSetUp(const StartFiles& kept = {}) {
   if (kept.files.empty() && kept.reads.empty())
-    return {kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn}, values};
+    return {kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {{kCatalogueValue, kCatalogueColumn}}};
   return {kChannel,
           "COMMIT; " + ReadCounts(kept.files) + "; " + ReadAheadOf(kept.reads) + "; " + kSlotFunction + "; " +
               kReadCatalogue,
-          {kCatalogueColumn, kCountsColumn, kAheadColumn},
-          values};
+          {{kCatalogueValue, kCatalogueColumn}, {kCountsValue, kCountsColumn}, {kAheadValue, kAheadColumn}}};
 }
 }  // namespace
 
@@ -339,20 +343,18 @@ short PgBackend::Connected() {
   std::string why;
   // The session listens for change notices, has the slot function and reads the catalogue
   // in the round trip of its set-up.
-  std::vector<std::string> values;
   short st;
-  if (TakeWarm(&next, &st, &why, &values)) {
+  if (TakeWarm(&next, &st, &why)) {
     noteUntil_ = std::chrono::steady_clock::now() + kStartReads;
   } else {
-    st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, SessionSetUp(&values));
+    st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, SessionSetUp());
   }
   if (st != status::kOk) {
     LogConnectionFailure(why);
     return st;
   }
-  catalogue_.Take(values.empty() ? std::string() : values[0]);
   next->SetDeadline(deadline_);
-  const bool counted = values.size() > 2 && next->listening();
+  const bool counted = next->listening();
   bool ended = false;
   if (givenUp_) {
     bool gone = false;
@@ -361,8 +363,8 @@ short PgBackend::Connected() {
   }
   Adopt(std::move(next), ended);
   if (counted) {
-    copies_.TakeCounts(TakeCounts(values[1]));
-    copies_.TakeAhead(TakeAhead(values[2]));
+    copies_.TakeCounts(TakeCounts(db_->SetUpValue(kCountsValue)));
+    copies_.TakeAhead(TakeAhead(db_->SetUpValue(kAheadValue)));
   }
   SettleAside();
   return db_->broken() ? status::kEngineDown : status::kOk;
@@ -376,8 +378,7 @@ void PgBackend::Warm(StartFiles kept) {
   }
   std::unique_ptr<PgConnection> db;
   std::string why;
-  std::vector<std::string> values;
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(&values, kept));
+  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(kept));
   std::lock_guard guard(warm_.mutex);
   warm_.kept = std::move(kept);
   warm_.running = false;
@@ -385,7 +386,6 @@ void PgBackend::Warm(StartFiles kept) {
   warm_.status = st;
   warm_.why = std::move(why);
   warm_.db = std::move(db);
-  warm_.values = std::move(values);
   warm_.ended = std::chrono::steady_clock::now();
   warm_.done.notify_all();
 }
@@ -393,8 +393,7 @@ void PgBackend::Warm(StartFiles kept) {
 // The connection made ahead, waited for by the call's deadline: true with it, or with why it
 // failed while this call waited (20 when it is not made by then); false when there is none
 // to take, or it failed before this call began.
-bool PgBackend::TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::string* why,
-                         std::vector<std::string>* values) {
+bool PgBackend::TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::string* why) {
   std::unique_lock lock(warm_.mutex);
   warm_.called = true;
   if (!warm_.running && !warm_.made) return false;
@@ -414,7 +413,6 @@ bool PgBackend::TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::st
   *st = warm_.status;
   *why = std::move(warm_.why);
   *next = std::move(warm_.db);
-  *values = std::move(warm_.values);
   return true;
 }
 
@@ -451,7 +449,7 @@ void PgBackend::Recover() {
   const GivenUp old{db_->pid(), db_->started()};
   if (!next) {
     std::string why;
-    if (std::chrono::steady_clock::now() < until) next = db_->Fresh(until, &why);
+    if (std::chrono::steady_clock::now() < until) next = db_->Fresh(until, &why, SessionSetUp());
     bool gone = false;
     if (next) next->SetDeadline(until);
     if (!next || next->EndSession(old.pid, old.started, &ended, &gone, true) != status::kOk) {
@@ -472,7 +470,11 @@ void PgBackend::Recover() {
 // write of that record.
 void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
   db_ = std::move(next);
-  copies_.Clear();  // kept under the connection before, whose notices are gone
+  // Every connection is set up alike, so a write's look-up that takes over sets up its own.
+  db_->SetSuccessorSetUp(SessionSetUp());
+  // What was learnt under the connection before goes: its notices are gone with it.
+  catalogue_.Take(db_->SetUpValue(kCatalogueValue));
+  copies_.Clear();
   slotFunction_ = true;
   std::unordered_map<std::uint64_t, Handle> kept;
   if (ended && !held_.empty()) {
@@ -548,8 +550,9 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
 
 void PgBackend::FileMadeAfresh() {
   std::lock_guard guard(mutex_);
-  catalogue_.Clear();  // its entry names another table now
-  copies_.ForgetAhead();
+  // Its entry names another table now, and what was read of the one before is not its.
+  catalogue_.Clear();
+  copies_.Clear();
 }
 
 // The files this process asked statistics of, beside those its program's start read counts
@@ -615,7 +618,6 @@ short PgBackend::Reset() {
   warm_.db.reset();
   // A session given up may still hold the locks: it is ended now, as no later call may come.
   if (givenUp_) Connected();
-  KeepOpened();
   open_.clear();
   copies_.Reset();
   if (!held_.empty() && db_ && !db_->broken()) {
@@ -634,6 +636,15 @@ short PgBackend::Reset() {
   }
   if (db_ && db_->broken()) db_.reset();
   return status::kOk;
+}
+
+// The program's end, whatever resets came before: what its start read is kept for the next.
+void PgBackend::End() {
+  Reset();
+  std::lock_guard guard(mutex_);
+  if (ended_) return;
+  ended_ = true;
+  KeepOpened();
 }
 
 short PgBackend::Stat(Handle handle, FileStat* stat) {
@@ -736,8 +747,9 @@ bool PgBackend::Drain() {
   }
   for (const PgConnection::Notice& n : notices) {
     if (n.pid != db_->pid() && n.payload == kCatalogueNotice) {
+      // The notice names no file: what is known of every table goes, copies and counts too.
       catalogue_.Clear();
-      copies_.ForgetAhead();
+      copies_.Clear();
     }
   }
   copies_.Apply(notices, db_->pid());

@@ -63,6 +63,7 @@ class PgBackend final : public Backend {
   short Open(const std::string& hostPath, Handle* handle) override;
   short Close(Handle handle) override;
   short Reset() override;
+  void End() override;
   short Stat(Handle handle, FileStat* stat) override;
   short Get(Handle handle, Seek seek, bool lock, std::span<char> key,
             std::span<char> record, int* length) override;
@@ -110,7 +111,7 @@ class PgBackend final : public Backend {
   short LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
   short WriteCurrent(OpenFile& f, const char* record, std::int64_t* newStamp);
 
-  bool TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::string* why, std::vector<std::string>* values);
+  bool TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::string* why);
   void AwaitWarm();
 
   std::string conninfo_;
@@ -126,7 +127,6 @@ class PgBackend final : public Backend {
     short status = 0;
     std::string why;
     std::unique_ptr<PgConnection> db;
-    std::vector<std::string> values;
     std::chrono::steady_clock::time_point ended;
     StartFiles kept;  // the program whose start connected ahead, and what is kept for it
   };
@@ -144,6 +144,7 @@ class PgBackend final : public Backend {
   std::vector<std::string> opened_;  // files asked statistics of since the last reset
   std::vector<StartRead> readsNoted_;  // and the reads of the start the server answered
   std::chrono::steady_clock::time_point noteUntil_;  // the start's end (none: no start here)
+  bool ended_ = false;  // the program's end kept what its start read
   void NoteRead(const OpenFile& f, Seek seek, std::string_view key);
   void KeepOpened();
   // A session whose connection broke and that could not be ended yet: it may hold our locks.
