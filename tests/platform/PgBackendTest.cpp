@@ -501,6 +501,7 @@ TEST_F(ServerBackend, AFileMadeAgainWhileTheSessionWasEndedIsFoundByTheNextOpen)
 TEST_F(ServerBackend, ACopyMadeAfreshAnswersWhatTheServerHolds) {
   const std::array<QString, 3> files = ThreeFiles();
   const auto start = [&] {
+    rm::UseBackend(std::make_unique<rm::SqliteBackend>());  // the end of the start before
     auto backend = std::make_unique<rm::PgBackend>(Named());
     backend->Warm(rm::ReadStartFiles());
     rm::UseBackend(std::move(backend));
