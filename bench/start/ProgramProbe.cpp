@@ -1,6 +1,6 @@
 // A program started as its main starts it (VEK_PROBE_FORM names its main form); says when
 // its main form was first painted and when its start work was done (bench/start/Probe.h),
-// and ends, its engine reset as at a program's end. The start benchmark times it.
+// and ends as a clerk leaves a program. The start benchmark times it.
 #include "bench/start/Probe.h"
 #include "frame/FrameState.h"
 #include "platform/recordmanager/Backend.h"
@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
   moments[3] = app.firstPaint();
   moments[4] = vek::bench::Now();
   vek::bench::Report(form.isVisible(), moments);
-  // The engine ends as at a program's end (what it keeps for the next start included), after
-  // the start was timed.
+  // The program ends as a clerk leaves it, after the start was timed: its leave button resets
+  // the engine, and the process's end follows (where what the engine keeps for the next start
+  // is kept).
   vek::rm::ActiveBackend().Reset();
-  std::_Exit(0);
+  std::exit(0);
 }

@@ -31,7 +31,7 @@ std::unique_ptr<Backend>& Slot();
 
 // A normal process end closes every file, so SQLite folds the log into the data file and
 // removes the log and its index; no side file outlives the process.
-void CloseAtExit() { Slot()->Reset(); }
+void CloseAtExit() { Slot()->End(); }
 
 // Never destroyed: programs may still call the engine from their own exit paths.
 std::unique_ptr<Backend>& Slot() {
@@ -68,7 +68,7 @@ Backend& ActiveBackend() { return *Slot(); }
 void UseBackend(std::unique_ptr<Backend> backend) {
   std::lock_guard guard(SlotChange());
   replaced = true;
-  Slot()->Reset();
+  Slot()->End();
   Slot() = std::move(backend);
 }
 

@@ -34,6 +34,9 @@ class Backend {
   virtual short Close(Handle handle) = 0;
   // Closes every open file of this process and releases all their locks.
   virtual short Reset() = 0;
+  // The process's end (or the backend's, when another is put in place): a reset, and what the
+  // backend keeps for the program's next start is kept, once, whatever resets came before.
+  virtual void End() { Reset(); }
   virtual short Stat(Handle handle, FileStat* stat) = 0;
 
   // Finds the record whose key equals, follows or precedes the first key-length bytes of
@@ -63,13 +66,13 @@ class Backend {
 
 // The backend BTRCALL serves: the PostgreSQL backend (loaded from its module, ServerModule.h)
 // when VEK_DATABASE holds a connection string, else the SQLite backend, or one answering 20
-// to every call when the storage layer failed to initialise or the module cannot be loaded. Created on first use and kept to the process's end, which resets it
+// to every call when the storage layer failed to initialise or the module cannot be loaded. Created on first use and kept to the process's end, which ends it (End)
 // (every file closed, every lock released).
 Backend& ActiveBackend();
 // A process started with VEK_DATABASE set makes its backend and has it get ready (Warm) on a
 // thread of its own from its start on, while the program makes its form: the module's loading
 // and the connection are done by the first call.
-// Puts another backend in place (a server backend, or a test's); the old one is reset and
+// Puts another backend in place (a server backend, or a test's); the old one is ended (End) and
 // destroyed. No BTRCALL may be running meanwhile.
 void UseBackend(std::unique_ptr<Backend> backend);
 

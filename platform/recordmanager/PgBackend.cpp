@@ -10,6 +10,8 @@
 #include "platform/HostPath.h"
 #include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/PgLog.h"
+#include "platform/recordmanager/PgSession.h"
+#include "platform/recordmanager/PgStatements.h"
 #include "platform/recordmanager/PgStore.h"
 #include "platform/recordmanager/RecordLock.h"
 #include "platform/recordmanager/StartFiles.h"
@@ -23,196 +25,9 @@ constexpr std::chrono::seconds kCallTimeout{5};
 // A write must be done on the server this long before its call's deadline, or it fails
 // there: its answer (20) then still arrives in time when the server answers at all.
 constexpr std::chrono::milliseconds kFenceMargin{500};
-// The reads a program's start is: those of its first seconds on the connection made ahead.
-constexpr std::chrono::seconds kStartReads{3};
 // The most of a call's time that settling the writes in doubt may take.
 constexpr std::chrono::milliseconds kSettleShare{1000};
 
-// The statements of one table, prepared once per connection under the table's name.
-enum Statement {
-  kSqlEqual, kSqlGreater, kSqlLess, kSqlInsert, kSqlUpdate, kSqlDelete, kSqlCount,
-  kSqlUpdateOwn, kSqlDeleteOwn, kSqlLockedEqual, kSqlFromN, kSqlGreaterN, kSqlLessN,
-  kSqlFindGreater, kSqlFindLess, kSqlLockedFound, kStatements
-};
-
-// Every write of a record says so to every listening session, in its own transaction: the
-// change notice names the table's oid and the key in hex ("<oid> *": the whole table).
-constexpr const char* kChannel = "vek_changes";
-// A file made again elsewhere: where the files lie is to be read anew.
-constexpr std::string_view kCatalogueNotice = "catalogue";
-
-// A locked read of a known key: the lock is tried first (its outcome kept in the session for
-// the read after it), and the read runs after it with a snapshot of its own, in the same
-// round trip. A lock taken for a key without a record is given back there at once.
-constexpr const char* kTryLock = "SELECT set_config('vek.got', pg_try_advisory_lock($1::bigint)::text, false)";
-
-// A record's lock slot as RecordLock::SlotOf computes it for the table's oid (4 bytes, low
-// first) and the key: FNV-1a, then the splitmix64 finaliser, in 64-bit arithmetic modulo 2^64
-// (numeric for the products). Made in the first schema of the search path when missing, so a
-// locked read by search finds, locks and reads in one round trip; without it (a role that may
-// not create functions there) that read takes two.
-constexpr const char* kSlotFunction =
-    "DO $$BEGIN"
-    " IF current_schema() IS NOT NULL AND"
-    "  to_regprocedure(quote_ident(current_schema()) || '.vek_slot(oid,bytea)') IS NULL THEN"
-    "  CREATE FUNCTION vek_slot(t oid, k bytea) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT AS $f$"
-    "  DECLARE"
-    "   two64 constant numeric := 18446744073709551616;"
-    "   b bytea := set_byte(set_byte(set_byte(set_byte('\\x00000000'::bytea, 0, (t::bigint & 255)::int),"
-    "    1, ((t::bigint >> 8) & 255)::int), 2, ((t::bigint >> 16) & 255)::int), 3, ((t::bigint >> 24) & 255)::int) || k;"
-    "   h bigint := -3750763034362895579;"
-    "   m numeric;"
-    "  BEGIN"
-    "   FOR i IN 0 .. length(b) - 1 LOOP"
-    "    h := h # get_byte(b, i);"
-    "    m := mod((h::numeric + CASE WHEN h < 0 THEN two64 ELSE 0 END) * 1099511628211, two64);"
-    "    h := (CASE WHEN m >= two64 / 2 THEN m - two64 ELSE m END)::bigint;"
-    "   END LOOP;"
-    "   h := h # (h::bit(64) >> 30)::bigint;"
-    "   m := mod((h::numeric + CASE WHEN h < 0 THEN two64 ELSE 0 END) * 13787848793156543929, two64);"
-    "   h := (CASE WHEN m >= two64 / 2 THEN m - two64 ELSE m END)::bigint;"
-    "   h := h # (h::bit(64) >> 27)::bigint;"
-    "   m := mod((h::numeric + CASE WHEN h < 0 THEN two64 ELSE 0 END) * 10723151780598845931, two64);"
-    "   h := (CASE WHEN m >= two64 / 2 THEN m - two64 ELSE m END)::bigint;"
-    "   h := h # (h::bit(64) >> 31)::bigint;"
-    "   RETURN 1 + (h::bit(64) >> 2)::bigint;"
-    "  END $f$;"
-    " END IF;"
-    " EXCEPTION WHEN OTHERS THEN NULL;"
-    " END$$";
-
-// A locked read by search, in one round trip: the search keeps the key it found in the
-// session (vek.k, hex; empty: none), the lock of its slot is tried next (vek.got: true,
-// false, held by another open file here ($1), own (the open file's own, $2), none), and the
-// record is read under it with a snapshot of its own; a lock taken for a record deleted in
-// between goes again at once, and the one the open file held before once the new one is
-// taken and its record found.
-constexpr const char* kLockFound =
-    "SELECT set_config('vek.got', CASE WHEN s.k = '' THEN 'none' WHEN s.slot = ANY($1::bigint[]) THEN 'held'"
-    " WHEN s.slot = $2::bigint THEN 'own' WHEN pg_try_advisory_lock(s.slot) THEN 'true' ELSE 'false' END, false),"
-    " set_config('vek.slot', s.slot::text, false)"
-    " FROM (SELECT current_setting('vek.k') AS k, CASE WHEN current_setting('vek.k') = '' THEN 0"
-    " ELSE vek_slot($3::oid, decode(current_setting('vek.k'), 'hex')) END AS slot) s";
-
-// The count n of rows written, checked against the fence (the server's clock time in
-// microseconds, parameter fence) after the write's work, lock waits included.
-std::string Fenced(const char* fence) {
-  return std::string("CASE WHEN n = 0 OR clock_timestamp() < to_timestamp(") + fence +
-         "::float8 / 1000000) THEN n ELSE n / 0 END";
-}
-
-// The write's mark, inserted when w changed its record, and the mark of the write before.
-std::string Marked(const char* mark, const char* previous) {
-  return std::string(" m AS (INSERT INTO vek_marks (mark) SELECT ") + mark + "::bigint FROM w),"
-         " d AS (DELETE FROM vek_marks WHERE mark = " + previous + "::bigint)";
-}
-
-// The record count's row (PgStore.h) of a write w that inserted (+1) or deleted (-1) its record.
-std::string Counted(const PgTable& table, const char* change) {
-  return std::string(", kc AS (INSERT INTO vek_counts (table_name, n) SELECT '") + table.name + "', " + change +
-         " FROM w)";
-}
-
-// The change notice of a write w of key $1, sent when it commits.
-std::string Noticed(const PgTable& table) {
-  return ", nt AS (SELECT pg_notify('" + std::string(kChannel) + "', '" + std::to_string(table.oid) +
-         " ' || encode($1, 'hex')) FROM w)";
-}
-
-std::string Sql(Statement s, const PgTable& table) {
-  const std::string& t = table.quoted;
-  const std::string noticed = Noticed(table);
-  // A write under this open file's own lock ends that lock in its own statement, once it
-  // wrote (the transaction's lock keeps the record until the commit).
-  const char* released = " SELECT got, n, (SELECT count(*) FROM (SELECT pg_advisory_unlock($%s::bigint)"
-                         " FROM f WHERE n > 0) u) FROM f";
-  const auto release = [&](const char* slot) {
-    std::string r = released;
-    return r.replace(r.find("%s"), 2, slot);
-  };
-  switch (s) {
-    case kSqlEqual:
-      return "SELECT k, rest, stamp FROM " + t + " WHERE k = $1";
-    case kSqlGreater:
-      return "SELECT k, rest, stamp FROM " + t + " WHERE k > $1 ORDER BY k LIMIT 1";
-    case kSqlLess:
-      return "SELECT k, rest, stamp FROM " + t + " WHERE k < $1 ORDER BY k DESC LIMIT 1";
-    // Every write ends with its fence (Fenced): the rows it wrote, or, past the fence, a
-    // division by zero that fails it (PgConnection::kLateWrite) before it commits.
-    // A write that changes its record also inserts its mark (PgConnection::Write), and
-    // removes the mark of this process's write before it, whose answer came.
-    case kSqlInsert:
-      return "WITH w AS (INSERT INTO " + t + " (k, rest, stamp) VALUES ($1, $2, $3)"
-             " ON CONFLICT (k) DO NOTHING RETURNING 1)," + Marked("$5", "$6") + noticed + Counted(table, "1") +
-             " SELECT " + Fenced("$4") + " FROM (SELECT count(*) AS n FROM w) c,"
-             " (SELECT count(*) FROM nt) x";
-    // A write holds the record's lock for its own transaction: another session's lock on
-    // the record makes it fail (got is false) instead of waiting.
-    case kSqlUpdate:
-    case kSqlUpdateOwn: {
-      const std::string body =
-          "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($4) AS got),"
-          " w AS (UPDATE " + t + " SET rest = $2, stamp = $5 WHERE k = $1 AND stamp = $3"
-          " AND (SELECT got FROM l) RETURNING 1)," + Marked("$7", "$8") + noticed;
-      if (s == kSqlUpdate)
-        return body + " SELECT (SELECT got FROM l), " + Fenced("$6") +
-               " FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x";
-      return body + ", f AS MATERIALIZED (SELECT (SELECT got FROM l) AS got, " + Fenced("$6") +
-             " AS n FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x)" + release("4");
-    }
-    case kSqlDelete:
-    case kSqlDeleteOwn: {
-      const std::string body =
-          "WITH l AS MATERIALIZED (SELECT pg_try_advisory_xact_lock($3) AS got),"
-          " w AS (DELETE FROM " + t + " WHERE k = $1 AND stamp = $2"
-          " AND (SELECT got FROM l) RETURNING 1)," + Marked("$5", "$6") + noticed + Counted(table, "-1");
-      if (s == kSqlDelete)
-        return body + " SELECT (SELECT got FROM l), " + Fenced("$4") +
-               " FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x";
-      return body + ", f AS MATERIALIZED (SELECT (SELECT got FROM l) AS got, " + Fenced("$4") +
-             " AS n FROM (SELECT count(*) AS n FROM w) c, (SELECT count(*) FROM nt) x)" + release("3");
-    }
-    case kSqlLockedEqual:
-      // The lock $2 taken just before (kTryLock) goes again when there is no record; the
-      // lock $3 the open file held before (0: none) goes once $2 is taken and its record found.
-      return "WITH r AS MATERIALIZED (SELECT k, rest, stamp FROM " + t + " WHERE k = $1),"
-             " u AS MATERIALIZED (SELECT pg_advisory_unlock($2::bigint) AS x"
-             " WHERE current_setting('vek.got') = 'true' AND NOT EXISTS (SELECT 1 FROM r)),"
-             " b AS MATERIALIZED (SELECT pg_advisory_unlock($3::bigint) AS x WHERE $3::bigint <> 0"
-             " AND current_setting('vek.got') = 'true' AND EXISTS (SELECT 1 FROM r))"
-             " SELECT r.k, r.rest, r.stamp, (SELECT count(*) FROM u), (SELECT count(*) FROM b)"
-             " FROM (SELECT 1) o LEFT JOIN r ON true";
-    // The batches: the limit follows, as a number of its own in each statement, so that the
-    // server plans each for its size.
-    case kSqlFromN:
-      return "SELECT k, rest, stamp FROM " + t + " WHERE k >= $1 ORDER BY k LIMIT ";
-    case kSqlGreaterN:
-      return "SELECT k, rest, stamp FROM " + t + " WHERE k > $1 ORDER BY k LIMIT ";
-    case kSqlLessN:
-      return "SELECT k, rest, stamp FROM " + t + " WHERE k < $1 ORDER BY k DESC LIMIT ";
-    case kSqlFindGreater:
-      return "SELECT set_config('vek.k', coalesce((SELECT encode(k, 'hex') FROM " + t +
-             " WHERE k > $1 ORDER BY k LIMIT 1), ''), false)";
-    case kSqlFindLess:
-      return "SELECT set_config('vek.k', coalesce((SELECT encode(k, 'hex') FROM " + t +
-             " WHERE k < $1 ORDER BY k DESC LIMIT 1), ''), false)";
-    case kSqlLockedFound:
-      // After kLockFound: the record found, under its lock; $1: the lock before (0: none).
-      return "WITH r AS MATERIALIZED (SELECT k, rest, stamp FROM " + t +
-             " WHERE current_setting('vek.got') IN ('true', 'own')"
-             " AND k = decode(current_setting('vek.k'), 'hex')),"
-             " u AS MATERIALIZED (SELECT pg_advisory_unlock(current_setting('vek.slot')::bigint) AS x"
-             " WHERE current_setting('vek.got') = 'true' AND NOT EXISTS (SELECT 1 FROM r)),"
-             " b AS MATERIALIZED (SELECT pg_advisory_unlock($1::bigint) AS x WHERE $1::bigint <> 0"
-             " AND current_setting('vek.got') = 'true' AND EXISTS (SELECT 1 FROM r))"
-             " SELECT r.k, r.rest, r.stamp, (SELECT count(*) FROM u), (SELECT count(*) FROM b)"
-             " FROM (SELECT 1) o LEFT JOIN r ON true";
-    case kSqlCount:  // KeptCount's (PgStore.h)
-    case kStatements:
-      break;
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -257,22 +72,6 @@ std::function<void()>& RelockHook() {
 
 void PgBackend::SetRelockHook(std::function<void()> hook) { RelockHook() = std::move(hook); }
 
-namespace {
-// What a session of the backend sets up in its first round trip: it listens for change notices,
-// has the slot function and reads the catalogue into values; for a program's start, the record
-// counts of the files kept for it (values[1]) and what the reads kept answer (values[2]) too,
-// once the listen has taken effect (the commit ends the set-up's transaction), so a write
-// committed after they are read sends its notice here.
-PgConnection::SetUp SessionSetUp(std::vector<std::string>* values, const StartFiles& kept = {}) {
-  if (kept.files.empty() && kept.reads.empty())
-    return {kChannel, std::string(kSlotFunction) + "; " + kReadCatalogue, {kCatalogueColumn}, values};
-  return {kChannel,
-          "COMMIT; " + ReadCounts(kept.files) + "; " + ReadAheadOf(kept.reads) + "; " + kSlotFunction + "; " +
-              kReadCatalogue,
-          {kCatalogueColumn, kCountsColumn, kAheadColumn},
-          values};
-}
-}  // namespace
 
 PgBackend::PgBackend(std::string conninfo) : conninfo_(std::move(conninfo)) {}
 
@@ -301,7 +100,7 @@ const char* GetCall(Seek seek, bool lock) {
 // A call's connection gone (broken, or never made) when its time is up: it waited for the
 // server all that time. A wait ends within a millisecond of the deadline.
 void PgBackend::LogIfTimedOut(const CallEnd& call) {
-  if (db_ && !db_->broken()) return;
+  if (db() && !db()->broken()) return;
   const auto now = std::chrono::steady_clock::now();
   if (now < deadline_ - std::chrono::milliseconds(5)) return;
   std::string file;
@@ -318,6 +117,8 @@ void PgBackend::LogIfTimedOut(const CallEnd& call) {
 
 PgBackend::~PgBackend() { AwaitWarm(); }
 
+PgConnection* PgBackend::db() const { return session_ ? session_->db() : nullptr; }
+
 PgBackend::OpenFile* PgBackend::Find(Handle handle) {
   const auto it = open_.find(handle);
   return it == open_.end() ? nullptr : it->second.get();
@@ -326,52 +127,44 @@ PgBackend::OpenFile* PgBackend::Find(Handle handle) {
 // A call's statements, and a connection made for it, share the call's deadline.
 void PgBackend::StartCall() {
   deadline_ = std::chrono::steady_clock::now() + kCallTimeout;
-  copies_.StartCall();
-  if (db_ && !db_->broken()) db_->SetDeadline(deadline_);
+  if (session_) session_->copies().StartCall();
+  if (db() && !db()->broken()) db()->SetDeadline(deadline_);
 }
 
 // A live connection, made again after a lost one. A session given up that may still hold this
 // process's locks is ended first, and its locks taken again.
 short PgBackend::Connected() {
-  if (db_ && !db_->broken()) {
+  if (db() && !db()->broken()) {
     SettleAside();
     return status::kOk;
   }
-  if (db_) {
-    givenUp_ = GivenUp{db_->pid(), db_->started()};
-    db_.reset();
+  if (db()) {
+    givenUp_ = GivenUp{db()->pid(), db()->started()};
+    session_->Drop();
   }
-  std::unique_ptr<PgConnection> next;
+  std::unique_ptr<PgSession> next;
   std::string why;
-  // The session listens for change notices, has the slot function and reads the catalogue
-  // in the round trip of its set-up.
-  std::vector<std::string> values;
   short st;
-  if (TakeWarm(&next, &st, &why, &values)) {
-    noteUntil_ = std::chrono::steady_clock::now() + kStartReads;
+  if (TakeWarm(&next, &st, &why)) {
+    notes_.Began();
   } else {
-    st = PgConnection::Connect(conninfo_, kCallTimeout, &next, &why, deadline_, SessionSetUp(&values));
+    st = PgSession::Make(conninfo_, kCallTimeout, deadline_, {}, &next, &why);
   }
   if (st != status::kOk) {
     LogConnectionFailure(why);
     return st;
   }
-  catalogue_.Take(values.empty() ? std::string() : values[0]);
-  next->SetDeadline(deadline_);
-  const bool counted = values.size() > 2 && next->listening();
+  next->db()->SetDeadline(deadline_);
   bool ended = false;
   if (givenUp_) {
     bool gone = false;
-    if (next->EndSession(givenUp_->pid, givenUp_->started, &ended, &gone) != status::kOk) return status::kEngineDown;
+    if (next->db()->EndSession(givenUp_->pid, givenUp_->started, &ended, &gone) != status::kOk)
+      return status::kEngineDown;
     givenUp_.reset();
   }
   Adopt(std::move(next), ended);
-  if (counted) {
-    copies_.TakeCounts(TakeCounts(values[1]));
-    copies_.TakeAhead(TakeAhead(values[2]));
-  }
   SettleAside();
-  return db_->broken() ? status::kEngineDown : status::kOk;
+  return db()->broken() ? status::kEngineDown : status::kOk;
 }
 
 void PgBackend::Warm(StartFiles kept) {
@@ -380,18 +173,16 @@ void PgBackend::Warm(StartFiles kept) {
     if (warm_.called) return;
     warm_.running = true;
   }
-  std::unique_ptr<PgConnection> db;
+  std::unique_ptr<PgSession> session;
   std::string why;
-  std::vector<std::string> values;
-  const short st = PgConnection::Connect(conninfo_, kCallTimeout, &db, &why, {}, SessionSetUp(&values, kept));
+  const short st = PgSession::Make(conninfo_, kCallTimeout, {}, kept, &session, &why);
   std::lock_guard guard(warm_.mutex);
   warm_.kept = std::move(kept);
   warm_.running = false;
   warm_.made = true;
   warm_.status = st;
   warm_.why = std::move(why);
-  warm_.db = std::move(db);
-  warm_.values = std::move(values);
+  warm_.session = std::move(session);
   warm_.ended = std::chrono::steady_clock::now();
   warm_.done.notify_all();
 }
@@ -399,8 +190,7 @@ void PgBackend::Warm(StartFiles kept) {
 // The connection made ahead, waited for by the call's deadline: true with it, or with why it
 // failed while this call waited (20 when it is not made by then); false when there is none
 // to take, or it failed before this call began.
-bool PgBackend::TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::string* why,
-                         std::vector<std::string>* values) {
+bool PgBackend::TakeWarm(std::unique_ptr<PgSession>* next, short* st, std::string* why) {
   std::unique_lock lock(warm_.mutex);
   warm_.called = true;
   if (!warm_.running && !warm_.made) return false;
@@ -414,13 +204,12 @@ bool PgBackend::TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::st
   // program that waited) is not trusted either.
   const auto began = deadline_ - kCallTimeout;
   if (warm_.ended < (warm_.status == status::kOk ? began - kCallTimeout : began)) {
-    warm_.db.reset();
+    warm_.session.reset();
     return false;
   }
   *st = warm_.status;
   *why = std::move(warm_.why);
-  *next = std::move(warm_.db);
-  *values = std::move(warm_.values);
+  *next = std::move(warm_.session);
   return true;
 }
 
@@ -441,7 +230,7 @@ void PgBackend::SettleAside() {
   if (!DoubtsListed()) return;
   const auto until = std::min(deadline_, std::chrono::steady_clock::now() + kSettleShare);
   std::string why;
-  std::unique_ptr<PgConnection> side = db_->Fresh(until, &why);
+  std::unique_ptr<PgConnection> side = db()->Fresh(until, &why);
   if (side) side->SetDeadline(until);
   settle_ = !side || !SettleDoubts(*side, until);
 }
@@ -450,36 +239,35 @@ void PgBackend::SettleAside() {
 // asked what became of its write or from a fresh one, within the time a write's look-up has,
 // so that no session of ours is left holding our locks.
 void PgBackend::Recover() {
-  if (!db_ || !db_->broken()) return;
+  if (!db() || !db()->broken()) return;
   const auto until = deadline_ + PgConnection::kSettleTime;
   bool ended = false;
-  std::unique_ptr<PgConnection> next = db_->TakeSuccessor(&ended);
-  const GivenUp old{db_->pid(), db_->started()};
+  std::unique_ptr<PgSession> next = session_->TakeSuccessor(&ended);
+  const GivenUp old{db()->pid(), db()->started()};
   if (!next) {
     std::string why;
-    if (std::chrono::steady_clock::now() < until) next = db_->Fresh(until, &why);
+    if (std::chrono::steady_clock::now() < until) next = session_->Fresh(until, &why);
     bool gone = false;
-    if (next) next->SetDeadline(until);
-    if (!next || next->EndSession(old.pid, old.started, &ended, &gone, true) != status::kOk) {
+    if (next) next->db()->SetDeadline(until);
+    if (!next || next->db()->EndSession(old.pid, old.started, &ended, &gone, true) != status::kOk) {
       givenUp_ = old;  // the next connection ends it
-      db_.reset();
+      session_->Drop();
       return;
     }
   }
-  db_.reset();
+  session_->Drop();
   givenUp_.reset();
-  next->SetDeadline(until);
+  next->db()->SetDeadline(until);
   Adopt(std::move(next), ended);
 }
 
-// Takes next as the connection. The locks of the session before it are taken again when
-// that session was ended here just now (it held them until then); otherwise, or when another
-// session was quicker, they are lost, and each open file that held one is told at its next
-// write of that record.
-void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
-  db_ = std::move(next);
-  copies_.Clear();  // kept under the connection before, whose notices are gone
-  slotFunction_ = true;
+// Takes next as the session, with the open tables of the one before. The locks of the
+// session before it are taken again when that session was ended here just now (it held them
+// until then); otherwise, or when another session was quicker, they are lost, and each open
+// file that held one is told at its next write of that record.
+void PgBackend::Adopt(std::unique_ptr<PgSession> next, bool ended) {
+  next->Follow(session_.get());
+  session_ = std::move(next);
   std::unordered_map<std::uint64_t, Handle> kept;
   if (ended && !held_.empty()) {
     if (RelockHook()) RelockHook()();
@@ -487,7 +275,7 @@ void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
     for (const auto& [slot, handle] : held_) list += (list.size() > 1 ? "," : "") + std::to_string(std::int64_t(slot));
     list += "}";
     PgResult r;
-    if (db_->Run("vek_relock", "SELECT s, pg_try_advisory_lock(s) FROM unnest($1::bigint[]) s",
+    if (db()->Run("vek_relock", "SELECT s, pg_try_advisory_lock(s) FROM unnest($1::bigint[]) s",
                  {PgParam::Text(list)}, &r) == status::kOk) {
       for (int i = 0; i < r.rows(); ++i) {
         const auto slot = std::uint64_t(r.int64(i, 0));
@@ -511,14 +299,14 @@ void PgBackend::Adopt(std::unique_ptr<PgConnection> next, bool ended) {
 short PgBackend::Write(OpenFile& f, int statement, std::vector<PgParam> params, const char* what,
                        std::string_view key, PgResult* result) {
   const auto s = Statement(statement);
-  copies_.ForgetCount(f.table.oid);
+  session_->copies().ForgetCount(f.table.oid);
   const std::int64_t mark = PgConnection::NewMark();
   const std::string markText = std::to_string(mark);
   const std::string previousText = std::to_string(previousMark_);
   params.push_back(PgParam::Text(markText));
   params.push_back(PgParam::Text(previousText));
   PgConnection::Doubt doubt;
-  const short st = db_->Write(f.names[s], Sql(s, f.table), params, result, mark, &doubt);
+  const short st = db()->Write(f.names[s], Sql(s, f.table), params, result, mark, &doubt);
   if (doubt.mark) LogInDoubt(DescribeWrite(what, f.name, key), doubt, deadline_ + PgConnection::kSettleTime);
   if (st == status::kOk) previousMark_ = mark;  // and the one before is gone with it
   return st;
@@ -526,7 +314,7 @@ short PgBackend::Write(OpenFile& f, int statement, std::vector<PgParam> params, 
 
 short PgBackend::Fence(std::string* fence) {
   std::int64_t micros = 0;
-  if (short st = db_->Fence(deadline_ - kFenceMargin, &micros)) return st;
+  if (short st = db()->Fence(deadline_ - kFenceMargin, &micros)) return st;
   *fence = std::to_string(micros);
   return status::kOk;
 }
@@ -539,65 +327,27 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   if (name.empty()) return status::kFileMissing;
   if (short st = Connected()) return st;
   // A file another workstation made again since is told by a notice that has come already.
-  if (db_->listening()) Drain();
+  if (db()->listening()) session_->Drain();
   auto f = std::make_unique<OpenFile>();
   f->name = name;
-  if (short st = catalogue_.Find(*db_, name, &f->table)) return st;
+  if (short st = session_->Find(name, &f->table)) return st;
   const std::string prefix = f->table.name + "_";
   for (int s = kSqlEqual; s < kStatements; ++s) f->names[s] = prefix + std::to_string(s);
   f->handle = *handle = next_++;
-  copies_.Opened(f->table.oid);
-  copies_.OpenedAhead(f->table.oid, f->keyLength(), f->recordLength());
+  session_->copies().Opened(f->table.oid);
+  session_->copies().OpenedAhead(f->table.oid, f->keyLength(), f->recordLength());
   open_.emplace(*handle, std::move(f));
   return status::kOk;
 }
 
 void PgBackend::FileMadeAfresh() {
   std::lock_guard guard(mutex_);
-  catalogue_.Clear();  // its entry names another table now
-  copies_.ForgetAhead();
-}
-
-// The files this process asked statistics of, beside those its program's start read counts
-// of, and the reads of its start, kept for its next start when they changed; only for a
-// process that connected ahead (a program's start).
-void PgBackend::KeepOpened() {
-  StartFiles kept;
-  {
-    std::lock_guard guard(warm_.mutex);
-    kept = warm_.kept;
-  }
-  if (kept.program.empty()) return;
-  bool changed = false;
-  for (const std::string& name : opened_) {
-    if (kept.files.size() >= kMostStartFiles) break;
-    if (std::find(kept.files.begin(), kept.files.end(), name) != kept.files.end()) continue;
-    kept.files.push_back(name);
-    changed = true;
-  }
-  // This start's reads first; of the last start's, those of files opened again (they were
-  // likely answered from what they read ahead).
-  std::vector<StartRead> reads = std::move(readsNoted_);
-  for (const StartRead& r : kept.reads) {
-    if (reads.size() >= kMostStartReads) break;
-    if (std::find(opened_.begin(), opened_.end(), r.file) == opened_.end()) continue;
-    if (std::find(reads.begin(), reads.end(), r) == reads.end()) reads.push_back(r);
-  }
-  changed = changed || reads != kept.reads;
-  kept.reads = std::move(reads);
-  opened_.clear();
-  readsNoted_.clear();
-  noteUntil_ = {};
-  if (!changed || !KeepStartFiles(kept)) return;
-  std::lock_guard guard(warm_.mutex);
-  warm_.kept = std::move(kept);
+  if (session_) session_->FileMadeAfresh();
 }
 
 // A read of the program's start that the server answers, for the next start to read ahead.
 void PgBackend::NoteRead(const OpenFile& f, Seek seek, std::string_view key) {
-  if (readsNoted_.size() >= kMostStartReads || std::chrono::steady_clock::now() >= noteUntil_) return;
-  StartRead read{f.name, seek == Seek::kEqual ? '=' : seek == Seek::kGreater ? '>' : '<', std::string(key)};
-  if (std::find(readsNoted_.begin(), readsNoted_.end(), read) == readsNoted_.end()) readsNoted_.push_back(std::move(read));
+  notes_.Read(f.name, seek == Seek::kEqual ? '=' : seek == Seek::kGreater ? '>' : '<', key);
 }
 
 short PgBackend::Close(Handle handle) {
@@ -607,7 +357,7 @@ short PgBackend::Close(Handle handle) {
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   Release(*f);
-  copies_.Closed(f->table.oid);
+  session_->copies().Closed(f->table.oid);
   open_.erase(handle);
   return status::kOk;
 }
@@ -618,28 +368,41 @@ short PgBackend::Reset() {
   const CallEnd end{this, "reset of the engine"};
   AwaitWarm();
   warm_.made = false;  // a connection made ahead and never used goes with its session
-  warm_.db.reset();
+  warm_.session.reset();
   // A session given up may still hold the locks: it is ended now, as no later call may come.
   if (givenUp_) Connected();
-  KeepOpened();
   open_.clear();
-  copies_.Reset();
-  if (!held_.empty() && db_ && !db_->broken()) {
+  if (session_) session_->copies().Reset();
+  if (!held_.empty() && db() && !db()->broken()) {
     // A failure here leaves the connection broken; it is then dropped, and its locks too.
     PgResult r;
-    db_->Run("vek_unlock_all", "SELECT pg_advisory_unlock_all()", {}, &r);
+    db()->Run("vek_unlock_all", "SELECT pg_advisory_unlock_all()", {}, &r);
   }
   held_.clear();
   // The last write's mark, which no later write of this process removes (a normal end of the
   // process resets the engine).
-  if (previousMark_ && db_ && !db_->broken()) {
+  if (previousMark_ && db() && !db()->broken()) {
     PgResult r;
-    if (db_->Run("vek_unmark", "DELETE FROM vek_marks WHERE mark = $1::bigint",
+    if (db()->Run("vek_unmark", "DELETE FROM vek_marks WHERE mark = $1::bigint",
                  {PgParam::Text(std::to_string(previousMark_))}, &r) == status::kOk)
       previousMark_ = 0;
   }
-  if (db_ && db_->broken()) db_.reset();
+  if (db() && db()->broken()) session_->Drop();
   return status::kOk;
+}
+
+// The program's end, whatever resets came before: what its start read is kept for the next.
+void PgBackend::End() {
+  Reset();
+  std::lock_guard guard(mutex_);
+  if (ended_) return;
+  ended_ = true;
+  StartFiles kept;
+  {
+    std::lock_guard warm(warm_.mutex);
+    kept = warm_.kept;
+  }
+  notes_.Keep(&kept);
 }
 
 short PgBackend::Stat(Handle handle, FileStat* stat) {
@@ -649,21 +412,21 @@ short PgBackend::Stat(Handle handle, FileStat* stat) {
   OpenFile* f = Find(handle);
   if (!f) return status::kFileNotOpen;
   if (short st = Connected()) return st;
-  if (opened_.size() < kMostStartFiles && std::find(opened_.begin(), opened_.end(), f->name) == opened_.end())
-    opened_.push_back(f->name);
+  notes_.Asked(f->name);
   stat->recordLength = f->table.recordLength;
   stat->keyLength = f->table.keyLength;
   stat->pageSize = f->table.pageSize;
   // A count read with the session's set-up (only a listening one has them) answers while the
   // copy may (the 50 ms rule).
-  if (copies_.Count(f->table.oid) && Drain() && copies_.Count(f->table.oid)) {
-    if (short st = Current()) return st;
-    if (const std::int64_t* n = copies_.Count(f->table.oid)) {
+  PgCopies& copies = session_->copies();
+  if (copies.Count(f->table.oid) && session_->Drain() && copies.Count(f->table.oid)) {
+    if (short st = session_->Current()) return st;
+    if (const std::int64_t* n = copies.Count(f->table.oid)) {
       stat->records = *n;
       return status::kOk;
     }
   }
-  return KeptCount(*db_, f->table, f->names[kSqlCount], &stat->records);
+  return KeptCount(*db(), f->table, f->names[kSqlCount], &stat->records);
 }
 
 // One row of a read (k, rest, stamp) as a record; 3 for a row vekdb check would report.
@@ -690,7 +453,7 @@ short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
                       : seek == Seek::kGreater ? kSqlGreater
                                                : kSqlLess;
   PgResult r;
-  if (short st = db_->Run(f.names[s], Sql(s, f.table),
+  if (short st = db()->Run(f.names[s], Sql(s, f.table),
                           {PgParam::Bytes({key, f.keyLength()})}, &r))
     return st;
   if (r.rows() == 0) return seek == Seek::kEqual ? status::kKeyNotFound : status::kEndOfFile;
@@ -707,57 +470,20 @@ short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
 // to it; null where the server has to be asked. A connection is asked for the notices once,
 // before anything it reads is kept.
 PgCopy* PgBackend::CopyFor(OpenFile& f) {
-  if (!db_ || db_->broken() || !Listening() || !Drain()) return nullptr;
-  return copies_.ForRead(f.table.oid);
-}
-
-// The connection listens for change notices and has the slot function, from its first use on.
-bool PgBackend::Listening() {
-  if (db_->listening()) return true;
-  return db_->Listen(kChannel, kSlotFunction) == status::kOk;
+  if (!db() || db()->broken() || !session_->Listening() || !session_->Drain()) return nullptr;
+  return session_->copies().ForRead(f.table.oid);
 }
 
 PgCopy* PgBackend::Kept(OpenFile& f) {
-  return db_ && db_->listening() ? copies_.Kept(f.table.oid) : nullptr;
+  return db() && db()->listening() ? session_->copies().Kept(f.table.oid) : nullptr;
 }
 
 void PgBackend::Remember(OpenFile& f, const PgCopy::Record& record) {
-  if (db_ && db_->listening()) copies_.Remember(f.table.oid, record);
+  if (db() && db()->listening()) session_->copies().Remember(f.table.oid, record);
 }
 
 void PgBackend::Forget(OpenFile& f, std::string_view key, bool none) {
-  if (db_ && db_->listening()) copies_.Forget(f.table.oid, key, none);
-}
-
-// Applies the change notices that have come. False when the connection broke: the call then
-// goes to the server, which says so.
-bool PgBackend::Drain() {
-  std::vector<PgConnection::Notice> notices;
-  if (!db_->Notices(&notices)) {
-    copies_.Clear();
-    return false;
-  }
-  for (const PgConnection::Notice& n : notices) {
-    if (n.pid != db_->pid() && n.payload == kCatalogueNotice) {
-      catalogue_.Clear();
-      copies_.ForgetAhead();
-    }
-  }
-  copies_.Apply(notices, db_->pid());
-  return true;
-}
-
-// Makes the copy current (PgCopies::Current) by a round trip when it is not, its notices
-// applied. The status of the round trip: 20 on a link gone silent, by the call's deadline.
-short PgBackend::Current() {
-  if (PgCopies::Current(db_->asked(), std::chrono::steady_clock::now())) return status::kOk;
-  PgResult r;
-  if (short st = db_->Run({}, "SELECT", {}, &r)) {
-    copies_.Clear();
-    return st;
-  }
-  if (!Drain()) return status::kEngineDown;
-  return status::kOk;
+  if (db() && db()->listening()) session_->copies().Forget(f.table.oid, key, none);
 }
 
 // Reads from the server what the copy does not know, with the records after it (or before
@@ -769,7 +495,7 @@ short PgBackend::ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key
   if (seek == Seek::kEqual && n == 1) {
     // The one record: the plain read by key, whose plan the server keeps.
     PgResult r;
-    if (short st = db_->Run(f.names[kSqlEqual], Sql(kSqlEqual, f.table), {PgParam::Bytes(k)}, &r)) return st;
+    if (short st = db()->Run(f.names[kSqlEqual], Sql(kSqlEqual, f.table), {PgParam::Bytes(k)}, &r)) return st;
     f.ahead.Came(seek, k);
     if (r.rows() == 0) {
       copy.PutNone(k);
@@ -783,7 +509,7 @@ short PgBackend::ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key
   }
   const Statement s = seek == Seek::kEqual ? kSqlFromN : seek == Seek::kGreater ? kSqlGreaterN : kSqlLessN;
   PgResult r;
-  if (short st = db_->Run(f.names[s] + "_" + std::to_string(n), Sql(s, f.table) + std::to_string(n),
+  if (short st = db()->Run(f.names[s] + "_" + std::to_string(n), Sql(s, f.table) + std::to_string(n),
                           {PgParam::Bytes(k)}, &r))
     return st;
   std::vector<PgCopy::Record> rows(size_t(r.rows()));
@@ -826,7 +552,7 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
     // What the copy knows answers only while it is current; a read from the server is
     // current by itself.
     if (known != PgCopy::Known::kUnknown) {
-      if (short st = Current()) return st;
+      if (short st = session_->Current()) return st;
       known = ask();
     }
     short st;
@@ -853,9 +579,9 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
 // A lost connection took its locks along; there is nothing left to release then.
 void PgBackend::ReleaseSlot(std::uint64_t slot) {
   held_.erase(slot);
-  if (!db_ || db_->broken()) return;
+  if (!db() || db()->broken()) return;
   PgResult r;
-  db_->Run("vek_unlock", "SELECT pg_advisory_unlock($1)",
+  db()->Run("vek_unlock", "SELECT pg_advisory_unlock($1)",
            {PgParam::Text(std::to_string(std::int64_t(slot)))}, &r);
 }
 
@@ -880,11 +606,11 @@ short PgBackend::LockAndRead(OpenFile& f, const char* key, std::uint64_t slot, c
   steps[1].name = f.names[kSqlLockedEqual];
   steps[1].sql = Sql(kSqlLockedEqual, f.table);
   steps[1].params = {PgParam::Bytes({key, f.keyLength()}), PgParam::Text(number), PgParam::Text(before)};
-  const short st = db_->RunAll(steps);
+  const short st = db()->RunAll(steps);
   const bool got = steps[0].result.rows() == 1 && steps[0].result.text(0, 0) == "true";
   if (st) {
     // Taken, but not read: not kept either.
-    if (got && !db_->broken()) ReleaseSlot(slot);
+    if (got && !db()->broken()) ReleaseSlot(slot);
     return st;
   }
   if (!got) return status::kRecordLocked;
@@ -924,14 +650,14 @@ short PgBackend::LockFound(OpenFile& f, Seek seek, std::span<char> key, std::spa
     steps[0] = {f.names[find], Sql(find, f.table), {PgParam::Bytes({key.data(), f.keyLength()})}, {}};
     steps[1] = {"vek_lock_found", kLockFound, {PgParam::Text(others), PgParam::Text(own), PgParam::Text(oid)}, {}};
     steps[2] = {f.names[kSqlLockedFound], Sql(kSqlLockedFound, f.table), {PgParam::Text(own)}, {}};
-    const short st = db_->RunAll(steps);
+    const short st = db()->RunAll(steps);
     const PgResult& decided = steps[1].result;
     const std::string got = decided.rows() == 1 ? decided.text(0, 0) : std::string();
     const auto slot = decided.rows() == 1 ? std::uint64_t(std::strtoll(decided.text(0, 1).c_str(), nullptr, 10)) : 0;
     if (st) {
-      if (db_->broken()) return st;
+      if (db()->broken()) return st;
       if (got == "true") ReleaseSlot(slot);
-      return db_->lastState() == "42883" ? kNoSlotFunction : st;  // no vek_slot
+      return db()->lastState() == "42883" ? kNoSlotFunction : st;  // no vek_slot
     }
     if (got == "none") return status::kEndOfFile;
     if (got == "held" || got == "false") return status::kRecordLocked;
@@ -984,10 +710,10 @@ short PgBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::spa
 
   // The key is known only after the search: find, then lock and read again under the lock.
   // A record deleted in between sends us searching again from the same key.
-  if (Listening() && slotFunction_) {
+  if (session_->Listening() && session_->slotFunction()) {
     const short st = LockFound(f, seek, key, record);
     if (st != kNoSlotFunction) return st;
-    slotFunction_ = false;
+    session_->NoSlotFunction();
   }
   f.scratch.resize(f.recordLength());
   for (;;) {

@@ -2,7 +2,9 @@
 // The backend for several workstations on one set of data: every data file is a table of a
 // PostgreSQL database (platform/recordmanager/PgStore.h), reached with libpq over one
 // connection per process. Each open file has its own current record and lock, as with the
-// SQLite backend.
+// SQLite backend. What is learnt under the connection (where the files lie, the copies, what a
+// start read ahead) is its session's and goes with it (PgSession.h); the statements' texts are
+// in PgStatements.h; here are the calls, the lock protocol and the writes.
 //
 // Unlocked reads are answered from what this process keeps of a table's records where it
 // knows them, as long as that copy is current (PgCopies.h): it answers only within 50 ms of an
@@ -46,11 +48,13 @@
 #include "platform/recordmanager/PgCopies.h"
 #include "platform/recordmanager/PgCopy.h"
 #include "platform/recordmanager/PgStore.h"
+#include "platform/recordmanager/StartFiles.h"
 
 namespace vek::rm {
 
 class PgConnection;
 class PgResult;
+class PgSession;
 struct PgParam;
 
 class PgBackend final : public Backend {
@@ -63,6 +67,7 @@ class PgBackend final : public Backend {
   short Open(const std::string& hostPath, Handle* handle) override;
   short Close(Handle handle) override;
   short Reset() override;
+  void End() override;
   short Stat(Handle handle, FileStat* stat) override;
   short Get(Handle handle, Seek seek, bool lock, std::span<char> key,
             std::span<char> record, int* length) override;
@@ -88,7 +93,9 @@ class PgBackend final : public Backend {
   struct CallEnd;
   void Recover();
   void LogIfTimedOut(const CallEnd& call);
-  void Adopt(std::unique_ptr<PgConnection> next, bool ended);
+  void Adopt(std::unique_ptr<PgSession> next, bool ended);
+  // The connection of the session; null when there is none.
+  PgConnection* db() const;
   short Write(OpenFile& f, int statement, std::vector<PgParam> params, const char* what,
               std::string_view key, PgResult* result);
   short Read(OpenFile& f, Seek seek, const char* key, char* record, std::int64_t* stamp);
@@ -98,23 +105,21 @@ class PgBackend final : public Backend {
   PgCopy* Kept(OpenFile& f);
   void Remember(OpenFile& f, const PgCopy::Record& record);
   void Forget(OpenFile& f, std::string_view key, bool none = false);
-  bool Drain();
-  short Current();
   short ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key, char* record);
   short LockAndRead(OpenFile& f, const char* key, std::uint64_t slot, char* record);
   static constexpr short kNoSlotFunction = -1;
   short LockFound(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
-  bool Listening();
   void ReleaseSlot(std::uint64_t slot);
   void Release(OpenFile& f);
   short LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
   short WriteCurrent(OpenFile& f, const char* record, std::int64_t* newStamp);
 
-  bool TakeWarm(std::unique_ptr<PgConnection>* next, short* st, std::string* why, std::vector<std::string>* values);
+  bool TakeWarm(std::unique_ptr<PgSession>* next, short* st, std::string* why);
   void AwaitWarm();
 
   std::string conninfo_;
-  std::unique_ptr<PgConnection> db_;
+  // The connection and everything learnt under it; a new connection is a new session.
+  std::unique_ptr<PgSession> session_;
   // The connection made ahead of the first call (Warm), under its own lock: the calls may
   // wait for it, never the other way round.
   struct Warming {
@@ -125,8 +130,7 @@ class PgBackend final : public Backend {
     bool made = false;     // an outcome waits to be taken
     short status = 0;
     std::string why;
-    std::unique_ptr<PgConnection> db;
-    std::vector<std::string> values;
+    std::unique_ptr<PgSession> session;
     std::chrono::steady_clock::time_point ended;
     StartFiles kept;  // the program whose start connected ahead, and what is kept for it
   };
@@ -136,16 +140,9 @@ class PgBackend final : public Backend {
   Handle next_ = 1;
   std::unordered_map<Handle, std::unique_ptr<OpenFile>> open_;
   std::unordered_map<std::uint64_t, Handle> held_;  // slot -> the open file holding it
-  // What this process knows of each open table's records, kept true by the change notices of
-  // the connection, while a file of the table is open here.
-  PgCopies copies_;
-  bool slotFunction_ = true;  // the server computes lock slots (vek_slot)
-  PgCatalogue catalogue_;     // as the last connection made here read it
-  std::vector<std::string> opened_;  // files asked statistics of since the last reset
-  std::vector<StartRead> readsNoted_;  // and the reads of the start the server answered
-  std::chrono::steady_clock::time_point noteUntil_;  // the start's end (none: no start here)
+  StartNotes notes_;     // what this start asks for, for the next
+  bool ended_ = false;  // the program's end kept them
   void NoteRead(const OpenFile& f, Seek seek, std::string_view key);
-  void KeepOpened();
   // A session whose connection broke and that could not be ended yet: it may hold our locks.
   struct GivenUp {
     int pid = 0;

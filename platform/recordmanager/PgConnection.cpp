@@ -413,10 +413,17 @@ short PgConnection::Connect(const std::string& conninfo, std::chrono::millisecon
   return ConnectTo(conninfo, timeout, Targets(conninfo), connection, error, deadline, setUp);
 }
 
-std::unique_ptr<PgConnection> PgConnection::Fresh(Clock::time_point until, std::string* why) const {
+std::unique_ptr<PgConnection> PgConnection::Fresh(Clock::time_point until, std::string* why,
+                                                  const SetUp& setUp) const {
   std::unique_ptr<PgConnection> c;
-  if (ConnectTo(conninfo_, timeout_, {Target{host_, {}}}, &c, why, until) != status::kOk) return nullptr;
+  if (ConnectTo(conninfo_, timeout_, {Target{host_, {}}}, &c, why, until, setUp) != status::kOk) return nullptr;
   return c;
+}
+
+std::string PgConnection::SetUpValue(const std::string& name) const {
+  for (const auto& [column, value] : setUpValues_)
+    if (column == name) return value;
+  return {};
 }
 
 short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::milliseconds timeout,
@@ -474,7 +481,7 @@ short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::millisec
            " concat_ws('/', (SELECT system_identifier FROM pg_control_system()),"
            " (SELECT oid FROM pg_database WHERE datname = current_database()), current_schema()),"
            " current_setting('vek.listening', true) = 'on'";
-  for (const std::string& column : setUp.columns) setup += ", " + column;
+  for (const auto& column : setUp.columns) setup += ", " + column.second;
   c->callDeadline_ = deadline;
   PgResult r;
   if (short st = c->Calibrate(setup, &r)) {
@@ -486,10 +493,8 @@ short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::millisec
   c->started_ = std::strtoll(r.text(0, 2).c_str(), nullptr, 10);
   c->server_ = r.text(0, 3);
   c->listening_ = !setUp.listen.empty() && r.text(0, 4) == "t";
-  if (setUp.values) {
-    setUp.values->clear();
-    for (size_t i = 0; i < setUp.columns.size(); ++i) setUp.values->push_back(r.text(0, int(5 + i)));
-  }
+  for (size_t i = 0; i < setUp.columns.size(); ++i)
+    c->setUpValues_.emplace_back(setUp.columns[i].first, r.text(0, int(5 + i)));
   c->callDeadline_ = {};
   *connection = std::move(c);
   return status::kOk;
@@ -822,7 +827,7 @@ std::unique_ptr<PgConnection> PgConnection::TakeSuccessor(bool* ended) {
 
 PgConnection::Fate PgConnection::FateOf(std::int64_t mark, Clock::time_point until) {
   std::string why = "no time left";
-  std::unique_ptr<PgConnection> db = Clock::now() < until ? Fresh(until, &why) : nullptr;
+  std::unique_ptr<PgConnection> db = Clock::now() < until ? Fresh(until, &why, successorSetUp_) : nullptr;
   if (!db) {
     lastError_ = why;
     return Fate::kUnknown;

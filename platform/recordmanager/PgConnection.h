@@ -60,12 +60,12 @@ std::string MaskPassword(const std::string& text, const std::string& conninfo);
 // What a session needs beside the connection's own set-up, set up in the same round trip:
 // listening on a channel (PgConnection::listening() says whether the server took it),
 // statements without results of their own that cannot fail, and columns of the set-up's one
-// row, their values (text, empty for null) in *values.
+// row, each a name and its expression; their values (text, empty for null) are taken by name
+// (PgConnection::SetUpValue).
 struct PgSetUp {
   std::string listen;
   std::string statements;
-  std::vector<std::string> columns;
-  std::vector<std::string>* values = nullptr;
+  std::vector<std::pair<std::string, std::string>> columns;
 };
 
 class PgConnection {
@@ -163,7 +163,13 @@ class PgConnection {
   const std::string& server() const { return server_; }
   // A fresh connection to the same host and address as this one (no look-up of its name),
   // by until. Null with *why when it cannot be made.
-  std::unique_ptr<PgConnection> Fresh(Clock::time_point until, std::string* why) const;
+  // With setUp, it is set up so in the same round trip.
+  std::unique_ptr<PgConnection> Fresh(Clock::time_point until, std::string* why, const SetUp& setUp = {}) const;
+  // The value of a column of this connection's set-up, by its name; empty when there is none.
+  std::string SetUpValue(const std::string& name) const;
+  // The set-up of the fresh connection a write's look-up makes, which may take over from
+  // this one (TakeSuccessor).
+  void SetSuccessorSetUp(SetUp setUp) { successorSetUp_ = std::move(setUp); }
   // Ends, from this connection, the session pid that started at started (microseconds) and
   // waits until it has gone, by the call's deadline: for half the time left, or, when last
   // (nothing but a short look-up follows), for all of it but that look-up's. *ended: it ran
@@ -241,6 +247,8 @@ class PgConnection {
   std::string server_;
   std::unique_ptr<PgConnection> successor_;
   bool successorEnded_ = false;
+  SetUp successorSetUp_;
+  std::vector<std::pair<std::string, std::string>> setUpValues_;  // name, value
 
   pg_conn* conn_ = nullptr;
   std::chrono::milliseconds timeout_{5000};

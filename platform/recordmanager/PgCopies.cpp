@@ -78,6 +78,16 @@ void PgCopies::Clear() {
   ahead_.clear();
 }
 
+void PgCopies::FollowTables(const PgCopies& before) {
+  Reset();
+  for (const auto& [oid, t] : before.tables_) {
+    Table& mine = TableOf(oid);
+    mine.users = t.users;
+    mine.seen = t.seen;
+    mine.warm = t.warm;
+  }
+}
+
 void PgCopies::OpenedAhead(std::uint32_t oid, size_t keyLength, size_t recordLength) {
   const auto it = ahead_.find(oid);
   if (it == ahead_.end()) return;

@@ -68,6 +68,8 @@ class PgCopies {
   void Closed(std::uint32_t oid);
   // Everything known is forgotten (another connection, a lost one); the tables stay.
   void Clear();
+  // The tables open in before, known of nothing (a new connection follows another).
+  void FollowTables(const PgCopies& before);
   // And the tables go too.
   void Reset() {
     tables_.clear();

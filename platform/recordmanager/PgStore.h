@@ -57,29 +57,6 @@ short KeptCount(PgConnection& db, const PgTable& table, const std::string& state
 // that gives it.
 extern const char* const kReadCatalogue;
 extern const char* const kCatalogueColumn;
-// The kept record counts of the tables of the files at paths (catalogue names), read with a
-// connection's set-up after its listen has taken effect: the statement and its column, a JSON
-// array of [oid, count]; empty when they cannot be read. A table without its base is left out.
-std::string ReadCounts(const std::vector<std::string>& paths);
-extern const char* const kCountsColumn;
-// The counts of that column's value, by table oid.
-std::unordered_map<std::uint32_t, std::int64_t> TakeCounts(const std::string& value);
-// What the reads of a start (StartFiles.h) answer, read the same way: a JSON array of [oid,
-// seek, key, rows], each row [key, rest, stamp] (key and rest in hex, the stamp as text): the
-// key's record or none, or the first kAheadRows records past or before the key. At most
-// about kAheadBytes of them.
-std::string ReadAheadOf(const std::vector<StartRead>& reads);
-extern const char* const kAheadColumn;
-constexpr int kAheadRows = 8;
-constexpr int kAheadBytes = 256 * 1024;
-// Each of the two reads of a set-up stops after this many seconds (what it has by then is kept).
-constexpr int kAheadSeconds = 1;
-struct PgAhead {
-  char seek = '=';
-  std::string key;
-  std::vector<PgCopy::Record> rows;
-};
-std::unordered_map<std::uint32_t, std::vector<PgAhead>> TakeAhead(const std::string& value);
 // The entries of the column's value, by path; none when there is no catalogue.
 class PgCatalogue {
  public:

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
 
 #include "platform/FileWrite.h"
 #include "platform/HostPath.h"
@@ -65,6 +69,153 @@ bool KeepStartFiles(const StartFiles& kept) {
       text += QByteArray::fromStdString(r.file) + '\t' + r.seek + '\t' + QByteArray::fromStdString(r.key).toHex() + '\n';
   WholeFile out(path);
   return out.Open() && out.Write(text) && out.Commit();
+}
+
+
+// A JSON list as an expression of the statement's text: sent as hex, so nothing in a name can
+// end the text.
+namespace {
+std::string HexJson(const QJsonArray& list) {
+  return "convert_from(decode('" + QJsonDocument(list).toJson(QJsonDocument::Compact).toHex().toStdString() +
+         "', 'hex'), 'UTF8')::json";
+}
+}  // namespace
+
+std::string ReadCounts(const std::vector<std::string>& paths) {
+  QJsonArray list;
+  for (const std::string& path : paths) list.append(QString::fromStdString(path));
+  const std::string json = HexJson(list);
+  // Reading stops after a second: the files not read by then are counted when opened, and
+  // the set-up stays well within its statement's time.
+  return "DO $$DECLARE e record; n bigint; b boolean; s text := ''; began timestamptz := clock_timestamp();"
+         " BEGIN"
+         " FOR e IN SELECT to_regclass(quote_ident(table_name))::oid::bigint AS o, table_name FROM vek_catalogue"
+         "  WHERE path IN (SELECT json_array_elements_text(" + json + "))"
+         " LOOP"
+         "  CONTINUE WHEN e.o IS NULL;"
+         "  EXIT WHEN clock_timestamp() - began > interval '" + std::to_string(kAheadSeconds) + " second';"
+         "  SELECT sum(c.n), bool_or(c.base) INTO n, b FROM vek_counts c WHERE c.table_name = e.table_name;"
+         "  CONTINUE WHEN b IS NOT TRUE;"
+         "  s := s || CASE WHEN s = '' THEN '' ELSE ',' END || json_build_array(e.o, n)::text;"
+         " END LOOP;"
+         " PERFORM set_config('vek.counts', '[' || s || ']', false);"
+         " EXCEPTION WHEN OTHERS THEN PERFORM set_config('vek.counts', '', false);"
+         " END$$";
+}
+const char* const kCountsColumn = "current_setting('vek.counts', true)";
+
+std::unordered_map<std::uint32_t, std::int64_t> TakeCounts(const std::string& value) {
+  std::unordered_map<std::uint32_t, std::int64_t> counts;
+  const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(value)).array();
+  for (const QJsonValue& v : rows) {
+    const QJsonArray row = v.toArray();
+    if (row.size() != 2 || !row[0].isDouble() || !row[1].isDouble() || row[1].toDouble() < 0) continue;
+    counts[std::uint32_t(row[0].toDouble())] = std::int64_t(row[1].toDouble());
+  }
+  return counts;
+}
+
+std::string ReadAheadOf(const std::vector<StartRead>& reads) {
+  QJsonArray list;
+  for (const StartRead& r : reads)
+    list.append(QJsonArray{QString::fromStdString(r.file), QString(QChar(r.seek)),
+                           QString::fromLatin1(QByteArray::fromStdString(r.key).toHex())});
+  const std::string json = HexJson(list);
+  const std::string rows = std::to_string(kAheadRows);
+  return "DO $$DECLARE e record; r record; q text; s text := ''; one text; began timestamptz := clock_timestamp();"
+         " BEGIN"
+         " FOR e IN SELECT to_regclass(quote_ident(c.table_name))::oid::bigint AS o, c.table_name, x->>1 AS op,"
+         "  decode(x->>2, 'hex') AS k"
+         "  FROM json_array_elements(" + json + ") x"
+         "  JOIN vek_catalogue c ON c.path = x->>0"
+         " LOOP"
+         "  CONTINUE WHEN e.o IS NULL OR e.op NOT IN ('=', '>', '<');"
+         "  EXIT WHEN length(s) > " + std::to_string(kAheadBytes) + " OR clock_timestamp() - began > interval '" +
+         std::to_string(kAheadSeconds) + " second';"
+         "  q := CASE e.op WHEN '=' THEN 'SELECT k, rest, stamp FROM %I WHERE k = $1'"
+         "   WHEN '>' THEN 'SELECT k, rest, stamp FROM %I WHERE k > $1 ORDER BY k LIMIT " + rows + "'"
+         "   ELSE 'SELECT k, rest, stamp FROM %I WHERE k < $1 ORDER BY k DESC LIMIT " + rows + "' END;"
+         "  one := '';"
+         "  FOR r IN EXECUTE format(q, e.table_name) USING e.k LOOP"
+         "   one := one || CASE WHEN one = '' THEN '' ELSE ',' END ||"
+         "    json_build_array(encode(r.k, 'hex'), encode(r.rest, 'hex'), r.stamp::text)::text;"
+         "  END LOOP;"
+         "  s := s || CASE WHEN s = '' THEN '' ELSE ',' END ||"
+         "   json_build_array(e.o, e.op, encode(e.k, 'hex'), ('[' || one || ']')::json)::text;"
+         " END LOOP;"
+         " PERFORM set_config('vek.ahead', '[' || s || ']', false);"
+         " EXCEPTION WHEN OTHERS THEN PERFORM set_config('vek.ahead', '', false);"
+         " END$$";
+}
+const char* const kAheadColumn = "current_setting('vek.ahead', true)";
+
+std::unordered_map<std::uint32_t, std::vector<PgAhead>> TakeAhead(const std::string& value) {
+  std::unordered_map<std::uint32_t, std::vector<PgAhead>> ahead;
+  const QJsonArray reads = QJsonDocument::fromJson(QByteArray::fromStdString(value)).array();
+  for (const QJsonValue& v : reads) {
+    const QJsonArray read = v.toArray();
+    if (read.size() != 4 || !read[0].isDouble() || !read[1].isString() || !read[2].isString() || !read[3].isArray())
+      continue;
+    const QString seek = read[1].toString();
+    if (seek.size() != 1 || !QString("=<>").contains(seek)) continue;
+    PgAhead a;
+    a.seek = char(seek[0].unicode());
+    a.key = QByteArray::fromHex(read[2].toString().toLatin1()).toStdString();
+    bool good = true;
+    for (const QJsonValue& rv : read[3].toArray()) {
+      const QJsonArray row = rv.toArray();
+      bool ok = row.size() == 3 && row[0].isString() && row[1].isString() && row[2].isString();
+      PgCopy::Record rec;
+      if (ok) {
+        rec.key = QByteArray::fromHex(row[0].toString().toLatin1()).toStdString();
+        rec.rest = QByteArray::fromHex(row[1].toString().toLatin1()).toStdString();
+        rec.stamp = row[2].toString().toLongLong(&ok);
+      }
+      good = good && ok;
+      a.rows.push_back(std::move(rec));
+    }
+    if (good) ahead[std::uint32_t(read[0].toDouble())].push_back(std::move(a));
+  }
+  return ahead;
+}
+
+void StartNotes::Asked(const std::string& file) {
+  if (asked_.size() < kMostStartFiles && std::find(asked_.begin(), asked_.end(), file) == asked_.end())
+    asked_.push_back(file);
+}
+
+void StartNotes::Read(const std::string& file, char seek, std::string_view key) {
+  if (reads_.size() >= kMostStartReads || std::chrono::steady_clock::now() >= until_) return;
+  StartRead read{file, seek, std::string(key)};
+  if (std::find(reads_.begin(), reads_.end(), read) == reads_.end()) reads_.push_back(std::move(read));
+}
+
+bool StartNotes::Keep(StartFiles* keptBefore) {
+  StartFiles kept = *keptBefore;
+  if (kept.program.empty()) return false;
+  bool changed = false;
+  for (const std::string& name : asked_) {
+    if (kept.files.size() >= kMostStartFiles) break;
+    if (std::find(kept.files.begin(), kept.files.end(), name) != kept.files.end()) continue;
+    kept.files.push_back(name);
+    changed = true;
+  }
+  // This start's reads first; of the last start's, those of files opened again (they were
+  // likely answered from what they read ahead).
+  std::vector<StartRead> reads = std::move(reads_);
+  for (const StartRead& r : kept.reads) {
+    if (reads.size() >= kMostStartReads) break;
+    if (std::find(asked_.begin(), asked_.end(), r.file) == asked_.end()) continue;
+    if (std::find(reads.begin(), reads.end(), r) == reads.end()) reads.push_back(r);
+  }
+  changed = changed || reads != kept.reads;
+  kept.reads = std::move(reads);
+  asked_.clear();
+  reads_.clear();
+  until_ = {};
+  if (!changed || !KeepStartFiles(kept)) return false;
+  *keptBefore = std::move(kept);
+  return true;
 }
 
 }  // namespace vek::rm

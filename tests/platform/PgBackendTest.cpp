@@ -94,6 +94,16 @@ class ServerBackend : public ::testing::Test {
     ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
     ASSERT_EQ(db->Command(sql), 0) << db->lastError();
   }
+  // The connection string of a backend whose sessions EndSessions ends.
+  std::string Named() const { return backend_.conninfo() + " application_name=vek_ended"; }
+  // Ends from the server the sessions of Named, as an administrator or a restarted server
+  // does, and waits until they have gone.
+  void EndSessions() {
+    Sql("DO $$BEGIN PERFORM pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = 'vek_ended';"
+        " LOOP PERFORM pg_stat_clear_snapshot();"
+        "  EXIT WHEN NOT EXISTS (SELECT 1 FROM pg_stat_activity WHERE application_name = 'vek_ended');"
+        "  PERFORM pg_sleep(0.01); END LOOP; END$$");
+  }
 
   test::Workstation ws_;
   test::BackendUnderTest backend_;
@@ -463,6 +473,154 @@ TEST_F(ServerBackend, AFileMadeAgainElsewhereIsOpenedAsTheNewOne) {
     QThread::msleep(10);
   }
   FAIL() << "the program still opens the table from before";
+}
+
+// A program left by its leave button resets the engine, and its process's end follows: the
+// next start still has what this one read, at most the round trip that makes it current.
+TEST_F(ServerBackend, AStartEndedByItsOwnResetKeepsItsReadsForTheNext) {
+  const std::array<QString, 3> files = ThreeFiles();
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    auto backend = std::make_unique<rm::PgBackend>(backend_.conninfo());
+    backend->Warm(rm::ReadStartFiles());
+    rm::UseBackend(std::move(backend));
+    BtrChannel a, c;
+    const std::uint64_t trips = Trips([&] {
+      ASSERT_EQ(a.Open(files[0]), 0);
+      ASSERT_EQ(c.Open(files[2]), 0);
+      EXPECT_EQ(a.Get(rm::kGetEqual, "A002"), 0);
+      EXPECT_EQ(c.Get(rm::kGetGreater, "A001"), 0);
+    });
+    if (round > 1) EXPECT_LE(trips, 1u);
+    EXPECT_EQ(c.Record(), c.Padded("A002 two"));
+    ASSERT_EQ(rm::ActiveBackend().Reset(), 0);  // the leave button
+    rm::UseBackend(std::make_unique<rm::SqliteBackend>());  // and the process's end
+  }
+}
+
+// A file another workstation makes again while a program holds it open, its records in the
+// program's copy: each later read answers the new file's record or 11, never one of the
+// table that was dropped.
+TEST_F(ServerBackend, AFileHeldOpenAndMadeAgainElsewhereNeverAnswersTheDroppedRecords) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 old"});
+  rm::UseBackend(std::make_unique<rm::PgBackend>(backend_.conninfo()));
+  BtrChannel a;
+  ASSERT_EQ(a.Open(kPath), 0);
+  const auto reads = [&] {
+    ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+    ASSERT_EQ(a.Get(rm::kGetGreater, "A000"), 0);
+  };
+  reads();
+  reads();  // now answered from the copy
+  QString error;
+  ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 new"}, true))
+      << error.toStdString();
+  QThread::msleep(60);  // older than any lag a read may have
+  for (int twice = 0; twice < 2; ++twice) {
+    for (const short op : {rm::kGetEqual, rm::kGetGreater}) {
+      const short st = a.Get(op, op == rm::kGetEqual ? "A001" : "A000");
+      EXPECT_TRUE(st == rm::status::kFileMissing || (st == 0 && a.Record() == a.Padded("A001 new")))
+          << "read " << op << ": " << st << " " << a.Record().toStdString();
+    }
+  }
+}
+
+// A file made again while the server had ended the program's session: the connection that
+// replaces it knows where the files lie now, and an open within 2 s finds the new file.
+TEST_F(ServerBackend, AFileMadeAgainWhileTheSessionWasEndedIsFoundByTheNextOpen) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 old"});
+  rm::UseBackend(std::make_unique<rm::PgBackend>(Named()));
+  BtrChannel a;
+  ASSERT_EQ(a.Open(kPath), 0);
+  ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+  ASSERT_EQ(a.Close(), 0);
+  EndSessions();
+  QString error;
+  ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 new"}, true))
+      << error.toStdString();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  do {
+    if (a.Open(kPath) == 0) {
+      const short st = a.Get(rm::kGetEqual, "A001");
+      a.Close();
+      if (st == 0 && a.Record() == a.Padded("A001 new")) return;
+    }
+    QThread::msleep(10);
+  } while (std::chrono::steady_clock::now() < until);
+  FAIL() << "the program still opens the table from before";
+}
+
+// What a start read ahead (a file's count, a record) holds only while the copy does: once the
+// copy starts afresh, statistics and reads are the server's, a write meanwhile that sent no
+// notice here included.
+TEST_F(ServerBackend, ACopyMadeAfreshAnswersWhatTheServerHolds) {
+  const std::array<QString, 3> files = ThreeFiles();
+  const auto start = [&] {
+    rm::UseBackend(std::make_unique<rm::SqliteBackend>());  // the end of the start before
+    auto backend = std::make_unique<rm::PgBackend>(Named());
+    backend->Warm(rm::ReadStartFiles());
+    rm::UseBackend(std::move(backend));
+  };
+  const auto records = [](BtrChannel& ch) {
+    QByteArray stat;
+    EXPECT_EQ(ch.Stat(&stat), 0);
+    return int(uchar(stat[6]) | uchar(stat[7]) << 8);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> fault;
+  } const cases[] = {
+      {"more notices than a call takes",
+       [&] { Sql("SELECT count(pg_notify('vek_changes', '1 ' || i)) FROM generate_series(1, 20001) i"); }},
+      {"a new connection, the session ended by the server", [&] { EndSessions(); }},
+  };
+  start();
+  {
+    BtrChannel a;
+    ASSERT_EQ(a.Open(files[0]), 0);
+    ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+  }
+  int expected = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start();  // with the count of files[0] and its record A001
+    c.fault();
+    const std::string n = std::to_string(++expected);
+    // A record inserted (its count row with it, as every insert adds) and one changed past the
+    // engine, without a notice.
+    Sql("DO $$DECLARE t text := (SELECT table_name FROM vek_catalogue WHERE path = '\\VEKDATA\\SYS\\SYS-TEST.BTR');"
+        " BEGIN"
+        " EXECUTE format('INSERT INTO %I VALUES (convert_to(%L, ''UTF8''), convert_to(rpad('''', 16), ''UTF8''), 1)',"
+        "  t, 'B00" + n + "');"
+        " INSERT INTO vek_counts (table_name, n) VALUES (t, 1);"
+        " EXECUTE format('UPDATE %I SET rest = convert_to(rpad(%L, 16), ''UTF8''), stamp = stamp + 1"
+        "  WHERE k = convert_to(''A001'', ''UTF8'')', t, ' changed" + n + "');"
+        " END$$");
+    QThread::msleep(200);  // every notice has come
+    BtrChannel a, b;
+    ASSERT_EQ(b.Open(files[1]), 0);  // the call that takes the notices, or finds the session gone
+    ASSERT_EQ(a.Open(files[0]), 0);
+    EXPECT_EQ(records(a), expected);
+    ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+    EXPECT_EQ(a.Record(), a.Padded("A001 changed" + QByteArray::fromStdString(n)));
+  }
+}
+
+// A notice that a file was made again, come before an open, is taken by that open: it opens
+// the new file.
+TEST_F(ServerBackend, AnOpenTakesTheCatalogueNoticeThatHasCome) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 old"});
+  rm::UseBackend(std::make_unique<rm::PgBackend>(backend_.conninfo()));
+  BtrChannel a;
+  ASSERT_EQ(a.Open(kPath), 0);
+  ASSERT_EQ(a.Close(), 0);
+  QString error;
+  ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 new"}, true))
+      << error.toStdString();
+  QThread::msleep(100);  // the notice has come
+  ASSERT_EQ(a.Open(kPath), 0);
+  ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+  EXPECT_EQ(a.Record(), a.Padded("A001 new"));
 }
 
 // The server's main process (the first line of its pid file) and the processes it started.
