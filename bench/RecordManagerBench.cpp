@@ -323,6 +323,29 @@ void LocalKeyedRead(benchmark::State& state, int n) {
   }
 }
 
+// The same reads by SQLite directly on the same file, its pages mapped as the engine maps
+// them: how much of the large file's cost is the depth of its tree, whoever reads it.
+void RawLocalKeyedRead(benchmark::State& state, int n) {
+  LocalFile& file = Local(n);
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_exec(db, "PRAGMA mmap_size=1073741824; PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
+  sqlite3_stmt* equal = nullptr;
+  sqlite3_prepare_v2(db, "SELECT k, rest, stamp FROM records WHERE k = ?1", -1, &equal, nullptr);
+  char data[kRecordLength];
+  size_t i = 0;
+  for (auto _ : state) {
+    const std::string k = KeyOf(file.order[i++ % size_t(n)]);
+    sqlite3_bind_blob(equal, 1, k.data(), kKeyLength, SQLITE_STATIC);
+    if (sqlite3_step(equal) != SQLITE_ROW) state.SkipWithError("get");
+    std::memcpy(data, sqlite3_column_blob(equal, 0), kKeyLength);
+    std::memcpy(data + kKeyLength, sqlite3_column_blob(equal, 1), kRecordLength - kKeyLength);
+    sqlite3_reset(equal);
+  }
+  sqlite3_finalize(equal);
+  sqlite3_close(db);
+}
+
 // A get-greater walk through the whole file, per record.
 void LocalWalk(benchmark::State& state, int n) {
   LocalFile& file = Local(n);
@@ -386,6 +409,8 @@ void LocalWalkMemory(benchmark::State& state, int n) {
 
 BENCHMARK_CAPTURE(LocalKeyedRead, 1k, 1000)->Repetitions(5);
 BENCHMARK_CAPTURE(LocalKeyedRead, 1M, 1000000)->Repetitions(5);
+BENCHMARK_CAPTURE(RawLocalKeyedRead, 1k, 1000)->Repetitions(5);
+BENCHMARK_CAPTURE(RawLocalKeyedRead, 1M, 1000000)->Repetitions(5);
 BENCHMARK_CAPTURE(LocalWalk, 1M, 1000000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(LocalWalkMemory, 1k, 1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LocalWalkMemory, 1M, 1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -724,6 +749,11 @@ void LocalSummary(Reporter& reporter) {
   if (small > 0 && large > 0)
     std::printf("%-22s %11.0f ns %11.0f ns %8.2f %5.1fx %s\n", "keyed read 1M / 1k", large, small,
                 large / small, 1.5, verdict(large / small <= 1.5));
+  const double rawSmall = reporter.Median("RawLocalKeyedRead/1k");
+  const double rawLarge = reporter.Median("RawLocalKeyedRead/1M");
+  if (rawSmall > 0 && rawLarge > 0)
+    std::printf("%-22s %11.0f ns %11.0f ns %8.2f  (SQLite directly, for reference)\n",
+                "raw keyed read 1M / 1k", rawLarge, rawSmall, rawLarge / rawSmall);
   if (const double walk = reporter.Median("LocalWalk/1M") / 1e6; walk > 0)
     std::printf("%-22s %11.0f ns %14s %8s %5s  %s (1000 ns)\n", "walk a record", walk, "", "", "",
                 verdict(walk <= 1000));
