@@ -346,6 +346,23 @@ void RawLocalKeyedRead(benchmark::State& state, int n) {
   sqlite3_close(db);
 }
 
+// What asking SQLite whether another connection committed costs: PRAGMA data_version takes
+// a read transaction, as a search does, so a walk checking it at every step could not step
+// much faster than one searching at every step. The engine reads the log index's header.
+void RawDataVersion(benchmark::State& state) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(Local(1000).path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_stmt* version = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &version, nullptr);
+  for (auto _ : state) {
+    if (sqlite3_step(version) != SQLITE_ROW) state.SkipWithError("data_version");
+    benchmark::DoNotOptimize(sqlite3_column_int64(version, 0));
+    sqlite3_reset(version);
+  }
+  sqlite3_finalize(version);
+  sqlite3_close(db);
+}
+
 // A get-greater walk through the whole file, per record.
 void LocalWalk(benchmark::State& state, int n) {
   LocalFile& file = Local(n);
@@ -411,6 +428,7 @@ BENCHMARK_CAPTURE(LocalKeyedRead, 1k, 1000)->Repetitions(5);
 BENCHMARK_CAPTURE(LocalKeyedRead, 1M, 1000000)->Repetitions(5);
 BENCHMARK_CAPTURE(RawLocalKeyedRead, 1k, 1000)->Repetitions(5);
 BENCHMARK_CAPTURE(RawLocalKeyedRead, 1M, 1000000)->Repetitions(5);
+BENCHMARK(RawDataVersion);
 BENCHMARK_CAPTURE(LocalWalk, 1M, 1000000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(LocalWalkMemory, 1k, 1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LocalWalkMemory, 1M, 1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
