@@ -3,6 +3,9 @@
 // commit per write. Ends with the engine/raw ratio of each pair.
 // Goals: reads within 1.5x of raw SQLite, writes within 1.2x of a raw durable commit.
 // The PostgreSQL backend beside raw libpq on the same server: each within 1.3x.
+// Local files of 1,000 and 1,000,000 records: a keyed read in the large one within 1.5x of
+// one in the small one, a walk within 1 us a record, and a walk of the large one within 1.2x
+// of the memory of a walk of the small one.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -275,6 +279,161 @@ void RawReadUpdate(benchmark::State& state) {
     if (!r.Write(r.update, r.data)) state.SkipWithError("update");
   }
 }
+
+// Local files of a given size, each built once, with a random order of their keys (even
+// numbers, as in the fixture above).
+struct LocalFile {
+  QTemporaryDir dir;
+  std::string path;
+  std::vector<int> order;
+
+  explicit LocalFile(int n) {
+    path = dir.filePath("LOCAL.BTR").toStdString();
+    QList<QByteArray> records;
+    records.reserve(n);
+    for (int i = 0; i < n; ++i) records << QByteArray::fromStdString(RecordOf(i * 2));
+    QString error;
+    FileInfo info;
+    info.recordLength = kRecordLength;
+    info.keyLength = kKeyLength;
+    info.pageSize = 4096;
+    if (!CreateDataFile(QString::fromStdString(path), info, records, &error)) {
+      std::fprintf(stderr, "%s\n", qPrintable(error));
+      std::abort();
+    }
+    order.resize(size_t(n));
+    for (int i = 0; i < n; ++i) order[size_t(i)] = i * 2;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+  }
+};
+
+LocalFile& Local(int n) {
+  static std::map<int, std::unique_ptr<LocalFile>> files;
+  auto& file = files[n];
+  if (!file) file = std::make_unique<LocalFile>(n);
+  return *file;
+}
+
+// Keyed reads in random order all over the file: a large file's pages lie far beyond any
+// cache of SQLite's, so this shows what reaching them costs.
+void LocalKeyedRead(benchmark::State& state, int n) {
+  LocalFile& file = Local(n);
+  Engine e(file.path);
+  size_t i = 0;
+  for (auto _ : state) {
+    if (e.Call(kGetEqual, KeyOf(file.order[i++ % size_t(n)])) != 0) state.SkipWithError("get");
+  }
+}
+
+// The same reads by SQLite directly on the same file, its pages mapped as the engine maps
+// them: how much of the large file's cost is the depth of its tree, whoever reads it.
+void RawLocalKeyedRead(benchmark::State& state, int n) {
+  LocalFile& file = Local(n);
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_exec(db, "PRAGMA mmap_size=1073741824; PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
+  sqlite3_stmt* equal = nullptr;
+  sqlite3_prepare_v2(db, "SELECT k, rest, stamp FROM records WHERE k = ?1", -1, &equal, nullptr);
+  char data[kRecordLength];
+  size_t i = 0;
+  for (auto _ : state) {
+    const std::string k = KeyOf(file.order[i++ % size_t(n)]);
+    sqlite3_bind_blob(equal, 1, k.data(), kKeyLength, SQLITE_STATIC);
+    if (sqlite3_step(equal) != SQLITE_ROW) state.SkipWithError("get");
+    std::memcpy(data, sqlite3_column_blob(equal, 0), kKeyLength);
+    std::memcpy(data + kKeyLength, sqlite3_column_blob(equal, 1), kRecordLength - kKeyLength);
+    sqlite3_reset(equal);
+  }
+  sqlite3_finalize(equal);
+  sqlite3_close(db);
+}
+
+// What asking SQLite whether another connection committed costs: PRAGMA data_version takes
+// a read transaction, as a search does, so a walk checking it at every step could not step
+// much faster than one searching at every step. The engine reads the log index's header.
+void RawDataVersion(benchmark::State& state) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(Local(1000).path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_stmt* version = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &version, nullptr);
+  for (auto _ : state) {
+    if (sqlite3_step(version) != SQLITE_ROW) state.SkipWithError("data_version");
+    benchmark::DoNotOptimize(sqlite3_column_int64(version, 0));
+    sqlite3_reset(version);
+  }
+  sqlite3_finalize(version);
+  sqlite3_close(db);
+}
+
+// A get-greater walk through the whole file, per record.
+void LocalWalk(benchmark::State& state, int n) {
+  LocalFile& file = Local(n);
+  Engine e(file.path);
+  for (auto _ : state) {
+    std::string k(kKeyLength, '\0');
+    for (int i = 0; i < n; ++i) {
+      if (e.Call(kGetGreater, k) != 0) state.SkipWithError("walk");
+      k.assign(e.key, kKeyLength);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+// A line of /proc/self/status, in kB.
+long StatusKiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  const std::string prefix = std::string(field) + ":";
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(prefix, 0) == 0) return std::atol(line.c_str() + prefix.size());
+  return -1;
+}
+
+// The child's side of LocalWalkMemory: opens the file, walks it whole and, with the file
+// still open, says its anonymous memory before the open and after the walk, and its peak RSS.
+int WalkForMemory(const std::string& path) {
+  const long before = StatusKiB("RssAnon");
+  Engine e(path);
+  std::string k(kKeyLength, '\0');
+  while (e.Call(kGetGreater, k) == 0) k.assign(e.key, kKeyLength);
+  std::printf("%ld %ld %ld\n", before, StatusKiB("RssAnon"), StatusKiB("VmHWM"));
+  return 0;
+}
+
+// A walk's memory, measured in a process of its own so that neither size inherits the
+// other's heap. The figure is the process's anonymous memory (RssAnon) at the walk's end:
+// the pages of a file read through the map count in its RSS (and peak RSS) but are the
+// kernel's file cache, shared with every process that reads the file and dropped under
+// pressure; the heap, SQLite's page cache and the records read ahead are what the process
+// holds of its own. The peak RSS and what the walk added are shown beside it.
+std::map<int, long> walkAnonKiB;
+
+void LocalWalkMemory(benchmark::State& state, int n) {
+  LocalFile& file = Local(n);
+  for (auto _ : state) {
+    QProcess child;
+    child.start("/proc/self/exe",
+                {"--local-walk-memory", QString::fromStdString(file.path)});
+    const bool done = child.waitForFinished(300000) && child.exitCode() == 0;
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    if (!done || figures.size() != 3) {
+      state.SkipWithError("the walking process failed");
+      return;
+    }
+    walkAnonKiB[n] = figures[1].toLong();
+    state.counters["anon_kB"] = double(figures[1].toLong());
+    state.counters["walk_kB"] = double(figures[1].toLong() - figures[0].toLong());
+    state.counters["peak_rss_kB"] = double(figures[2].toLong());
+  }
+}
+
+BENCHMARK_CAPTURE(LocalKeyedRead, 1k, 1000)->Repetitions(5);
+BENCHMARK_CAPTURE(LocalKeyedRead, 1M, 1000000)->Repetitions(5);
+BENCHMARK_CAPTURE(RawLocalKeyedRead, 1k, 1000)->Repetitions(5);
+BENCHMARK_CAPTURE(RawLocalKeyedRead, 1M, 1000000)->Repetitions(5);
+BENCHMARK(RawDataVersion);
+BENCHMARK_CAPTURE(LocalWalk, 1M, 1000000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(LocalWalkMemory, 1k, 1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LocalWalkMemory, 1M, 1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The PostgreSQL backend beside libpq used directly, on one server in the same run: the
 // server of VEK_BENCH_DATABASE, else a private one started for the run (durable commits as
@@ -779,6 +938,30 @@ void PrintLongWalkGoals(Reporter& reporter) {
                 longWalkMemory <= 1.2 ? "met" : "MISSED");
 }
 
+// The local figures against their goals.
+void LocalSummary(Reporter& reporter) {
+  const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+  const double small = reporter.Median("LocalKeyedRead/1k");
+  const double large = reporter.Median("LocalKeyedRead/1M");
+  if (small > 0 && large > 0)
+    std::printf("%-22s %11.0f ns %11.0f ns %8.2f %5.1fx %s\n", "keyed read 1M / 1k", large, small,
+                large / small, 1.5, verdict(large / small <= 1.5));
+  const double rawSmall = reporter.Median("RawLocalKeyedRead/1k");
+  const double rawLarge = reporter.Median("RawLocalKeyedRead/1M");
+  if (rawSmall > 0 && rawLarge > 0)
+    std::printf("%-22s %11.0f ns %11.0f ns %8.2f  (SQLite directly, for reference)\n",
+                "raw keyed read 1M / 1k", rawLarge, rawSmall, rawLarge / rawSmall);
+  if (const double walk = reporter.Median("LocalWalk/1M") / 1e6; walk > 0)
+    std::printf("%-22s %11.0f ns %14s %8s %5s  %s (1000 ns)\n", "walk a record", walk, "", "", "",
+                verdict(walk <= 1000));
+  if (walkAnonKiB.count(1000) && walkAnonKiB.count(1000000)) {
+    const double ratio = double(walkAnonKiB[1000000]) / double(walkAnonKiB[1000]);
+    std::printf("%-22s %11ld kB %11ld kB %8.2f %5.1fx %s (anonymous memory at the walk's end)\n",
+                "walk memory 1M / 1k", walkAnonKiB[1000000], walkAnonKiB[1000], ratio, 1.2,
+                verdict(ratio <= 1.2));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -789,6 +972,7 @@ int main(int argc, char** argv) {
     std::printf("%ld\n", PeakResidentKiB());
     return walked ? 0 : 1;
   }
+  if (argc == 3 && std::strcmp(argv[1], "--local-walk-memory") == 0) return WalkForMemory(argv[2]);
   std::vector<char*> args(argv, argv + argc);
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   args.insert(args.begin() + 1, interleave);  // a later flag on the command line wins
@@ -827,6 +1011,7 @@ int main(int argc, char** argv) {
                 p.goal, ratio <= p.goal ? "met" : "MISSED", best);
   }
   PrintLongWalkGoals(reporter);
+  LocalSummary(reporter);
   benchmark::Shutdown();
   delete pgFixture;  // stops a server started for the run
   return 0;

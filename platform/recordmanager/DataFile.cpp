@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -23,6 +24,18 @@ namespace {
 constexpr int kApplicationId = 0x56454B31;
 // How long a write waits for another process's write to finish before answering 85.
 constexpr int kBusyTimeoutMs = 5000;
+// Pages are read through a map of the file, so a read far into a large file costs no copy
+// into SQLite's cache; the map stays within what the address space spares easily.
+constexpr long long kMapBytes = 1LL << 30;
+// SQLite's cache then holds only pages read from the log and pages being written; without
+// a bound of our own every connection keeps 2 MB of the pages it has read.
+constexpr int kCacheKiB = 256;
+// What one read ahead of a walk may hold, at least one record.
+constexpr size_t kReadAheadBytes = 64 * 1024;
+// The log index's header, two copies of 48 bytes at its start; its format is the one every
+// SQLite since 3.7.0 shares with the others across processes, so it is fixed.
+constexpr std::uint32_t kLogIndexVersion = 3007000;
+constexpr int kLogIndexRegion = 32768;
 
 // A stamp only has to differ from the record's earlier stamps, so a random 64-bit value
 // serves and costs no extra read; a deleted and re-inserted record cannot match a stale one.
@@ -257,9 +270,9 @@ short DataFile::Prepare(std::string* why, const std::string& path) {
   } const statements[] = {
       {&find_[int(Seek::kEqual)], "SELECT k, rest, stamp FROM records WHERE k = ?1"},
       {&find_[int(Seek::kGreater)],
-       "SELECT k, rest, stamp FROM records WHERE k > ?1 ORDER BY k LIMIT 1"},
+       "SELECT k, rest, stamp FROM records WHERE k > ?1 ORDER BY k LIMIT ?2"},
       {&find_[int(Seek::kLess)],
-       "SELECT k, rest, stamp FROM records WHERE k < ?1 ORDER BY k DESC LIMIT 1"},
+       "SELECT k, rest, stamp FROM records WHERE k < ?1 ORDER BY k DESC LIMIT ?2"},
       {&insert_, "INSERT INTO records(k, rest, stamp) VALUES(?1, ?2, ?3)"},
       {&update_, "UPDATE records SET rest = ?2, stamp = ?3 WHERE k = ?1 AND stamp = ?4"},
       {&delete_, "DELETE FROM records WHERE k = ?1 AND stamp = ?2"},
@@ -269,6 +282,9 @@ short DataFile::Prepare(std::string* why, const std::string& path) {
     const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
     if (rc != SQLITE_OK) return OpenStatus(rc, db_, why, path);
   }
+  // Settings of this connection only, which read nothing: reads work without them.
+  Step(db_, ("PRAGMA mmap_size=" + std::to_string(kMapBytes)).c_str());
+  Step(db_, ("PRAGMA cache_size=-" + std::to_string(kCacheKiB)).c_str());
   return status::kOk;
 }
 
@@ -373,6 +389,7 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
 short DataFile::Find(Seek seek, const char* key, char* record, std::int64_t* stamp) {
   sqlite3_stmt* s = find_[int(seek)];
   sqlite3_bind_blob(s, 1, key, keyLength_, SQLITE_STATIC);
+  if (seek != Seek::kEqual) sqlite3_bind_int(s, 2, 1);
   const int rc = sqlite3_step(s);
   short result;
   if (rc == SQLITE_ROW) {
@@ -393,6 +410,105 @@ short DataFile::Find(Seek seek, const char* key, char* record, std::int64_t* sta
   // Reset at once: a statement left open would hold its read snapshot.
   sqlite3_reset(s);
   return result;
+}
+
+bool DataFile::LogHeader(std::array<std::uint32_t, 24>* header) {
+  if (!logLooked_) {
+    logLooked_ = true;
+    // Only a file in WAL mode has the index. It is SQLite's own mapping of it, which lives
+    // as long as the connection: a descriptor of our own would drop SQLite's locks on close.
+    sqlite3_stmt* s = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+      wal = sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "wal") == 0;
+    sqlite3_finalize(s);
+    sqlite3_file* file = nullptr;
+    volatile void* region = nullptr;
+    if (wal && sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
+        file && file->pMethods && file->pMethods->iVersion >= 2 && file->pMethods->xShmMap &&
+        file->pMethods->xShmMap(file, 0, kLogIndexRegion, 0, &region) == SQLITE_OK && region)
+      logIndex_ = static_cast<const volatile std::uint32_t*>(region);
+  }
+  if (!logIndex_) return false;
+  // Read as SQLite's readers read it, without a lock: a commit writes the second copy and
+  // then the first, so two equal copies are one whole header.
+  for (size_t i = 0; i < 12; ++i) (*header)[i] = logIndex_[i];
+  std::atomic_thread_fence(std::memory_order_acquire);
+  for (size_t i = 12; i < 24; ++i) (*header)[i] = logIndex_[i];
+  return (*header)[0] == kLogIndexVersion &&
+         std::equal(header->begin(), header->begin() + 12, header->begin() + 12);
+}
+
+// Every commit to the file, by any connection of any process, writes a new header (its
+// change counter, last frame and checksums differ); this connection's own writes are
+// counted also before their commit.
+bool DataFile::Unchanged(const ReadAhead& ahead) {
+  std::array<std::uint32_t, 24> now;
+  return sqlite3_total_changes64(db_) == ahead.changes && LogHeader(&now) && now == ahead.log;
+}
+
+short DataFile::Next(Seek seek, const char* key, char* record, std::int64_t* stamp,
+                     ReadAhead* ahead) {
+  ReadAhead& a = *ahead;
+  const size_t length = size_t(recordLength_);
+  const bool onFromLast = a.seek == seek && a.next > 0 &&
+                          std::memcmp(key, a.At(a.next - 1), size_t(keyLength_)) == 0;
+  if (onFromLast && Unchanged(a)) {
+    if (a.next < a.count) {
+      std::memcpy(record, a.At(a.next), length);
+      *stamp = a.stamps[a.next++];
+      return status::kOk;
+    }
+    // The walk goes on past what was read: read further ahead each time, up to the bound.
+    a.want = std::min(a.want * 4, std::max<size_t>(1, kReadAheadBytes / length));
+  } else {
+    // A lone search, or a walk written into: one record, as a search takes.
+    a.want = 1;
+  }
+
+  // The header before the read: a commit after it, even one the read still saw, changes it.
+  a.seek = seek;
+  a.count = a.next = 0;
+  a.recordLength = recordLength_;
+  const bool watched = LogHeader(&a.log);
+  a.changes = sqlite3_total_changes64(db_);
+  if (!watched) a.want = 1;
+  a.records.resize(a.want * length);
+  a.stamps.resize(a.want);
+
+  sqlite3_stmt* s = find_[int(seek)];
+  sqlite3_bind_blob(s, 1, key, keyLength_, SQLITE_STATIC);
+  sqlite3_bind_int64(s, 2, std::int64_t(a.want));
+  const int restLength = recordLength_ - keyLength_;
+  int rc = SQLITE_DONE;
+  short result = status::kOk;
+  while (a.count < a.want && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+    // Each record lies beyond the one before, as a search from it would find it; on a
+    // damaged file the records read ahead end before the first that does not, and the
+    // search from there answers as it would have.
+    if (!WellFormed(s, seek, a.count == 0 ? key : a.At(a.count - 1), keyLength_, restLength)) {
+      if (a.count == 0) result = status::kIoError;
+      break;
+    }
+    char* to = a.records.data() + a.count * length;
+    CopyColumn(s, 0, to, keyLength_);
+    CopyColumn(s, 1, to + keyLength_, restLength);
+    a.stamps[a.count++] = sqlite3_column_int64(s, 2);
+  }
+  // Reset at once: a statement left open would hold its read snapshot.
+  sqlite3_reset(s);
+  if (a.count == 0 && result == status::kOk)
+    result = rc == SQLITE_DONE ? status::kEndOfFile : StatusOfSqlite(rc);
+  if (result != status::kOk) {
+    a.count = 0;
+    return result;
+  }
+  std::memcpy(record, a.At(0), length);
+  *stamp = a.stamps[0];
+  a.next = 1;
+  if (!watched) a.count = a.next = 0;  // nothing tells when it goes stale: the next step searches
+  return status::kOk;
 }
 
 short DataFile::Insert(const char* record, std::int64_t* stamp) {

@@ -7,8 +7,10 @@
 // write's own transaction; a file made before it existed gets it at its first open.
 // The database runs in WAL mode with synchronous=FULL: each write is one transaction, made
 // durable by its commit. All statements are prepared once; none stays open between calls.
+// Pages are read through a memory map of the file; SQLite's own page cache is kept small.
 #include <sys/types.h>
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -68,6 +70,27 @@ class DataFile {
   // Copies the record found from key (key-length bytes) into record (record-length bytes).
   // 0, 4 (no equal key), 9 (nothing greater or less), or a storage failure.
   short Find(Seek seek, const char* key, char* record, std::int64_t* stamp);
+
+  // The records a walk of one open file has read ahead: one read takes the next records in
+  // key order in one go, and the walk's next steps answer from them for as long as nothing
+  // has been written to the file since, by anyone.
+  class ReadAhead {
+   private:
+    friend class DataFile;
+    const char* At(size_t i) const { return records.data() + i * size_t(recordLength); }
+    Seek seek = Seek::kEqual;     // none yet
+    int recordLength = 0;
+    std::vector<char> records;    // in the walk's order, record-length bytes each
+    std::vector<std::int64_t> stamps;
+    size_t count = 0;             // records held
+    size_t next = 0;              // the one the next step answers
+    size_t want = 1;              // how many the next read takes
+    std::int64_t changes = 0;     // this connection's writes when they were read
+    std::array<std::uint32_t, 24> log{};  // the log's header just before they were read
+  };
+  // Find for a get-greater or get-less, with the same answers: a step from the record the
+  // last step answered answers the next record read ahead while the file is unchanged.
+  short Next(Seek seek, const char* key, char* record, std::int64_t* stamp, ReadAhead* ahead);
   // record is record-length bytes. 0 or 5 (key exists), 18, ...
   short Insert(const char* record, std::int64_t* stamp);
   // Rewrite or delete the record with record's key, only while its stamp is still stamp:
@@ -104,6 +127,10 @@ class DataFile {
   short Prepare(std::string* why, const std::string& path);
   short Exec(const char* sql);
   bool CheckCount(std::string* problem);
+  // The header of the log's index as the last commit by any connection left it; false when
+  // the file has none that we can watch, so nothing is read ahead.
+  bool LogHeader(std::array<std::uint32_t, 24>* header);
+  bool Unchanged(const ReadAhead& ahead);
 
   sqlite3* db_ = nullptr;
   int recordLength_ = 0;
@@ -114,6 +141,8 @@ class DataFile {
   sqlite3_stmt* update_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* count_ = nullptr;
+  bool logLooked_ = false;
+  const volatile std::uint32_t* logIndex_ = nullptr;  // SQLite's own mapping, while db_ lives
 };
 
 // The engine status for an SQLite result code met during an operation.

@@ -26,6 +26,8 @@ struct SqliteBackend::OpenFile {
   // The slot of this open file's one record lock.
   std::optional<std::uint64_t> locked;
   std::string scratch;
+  // What this open file's walk has read ahead.
+  DataFile::ReadAhead ahead;
 
   int keyLength() const { return file->keyLength(); }
   size_t recordLength() const { return size_t(file->recordLength()); }
@@ -126,7 +128,10 @@ short SqliteBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> ke
   if (lock) return LockedGet(*f, seek, key, record);
 
   std::int64_t stamp;
-  if (short st = f->file->Find(seek, key.data(), record.data(), &stamp)) return st;
+  const short st = seek == Seek::kEqual
+                       ? f->file->Find(seek, key.data(), record.data(), &stamp)
+                       : f->file->Next(seek, key.data(), record.data(), &stamp, &f->ahead);
+  if (st) return st;
   f->SetCurrent(record.data(), stamp);
   std::memcpy(key.data(), record.data(), size_t(f->keyLength()));
   return status::kOk;

@@ -1,8 +1,8 @@
 #pragma once
 // The backend for data files on this machine. One SQLite connection per data file per
 // process, shared by all open files of it; each open file (position block) has its own
-// current record and its own description of the lock file, so its record lock is its own.
-// Calls are serialised by one mutex.
+// current record, its own walk's records read ahead, and its own description of the lock
+// file, so its record lock is its own. Calls are serialised by one mutex.
 #include <map>
 #include <memory>
 #include <mutex>
