@@ -325,13 +325,13 @@ void LocalKeyedRead(benchmark::State& state, int n) {
   }
 }
 
-// The same reads by SQLite directly on the same file, its pages mapped as the engine maps
-// them: how much of the large file's cost is the depth of its tree, whoever reads it.
+// The same reads by SQLite directly on the same file, its cache bounded as the engine bounds
+// it: how much of the large file's cost is the depth of its tree, whoever reads it.
 void RawLocalKeyedRead(benchmark::State& state, int n) {
   LocalFile& file = Local(n);
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_exec(db, "PRAGMA mmap_size=1073741824; PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
   sqlite3_stmt* equal = nullptr;
   sqlite3_prepare_v2(db, "SELECT k, rest, stamp FROM records WHERE k = ?1", -1, &equal, nullptr);
   char data[kRecordLength];
@@ -400,11 +400,9 @@ int WalkForMemory(const std::string& path) {
 }
 
 // A walk's memory, measured in a process of its own so that neither size inherits the
-// other's heap. The figure is the process's anonymous memory (RssAnon) at the walk's end:
-// the pages of a file read through the map count in its RSS (and peak RSS) but are the
-// kernel's file cache, shared with every process that reads the file and dropped under
-// pressure; the heap, SQLite's page cache and the records read ahead are what the process
-// holds of its own. The peak RSS and what the walk added are shown beside it.
+// other's heap. The figure is the process's anonymous memory (RssAnon) at the walk's end: the
+// heap, SQLite's page cache and the records read ahead, what the process holds of its own.
+// The peak RSS and what the walk added are shown beside it.
 std::map<int, long> walkAnonKiB;
 
 void LocalWalkMemory(benchmark::State& state, int n) {

@@ -24,11 +24,9 @@ namespace {
 constexpr int kApplicationId = 0x56454B31;
 // How long a write waits for another process's write to finish before answering 85.
 constexpr int kBusyTimeoutMs = 5000;
-// Pages are read through a map of the file, so a read far into a large file costs no copy
-// into SQLite's cache; the map stays within what the address space spares easily.
-constexpr long long kMapBytes = 1LL << 30;
-// SQLite's cache then holds only pages read from the log and pages being written; without
-// a bound of our own every connection keeps 2 MB of the pages it has read.
+// Without a bound of our own every connection keeps 2 MB of the pages it has read; the rest
+// come from the kernel's file cache. (A map of the file would make a large file's pages count
+// as the process's own memory, and a keyed read was no faster for it.)
 constexpr int kCacheKiB = 256;
 // What one read ahead of a walk may hold, at least one record.
 constexpr size_t kReadAheadBytes = 64 * 1024;
@@ -283,7 +281,6 @@ short DataFile::Prepare(std::string* why, const std::string& path) {
     if (rc != SQLITE_OK) return OpenStatus(rc, db_, why, path);
   }
   // Settings of this connection only, which read nothing: reads work without them.
-  Step(db_, ("PRAGMA mmap_size=" + std::to_string(kMapBytes)).c_str());
   Step(db_, ("PRAGMA cache_size=-" + std::to_string(kCacheKiB)).c_str());
   return status::kOk;
 }

@@ -7,7 +7,7 @@
 // write's own transaction; a file made before it existed gets it at its first open.
 // The database runs in WAL mode with synchronous=FULL: each write is one transaction, made
 // durable by its commit. All statements are prepared once; none stays open between calls.
-// Pages are read through a memory map of the file; SQLite's own page cache is kept small.
+// SQLite's own page cache is kept small: pages come from the kernel's file cache.
 #include <sys/types.h>
 
 #include <array>
