@@ -32,6 +32,7 @@
 
 #include "bench/FormBench.h"
 #include "bench/PackageStock.h"
+#include "bench/StockGrid.h"
 #include "bench/growth/Decade.h"
 #include "bench/start/HandOver.h"
 #include "bench/start/Spawn.h"
@@ -407,17 +408,9 @@ void Grid(benchmark::State& state, int which) {
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
-    form->VEK000PL_SetUpGrid();
-    form->SetRowCounter(0);
-    for (const QString& record : records) {
-      RecordBuffer() = record;
-      WUT_PSML_Unpack();
-      form->VEK000PL_FillGridRow();
-      GRIDINIT_ShadeTenthRow();
-    }
-    form->GridBox->Flush();
+    const int rows = bench::FillStockGrid(*form, records);
     total += double(t.nsecsElapsed()) / 1e6;
-    if (form->RowCounter() != packages) state.SkipWithError("rows missing");
+    if (rows != packages) state.SkipWithError("rows missing");
   }
   Here().gridMs[which] = total / double(state.iterations());
   Frame().master = nullptr;

@@ -16,6 +16,7 @@
 
 #include "bench/FormBench.h"
 #include "bench/PackageStock.h"
+#include "bench/StockGrid.h"
 #include "frame/AUTOLOAD.h"
 #include "frame/BTRCHANL.h"
 #include "frame/Dialogs.h"
@@ -90,16 +91,7 @@ void BM_GridPartOfListing(benchmark::State& state) {
   std::vector<QString> records;
   for (int i = 1; i <= kPackages; ++i) records.push_back(bench::StockPackageText(i));
   for (auto _ : state) {
-    form->VEK000PL_SetUpGrid();
-    form->SetRowCounter(0);
-    for (const QString& record : records) {
-      RecordBuffer() = record;
-      WUT_PSML_Unpack();
-      form->VEK000PL_FillGridRow();
-      GRIDINIT_ShadeTenthRow();
-    }
-    form->GridBox->Flush();
-    if (form->RowCounter() != kPackages) state.SkipWithError("rows missing");
+    if (bench::FillStockGrid(*form, records) != kPackages) state.SkipWithError("rows missing");
   }
   Frame().master = nullptr;
   form.reset();
