@@ -149,8 +149,8 @@ class PgBackend final : public Backend {
     std::int64_t started = 0;
   };
   std::optional<GivenUp> givenUp_;
-  std::int64_t previousMark_ = 0;
-  bool settle_ = false;  // a connection taken after a call broke one has not settled yet  // of the last write answered: no longer needed
+  std::int64_t previousMark_ = 0;  // of the last write answered: no longer needed
+  bool settle_ = false;  // a connection taken after a call broke one has not settled yet
 };
 
 }  // namespace vek::rm
