@@ -565,8 +565,10 @@ TEST_F(ServerBackend, ACopyMadeAfreshAnswersWhatTheServerHolds) {
     const char* what;
     std::function<void()> fault;
   } const cases[] = {
+      // Three times what one call takes: on a busy machine not all of them have come by the
+      // first call, but more than a call takes have.
       {"more notices than a call takes",
-       [&] { Sql("SELECT count(pg_notify('vek_changes', '1 ' || i)) FROM generate_series(1, 20001) i"); }},
+       [&] { Sql("SELECT count(pg_notify('vek_changes', '1 ' || i)) FROM generate_series(1, 60001) i"); }},
       {"a new connection, the session ended by the server", [&] { EndSessions(); }},
   };
   start();
@@ -591,7 +593,7 @@ TEST_F(ServerBackend, ACopyMadeAfreshAnswersWhatTheServerHolds) {
         " EXECUTE format('UPDATE %I SET rest = convert_to(rpad(%L, 16), ''UTF8''), stamp = stamp + 1"
         "  WHERE k = convert_to(''A001'', ''UTF8'')', t, ' changed" + n + "');"
         " END$$");
-    QThread::msleep(200);  // every notice has come
+    QThread::msleep(500);  // the notices have come
     BtrChannel a, b;
     ASSERT_EQ(b.Open(files[1]), 0);  // the call that takes the notices, or finds the session gone
     ASSERT_EQ(a.Open(files[0]), 0);
