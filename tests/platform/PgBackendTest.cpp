@@ -94,20 +94,6 @@ class ServerBackend : public ::testing::Test {
     ASSERT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
     ASSERT_EQ(db->Command(sql), 0) << db->lastError();
   }
-  // A program's start on the server: its backend connects ahead with what the last start kept.
-  // The backend before it ends first, as a process ends (an SQLite one stands in between).
-  static void StartProgram(const std::string& conninfo) {
-    rm::UseBackend(std::make_unique<rm::SqliteBackend>());
-    auto backend = std::make_unique<rm::PgBackend>(conninfo);
-    backend->Warm(rm::ReadStartFiles());
-    rm::UseBackend(std::move(backend));
-  }
-  // The record count the statistics call answers.
-  static int Records(BtrChannel& ch) {
-    QByteArray stat;
-    EXPECT_EQ(ch.Stat(&stat), 0);
-    return int(uchar(stat[6]) | uchar(stat[7]) << 8);
-  }
   // The connection string of a backend whose sessions EndSessions ends.
   std::string Named() const { return backend_.conninfo() + " application_name=vek_ended"; }
   // Ends from the server the sessions of Named, as an administrator or a restarted server
@@ -392,8 +378,16 @@ TEST_F(ServerBackend, AStartCostsItsConnectionAndARoundTripAFirstRead) {
 // the program itself.
 TEST_F(ServerBackend, AStartHasTheCountsAndRecordsItsLastStartAskedFor) {
   const std::array<QString, 3> files = ThreeFiles();
-  const auto start = [&] { StartProgram(backend_.conninfo()); };
-  const auto records = Records;
+  const auto start = [&] {
+    auto backend = std::make_unique<rm::PgBackend>(backend_.conninfo());
+    backend->Warm(rm::ReadStartFiles());
+    rm::UseBackend(std::move(backend));
+  };
+  const auto records = [](BtrChannel& ch) {
+    QByteArray stat;
+    EXPECT_EQ(ch.Stat(&stat), 0);
+    return int(uchar(stat[6]) | uchar(stat[7]) << 8);
+  };
   // The first start asks for each count and record; its end keeps what it asked for.
   start();
   {
@@ -487,7 +481,9 @@ TEST_F(ServerBackend, AStartEndedByItsOwnResetKeepsItsReadsForTheNext) {
   const std::array<QString, 3> files = ThreeFiles();
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
-    StartProgram(backend_.conninfo());
+    auto backend = std::make_unique<rm::PgBackend>(backend_.conninfo());
+    backend->Warm(rm::ReadStartFiles());
+    rm::UseBackend(std::move(backend));
     BtrChannel a, c;
     const std::uint64_t trips = Trips([&] {
       ASSERT_EQ(a.Open(files[0]), 0);
@@ -559,8 +555,17 @@ TEST_F(ServerBackend, AFileMadeAgainWhileTheSessionWasEndedIsFoundByTheNextOpen)
 // notice here included.
 TEST_F(ServerBackend, ACopyMadeAfreshAnswersWhatTheServerHolds) {
   const std::array<QString, 3> files = ThreeFiles();
-  const auto start = [&] { StartProgram(Named()); };
-  const auto records = Records;
+  const auto start = [&] {
+    rm::UseBackend(std::make_unique<rm::SqliteBackend>());  // the end of the start before
+    auto backend = std::make_unique<rm::PgBackend>(Named());
+    backend->Warm(rm::ReadStartFiles());
+    rm::UseBackend(std::move(backend));
+  };
+  const auto records = [](BtrChannel& ch) {
+    QByteArray stat;
+    EXPECT_EQ(ch.Stat(&stat), 0);
+    return int(uchar(stat[6]) | uchar(stat[7]) << 8);
+  };
   struct Case {
     const char* what;
     std::function<void()> fault;
