@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/FileWrite.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/DataFile.h"
@@ -110,7 +112,7 @@ bool CreateInFolder(const QString& path, const FileInfo& info, const RecordSourc
   }
   std::optional<QString> failed;
   std::string why;
-  if (DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why,
+  if (!DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why,
                        records ? FileSource(records, &failed) : DataFile::Source()))
     return true;
   *error = failed ? *failed : Text(why);
@@ -131,7 +133,7 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
     return false;
   }
   std::string why;
-  if (DataFile::Create(host, recordLength, keyLength, pageSize, &why)) return true;
+  if (!DataFile::Create(host, recordLength, keyLength, pageSize, &why)) return true;
   *error = Text(why);
   return false;
 }
@@ -163,18 +165,32 @@ bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QBy
     if (made) ActiveBackend().FileMadeAfresh();
     return made;
   }
-  // Made beside the old file and renamed over it: a failed create leaves the old one.
+  // Made whole beside the old file and renamed over it: a failed create leaves the old one.
   const std::string host = HostBytes(path);
   if (host.empty()) return CreateInFolder(path, info, RecordsOf(records), error);
   const std::string made = host + ".new";
   ::unlink(made.c_str());
   if (!CreateInFolder(QFile::decodeName(QByteArray::fromStdString(made)), info, RecordsOf(records), error))
     return false;
-  // The old file's side files would be read as the new one's.
+  // The old file's side files would be read as the new one's, so they go before the rename;
+  // what its log holds is folded into it first, so that a failed rename leaves it as it was.
+  std::string why;
+  if (DataFile::FoldLog(host, &why) != status::kOk) {
+    *error = path + ": " + Text(why) + "; the file was not made afresh";
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) ::unlink((made + side).c_str());
+    return false;
+  }
   for (const char* side : {"-wal", "-shm", "-journal"}) ::unlink((host + side).c_str());
   if (std::rename(made.c_str(), host.c_str()) != 0) {
     *error = path + ": " + Text(strerror(errno));
     ::unlink(made.c_str());
+    return false;
+  }
+  // A folder that cannot be synced may lose the rename in a power loss, bringing the old file
+  // back: said, though the new file stands whole.
+  const std::string folder = host.rfind('/') == std::string::npos ? "." : host.substr(0, std::max<size_t>(host.rfind('/'), 1));
+  if (const int sync = SyncFolder(QFile::decodeName(QByteArray::fromStdString(folder)))) {
+    *error = path + ": made afresh, but its folder cannot be synced (" + Text(strerror(sync)) + ")";
     return false;
   }
   return true;

@@ -1,6 +1,9 @@
 // vekdb and the administration calls under it, on each backend.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -334,6 +337,64 @@ TEST_F(VekdbFullDisk, AWholeFileOpenedOnAFullDiskIsAFullDiskNotADamagedOne) {
   const Result r = Vekdb({"check", path});
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_EQ(channel.Open(path), 0);
+}
+
+// A file made, made with records or made afresh over another, at every free space of the disk
+// from none to enough: it stands whole under its name, or the call says the disk is full and
+// nothing of it is left (no side files either), the file it was to replace as it was.
+TEST_F(VekdbFullDisk, AFileMadeOrMadeAfreshIsWholeOrNotMadeAtEveryFreeSpace) {
+  const QString folder = ws_.Root() + "/small";
+  const QString made = folder + "/SYS-MADE.BTR";
+  const QString old = folder + "/SYS-OLD.BTR";
+  const rm::FileInfo info{200, 4, 4096, 0};
+  QList<QByteArray> records;
+  for (int i = 0; i < 400; ++i) records << QByteArray("K") + QByteArray::number(i).rightJustified(3, '0') + QByteArray(196, 'r');
+  QList<QByteArray> kept;
+  for (int i = 0; i < 40; ++i) kept << QByteArray("O") + QByteArray::number(i).rightJustified(3, '0') + " kept";
+  QString error;
+  ASSERT_TRUE(rm::CreateDataFile(old, info, kept, &error)) << error.toStdString();
+  const auto padded = [](QList<QByteArray> list) {
+    for (QByteArray& r : list) r = r.leftJustified(200, ' ');
+    return list;
+  };
+  const auto dump = [](const QString& path) {
+    QList<QByteArray> out;
+    QString why;
+    return rm::DumpRecords(path, &out, &why) ? out : QList<QByteArray>{"cannot be read: " + why.toUtf8()};
+  };
+  struct Case {
+    const char* what;
+    std::function<bool(QString*)> make;
+    QString name;
+    QList<QByteArray> records;
+  } const cases[] = {
+      {"made", [&](QString* e) { return rm::CreateDataFile(made, 200, 4, e); }, made, {}},
+      {"made with records", [&](QString* e) { return rm::CreateDataFile(made, info, records, e); }, made, records},
+      {"made afresh", [&](QString* e) { return rm::RecreateDataFile(old, info, records, e); }, old, records},
+  };
+  for (const Case& c : cases) {
+    int refused = 0;
+    for (qint64 leave = 0;; leave += 4096) {
+      SCOPED_TRACE(std::string(c.what) + " with " + std::to_string(leave) + " bytes free");
+      ASSERT_LT(leave, 512 * 1024) << "never made";
+      ASSERT_TRUE(disk_->Fill(leave));
+      const bool done = c.make(&error);
+      disk_->Free();
+      const QStringList names = QDir(folder).entryList(QDir::Files);
+      if (done) {
+        EXPECT_TRUE(rm::CheckDataFile(c.name, &error)) << error.toStdString();
+        EXPECT_TRUE(dump(c.name) == padded(c.records)) << "the records it was made with";
+        break;
+      }
+      ++refused;
+      EXPECT_TRUE(error.contains("no space left on the disk")) << error.toStdString();
+      EXPECT_EQ(names, QStringList{"SYS-OLD.BTR"}) << "nothing left of the new file";
+      EXPECT_TRUE(rm::CheckDataFile(old, &error)) << error.toStdString();
+      ASSERT_TRUE(dump(old) == padded(kept)) << "the old file as it was";
+    }
+    EXPECT_GT(refused, 0) << c.what;
+    QFile::remove(made);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, VekdbTool,
