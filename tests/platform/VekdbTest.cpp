@@ -1,11 +1,18 @@
 // vekdb and the administration calls under it, on each backend.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include "platform/CodePage.h"
 #include "platform/recordmanager/RecordManager.h"
@@ -18,6 +25,8 @@ namespace vek {
 namespace {
 
 const QString kPath = test::Workstation::DataPath("\\SYS\\SYS-TEST.BTR");
+// Longer than vekdb waits before it tells how far a command is.
+constexpr int kProgressWait = 3500;
 
 struct Result {
   int exit = -1;
@@ -176,6 +185,45 @@ TEST_P(VekdbTool, ALoadFromAPipeIsReadAsAFileIs) {
   EXPECT_EQ(Dump(), QByteArray("A001        \nB001 \xC4rt    \n"));
 }
 
+// A load whose input is still coming holds nothing of the file: a program's write meanwhile
+// is answered at once, and the load then takes all that came, saying how far it is once it
+// has run a few seconds.
+TEST_P(VekdbTool, ALoadWaitingForItsInputLeavesTheFileToThePrograms) {
+  const QString fifo = ws_.Root() + "/export.pipe";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
+  QProcess load;
+  load.start(VEKDB, {"load", kPath, fifo});
+  ASSERT_TRUE(load.waitForStarted());
+  // The producer's end opens once the load has opened its own.
+  int fd = -1;
+  QElapsedTimer waited;
+  waited.start();
+  while ((fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+         errno == ENXIO && waited.elapsed() < 10000)
+    QThread::msleep(10);
+  ASSERT_GE(fd, 0) << "the load never opened its input";
+  const auto produce = [fd](const QByteArray& bytes) {
+    return ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+  };
+  ASSERT_TRUE(produce("A001 first\n"));
+
+  test::BtrChannel program;
+  ASSERT_EQ(program.Open(kPath), 0);
+  EXPECT_EQ(program.Insert("P001 program"), 0);
+  EXPECT_EQ(program.Close(), 0);
+
+  // The producer takes its time: past the few seconds after which the load tells how far it is.
+  QThread::msleep(kProgressWait);
+  ASSERT_TRUE(produce("A002 second\n"));
+  ::close(fd);
+  ASSERT_TRUE(load.waitForFinished(30000));
+  EXPECT_EQ(load.exitCode(), 0) << load.readAllStandardError().toStdString();
+  EXPECT_EQ(load.readAllStandardOutput(), (kPath + ": 2 records loaded\n").toUtf8());
+  const QString told = QString::fromUtf8(load.readAllStandardError());
+  EXPECT_TRUE(told.contains("vekdb: load of " + kPath + ": 2 lines of " + fifo + " read\n")) << told.toStdString();
+  EXPECT_EQ(Dump(), "A001 first  \nA002 second \nP001 program\n");
+}
+
 TEST_P(VekdbTool, ALineEndedByCrCrLfIsLoadedWithoutTheCrs) {
   const Result r = Vekdb({"load", kPath, Input("A001 x\r\r\nA002\r\r\r\n")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
@@ -188,7 +236,8 @@ TEST_P(VekdbTool, ALoadFromASourceWithoutEndStopsWithAMessage) {
   if (!QFile::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
   const Result r = Vekdb({"load", kPath, "/dev/zero"});
   EXPECT_EQ(r.exit, 1);
-  EXPECT_TRUE(r.err.contains("/dev/zero: more than 64 MB")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("/dev/zero, line 1: more than 1048576 bytes, longer than any record"))
+      << r.err.toStdString();
   EXPECT_TRUE(r.err.contains("nothing was loaded")) << r.err.toStdString();
   EXPECT_EQ(Dump(), "");
 }
