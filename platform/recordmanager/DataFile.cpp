@@ -447,20 +447,6 @@ short DataFile::Create(const std::string& path, int recordLength, int keyLength,
   return result;
 }
 
-short DataFile::FoldLog(const std::string& path, std::string* why) {
-  struct stat st {};
-  if (::stat((path + "-wal").c_str(), &st) != 0 || st.st_size == 0) return status::kOk;
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc != SQLITE_OK) {
-    const short status = OpenStatus(rc, db, why, path);
-    sqlite3_close(db);
-    return status;
-  }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  return FoldAndClose(db, path, why);
-}
-
 short DataFile::Close(std::string* why) {
   for (sqlite3_stmt** s : {&find_[0], &find_[1], &find_[2], &insert_, &update_, &delete_, &count_}) {
     sqlite3_finalize(*s);

@@ -60,9 +60,6 @@ class DataFile {
   // or a folder it refuses, the disk's status (18 full, 2 failing) or the records' refusal.
   static short Create(const std::string& path, int recordLength, int keyLength, int pageSize,
                       std::string* error, const Source& records = {});
-  // Folds the log of the data file at path into it, so that its side files can go without
-  // taking anything with them: 0 (also when it has no log), or the disk's status with why.
-  static short FoldLog(const std::string& path, std::string* why);
 
   ~DataFile();
   // Folds the log into the file and closes the connection, checking both: 0, or the disk's

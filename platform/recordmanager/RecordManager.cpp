@@ -172,14 +172,7 @@ bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QBy
   ::unlink(made.c_str());
   if (!CreateInFolder(QFile::decodeName(QByteArray::fromStdString(made)), info, RecordsOf(records), error))
     return false;
-  // The old file's side files would be read as the new one's, so they go before the rename;
-  // what its log holds is folded into it first, so that a failed rename leaves it as it was.
-  std::string why;
-  if (DataFile::FoldLog(host, &why) != status::kOk) {
-    *error = path + ": " + Text(why) + "; the file was not made afresh";
-    for (const char* side : {"", "-wal", "-shm", "-journal"}) ::unlink((made + side).c_str());
-    return false;
-  }
+  // The old file's side files would be read as the new one's.
   for (const char* side : {"-wal", "-shm", "-journal"}) ::unlink((host + side).c_str());
   if (std::rename(made.c_str(), host.c_str()) != 0) {
     *error = path + ": " + Text(strerror(errno));

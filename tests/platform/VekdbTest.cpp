@@ -418,6 +418,13 @@ TEST_F(VekdbFullDisk, AFileMadeOrMadeAfreshIsWholeOrNotMadeAtEveryFreeSpace) {
     QList<QByteArray> records;
   } const cases[] = {
       {"made", [&](QString* e) { return rm::CreateDataFile(made, 200, 4, e); }, made, {}},
+      {"made by vekdb create",
+       [&](QString* e) {
+         const Result r = Vekdb({"create", made, "--record-length", "200", "--key-length", "4"});
+         *e = r.err;
+         return r.exit == 0;
+       },
+       made, {}},
       {"made with records", [&](QString* e) { return rm::CreateDataFile(made, info, records, e); }, made, records},
       {"made afresh", [&](QString* e) { return rm::RecreateDataFile(old, info, records, e); }, old, records},
   };
