@@ -50,11 +50,11 @@ path below the drive (\VEKDATA\SYS\SYS-FRTG.BTR); otherwise they are files in th
 create  makes an empty data file; an existing file is never replaced. The key (key 0)
         is the first K bytes of each record. Page size defaults to 4096.
 load    adds the records of FILE (of any size), one per line (LF or CR LF), in one
-        transaction. FILE is read whole and checked before the data file is written:
-        until then, the programs write to it as ever (FILE may be a pipe that is still
-        being filled). Shorter lines are padded with blanks. The encoding is detected: a file that is
-        valid UTF-8 and holds non-ASCII bytes is read as UTF-8, any other as code page
-        1252 (the suite's own). A line longer than the record length, a key that repeats
+        transaction. FILE is read whole into a temporary file (in TMPDIR) and checked
+        before the data file is written: until then, the programs write to it as ever
+        (FILE may be a pipe that is still being filled). Shorter lines are padded with
+        blanks. The encoding is detected: a file that is valid UTF-8 and holds non-ASCII
+        bytes is read as UTF-8, any other as code page 1252 (the suite's own). A line longer than the record length, a key that repeats
         or is in the file already, a carriage return inside a line, or a character outside
         code page 1252 refuses the whole load with the line named; the file is then
         unchanged.
@@ -203,13 +203,13 @@ class Input {
     // Read as it comes: a pipe's lines as they are written, not a megabyte at a time.
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Unreadable(file, error);
-    QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/vekdb-load-XXXXXX";
-    const int fd = ::mkstemp(folder.data());
+    QByteArray spoolName = QFile::encodeName(QDir::tempPath()) + "/vekdb-load-XXXXXX";
+    const int fd = ::mkstemp(spoolName.data());
     if (fd < 0) {
       *error = fileName + ": cannot be kept for the load (" + QString::fromLocal8Bit(std::strerror(errno)) + ")";
       return false;
     }
-    ::unlink(folder.constData());
+    ::unlink(spoolName.constData());
     if (!spool_.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
       ::close(fd);
       *error = fileName + ": cannot be kept for the load (" + spool_.errorString() + ")";
