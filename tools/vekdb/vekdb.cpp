@@ -54,10 +54,10 @@ load    adds the records of FILE (of any size), one per line (LF or CR LF), in o
         before the data file is written: until then, the programs write to it as ever
         (FILE may be a pipe that is still being filled). Shorter lines are padded with
         blanks. The encoding is detected: a file that is valid UTF-8 and holds non-ASCII
-        bytes is read as UTF-8, any other as code page 1252 (the suite's own). A line longer than the record length, a key that repeats
-        or is in the file already, a carriage return inside a line, or a character outside
-        code page 1252 refuses the whole load with the line named; the file is then
-        unchanged.
+        bytes is read as UTF-8, any other as code page 1252 (the suite's own). A line
+        longer than the record length, a key that repeats or is in the file already, a
+        carriage return inside a line, or a character outside code page 1252 refuses the
+        whole load with the line named; the file is then unchanged.
 dump    writes the records in key order, one per line ended by LF, as code page 1252
         bytes (what load reads back); --utf8 writes UTF-8 instead. Trailing blanks are
         kept. A record holding a line break cannot be dumped and is refused.
