@@ -1,10 +1,10 @@
 #include "platform/recordmanager/RecordManager.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -112,8 +112,8 @@ bool CreateInFolder(const QString& path, const FileInfo& info, const RecordSourc
   }
   std::optional<QString> failed;
   std::string why;
-  if (!DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why,
-                       records ? FileSource(records, &failed) : DataFile::Source()))
+  if (DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why,
+                       records ? FileSource(records, &failed) : DataFile::Source()) == status::kOk)
     return true;
   *error = failed ? *failed : Text(why);
   return false;
@@ -133,7 +133,7 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
     return false;
   }
   std::string why;
-  if (!DataFile::Create(host, recordLength, keyLength, pageSize, &why)) return true;
+  if (DataFile::Create(host, recordLength, keyLength, pageSize, &why) == status::kOk) return true;
   *error = Text(why);
   return false;
 }
@@ -181,8 +181,7 @@ bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QBy
   }
   // A folder that cannot be synced may lose the rename in a power loss, bringing the old file
   // back: said, though the new file stands whole.
-  const std::string folder = host.rfind('/') == std::string::npos ? "." : host.substr(0, std::max<size_t>(host.rfind('/'), 1));
-  if (const int sync = SyncFolder(QFile::decodeName(QByteArray::fromStdString(folder)))) {
+  if (const int sync = SyncFolder(QFileInfo(QFile::decodeName(QByteArray::fromStdString(host))).path())) {
     *error = path + ": made afresh, but its folder cannot be synced (" + Text(strerror(sync)) + ")";
     return false;
   }
