@@ -438,6 +438,8 @@ TEST_F(VekdbFullDisk, AFileMadeOrMadeAfreshIsWholeOrNotMadeAtEveryFreeSpace) {
       disk_->Free();
       const QStringList names = QDir(folder).entryList(QDir::Files);
       if (done) {
+        const QStringList alone = c.name == old ? QStringList{"SYS-OLD.BTR"} : QStringList{"SYS-MADE.BTR", "SYS-OLD.BTR"};
+        EXPECT_EQ(names, alone) << "the file alone, its log folded in";
         EXPECT_TRUE(rm::CheckDataFile(c.name, &error)) << error.toStdString();
         EXPECT_TRUE(dump(c.name) == padded(c.records)) << "the records it was made with";
         break;
