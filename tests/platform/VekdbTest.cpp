@@ -192,6 +192,12 @@ TEST_P(VekdbTool, ALoadFromAPipeIsReadAsAFileIs) {
 TEST_P(VekdbTool, ALoadWaitingForItsInputLeavesTheFileToThePrograms) {
   const QString fifo = ws_.Root() + "/export.pipe";
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
+  // A data file that is not there is named before the input is waited for.
+  const QString none = test::Workstation::DataPath("\\SYS\\SYS-NONE.BTR");
+  const Result missing = Vekdb({"load", none, fifo});
+  EXPECT_EQ(missing.exit, 1);
+  EXPECT_TRUE(missing.err.startsWith("vekdb: " + none + ": ")) << missing.err.toStdString();
+
   QProcess load;
   load.start(VEKDB, {"load", kPath, fifo});
   ASSERT_TRUE(load.waitForStarted());

@@ -381,17 +381,20 @@ int Load(const Arguments& a) {
   if (encoding != "auto" && encoding != "cp1252" && encoding != "utf8")
     return Usage("--encoding is auto, cp1252 or utf8");
 
-  // The input is read whole and checked before the file is opened for the load: a file that
-  // cannot be loaded is named first, and the load, which holds the file until it ends, takes
-  // its lines from the spool as fast as it can write them. A key there twice or a line too
-  // long is named by the load.
+  // A data file that is not there, or is no data file, is named before anything is read of
+  // the input. The input is then read whole and checked before the file is opened for the
+  // load: an input that cannot be loaded is named next, and the load, which holds the file
+  // until it ends, takes its lines from the spool as fast as it can write them. A key there
+  // twice or a line too long is named by the load.
+  QString error;
+  {
+    vek::rm::FileInfo info;
+    if (!vek::rm::StatDataFile(path, &info, &error)) return Fail(error);
+  }
   Progress progress("load of " + path);
   Input input;
-  {
-    QString why;
-    if (!input.Open(a.positional[1], encoding, &progress, &why) || !CheckLines(input, &progress, &why))
-      return Fail(why + "; nothing was loaded");
-  }
+  if (!input.Open(a.positional[1], encoding, &progress, &error) || !CheckLines(input, &progress, &error))
+    return Fail(error + "; nothing was loaded");
   qsizetype lastSize = 0;
   const vek::rm::RecordSource lines = [&](QByteArray* out, QString* why) {
     QString fault;
@@ -402,7 +405,6 @@ int Load(const Arguments& a) {
     lastSize = out->size();
     return next;
   };
-  QString error;
   vek::rm::LoadFault fault;
   if (vek::rm::LoadRecords(path, lines, &error, &fault)) {
     Print(stdout, QString("%1: %2 records loaded").arg(path).arg(input.number()));
