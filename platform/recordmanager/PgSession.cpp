@@ -76,7 +76,8 @@ short PgSession::Find(const std::string& name, PgTable* table) { return catalogu
 bool PgSession::Drain() {
   std::vector<PgConnection::Notice> notices;
   if (!db_->Notices(&notices)) {
-    copies_.Clear();
+    // The notices may be lost with the connection: nothing learnt under it holds now.
+    Forget();
     return false;
   }
   for (const PgConnection::Notice& n : notices) {
@@ -91,7 +92,7 @@ short PgSession::Current() {
   if (PgCopies::Current(db_->asked(), Clock::now())) return status::kOk;
   PgResult r;
   if (short st = db_->Run({}, "SELECT", {}, &r)) {
-    copies_.Clear();
+    Forget();
     return st;
   }
   if (!Drain()) return status::kEngineDown;

@@ -525,29 +525,50 @@ TEST_F(ServerBackend, AFileHeldOpenAndMadeAgainElsewhereNeverAnswersTheDroppedRe
   }
 }
 
-// A file made again while the server had ended the program's session: the connection that
-// replaces it knows where the files lie now, and an open within 2 s finds the new file.
-TEST_F(ServerBackend, AFileMadeAgainWhileTheSessionWasEndedIsFoundByTheNextOpen) {
-  ws_.CreateDataFile(kPath, 20, 4, {"A001 old"});
-  rm::UseBackend(std::make_unique<rm::PgBackend>(Named()));
-  BtrChannel a;
-  ASSERT_EQ(a.Open(kPath), 0);
-  ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
-  ASSERT_EQ(a.Close(), 0);
-  EndSessions();
-  QString error;
-  ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 new"}, true))
-      << error.toStdString();
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  do {
-    if (a.Open(kPath) == 0) {
-      const short st = a.Get(rm::kGetEqual, "A001");
-      a.Close();
-      if (st == 0 && a.Record() == a.Padded("A001 new")) return;
+// A file made again while the server had ended the program's session, and the program's next
+// call an open of it: the open makes the new session before it asks where the file lies, so
+// the file it opens is the new one for as long as it stays open, for a session in use and for
+// one made ahead of the program's first call alike.
+TEST_F(ServerBackend, AFileMadeAgainWhileTheSessionWasEndedIsTheNewOneAtTheNextOpen) {
+  const auto records = [](BtrChannel& ch) {
+    QByteArray stat;
+    EXPECT_EQ(ch.Stat(&stat), 0);
+    return int(uchar(stat[6]) | uchar(stat[7]) << 8);
+  };
+  struct Case {
+    const char* what;
+    bool ahead;
+  } const cases[] = {{"a session in use", false}, {"a session made ahead of the first call", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString error;
+    ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 old"}, true))
+        << error.toStdString();
+    auto backend = std::make_unique<rm::PgBackend>(Named());
+    rm::PgBackend* made = backend.get();
+    rm::UseBackend(std::move(backend));
+    BtrChannel a;
+    if (c.ahead) {
+      made->Warm({});
+    } else {
+      ASSERT_EQ(a.Open(kPath), 0);
+      ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+      ASSERT_EQ(a.Close(), 0);
     }
-    QThread::msleep(10);
-  } while (std::chrono::steady_clock::now() < until);
-  FAIL() << "the program still opens the table from before";
+    EndSessions();
+    ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 new", "A002 new"}, true))
+        << error.toStdString();
+    QThread::msleep(100);  // the notice has come, to a session that is gone
+    ASSERT_EQ(a.Open(kPath), 0);
+    EXPECT_EQ(records(a), 2);
+    ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+    EXPECT_EQ(a.Record(), a.Padded("A001 new"));
+    ASSERT_EQ(a.Get(rm::kGetGreater, "A001"), 0);
+    EXPECT_EQ(a.Record(), a.Padded("A002 new"));
+    EXPECT_EQ(a.Insert(a.Padded("A003 new")), 0);
+    EXPECT_EQ(records(a), 3);
+    ASSERT_EQ(a.Close(), 0);
+  }
 }
 
 // What a start read ahead (a file's count, a record) holds only while the copy does: once the
