@@ -59,6 +59,7 @@ short StatusOfSqlState(const std::string& state) {
 namespace {
 
 std::atomic<std::uint64_t> roundTrips{0};
+std::atomic<std::uint64_t> probes{0};
 void CountRoundTrip() { roundTrips.fetch_add(1, std::memory_order_relaxed); }
 
 // The server's clock in microseconds since 1970.
@@ -591,10 +592,20 @@ bool PgConnection::WaitFor(bool write) {
 }
 
 std::uint64_t PgConnection::RoundTrips() { return roundTrips.load(std::memory_order_relaxed); }
+std::uint64_t PgConnection::Probes() { return probes.load(std::memory_order_relaxed); }
+
+short PgConnection::Probe() {
+  if (broken_) return status::kEngineDown;
+  Start();
+  if (!PQsendQueryParams(conn_, "SELECT", 0, nullptr, nullptr, nullptr, nullptr, 1))
+    return Lost(PQerrorMessage(conn_));
+  return Finish(nullptr, true);
+}
 
 // Sends what libpq holds, then reads every result of the statement; keeps the last one.
-short PgConnection::Finish(PgResult* result) {
-  CountRoundTrip();
+short PgConnection::Finish(PgResult* result, bool probe) {
+  if (probe) probes.fetch_add(1, std::memory_order_relaxed);
+  else CountRoundTrip();
   const Clock::time_point sent = Clock::now();
   int flushed;
   while ((flushed = PQflush(conn_)) == 1) {

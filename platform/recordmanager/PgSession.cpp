@@ -90,8 +90,7 @@ bool PgSession::Drain() {
 
 short PgSession::Current() {
   if (PgCopies::Current(db_->asked(), Clock::now())) return status::kOk;
-  PgResult r;
-  if (short st = db_->Run({}, "SELECT", {}, &r)) {
+  if (short st = db_->Probe()) {
     Forget();
     return st;
   }

@@ -267,6 +267,12 @@ TEST_F(ServerBackend, EachCallCostsTheRoundTripsItNeeds) {
   EXPECT_EQ(walked, 999);
   ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0);
   EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0); }), 0u) << "a record read again by key";
+  // A pause longer than the copy answers unconfirmed, as a loaded machine leaves between two
+  // calls, adds the probe that confirms it, never a round trip of what the calls ask.
+  QThread::msleep(60);
+  const std::uint64_t probes = rm::PgConnection::Probes();
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0); }), 0u) << "and again after a pause";
+  EXPECT_EQ(rm::PgConnection::Probes() - probes, 1u) << "its probe, counted apart";
   EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K500"), 0); }), 1u) << "but never a locked read";
   ASSERT_EQ(ch.Unlock(), 0);
 }
