@@ -467,10 +467,13 @@ short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::millisec
   // (85) and only a server that stopped answering breaks the connection (20). The first
   // reading of the server's clock comes with it, and the session and server it is. The
   // caller's set-up goes in the same round trip: a listen that fails (a server in recovery)
-  // leaves the session without it, and the rest stands.
+  // leaves the session without it, and the rest stands. Every statement of ours relies on a
+  // snapshot of its own, taken after the locks it waited for (read committed): the session
+  // asks for it, whatever the database's default.
   const long long ms = timeout.count();
   std::string setup = "SET statement_timeout = " + std::to_string(ms * 4 / 5) +
                       "; SET lock_timeout = " + std::to_string(ms * 3 / 5) +
+                      "; SET default_transaction_isolation = 'read committed'"
                       "; SET client_min_messages = warning; " + kMarkTable;
   if (!setUp.listen.empty())
     setup += "DO $$BEGIN EXECUTE " + Literal(c->conn_, "LISTEN " + c->Quote(setUp.listen)) +

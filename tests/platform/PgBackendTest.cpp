@@ -652,6 +652,124 @@ TEST_F(ServerBackend, AnOpenTakesTheCatalogueNoticeThatHasCome) {
   EXPECT_EQ(a.Record(), a.Padded("A001 new"));
 }
 
+// The engine on a database of the test's own whose sessions start in a stricter isolation than
+// read committed, which the engine's answers and counts rest on.
+class ServerBackendOnAStricterDefault : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (database_.conninfo().empty() || !backend_.Start(test::BackendKind::kPostgres, database_.conninfo()))
+      GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+  }
+  // A connection to this test's schema, outside the engine, as the database starts it.
+  std::unique_ptr<rm::PgConnection> Connection() {
+    std::unique_ptr<rm::PgConnection> db;
+    std::string why;
+    EXPECT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
+    return db;
+  }
+  // Whether n sessions of the database wait for a lock, within 2 s (before their lock
+  // timeout).
+  bool Waiting(int n) {
+    std::unique_ptr<rm::PgConnection> db = Connection();
+    for (int i = 0; db && i < 200; ++i) {
+      rm::PgResult r;
+      if (db->Run({}, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
+                      " AND wait_event_type = 'Lock'", {}, &r) != 0)
+        return false;
+      if (r.int64(0, 0) >= n) return true;
+      QThread::msleep(10);
+    }
+    return false;
+  }
+
+  test::OwnDatabase database_{"default_transaction_isolation", GetParam()};
+  test::Workstation ws_;
+  test::BackendUnderTest backend_;
+};
+
+// Two workstations counting a file made before the counts were kept, at once: the table held
+// while both go to take its base, so that both have found none. They count it once.
+TEST_P(ServerBackendOnAStricterDefault, TwoFirstCountsAtOnceCountAFileOnce) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 one", "A002 two", "A003 three"});
+  std::unique_ptr<rm::PgConnection> db = Connection();
+  ASSERT_TRUE(db);
+  ASSERT_EQ(db->Command("DELETE FROM vek_counts"), 0) << db->lastError();
+  ASSERT_EQ(db->Command("BEGIN; LOCK TABLE vek_file_1"), 0) << db->lastError();
+  // Each opens it and asks for its statistics, as a program does.
+  test::Peer one, two;
+  for (test::Peer* peer : {&one, &two}) peer->Send("open " + kPath.toLocal8Bit());
+  const bool waited = Waiting(2);
+  ASSERT_EQ(db->Command("COMMIT"), 0) << db->lastError();
+  EXPECT_TRUE(waited);
+  for (test::Peer* peer : {&one, &two}) {
+    EXPECT_EQ(peer->ReadLine(), "0");
+    EXPECT_EQ(peer->Ask("stat"), "0 3");
+  }
+  ASSERT_EQ(one.Status("insert A004 four"), 0);
+  EXPECT_EQ(two.Ask("stat"), "0 4");
+  QString error;
+  EXPECT_TRUE(rm::CheckDataFile(kPath, &error)) << error.toStdString();
+}
+
+// The same from two sessions that are in that isolation themselves: the base's check sees
+// what was committed before its lock was had.
+TEST_P(ServerBackendOnAStricterDefault, TheBaseIsTakenOnceWhateverTheSessionsIsolation) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 one", "A002 two", "A003 three"});
+  std::unique_ptr<rm::PgConnection> db = Connection();
+  std::unique_ptr<rm::PgConnection> sessions[2] = {Connection(), Connection()};
+  ASSERT_TRUE(db && sessions[0] && sessions[1]);
+  for (auto& session : sessions)
+    ASSERT_EQ(session->Command(std::string("SET default_transaction_isolation = '") + GetParam() + "'"), 0);
+  rm::PgTable table;
+  ASSERT_EQ(rm::LookUpTable(*db, rm::CatalogueName(kPath), &table), 0);
+  ASSERT_EQ(db->Command("DELETE FROM vek_counts"), 0) << db->lastError();
+  ASSERT_EQ(db->Command("BEGIN; LOCK TABLE vek_file_1"), 0) << db->lastError();
+  short st[2] = {-1, -1};
+  std::int64_t counted[2] = {-1, -1};
+  std::thread counts[2];
+  for (int i = 0; i < 2; ++i)
+    counts[i] = std::thread([&, i] { st[i] = rm::KeptCount(*sessions[i], table, {}, &counted[i]); });
+  const bool waited = Waiting(2);
+  ASSERT_EQ(db->Command("COMMIT"), 0) << db->lastError();
+  for (std::thread& t : counts) t.join();
+  EXPECT_TRUE(waited);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(st[i], 0) << sessions[i]->lastError();
+    EXPECT_EQ(counted[i], 3);
+  }
+  QString error;
+  EXPECT_TRUE(rm::CheckDataFile(kPath, &error)) << error.toStdString();
+}
+
+// An insert racing another transaction's insert of the same key (a load's) waits for it, and
+// then answers what that one left: the key is there.
+TEST_P(ServerBackendOnAStricterDefault, AnInsertRacingALoadOfTheSameKeyFindsTheKeyThere) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 one"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  std::unique_ptr<rm::PgConnection> db = Connection();
+  ASSERT_TRUE(db);
+  // The load's transaction, by hand: its record and its count's row, not committed yet.
+  ASSERT_EQ(db->Command("BEGIN; INSERT INTO vek_file_1 VALUES (convert_to('A002', 'UTF8'),"
+                        " convert_to(rpad(' loaded', 16), 'UTF8'), 1);"
+                        " INSERT INTO vek_counts (table_name, n) VALUES ('vek_file_1', 1)"), 0)
+      << db->lastError();
+  short st = -1;
+  std::thread insert([&] { st = ch.Insert(ch.Padded("A002 inserted")); });
+  const bool waited = Waiting(1);
+  ASSERT_EQ(db->Command("COMMIT"), 0) << db->lastError();
+  insert.join();
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(st, rm::status::kDuplicateKey);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "A002"), 0);
+  EXPECT_EQ(ch.Record(), ch.Padded("A002 loaded"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServerBackendOnAStricterDefault, ::testing::Values("repeatable read", "serializable"),
+                         [](const auto& info) {
+                           return std::string(info.param) == "serializable" ? "Serializable" : "RepeatableRead";
+                         });
+
 // The server's main process (the first line of its pid file) and the processes it started.
 std::vector<pid_t> ServerProcesses(const QString& pidFile) {
   QFile f(pidFile);
