@@ -691,12 +691,16 @@ class ServerBackendOnAStricterDefault : public ::testing::TestWithParam<const ch
 // while both go to take its base, so that both have found none. They count it once.
 TEST_P(ServerBackendOnAStricterDefault, TwoFirstCountsAtOnceCountAFileOnce) {
   ws_.CreateDataFile(kPath, 20, 4, {"A001 one", "A002 two", "A003 three"});
+  const QString other = test::Workstation::DataPath("\\SYS\\SYS-TWO.BTR");
+  ws_.CreateDataFile(other, 20, 4);
   std::unique_ptr<rm::PgConnection> db = Connection();
   ASSERT_TRUE(db);
-  ASSERT_EQ(db->Command("DELETE FROM vek_counts"), 0) << db->lastError();
-  ASSERT_EQ(db->Command("BEGIN; LOCK TABLE vek_file_1"), 0) << db->lastError();
-  // Each opens it and asks for its statistics, as a program does.
+  ASSERT_EQ(db->Command("DELETE FROM vek_counts WHERE table_name = 'vek_file_1'"), 0) << db->lastError();
+  // Both connected already, so that they come to the table within their lock timeout.
   test::Peer one, two;
+  for (test::Peer* peer : {&one, &two}) ASSERT_EQ(peer->Status("open " + other.toLocal8Bit()), 0);
+  ASSERT_EQ(db->Command("BEGIN; LOCK TABLE vek_file_1"), 0) << db->lastError();
+  // Each opens the file and asks for its statistics, as a program does.
   for (test::Peer* peer : {&one, &two}) peer->Send("open " + kPath.toLocal8Bit());
   const bool waited = Waiting(2);
   ASSERT_EQ(db->Command("COMMIT"), 0) << db->lastError();
