@@ -327,7 +327,12 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   if (name.empty()) return status::kFileMissing;
   if (short st = Connected()) return st;
   // A file another workstation made again since is told by a notice that has come already.
-  if (db()->listening()) session_->Drain();
+  // A session found gone meanwhile (ended by the server) may have missed that notice: the
+  // new session is made before the catalogue is asked.
+  if (db()->listening() && !session_->Drain()) {
+    Recover();
+    if (short st = Connected()) return st;
+  }
   auto f = std::make_unique<OpenFile>();
   f->name = name;
   if (short st = session_->Find(name, &f->table)) return st;

@@ -107,8 +107,14 @@ class PgConnection {
   short RunAll(std::vector<Step>& steps);
 
   // How many times any connection of this process has waited for the server's answer to
-  // what it sent: a statement, a pipeline of them, a write, a connection's set-up.
+  // what it sent: a statement, a pipeline of them, a write, a connection's set-up. The
+  // probes (Probe) are counted apart: how many calls need one depends on how fast the calls
+  // follow each other (a loaded machine's), not on what they ask.
   static std::uint64_t RoundTrips();
+  static std::uint64_t Probes();
+  // An exchange of nothing, answered: the notices of every commit before it have come with
+  // its answer (asked()). 0, or the status of the failure.
+  short Probe();
 
   // Change notices of the channel this connection listens on (Listen, one round trip), as
   // they have come in: what arrived with earlier answers and what lies in the socket now,
@@ -229,7 +235,7 @@ class PgConnection {
                          std::string* error, Clock::time_point deadline, const SetUp& setUp = {});
   // Connects to the host chosen by the deadline; false with the reason added to *why.
   bool StartConnection(const std::string& conninfo, const HostChoice& host, std::string* why);
-  short Finish(PgResult* result);
+  short Finish(PgResult* result, bool probe = false);
   bool WaitFor(bool write);
   short Fail(pg_result* result);
   short Lost(const std::string& why);
