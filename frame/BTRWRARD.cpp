@@ -5,6 +5,8 @@
 #include <cstring>
 #include <exception>
 
+#include <QVarLengthArray>
+
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
 #include "frame/BTRCHANL.h"
@@ -177,12 +179,24 @@ short BTRWRARD_CallBtrieve(short lockRequest, short& engineOperation) {
     std::memcpy(data, bytes.constData(), n);
     std::memset(data + n, ' ', sizeof data - n);
   }
-  QByteArray key = ToCp1252(w.keyBuffer);
-  key.resize(qMax(1, int(c.keyLength)), ' ');
-  short dataLength = c.recordLength;
-  short status = 0;
+  // Keys are short; their characters are converted one by one into a buffer of the call's own.
+  const int keyBytes = qMax(1, int(c.keyLength));
+  QVarLengthArray<char, 256> keyArea(keyBytes);
+  char* key = keyArea.data();
+  const int given = std::min(keyBytes, int(w.keyBuffer.size()));
+  for (int i = 0; i < given; ++i) key[i] = ToCp1252Char(w.keyBuffer.at(i));
+  std::memset(key + given, ' ', size_t(keyBytes - given));
+  // One reference in the step, so that it is called without a copy of its own.
+  struct {
+    short operation, keyLength, dataLength, status;
+    char *block, *data, *key;
+  } call{engineOperation, c.keyLength, c.recordLength, 0, block, data, key};
   const bool called = AUTOMORE_RunTrapped(
-      [&] { status = BTRCALL(engineOperation, block, data, dataLength, key.data(), c.keyLength, 0); }, 51);
+      [&call] {
+        call.status = BTRCALL(call.operation, call.block, call.data, call.dataLength, call.key, call.keyLength, 0);
+      },
+      51);
+  const short status = call.status;
   if (!called) {
     if (blank) RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     AUTOMORE_ReportRuntimeError("Funktionen BTRCALL kan EJ utföras!" + Pb() + DatabaseLine(c) + Sep() + "Kanal:" +
@@ -193,7 +207,7 @@ short BTRWRARD_CallBtrieve(short lockRequest, short& engineOperation) {
   }
   w.status = status;
   TakeBuffer(data);
-  w.keyBuffer = FromCp1252(key.constData(), qMin(int(c.keyLength), int(key.size())));
+  w.keyBuffer = FromCp1252(key, qMin(int(c.keyLength), keyBytes));
   if (status == 0) {
     if (c.positionBlock.size() != kPositionBlockSize || std::memcmp(c.positionBlock.constData(), block, sizeof block))
       c.positionBlock = QByteArray(block, sizeof block);
