@@ -236,7 +236,7 @@ void Start(benchmark::State& state, const StartCase& c) {
       (demo ? f.demoBytes : f.decadeBytes).push_back(bytes);
       if (!demo) {
         state.SetIterationTime(ms / 1000);
-        state.counters["received_MB"] = bytes / 1e6;
+        if (bench::CurrentPlace().setup != bench::Setup::kLocal) state.counters["received_MB"] = bytes / 1e6;
       }
     }
     demoFirst = !demoFirst;
