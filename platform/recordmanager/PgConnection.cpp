@@ -963,21 +963,37 @@ bool PgConnection::Notices(std::vector<Notice>* notices) {
   // What came with the answers so far, then the socket, read until it holds no more: a
   // backlog comes in many reads. A server that ended the session sends its reason before it
   // closes, and the close is read too. A socket with nothing in it costs one poll; over TLS
-  // what was read already may wait in the TLS layer, so it is read first.
-  if (PQsslInUse(conn_) && (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD)) {
-    Lost(PQerrorMessage(conn_));
-    return false;
-  }
-  for (;;) {
+  // what was read already may wait in the TLS layer, so it is read first. Within a moment of
+  // finding the socket empty only what came with the answers is taken: a walk answered from
+  // the copy asks here at every step, and the moment is far inside the copy's 50 ms.
+  const auto take = [&] {
     while (PGnotify* n = PQnotifies(conn_)) {
       notices->push_back({n->be_pid, n->extra ? std::string(n->extra) : std::string()});
       PQfreemem(n);
     }
+  };
+  const Clock::time_point now = Clock::now();
+  if (quiet_ != Clock::time_point() && now - quiet_ < kQuietMoment) {
+    take();
+    return true;
+  }
+  quiet_ = Clock::time_point();
+  if (PQsslInUse(conn_) && (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD)) {
+    Lost(PQerrorMessage(conn_));
+    return false;
+  }
+  for (bool first = true;; first = false) {
+    take();
     pollfd p{PQsocket(conn_), POLLIN, 0};
     int rc;
     do rc = ::poll(&p, 1, 0);
     while (rc < 0 && errno == EINTR);
-    if (rc == 0) return true;
+    if (rc == 0) {
+      // Only a socket empty at the first look starts a moment: one that held something may
+      // hold more soon (a backlog comes in many reads).
+      if (first) quiet_ = now;
+      return true;
+    }
     if (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD) {
       Lost(PQerrorMessage(conn_));
       return false;

@@ -126,8 +126,11 @@ class PgConnection {
   // Listens on channel, and runs also (statements without results) in the same round trip.
   short Listen(const std::string& channel, const std::string& also = {});
   bool listening() const { return listening_; }
-  // Every notice that has come: the socket is read until it holds no more.
+  // Every notice that has come: the socket is read until it holds no more. A socket found
+  // empty less than kQuietMoment ago is not looked at again (no system call); what comes on
+  // it meanwhile is taken by the first call after the moment, or with the next answer.
   bool Notices(std::vector<Notice>* notices);
+  static constexpr std::chrono::microseconds kQuietMoment{1000};
   // When the last exchange answered here was sent (the epoch: none yet). The server sends the
   // notices of every commit before that moment ahead of its answer, so they have come.
   Clock::time_point asked() const { return asked_; }
@@ -261,6 +264,7 @@ class PgConnection {
   Clock::time_point deadline_;
   Clock::time_point callDeadline_;  // none when it is the epoch
   Clock::time_point asked_;         // see asked()
+  Clock::time_point quiet_;         // when the socket was last found empty (the epoch: never)
   // One reading of the server's clock and the moment its answer came in here.
   std::int64_t serverMicros_ = 0;
   Clock::time_point measuredAt_;

@@ -107,7 +107,7 @@ class PgCopies {
   PgCopy* ForRead(std::uint32_t oid);
   // The copy that what the server answers goes into, when the table is kept; else null.
   PgCopy* Kept(std::uint32_t oid);
-  void Remember(std::uint32_t oid, const PgCopy::Record& record);
+  void Remember(std::uint32_t oid, PgCopy::Record record);
   // The key's record may have changed (none: it is known to have none).
   void Forget(std::uint32_t oid, std::string_view key, bool none = false);
 

@@ -332,6 +332,35 @@ TEST_F(ServerBackend, AWalkSeesTheWritesBetweenTwoSteps) {
   EXPECT_EQ(walked, held) << "the walk's records are the server's";
 }
 
+// A change another workstation made is seen by the first read after it whose copy is current,
+// once the short moment in which a socket found empty is not looked at again has passed: the
+// copy takes the notice from the socket, though its last exchange was answered within 50 ms.
+TEST_F(ServerBackend, AChangeThatHasComeIsSeenWithoutARoundTripOnceTheMomentHasPassed) {
+  QStringList records;
+  for (int i = 0; i < 20; ++i) records << "K" + QString::number(i).rightJustified(3, '0') + " 0";
+  ws_.CreateDataFile(kPath, 20, 4, records);
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "K000"), 0);  // a table's first read is not kept
+  int current = 0;
+  for (int i = 1; i < 20; ++i) {
+    const QByteArray key = "K" + QByteArray::number(i).rightJustified(3, '0');
+    SCOPED_TRACE(key.constData());
+    ASSERT_EQ(ch.Get(rm::kGetEqual, key), 0);
+    ASSERT_EQ(there.Status("get 5 " + key), 0);
+    ASSERT_EQ(there.Status("update " + key + " there"), 0);
+    std::this_thread::sleep_for(3 * rm::PgConnection::kQuietMoment);
+    // The notice taken from the socket, the record is read again: one round trip. A busy
+    // machine may take longer than 50 ms between the two reads; then the copy is made
+    // current first, a round trip more, which brings the notice along.
+    if (Trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, key), 0); }) == 1) ++current;
+    EXPECT_EQ(ch.Record().trimmed(), key + " there");
+  }
+  EXPECT_GT(current, 0) << "no read came while the copy was current";
+}
+
 // A program's start: its connection, then a round trip for each file it opens (the count of
 // its statistics, as a program asks for them after the open) and for each first read; the
 // session's set-up and the catalogue come with the connection.
