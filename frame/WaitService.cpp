@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <deque>
@@ -134,13 +133,27 @@ class Gate : public QObject {
     EndStep();
   }
 
-  // The first moment the event loop runs outside every wait ends the start.
+  // The first moment the event loop runs outside every wait ends the start: a posted check
+  // that comes inside a wait is posted again once that wait is over.
   void CheckStart() {
-    QTimer::singleShot(turning > 0 ? 10 : 0, this, [this, form = starting] {
-      if (!starting || starting != form) return;
-      if (turning > 0) return CheckStart();
-      EndStart();
-    });
+    QMetaObject::invokeMethod(
+        this,
+        [this, form = starting] {
+          if (!starting || starting != form) return;
+          if (turning > 0) {
+            checkAfterTurn_ = true;
+            return;
+          }
+          EndStart();
+        },
+        Qt::QueuedConnection);
+  }
+
+  void TurnDone() {
+    if (turning == 0 && checkAfterTurn_) {
+      checkAfterTurn_ = false;
+      CheckStart();
+    }
   }
 
  private:
@@ -196,6 +209,7 @@ class Gate : public QObject {
   QEvent* delivering_ = nullptr;
   bool draining_ = false;
   bool drainPosted_ = false;
+  bool checkAfterTurn_ = false;
 };
 
 Gate* TheGate() {
@@ -223,6 +237,7 @@ void WaitService_Turn() {
   const bool hold = gate->UnderWay() && !gate->AnyLetThrough();
   QCoreApplication::processEvents(hold ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
   --gate->turning;
+  gate->TurnDone();
 }
 
 Step::Step() {
@@ -261,16 +276,6 @@ void WaitService_BeginStart(QWidget* mainForm) {
 void WaitService_EndStart(QWidget* mainForm) {
   Gate* gate = TheGate();
   if (gate && gate->starting == mainForm) gate->EndStart();
-}
-
-bool StepUnderWay() {
-  Gate* gate = TheGate();
-  return gate && gate->UnderWay();
-}
-
-int HeldInputCount() {
-  Gate* gate = TheGate();
-  return gate ? int(gate->held.size()) : 0;
 }
 
 }  // namespace vek

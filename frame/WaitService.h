@@ -41,8 +41,4 @@ class LetThrough {
 void WaitService_BeginStart(QWidget* mainForm);
 void WaitService_EndStart(QWidget* mainForm);
 
-// Whether a step is under way; how much of the user's input waits for its end.
-bool StepUnderWay();
-int HeldInputCount();
-
 }  // namespace vek

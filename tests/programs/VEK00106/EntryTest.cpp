@@ -6,6 +6,7 @@
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
 #include "tests/programs/VEK00106/FormFixture.h"
+#include "tests/support/Tap.h"
 
 using namespace vek;
 using vek::VEK00106::MASTER;
@@ -64,6 +65,25 @@ TEST_F(EntryTest, ABarcodeIsUpperCasedRepairedAndLinkedAtOnce) {
     EXPECT_EQ(m.focusWidget(), m.TxtSkod);
     EXPECT_TRUE(m.TxtSkod->text().isEmpty());
   }
+}
+
+// Two codes scanned back to back, the keys of the second queued while the first is linked: they
+// wait for the link and type into the field as it left it, so each code is taken whole.
+TEST_F(EntryTest, TwoCodesScannedBackToBackAreBothLinked) {
+  FormData d;
+  d.storeM = {FormPackage("100001", "A001"), FormPackage("100002", "A001")};
+  BuildData(d);
+  MASTER& m = Start(false);
+  ASSERT_EQ(ended, 0);
+  ASSERT_EQ(m.focusWidget(), m.TxtSkod);
+  vek::test::QueueKeys(&m, "M100001A001M100002A001");
+  for (int i = 0; i < 30; ++i) vek::test::TurnEventLoop();
+  EXPECT_TRUE(Shown().isEmpty()) << Texts().join('|').toStdString();
+  EXPECT_FALSE(Position("M", "100001", "A001").isEmpty());
+  EXPECT_FALSE(Position("M", "100002", "A001").isEmpty());
+  EXPECT_EQ(m.LblAntal->text(), "2");
+  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+  EXPECT_TRUE(m.TxtSkod->text().isEmpty());
 }
 
 TEST_F(EntryTest, ShiftedDigitsOfTheScannerBecomeDigits) {
