@@ -39,6 +39,8 @@ bool IsUserInput(QEvent::Type type) {
   }
 }
 
+bool IsKey(QEvent::Type type) { return type == QEvent::KeyPress || type == QEvent::KeyRelease; }
+
 bool IsTouch(QEvent::Type type) {
   return type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
          type == QEvent::TouchCancel;
@@ -54,7 +56,7 @@ QWidget* WidgetOf(QWindow* window) {
 QWidget* TargetOf(QWindow* window, QEvent* event) {
   QWidget* top = WidgetOf(window);
   if (!top) return nullptr;
-  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+  if (IsKey(event->type())) {
     QWidget* focus = QApplication::focusWidget();
     return focus && focus->window() == top ? focus : top;
   }
@@ -112,8 +114,9 @@ class Gate : public QObject {
     if (UnderWay()) {
       QWidget* target = TargetOf(window, event);
       if (MayAct(target)) return false;
-      // A form disabled under a message or a second form takes no input, as in the old toolkit.
-      if (target && !target->window()->isEnabled()) return true;
+      // A form disabled under a message or a second form takes no tap, as in the old toolkit;
+      // keys typed before the message took the keyboard (a scanner's next code) wait for it.
+      if (target && !target->window()->isEnabled() && !IsKey(event->type())) return true;
       Hold(window, event);
       return true;
     }

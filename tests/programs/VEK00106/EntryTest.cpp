@@ -67,23 +67,40 @@ TEST_F(EntryTest, ABarcodeIsUpperCasedRepairedAndLinkedAtOnce) {
   }
 }
 
-// Two codes scanned back to back, the keys of the second queued while the first is linked: they
-// wait for the link and type into the field as it left it, so each code is taken whole.
-TEST_F(EntryTest, TwoCodesScannedBackToBackAreBothLinked) {
-  FormData d;
-  d.storeM = {FormPackage("100001", "A001"), FormPackage("100002", "A001")};
-  BuildData(d);
-  MASTER& m = Start(false);
-  ASSERT_EQ(ended, 0);
-  ASSERT_EQ(m.focusWidget(), m.TxtSkod);
-  vek::test::QueueKeys(&m, "M100001A001M100002A001");
-  for (int i = 0; i < 30; ++i) vek::test::TurnEventLoop();
-  EXPECT_TRUE(Shown().isEmpty()) << Texts().join('|').toStdString();
-  EXPECT_FALSE(Position("M", "100001", "A001").isEmpty());
-  EXPECT_FALSE(Position("M", "100002", "A001").isEmpty());
-  EXPECT_EQ(m.LblAntal->text(), "2");
-  EXPECT_EQ(m.focusWidget(), m.TxtSkod);
-  EXPECT_TRUE(m.TxtSkod->text().isEmpty());
+// Two codes scanned back to back, the keys of the second queued while the first is linked or
+// refused: they wait for that step and type into the field as it left it, so each code is
+// taken whole, linked or refused with its message.
+TEST_F(EntryTest, TwoCodesScannedBackToBackAreEachTakenWhole) {
+  const QString refused = U8("Avläst PAKET via STRECKKOD har EJ tillåten LAGER-kod!");
+  struct Case {
+    const char* codes;
+    QStringList messages;
+    QStringList linked;
+  };
+  const Case cases[] = {
+      {"M100001A001M100002A001", {}, {"100001", "100002"}},
+      {"X100001A001M100002A001", {refused}, {"100002"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codes);
+    Fresh();
+    FormData d;
+    d.storeM = {FormPackage("100001", "A001"), FormPackage("100002", "A001")};
+    BuildData(d);
+    MASTER& m = Start(false);
+    ASSERT_EQ(ended, 0);
+    ASSERT_EQ(m.focusWidget(), m.TxtSkod);
+    vek::test::QueueKeys(&m, c.codes);
+    for (int i = 0; i < 30; ++i) vek::test::TurnEventLoop();
+    QStringList messages;
+    for (const QString& t : Texts()) messages << t.section('\r', 0, 0);
+    EXPECT_EQ(messages, c.messages);
+    for (const char* number : {"100001", "100002"})
+      EXPECT_EQ(!Position("M", number, "A001").isEmpty(), c.linked.contains(number)) << number;
+    EXPECT_EQ(m.LblAntal->text(), QString::number(c.linked.size()));
+    EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+    EXPECT_TRUE(m.TxtSkod->text().isEmpty());
+  }
 }
 
 TEST_F(EntryTest, ShiftedDigitsOfTheScannerBecomeDigits) {
