@@ -7,6 +7,7 @@
 #include "frame/Colors.h"
 #include "tests/programs/VEK00106/FormFixture.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestDatabase.h"
 
 using namespace vek;
 using vek::VEK00106::MASTER;
@@ -70,7 +71,9 @@ TEST_F(EntryTest, ABarcodeIsUpperCasedRepairedAndLinkedAtOnce) {
 // Two codes scanned back to back, the keys of the second queued while the first is linked or
 // refused: they wait for that step and type into the field as it left it, so each code is
 // taken whole, linked or refused with its message.
-TEST_F(EntryTest, TwoCodesScannedBackToBackAreEachTakenWhole) {
+class ScanTest : public EntryTest, public ::testing::WithParamInterface<vek::test::BackendKind> {};
+
+TEST_P(ScanTest, TwoCodesScannedBackToBackAreEachTakenWhole) {
   const QString refused = U8("Avläst PAKET via STRECKKOD har EJ tillåten LAGER-kod!");
   struct Case {
     const char* codes;
@@ -84,6 +87,8 @@ TEST_F(EntryTest, TwoCodesScannedBackToBackAreEachTakenWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codes);
     Fresh();
+    vek::test::BackendUnderTest backend;
+    if (!backend.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
     FormData d;
     d.storeM = {FormPackage("100001", "A001"), FormPackage("100002", "A001")};
     BuildData(d);
@@ -102,6 +107,12 @@ TEST_F(EntryTest, TwoCodesScannedBackToBackAreEachTakenWhole) {
     EXPECT_TRUE(m.TxtSkod->text().isEmpty());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ScanTest,
+                         ::testing::Values(vek::test::BackendKind::kSqlite, vek::test::BackendKind::kPostgres),
+                         [](const ::testing::TestParamInfo<vek::test::BackendKind>& info) {
+                           return vek::test::BackendName(info.param);
+                         });
 
 TEST_F(EntryTest, ShiftedDigitsOfTheScannerBecomeDigits) {
   FormData d;

@@ -8,6 +8,7 @@
 #include "frame/Dialogs.h"
 #include "tests/programs/VEK00401/PrintFixture.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestDatabase.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -190,7 +191,11 @@ TEST_F(PrintProgramTest, LoadOrderGetsSpecificationAndNoteTwice) {
 
 // [ÅTER] tapped while the start still waits (the queue list and its second) acts once the start
 // is done: the selection is started once and nothing is reported.
-TEST_F(PrintProgramTest, ReturnTappedDuringTheStartLeavesOnceWhenTheStartIsDone) {
+class StartTapTest : public PrintProgramTest, public ::testing::WithParamInterface<BackendKind> {};
+
+TEST_P(StartTapTest, ReturnTappedDuringTheStartLeavesOnceWhenTheStartIsDone) {
+  BackendUnderTest backend;
+  if (!backend.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
   ws->InstallStandIn("C:\\VEKPROG\\VEK\\VEK00400.EXE", "echo started >> \"$0.ran\"");
   bool tapped = false;
   QTimer tapper;
@@ -214,6 +219,9 @@ TEST_F(PrintProgramTest, ReturnTappedDuringTheStartLeavesOnceWhenTheStartIsDone)
   ASSERT_TRUE(runs.open(QIODevice::ReadOnly));
   EXPECT_EQ(runs.readAll().count("started"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, StartTapTest, ::testing::Values(BackendKind::kSqlite, BackendKind::kPostgres),
+                         [](const ::testing::TestParamInfo<BackendKind>& info) { return BackendName(info.param); });
 
 TEST_F(PrintProgramTest, ReturnGoesToTheReturnProgramElseTheSelection) {
   {
