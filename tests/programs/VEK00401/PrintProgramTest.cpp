@@ -209,6 +209,8 @@ TEST_P(StartTapTest, ReturnTappedDuringTheStartLeavesOnceWhenTheStartIsDone) {
   Start(kSpec + "01");
   tapper.stop();
   ASSERT_TRUE(tapped);
+  // Not inside the start: the tap waits for it.
+  EXPECT_EQ(ended, 0);
   for (int i = 0; i < 20 && ended == 0; ++i) TurnEventLoop();
   EXPECT_TRUE(Shown().isEmpty()) << LastText().toStdString();
   EXPECT_EQ(ended, 1);
