@@ -80,6 +80,7 @@ class Gate : public QObject {
  public:
   int steps = 0;
   int turning = 0;  // wait turns under way
+  int holdingAll = 0;
   QPointer<QWidget> starting;  // the main form whose start runs
   std::vector<QWidget*> letThrough;
   std::deque<HeldInput> held;
@@ -98,6 +99,7 @@ class Gate : public QObject {
 
   // Whether anything may act during a step: otherwise the turn leaves all input queued.
   bool AnyLetThrough() const {
+    if (holdingAll > 0) return false;
     for (QWidget* w : letThrough)
       if (w->isVisible()) return true;
     MainForm* m = Frame().master;
@@ -161,6 +163,7 @@ class Gate : public QObject {
 
  private:
   bool MayAct(QWidget* target) const {
+    if (holdingAll > 0) return false;
     for (QWidget* w = target; w; w = w->parentWidget()) {
       if (w->objectName() == QLatin1String(kAbortKey)) return true;
       for (QWidget* through : letThrough)
@@ -267,6 +270,14 @@ LetThrough::~LetThrough() {
       list.erase(std::next(it).base());
       break;
     }
+}
+
+HoldAllInput::HoldAllInput() {
+  if (Gate* gate = TheGate()) ++gate->holdingAll;
+}
+
+HoldAllInput::~HoldAllInput() {
+  if (Gate* gate = TheGate()) --gate->holdingAll;
 }
 
 void WaitService_BeginStart(QWidget* mainForm) {

@@ -36,6 +36,16 @@ class LetThrough {
   QWidget* window_;
 };
 
+// While one lives nothing acts during the step, not even the abort key: a wait that stands for
+// a call the program blocks in (a script's run), after which every tap and key comes in order.
+class HoldAllInput {
+ public:
+  HoldAllInput();
+  ~HoldAllInput();
+  HoldAllInput(const HoldAllInput&) = delete;
+  HoldAllInput& operator=(const HoldAllInput&) = delete;
+};
+
 // The program's start is a step from the main form's construction until the event loop is first
 // idle; the main form begins it, and its destruction ends it.
 void WaitService_BeginStart(QWidget* mainForm);

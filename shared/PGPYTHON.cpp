@@ -13,6 +13,7 @@
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
+#include "frame/WaitService.h"
 #include "platform/HostPath.h"
 #include "platform/UserSettings.h"
 #include "shared/GETSETUP.h"
@@ -40,10 +41,12 @@ int LongestWaitMilliseconds() {
 
 // Waits for the script's end, at most milliseconds, turning the program's events meanwhile
 // through the frame's one wait, so that a script that takes long (a mail server that does not
-// answer) never freezes the window; a tap meanwhile waits for the step that runs the script.
-// False when the wait ran out.
+// answer) never freezes the window. The run is a call the program waits in: a tap meanwhile,
+// the abort key's too, acts only after the step that runs the script (the button that started
+// it, tapped once more, finds it as the step left it). False when the wait ran out.
 bool AwaitScript(QProcess& process, int milliseconds) {
   if (!QCoreApplication::instance()) return process.waitForFinished(milliseconds);
+  const HoldAllInput held;
   QElapsedTimer waited;
   waited.start();
   while (process.state() != QProcess::NotRunning && waited.elapsed() < milliseconds) {
