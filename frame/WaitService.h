@@ -13,8 +13,8 @@ namespace vek {
 // Turns the event loop once under that rule (AUTOMORE_DoEvents is this turn).
 void WaitService_Turn();
 
-// While one lives a step is under way; steps nest. The form base opens one around every input
-// it delivers; the start and the end of the program open their own.
+// While one lives a step is under way; steps nest. The frame opens one around every input a
+// window of the program receives outside a step; the start and the end open their own.
 class Step {
  public:
   Step();
