@@ -86,6 +86,7 @@ class Gate : public QObject {
   std::deque<HeldInput> held;
 
   bool UnderWay() const { return steps > 0 || starting; }
+  bool Holding() const { return !held.empty() || drainPosted_; }
 
   void EndStep() {
     if (!UnderWay() && !held.empty() && !draining_) PostDrain();
@@ -93,6 +94,7 @@ class Gate : public QObject {
 
   void Reset() {
     held.clear();
+    behindPress_.clear();
     starting = nullptr;
     letThrough.clear();
   }
@@ -115,7 +117,16 @@ class Gate : public QObject {
     if (starting && turning == 0) EndStart();
     if (UnderWay()) {
       QWidget* target = TargetOf(window, event);
-      if (MayAct(target)) return false;
+      if (MayAct(target)) {
+        // A press's own delivery turns the loop (its control's focus handlers): what came behind
+        // it (its release) acts once the press has reached its control, or the tap is lost.
+        if (pressing_ > 0) {
+          behindPress_.push_back(HeldInput{window, std::unique_ptr<QEvent>(event->clone())});
+          return true;
+        }
+        Deliver(window, event);
+        return true;
+      }
       // A form disabled under a message or a second form takes no tap, as in the old toolkit;
       // keys typed before the message took the keyboard (a scanner's next code) wait for it.
       if (target && !target->window()->isEnabled() && !IsKey(event->type())) return true;
@@ -187,8 +198,26 @@ class Gate : public QObject {
     const Step step;
     QEvent* outer = delivering_;
     delivering_ = event;
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (press) ++pressing_;
     QCoreApplication::instance()->notify(window, event);
+    if (press) --pressing_;
     delivering_ = outer;
+    if (pressing_ == 0) DeliverBehindPress();
+  }
+
+  // What came behind a press while it was delivered, in order: what may act acts now, the rest
+  // waits for the step's end with what else was kept.
+  void DeliverBehindPress() {
+    while (!behindPress_.empty()) {
+      HeldInput next = std::move(behindPress_.front());
+      behindPress_.pop_front();
+      if (!next.window) continue;
+      if (MayAct(TargetOf(next.window, next.event.get())))
+        Deliver(next.window, next.event.get());
+      else
+        held.push_back(std::move(next));
+    }
   }
 
   void PostDrain() {
@@ -213,6 +242,8 @@ class Gate : public QObject {
   }
 
   QEvent* delivering_ = nullptr;
+  int pressing_ = 0;
+  std::deque<HeldInput> behindPress_;
   bool draining_ = false;
   bool drainPosted_ = false;
   bool checkAfterTurn_ = false;
@@ -244,6 +275,11 @@ void WaitService_Turn() {
   QCoreApplication::processEvents(hold ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
   --gate->turning;
   gate->TurnDone();
+}
+
+bool WaitService_Holding() {
+  Gate* gate = TheGate();
+  return gate && gate->Holding();
 }
 
 Step::Step() {

@@ -13,6 +13,10 @@ namespace vek {
 // Turns the event loop once under that rule (AUTOMORE_DoEvents is this turn).
 void WaitService_Turn();
 
+// Whether input taken during a step waits still to be delivered (a test's turn of the event
+// loop goes on until it has acted, as a user's next tap would come after it).
+bool WaitService_Holding();
+
 // While one lives a step is under way; steps nest. The frame opens one around every input a
 // window of the program receives outside a step; the start and the end open their own.
 class Step {

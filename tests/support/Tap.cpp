@@ -8,6 +8,8 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
+#include "frame/WaitService.h"
+
 namespace vek::test {
 namespace {
 
@@ -92,8 +94,10 @@ KeyboardWithheld::~KeyboardWithheld() {
 }
 
 void TurnEventLoop() {
-  // Twice: what the tap's handling posts (a focus given back, a repaint) comes after it.
+  // Twice: what the tap's handling posts (a focus given back, a repaint) comes after it. Then
+  // until the input a step kept (the release behind a press) has acted.
   for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
+  for (int i = 0; i < 100 && WaitService_Holding(); ++i) QCoreApplication::processEvents();
 }
 
 }  // namespace vek::test
