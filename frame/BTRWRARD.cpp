@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -15,6 +16,7 @@
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "platform/recordmanager/BTRCALL.h"
+#include "platform/recordmanager/RecordFilter.h"
 #include "platform/recordmanager/RecordManager.h"
 
 namespace vek {
@@ -120,6 +122,14 @@ void PrepareBuffer(short op, const Channel& c) {
   }
 }
 
+// The engine's call, with the test a read of the next record carries when it has one: for
+// that call alone, so that no other call (a message's wait may run one) takes it.
+short EngineCall(short operation, char* block, char* data, short& dataLength, char* key, short keyLength) {
+  if (const rm::RecordFilter* filter = std::exchange(KeyedWork().filter, nullptr))
+    return BTRCALL_Filtered(operation, block, data, dataLength, key, keyLength, 0, *filter);
+  return BTRCALL(operation, block, data, dataLength, key, keyLength, 0);
+}
+
 // The engine call of a keyed operation on the working channel. A lock request raises the
 // caller's engine operation by 200. On status 0 the channel keeps the position block that
 // came back and whether it now holds the lock.
@@ -140,7 +150,7 @@ short BTRWRARD_CallBtrieve(short lockRequest, short& engineOperation) {
   short dataLength = c.recordLength;
   short status = 0;
   const bool called = AUTOMORE_RunTrapped(
-      [&] { status = BTRCALL(engineOperation, block.data(), data.data(), dataLength, key.data(), c.keyLength, 0); },
+      [&] { status = EngineCall(engineOperation, block.data(), data.data(), dataLength, key.data(), c.keyLength); },
       51);
   if (!called) {
     AUTOMORE_ReportRuntimeError("Funktionen BTRCALL kan EJ utföras!" + Pb() + DatabaseLine(c) + Sep() + "Kanal:" +
