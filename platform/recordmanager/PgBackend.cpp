@@ -753,7 +753,9 @@ short PgBackend::GetFiltered(Handle handle, Seek seek, const RecordFilter& filte
     for (const std::string& v : values) params.push_back(PgParam::Bytes(v));
     PgResult r;
     if (short st = db()->Run(FilteredName(*f, sql), sql, params, &r)) return st;
+    // A lone answer, no batch: the next step reads one.
     b.rows.clear();
+    b.seek = Seek::kEqual;
     if (r.rows() == 0) return status::kEndOfFile;
     const std::string_view rk = r.bytes(0, 0);
     const std::string_view rest = r.bytes(0, 1);
