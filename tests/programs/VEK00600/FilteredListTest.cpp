@@ -95,7 +95,7 @@ QStringList Heads() {
                            "20220531", "20220430", "20220228", "20200229", "20220229", "20220231", "20220431",
                            "20220931", "20221301", "20220001", "20220100", "20220132", "19950604", "19950603",
                            "19000101", "00000000", "99999999", "        ", "2022 1 1", "2O221001", "2022-1-1",
-                           "20221018"})
+                           "20221018", "2022011A", "20210A01"})
     add({{40, QString(date).left(8)}});
   // Noted invoices: one there and posted, one missing (the question, answered no), one on an
   // old head (left out before it is looked up).
