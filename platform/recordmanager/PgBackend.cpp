@@ -315,8 +315,13 @@ short PgBackend::Write(OpenFile& f, int statement, std::vector<PgParam> params, 
                        std::string_view key, PgResult* result) {
   const auto s = Statement(statement);
   session_->copies().ForgetCount(f.table.oid);
-  for (auto& [handle, other] : open_)
-    if (other->table.oid == f.table.oid) other->filtered.rows.clear();
+  // A filtered batch holds what lies ahead of its walk: a write there makes it stale.
+  for (auto& [handle, other] : open_) {
+    OpenFile::Filtered& b = other->filtered;
+    if (other->table.oid != f.table.oid || b.next == 0 || b.next > b.rows.size()) continue;
+    const std::string_view last = std::string_view(b.rows[b.next - 1].first).substr(0, other->keyLength());
+    if (b.seek == Seek::kGreater ? key > last : key < last) b.rows.clear();
+  }
   const std::int64_t mark = PgConnection::NewMark();
   const std::string markText = std::to_string(mark);
   const std::string previousText = std::to_string(previousMark_);
@@ -603,6 +608,18 @@ constexpr size_t kFilteredBytes = 1 << 20;
 // Statements of filters kept prepared, at most; others run unprepared.
 constexpr size_t kMostFilteredStatements = 256;
 
+// A statement's parameter: bytes, or a number written out.
+struct Value {
+  std::string text;
+  bool number = false;
+};
+
+std::vector<PgParam> ParamsOf(const std::vector<Value>& values) {
+  std::vector<PgParam> params;
+  for (const Value& v : values) params.push_back(v.number ? PgParam::Text(v.text) : PgParam::Bytes(v.text));
+  return params;
+}
+
 // The key just above every key that begins with prefix; empty when there is none.
 std::string AbovePrefix(std::string prefix) {
   while (!prefix.empty() && static_cast<unsigned char>(prefix.back()) == 0xFF) prefix.pop_back();
@@ -611,15 +628,22 @@ std::string AbovePrefix(std::string prefix) {
 }
 
 // The filter's tests as a condition on the table's columns, their values as parameters from
-// $next on (each test's, a blank one's too).
-std::string Tests(const RecordFilter& filter, int keyLength, std::vector<std::string>* values, int* next) {
+// $next on (each test's, a blank one's too). A test of one byte compares it as a number, which
+// the server does without making a value of its own for it, as a whole grown file's walk does
+// for each of its tests of every record.
+std::string Tests(const RecordFilter& filter, int keyLength, std::vector<Value>* values, int* next) {
   if (filter.tests.empty()) return "true";
   std::string sql = "(";
   bool inRun = false;
   for (const FieldTest& t : filter.tests) {
     const int from = t.offset + 1;
     std::string field;
-    if (t.offset + t.length <= keyLength)
+    const bool blank = t.op == FieldTest::kBlank || t.op == FieldTest::kNotBlank;
+    if (t.length == 1) {
+      field = t.offset < keyLength ? "get_byte(k, " + std::to_string(t.offset) + ")"
+                                   : "get_byte(rest, " + std::to_string(t.offset - keyLength) + ")";
+      values->push_back({std::to_string(blank ? 32 : static_cast<unsigned char>(t.value[0])), true});
+    } else if (t.offset + t.length <= keyLength)
       field = "substring(k from " + std::to_string(from) + " for " + std::to_string(t.length) + ")";
     else if (t.offset >= keyLength)
       field = "substring(rest from " + std::to_string(from - keyLength) + " for " + std::to_string(t.length) + ")";
@@ -628,8 +652,7 @@ std::string Tests(const RecordFilter& filter, int keyLength, std::vector<std::st
     const char* op = t.op == FieldTest::kEqual || t.op == FieldTest::kBlank ? " = "
                      : t.op == FieldTest::kUnequal || t.op == FieldTest::kNotBlank ? " <> "
                      : t.op == FieldTest::kBelow ? " < " : " >= ";
-    values->push_back(t.op == FieldTest::kBlank || t.op == FieldTest::kNotBlank ? std::string(size_t(t.length), ' ')
-                                                                               : t.value);
+    if (t.length > 1) values->push_back({blank ? std::string(size_t(t.length), ' ') : t.value});
     if (!inRun) sql += "(";
     sql += field + op + "$" + std::to_string((*next)++);
     inRun = t.orNext;
@@ -655,11 +678,11 @@ short PgBackend::ReadFiltered(OpenFile& f, Seek seek, const RecordFilter& filter
   const std::string& t = f.table.quoted;
   const bool forward = seek == Seek::kGreater;
   const std::string bound = forward ? AbovePrefix(filter.prefix) : filter.prefix;
-  std::vector<std::string> values = {std::string(key)};
+  std::vector<Value> values = {{std::string(key)}};
   int next = 2;
   std::string range;
   if (!bound.empty()) {
-    values.push_back(bound);
+    values.push_back({bound});
     range = forward ? " AND k < $2" : " AND k >= $2";
     ++next;
   }
@@ -671,10 +694,8 @@ short PgBackend::ReadFiltered(OpenFile& f, Seek seek, const RecordFilter& filter
     sql = "SELECT k, rest, stamp FROM ((" + sql + ") UNION ALL (SELECT k, rest, stamp FROM " + t + " WHERE k " +
           (forward ? ">=" : "<") + " $2" + order + " LIMIT 1)) u" + order;
   }
-  std::vector<PgParam> params;
-  for (const std::string& v : values) params.push_back(PgParam::Bytes(v));
   PgResult r;
-  if (short st = db()->Run(FilteredName(f, sql), sql, params, &r)) return st;
+  if (short st = db()->Run(FilteredName(f, sql), sql, ParamsOf(values), &r)) return st;
   OpenFile::Filtered& b = f.filtered;
   // Taken before any notice that came with the answer is applied: such a notice may be of a
   // write after the statement's snapshot.
@@ -735,12 +756,12 @@ short PgBackend::GetFiltered(Handle handle, Seek seek, const RecordFilter& filte
   if (!filter.InPrefix(k)) {
     // Outside the prefix (after its end, or before it): a lone search, the prefix's records
     // that fail stepped past on the server.
-    std::vector<std::string> values = {std::string(k), filter.prefix};
+    std::vector<Value> values = {{std::string(k)}, {filter.prefix}};
     const std::string above = AbovePrefix(filter.prefix);
     int next = 3;
     std::string outside = "k < $2";
     if (!above.empty()) {
-      values.push_back(above);
+      values.push_back({above});
       outside += " OR k >= $3";
       ++next;
     }
@@ -749,10 +770,8 @@ short PgBackend::GetFiltered(Handle handle, Seek seek, const RecordFilter& filte
     const std::string sql = "SELECT k, rest, stamp FROM " + f->table.quoted + " WHERE k " + (forward ? ">" : "<") +
                             " $1 AND (" + outside + " OR " + tests + ")" + (forward ? " ORDER BY k" : " ORDER BY k DESC") +
                             " LIMIT 1";
-    std::vector<PgParam> params;
-    for (const std::string& v : values) params.push_back(PgParam::Bytes(v));
     PgResult r;
-    if (short st = db()->Run(FilteredName(*f, sql), sql, params, &r)) return st;
+    if (short st = db()->Run(FilteredName(*f, sql), sql, ParamsOf(values), &r)) return st;
     // A lone answer, no batch: the next step reads one.
     b.rows.clear();
     b.seek = Seek::kEqual;

@@ -87,9 +87,6 @@ class ListAge {
 ReadFilter ListFilter(const QString& prefix, bool contract, const QDate& today) {
   using T = rm::FieldTest;
   ReadFilter f(prefix);
-  f.Test(446, 1, T::kUnequal, "N").Test(427, 1, T::kUnequal, "N");
-  f.Test(contract ? 737 : 749, 1, T::kUnequal, "N").Test(738, 1, T::kUnequal, "J");
-  f.Test(contract ? 749 : 737, 1, T::kUnequal, "J");
   const QString oldest = today.addDays(-9999).toString("yyyyMMdd");
   const QString limit = today.addDays(-kListAgeDays).toString("yyyyMMdd");
   const auto notAnOlderDateOr = [&] {
@@ -104,6 +101,10 @@ ReadFilter ListFilter(const QString& prefix, bool contract, const QDate& today) 
   notAnOlderDateOr();
   f.Test(46, 2, T::kUnequal, "31");
   for (const char* month : {"02", "04", "06", "09", "11"}) f.Or().Test(44, 2, T::kEqual, month);
+  // After the age, which leaves out most of a grown file, so that little is tested twice.
+  f.Test(446, 1, T::kUnequal, "N").Test(427, 1, T::kUnequal, "N");
+  f.Test(contract ? 737 : 749, 1, T::kUnequal, "N").Test(738, 1, T::kUnequal, "J");
+  f.Test(contract ? 749 : 737, 1, T::kUnequal, "J");
   return f;
 }
 
