@@ -628,9 +628,9 @@ std::string AbovePrefix(std::string prefix) {
 }
 
 // The filter's tests as a condition on the table's columns, their values as parameters from
-// $next on (each test's, a blank one's too). A test of one byte compares it as a number, which
-// the server does without making a value of its own for it, as a whole grown file's walk does
-// for each of its tests of every record.
+// $next on (each test's, a blank one's too). A test of one byte compares it as a number
+// (get_byte), which makes no value of its own on the server: a grown file's walk runs every
+// test on nearly every record it passes.
 std::string Tests(const RecordFilter& filter, int keyLength, std::vector<Value>* values, int* next) {
   if (filter.tests.empty()) return "true";
   std::string sql = "(";

@@ -10,6 +10,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/recordmanager/Backend.h"
+#include "platform/recordmanager/PgConnection.h"
 #include "platform/recordmanager/RecordFilter.h"
 #include "tests/platform/BtrChannel.h"
 #include "tests/platform/Peer.h"
@@ -276,6 +277,36 @@ TEST_P(FilteredWalk, AWriteBetweenTwoStepsShowsAtTheNextStepAsInThePlainWalk) {
   ASSERT_EQ(other.Unlock(), 0);
   EXPECT_EQ(walked, held) << "the walk's records are the file's";
   EXPECT_EQ(walked.last(), "K299 J last") << "a record past the last batch's end";
+}
+
+// On the server a walk's passing records come in growing batches, and a write of the record
+// the walk stands on (the invoice link check's) keeps the batch: the walk's steps cost the
+// batches' round trips, the writes their own.
+TEST_P(FilteredWalk, OnTheServerAWalkComesInBatchesThatItsOwnWritesBehindItKeep) {
+  if (GetParam() != BackendKind::kPostgres) GTEST_SKIP() << "the server's round trips";
+  QStringList records;
+  for (int i = 0; i < 2000; ++i)
+    records << "K" + QString::number(i).rightJustified(4, '0') + (i % 10 == 0 ? " J 0" : " N 0");
+  ws_.CreateDataFile(kPath, kRecordLength, 5, records);
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  rm::RecordFilter filter;
+  filter.prefix = "K";
+  filter.Test(7, 1, FieldTest::kEqual, "J");
+  int walked = 0;
+  int written = 0;
+  const std::uint64_t before = rm::PgConnection::RoundTrips();
+  for (QByteArray key(5, '\0'); ch.GetFiltered(rm::kGetGreater, key, filter) == 0; key = ch.Key()) {
+    ++walked;
+    if (walked % 20 == 0) {
+      ASSERT_EQ(ch.Update(ch.Padded(ch.Key() + " J written")), 0);
+      ++written;
+    }
+  }
+  const std::uint64_t trips = rm::PgConnection::RoundTrips() - before;
+  EXPECT_EQ(walked, 200);
+  // The first lone read from outside the prefix's first key aside: batches of 8, 32, 128, 512.
+  EXPECT_LE(trips, std::uint64_t(written + 6)) << walked << " records walked, " << written << " written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FilteredWalk, ::testing::Values(BackendKind::kSqlite, BackendKind::kPostgres),
