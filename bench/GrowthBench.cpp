@@ -1,16 +1,19 @@
 // The demo workstation beside the same workstation grown to ten years of records (20,000
 // earlier specifications of 25 packages, printed, invoiced and posted: bench/growth), on the
-// workstation's folders (/local) and on a private database server over loopback (/loopback):
+// workstation's folders (/local), on a private database server over loopback (/loopback) and
+// on that server behind the 1 ms delay proxy (/1ms):
 // - the starts of the programs whose lists the growth reaches, each as a process of its own,
-//   in pairs demo/decade, and their peak memory;
+//   in pairs demo/decade, their peak memory and on the server the bytes each start received;
 // - the engine on a file of 1,000 records beside one of 1,000,000: open and statistics, keyed
 //   reads, a walk's time per record and the memory a walk of the whole file takes (a process
 //   of its own);
 // - the package stock grid filled with 30,000 packages beside 10,000.
-// Ends with each ratio beside its goal: starts within 1.1x of the demo's (where their lists
-// read no whole grown file), peak memory within 1.1x, open + statistics within 1.2x, keyed
-// reads within 1.5x, a walk within 1 µs a record on the folders and 2 µs on loopback, a walk's
-// memory within 1.2x, the grid's 30,000 within 3.3 times its 10,000.
+// Ends with each ratio beside its goal: the starts of the three lists that read a whole grown
+// file (the invoice selection, the invoice registration's pick list, the stock query's store F)
+// within 1.2x, 1.2x and 1.5x of the demo's, each receiving at most 1 MB; every other start and
+// every peak memory within 1.1x; open + statistics within 1.2x, keyed reads within 1.5x, a
+// walk within 1 µs a record on the folders and 2 µs on the server, a walk's memory within
+// 1.2x, the grid's 30,000 within 3.3 times its 10,000.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -124,7 +127,7 @@ struct CountedFiles {
 // ---- What the run measured, by setup ----------------------------------------------------
 
 struct StartFigures {
-  std::vector<double> demoMs, decadeMs, demoMiB, decadeMiB;
+  std::vector<double> demoMs, decadeMs, demoMiB, decadeMiB, demoBytes, decadeBytes;
 };
 struct Figures {
   std::map<std::string, StartFigures> starts;
@@ -180,31 +183,35 @@ struct StartCase {
   const char* parameter;
   const char* kind = "";
   double fixedMs = 0;  // a pause of its own start, not the data's
+  double goal = 1.1;   // decade over demo
+  bool readsWholeFile = false;  // its list reads a whole grown file: at most 1 MB received
 };
 
 // The invoicing, linking, print and stock programs whose lists the decade grows, and the menu,
 // the new specification and the contract selection as controls.
 const StartCase kStarts[] = {
-    {"VEK00600", "VEK00000", ""},
-    {"VEK00601", "VEK00600", "000611"},
+    {"VEK00600", "VEK00000", "", "", 0, 1.2, true},
+    {"VEK00601", "VEK00600", "000611", "", 0, 1.2, true},
     {"VEK00106", "VEK00105", "00035101"},
     // The printer count it shows for a second.
     {"VEK00401", "VEK00106", "00035101", "", 1000},
-    {"VEK000PL", "VEK000VP", "", "F"},
+    {"VEK000PL", "VEK000VP", "", "F", 0, 1.5, true},
     {"VEK00000", "UPPSTART", ""},
     {"VEK00100", "VEK00000", ""},
     {"VEK00200", "VEK00000", ""},
 };
+constexpr double kMostReceived = 1e6;  // bytes a start of a whole-file list receives
 
-// One start from its hand-over file: milliseconds until its start work was done and its
-// peak memory; false when it did not get ready.
-bool StartOnce(const StartCase& c, double* ms, double* mib) {
+// One start from its hand-over file: milliseconds until its start work was done, its peak
+// memory and the bytes it received; false when it did not get ready.
+bool StartOnce(const StartCase& c, double* ms, double* mib, double* bytes) {
   bench::WriteHandOver(c.program, c.from, c.parameter, "", c.kind);
   const std::string path = qEnvironmentVariable("VEK_ROOT").toStdString() + "/C/VEKPROG/VEK/" + c.program + ".EXE";
   bench::ProbeRun probe;
   if (!bench::SpawnProbe(path, &probe)) return false;
   *ms = double(probe.moments[4] - probe.startNs) / 1e6 - c.fixedMs;
   *mib = probe.peakMiB;
+  *bytes = double(probe.receivedBytes);
   return true;
 }
 
@@ -212,21 +219,25 @@ bool StartOnce(const StartCase& c, double* ms, double* mib) {
 void Start(benchmark::State& state, const StartCase& c) {
   StartFigures& f = Here().starts[c.program];
   if (f.demoMs.empty()) Here().startOrder.push_back(c.program);
-  double ms = 0, mib = 0;
+  double ms = 0, mib = 0, bytes = 0;
   bench::Shared<Demo>();
-  if (!StartOnce(c, &ms, &mib)) return state.SkipWithError("the demo's start did not get ready");
+  if (!StartOnce(c, &ms, &mib, &bytes)) return state.SkipWithError("the demo's start did not get ready");
   bench::Shared<Decade>();
-  if (!StartOnce(c, &ms, &mib)) return state.SkipWithError("the decade's start did not get ready");
+  if (!StartOnce(c, &ms, &mib, &bytes)) return state.SkipWithError("the decade's start did not get ready");
   bool demoFirst = true;
   for (auto _ : state) {
     for (int k = 0; k < 2; ++k) {
       const bool demo = (k == 0) == demoFirst;
       if (demo) bench::Shared<Demo>();
       else bench::Shared<Decade>();
-      if (!StartOnce(c, &ms, &mib)) return state.SkipWithError("a start did not get ready");
+      if (!StartOnce(c, &ms, &mib, &bytes)) return state.SkipWithError("a start did not get ready");
       (demo ? f.demoMs : f.decadeMs).push_back(ms);
       (demo ? f.demoMiB : f.decadeMiB).push_back(mib);
-      if (!demo) state.SetIterationTime(ms / 1000);
+      (demo ? f.demoBytes : f.decadeBytes).push_back(bytes);
+      if (!demo) {
+        state.SetIterationTime(ms / 1000);
+        if (bench::CurrentPlace().setup != bench::Setup::kLocal) state.counters["received_MB"] = bytes / 1e6;
+      }
     }
     demoFirst = !demoFirst;
   }
@@ -428,23 +439,45 @@ double Median(std::vector<double> v) {
 
 const char* Verdict(double ratio, double goal) { return ratio <= goal ? "met" : "MISSED"; }
 
+const StartCase& CaseOf(const std::string& program) {
+  for (const StartCase& c : kStarts)
+    if (program == c.program) return c;
+  return kStarts[0];
+}
+
 void PrintFigures(bench::Setup setup, const Figures& f) {
   std::printf("\n%s: the demo built in %.1f s, grown to the decade in %.1f s (%lld records)\n",
               bench::SetupName(setup), f.demoSeconds, f.decadeSeconds, f.decadeRecords);
+  const bool server = setup != bench::Setup::kLocal;
   if (!f.startOrder.empty()) {
-    std::printf("starts until their start work is done (medians of the pairs) and their peak memory; the goal\n"
-                "1.1x holds where a start's lists read no whole grown file\n");
-    std::printf("%-10s %10s %10s %7s %9s %9s %9s %7s %9s\n", "start", "demo", "decade", "ratio", "goal 1.1x",
-                "demo", "decade", "ratio", "goal 1.1x");
+    std::printf("starts until their start work is done (medians of the pairs), their peak memory (goal 1.1x)%s\n",
+                server ? "\nand what a start received from the server (the most of its starts; goal for the lists"
+                         " that read a whole file: 1 MB)" : "");
+    std::printf("%-10s %-37s %-33s%s\n", "", "start until shown", "peak memory",
+                server ? "received from the server" : "");
+    std::printf("%-10s %9s %9s %6s %10s %9s %9s %6s %6s", "start", "demo", "decade", "ratio", "goal", "demo",
+                "decade", "ratio", "goal");
+    if (server) std::printf(" %9s %9s %6s", "demo", "decade", "goal");
+    std::printf("\n");
     for (const std::string& program : f.startOrder) {
       const StartFigures& s = f.starts.at(program);
       if (s.demoMs.empty() || s.decadeMs.empty()) continue;
+      const StartCase& c = CaseOf(program);
       const double demo = Median(s.demoMs), decade = Median(s.decadeMs);
       const double demoPeak = *std::max_element(s.demoMiB.begin(), s.demoMiB.end());
       const double decadePeak = *std::max_element(s.decadeMiB.begin(), s.decadeMiB.end());
-      std::printf("%-10s %7.1f ms %7.1f ms %6.2fx %9s %5.1f MiB %5.1f MiB %6.2fx %9s\n", program.c_str(), demo,
-                  decade, decade / demo, Verdict(decade / demo, 1.1), demoPeak, decadePeak, decadePeak / demoPeak,
+      char goal[32];
+      std::snprintf(goal, sizeof goal, "%.1fx %s", c.goal, Verdict(decade / demo, c.goal));
+      std::printf("%-10s %6.1f ms %6.1f ms %5.2fx %10s %5.1f MiB %5.1f MiB %5.2fx %6s", program.c_str(), demo, decade,
+                  decade / demo, goal, demoPeak, decadePeak, decadePeak / demoPeak,
                   Verdict(decadePeak / demoPeak, 1.1));
+      if (server) {
+        const double demoBytes = *std::max_element(s.demoBytes.begin(), s.demoBytes.end());
+        const double decadeBytes = *std::max_element(s.decadeBytes.begin(), s.decadeBytes.end());
+        std::printf(" %6.2f MB %6.2f MB %6s", demoBytes / 1e6, decadeBytes / 1e6,
+                    c.readsWholeFile ? Verdict(decadeBytes / kMostReceived, 1) : "");
+      }
+      std::printf("\n");
     }
   }
   const auto pair = [](const char* what, const char* unit, const double (&v)[2], double goal) {
@@ -473,7 +506,8 @@ std::vector<bench::FormBenchmark> Benchmarks(std::index_sequence<i...>) {
       {"Build decade", BuildDecade, 1, 1, true},
       {"Build 1,000 and 1,000,000 records", BuildFiles, 1, 1, true},
   };
-  for (const bench::FormBenchmark& b : {bench::FormBenchmark{kStarts[i].program, StartCaseOf<i>, 5, 1, true}...})
+  // Three pairs at 1 ms, where a start costs its round trips.
+  for (const bench::FormBenchmark& b : {bench::FormBenchmark{kStarts[i].program, StartCaseOf<i>, 5, 3, true}...})
     list.push_back(b);
   const bench::FormBenchmark engine[] = {
       {"Open+stat 1,000", OpenStatSmall, 200},      {"Open+stat 1,000,000", OpenStatLarge, 200},
@@ -494,13 +528,8 @@ int main(int argc, char** argv) {
   QTemporaryDir runtime;
   QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-  // The folders and loopback unless told otherwise (a later filter on the command line wins).
-  std::vector<char*> args(argv, argv + argc);
-  char setups[] = "--benchmark_filter=/(local|loopback)/";
-  args.insert(args.begin() + 1, setups);
-  int count = int(args.size());
   const std::vector<bench::FormBenchmark> benchmarks = Benchmarks(std::make_index_sequence<std::size(kStarts)>());
-  const int status = bench::RunFormBenchmarks(count, args.data(), benchmarks);
+  const int status = bench::RunFormBenchmarks(argc, argv, benchmarks);
   for (const auto& [setup, figures] : Measured()) PrintFigures(setup, figures);
   return status;
 }

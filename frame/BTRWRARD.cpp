@@ -1,8 +1,12 @@
 #include "frame/BTRWRARD.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <utility>
+
+#include <QVarLengthArray>
 
 #include "frame/AUTOLOAD.h"
 #include "frame/AUTOMORE.h"
@@ -96,15 +100,40 @@ QString Dots(QString key) { return key.replace(QChar(' '), QChar(0xB7)); }
 
 QString DatabaseLine(const Channel& c) { return "Databas " + c.path; }
 
-// The blank record buffer a get starts from, shared rather than filled for every call, and
-// its bytes: a walk through a file makes one call a record.
-const QString& BlankBuffer() {
-  static const QString blank(kRecordBufferSize, QChar(' '));
-  return blank;
+// The record buffer's bytes as of the last call, beside the text they were converted to (shared
+// with the buffer, so that any change to the buffer detaches it from this copy). While the two
+// are one, the next call converts only the bytes the engine changed: a walk through a file
+// makes one call a record, and records of one file differ in a part of their bytes.
+struct BufferImage {
+  QString text;
+  char bytes[kRecordBufferSize];
+  // A get starts from a blank buffer; the text is left as it was until the call's answer.
+  bool blankNext = false;
+};
+BufferImage& Image() {
+  static BufferImage image;
+  return image;
 }
-const QByteArray& BlankBytes() {
-  static const QByteArray blank(kRecordBufferSize, ' ');
-  return blank;
+
+bool Unchanged(const QString& buffer) {
+  const BufferImage& image = Image();
+  return buffer.size() == kRecordBufferSize && !image.text.isNull() && buffer.constData() == image.text.constData();
+}
+
+// The buffer becomes the text of data: converted only where it differs from what the buffer
+// holds, when the buffer is as the last call left it.
+void TakeBuffer(const char* data) {
+  BufferImage& image = Image();
+  QString& buffer = RecordBuffer();
+  const bool unchanged = Unchanged(buffer);
+  image.text = QString();  // the buffer alone, so that it is written in place
+  if (!unchanged || buffer.size() != kRecordBufferSize) {
+    buffer = FromCp1252(data, kRecordBufferSize);
+  } else {
+    FromCp1252Changed(data, image.bytes, buffer.data(), kRecordBufferSize);
+  }
+  std::memcpy(image.bytes, data, kRecordBufferSize);
+  image.text = buffer;
 }
 
 // The record buffer as a pass of the operation needs it.
@@ -112,13 +141,16 @@ void PrepareBuffer(short op, const Channel& c) {
   QString& buffer = RecordBuffer();
   const KeyedCallWork& w = KeyedWork();
   const int recordLength = qMax(0, int(c.recordLength));
+  Image().blankNext = false;
   if (op == 2) {
     const int rest = qMax(0, recordLength - int(c.keyLength));
     buffer = Fit(w.paddedKey + Cut(buffer, c.keyLength + 1, rest), kRecordBufferSize);
   } else if (op <= 4) {
     buffer = Fit(buffer.left(recordLength), kRecordBufferSize);
+  } else if (op == 5 || op == 8 || op == 10) {
+    Image().blankNext = true;
   } else {
-    buffer = BlankBuffer();
+    buffer = QString(kRecordBufferSize, QChar(' '));
   }
 }
 
@@ -139,20 +171,44 @@ short BTRWRARD_CallBtrieve(short lockRequest, short& engineOperation) {
   if (lockRequest == 1) engineOperation = short(engineOperation + kLockBias);
   w.engineOperation = engineOperation;
 
-  QByteArray block = c.positionBlock;
-  if (block.size() < kPositionBlockSize) block = QByteArray(kPositionBlockSize, ' ');
+  char block[kPositionBlockSize];
+  std::memset(block, ' ', sizeof block);
+  if (c.positionBlock.size() >= kPositionBlockSize) std::memcpy(block, c.positionBlock.constData(), sizeof block);
+  BufferImage& image = Image();
+  const bool blank = image.blankNext;
+  image.blankNext = false;
+  char data[kRecordBufferSize];
   const QString& buffer = RecordBuffer();
-  const bool blank = buffer.constData() == BlankBuffer().constData() && buffer.size() == kRecordBufferSize;
-  QByteArray data = blank ? BlankBytes() : ToCp1252(buffer);
-  data.resize(kRecordBufferSize, ' ');
-  QByteArray key = ToCp1252(w.keyBuffer);
-  key.resize(qMax(1, int(c.keyLength)), ' ');
-  short dataLength = c.recordLength;
-  short status = 0;
+  if (blank) {
+    std::memset(data, ' ', sizeof data);
+  } else if (Unchanged(buffer)) {
+    std::memcpy(data, image.bytes, sizeof data);
+  } else {
+    const QByteArray bytes = ToCp1252(buffer);
+    const size_t n = std::min(sizeof data, size_t(bytes.size()));
+    std::memcpy(data, bytes.constData(), n);
+    std::memset(data + n, ' ', sizeof data - n);
+  }
+  // Keys are short; their characters are converted one by one into a buffer of the call's own.
+  const int keyBytes = qMax(1, int(c.keyLength));
+  QVarLengthArray<char, 256> keyArea(keyBytes);
+  char* key = keyArea.data();
+  const int given = std::min(keyBytes, int(w.keyBuffer.size()));
+  for (int i = 0; i < given; ++i) key[i] = ToCp1252Char(w.keyBuffer.at(i));
+  std::memset(key + given, ' ', size_t(keyBytes - given));
+  // One reference in the step, so that it is called without a copy of its own.
+  struct {
+    short operation, keyLength, dataLength, status;
+    char *block, *data, *key;
+  } call{engineOperation, c.keyLength, c.recordLength, 0, block, data, key};
   const bool called = AUTOMORE_RunTrapped(
-      [&] { status = EngineCall(engineOperation, block.data(), data.data(), dataLength, key.data(), c.keyLength); },
+      [&call] {
+        call.status = EngineCall(call.operation, call.block, call.data, call.dataLength, call.key, call.keyLength);
+      },
       51);
+  const short status = call.status;
   if (!called) {
+    if (blank) RecordBuffer() = QString(kRecordBufferSize, QChar(' '));
     AUTOMORE_ReportRuntimeError("Funktionen BTRCALL kan EJ utföras!" + Pb() + DatabaseLine(c) + Sep() + "Kanal:" +
                                 Str(w.channel) + Pb() + "Funktion: " + w.operationWord + Sep() + "Kod:" +
                                 Str(engineOperation));
@@ -160,10 +216,11 @@ short BTRWRARD_CallBtrieve(short lockRequest, short& engineOperation) {
     return -3;
   }
   w.status = status;
-  RecordBuffer() = FromCp1252(data);
-  w.keyBuffer = FromCp1252(key.left(c.keyLength));
+  TakeBuffer(data);
+  w.keyBuffer = FromCp1252(key, qMin(int(c.keyLength), keyBytes));
   if (status == 0) {
-    c.positionBlock = block;
+    if (c.positionBlock.size() != kPositionBlockSize || std::memcmp(c.positionBlock.constData(), block, sizeof block))
+      c.positionBlock = QByteArray(block, sizeof block);
     c.lockHeld = lockRequest;
   }
   return status;

@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -90,6 +91,22 @@ QString FromCp1252(const char* bytes, int length) {
   QChar* to = out.data();
   for (int i = 0; i < length; ++i) to[i] = FromCp1252Char(from[i]);
   return out;
+}
+
+void FromCp1252Changed(const char* bytes, const char* was, QChar* to, int n) {
+  constexpr int kPiece = 32;
+  const unsigned char* from = reinterpret_cast<const unsigned char*>(bytes);
+  for (int at = 0; at < n; at += kPiece) {
+    const int m = std::min(kPiece, n - at);
+    // A whole piece compares in a few instructions; a size known only at run time calls out.
+    if (m == kPiece ? std::memcmp(bytes + at, was + at, kPiece) == 0 : std::memcmp(bytes + at, was + at, size_t(m)) == 0)
+      continue;
+    if (!HasHighControlBytes(from + at, m)) {
+      for (int i = at; i < at + m; ++i) to[i] = QChar(char16_t(from[i]));
+    } else {
+      for (int i = at; i < at + m; ++i) to[i] = FromCp1252Char(from[i]);
+    }
+  }
 }
 
 QString FromCp1252(const QByteArray& bytes) { return FromCp1252(bytes.constData(), int(bytes.size())); }

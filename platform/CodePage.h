@@ -10,6 +10,10 @@ namespace vek {
 QByteArray ToCp1252(const QString& text);
 QString FromCp1252(const QByteArray& bytes);
 QString FromCp1252(const char* bytes, int length);
+// Makes to[0..n) the characters of bytes[0..n) where they differ from was[0..n), the bytes
+// to already holds; the rest is left as it stands. A record read after a record of the same
+// file changes only some of its characters.
+void FromCp1252Changed(const char* bytes, const char* was, QChar* to, int n);
 
 // One character each way; used by the record engine on key bytes.
 char ToCp1252Char(QChar c);

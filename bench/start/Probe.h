@@ -2,7 +2,13 @@
 // What a start probe reports on its "ready" line: the shared libraries it mapped and the
 // moments (the monotonic clock the benchmark also reads, in nanoseconds) when main began,
 // the application object stood, the form was made, the form was first painted (what the
-// user sees: the window's first expose, painted and flushed) and the start work was done.
+// user sees: the window's first expose, painted and flushed) and the start work was done;
+// its peak memory and the bytes it received from the database server by then.
+#include <dirent.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -62,11 +68,32 @@ inline long PeakKilobytes() {
   return 0;
 }
 
+// What the process has received over its open TCP connections so far (bytes, as the kernel
+// counts them): on a workstation whose engine is on a server, the server's answers. A
+// connection closed before is not counted.
+inline long long ReceivedBytes() {
+  long long total = 0;
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) return 0;
+  while (const dirent* e = readdir(fds)) {
+    const int fd = std::atoi(e->d_name);
+    if (fd <= 2 || fd == dirfd(fds)) continue;
+    int protocol = 0;
+    socklen_t length = sizeof protocol;
+    if (getsockopt(fd, SOL_SOCKET, SO_PROTOCOL, &protocol, &length) != 0 || protocol != IPPROTO_TCP) continue;
+    tcp_info info{};
+    length = sizeof info;
+    if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0) total += (long long)info.tcpi_bytes_received;
+  }
+  closedir(fds);
+  return total;
+}
+
 // Prints the line and ends the process at once. Not ready without a first paint.
 inline void Report(bool ready, const long long (&moments)[5]) {
   ready = ready && moments[3] != 0;
-  std::printf("%s %d %lld %lld %lld %lld %lld %ld\n", ready ? "ready" : "failed", MappedLibraries(), moments[0],
-              moments[1], moments[2], moments[3], moments[4], PeakKilobytes());
+  std::printf("%s %d %lld %lld %lld %lld %lld %ld %lld\n", ready ? "ready" : "failed", MappedLibraries(), moments[0],
+              moments[1], moments[2], moments[3], moments[4], PeakKilobytes(), ReceivedBytes());
   std::fflush(stdout);
 }
 

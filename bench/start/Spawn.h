@@ -1,6 +1,7 @@
 #pragma once
 // Starts a probe (or an installed program built as one) as a process of its own and reads its
-// "ready" line (Probe.h): when it was started, the moments it reports, its peak memory.
+// "ready" line (Probe.h): when it was started, the moments it reports, its peak memory and what
+// it received from the server.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +19,7 @@ struct ProbeRun {
   int libraries = 0;
   long long moments[5] = {};   // main, application, form made, first paint, start done
   double peakMiB = 0;
+  long long receivedBytes = 0;  // over TCP by the time the start was done (Probe.h)
 };
 
 // False when the process could not be started or did not get ready.
@@ -47,10 +49,10 @@ inline bool SpawnProbe(const std::string& path, ProbeRun* run) {
   wait4(pid, &status, 0, &usage);
   long long* m = run->moments;
   long peak = 0;
-  const int read = std::sscanf(line.c_str(), "ready %d %lld %lld %lld %lld %lld %ld", &run->libraries, &m[0], &m[1],
-                               &m[2], &m[3], &m[4], &peak);
+  const int read = std::sscanf(line.c_str(), "ready %d %lld %lld %lld %lld %lld %ld %lld", &run->libraries, &m[0],
+                               &m[1], &m[2], &m[3], &m[4], &peak, &run->receivedBytes);
   // The probe's own peak where it says it (kilobytes), else the rusage's.
-  run->peakMiB = (read == 7 && peak > 0 ? peak : usage.ru_maxrss) / 1024.0;
+  run->peakMiB = (read >= 7 && peak > 0 ? peak : usage.ru_maxrss) / 1024.0;
   return read >= 6;
 }
 

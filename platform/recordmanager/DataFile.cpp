@@ -143,6 +143,38 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The status and text of a failed system call on a file of ours.
+short DiskStatus(int error) {
+  return error == ENOSPC || error == EDQUOT ? status::kDiskFull : status::kIoError;
+}
+std::string DiskFailure(int error, const std::string& path) {
+  if (error == ENOSPC || error == EDQUOT) return "no space left on the disk";
+  return "cannot write " + path + ": " + std::strerror(error);
+}
+
+// The last connection's close folds the log into the file as well, but it tells nobody when
+// that fails (a full disk), and leaves the log: so the fold is a checkpoint of its own that
+// must copy every frame and empty the log, and the close is checked after it.
+short FoldAndClose(sqlite3* db, const std::string& path, std::string* why) {
+  int frames = -1;
+  int folded = -1;
+  int rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, &frames, &folded);
+  short result = status::kOk;
+  if (rc != SQLITE_OK) {
+    result = OpenStatus(rc, db, why, path);
+    if (why && why->empty()) *why = std::string("cannot fold the log into the file: ") + sqlite3_errmsg(db);
+  } else if (frames != folded) {
+    result = status::kFileLocked;
+    if (why) *why = "cannot fold the log into the file: it is in use";
+  }
+  rc = sqlite3_close(db);
+  if (result == status::kOk && rc != SQLITE_OK) {
+    result = status::kIoError;
+    if (why) *why = "cannot close the file";
+  }
+  return result;
+}
+
 // The record count is kept in the file, changed by triggers in every write's own transaction,
 // so no writer (program, tool or another workstation's process) can leave it behind.
 constexpr const char* kCountSchema =
@@ -291,29 +323,29 @@ DataFile::~DataFile() {
   sqlite3_close(db_);
 }
 
-bool DataFile::Create(const std::string& path, int recordLength, int keyLength, int pageSize,
-                      std::string* error, const Source& records) {
+short DataFile::Create(const std::string& path, int recordLength, int keyLength, int pageSize,
+                       std::string* error, const Source& records) {
   if (keyLength < 1 || keyLength > 255) {
     *error = "the key length must be 1 to 255";
-    return false;
+    return status::kCannotOpen;
   }
   if (recordLength < keyLength || recordLength > 32767) {
     *error = "the record length must be at least the key length and at most 32767";
-    return false;
+    return status::kCannotOpen;
   }
   if (pageSize < 512 || pageSize > 16384 || pageSize % 512 != 0) {
     *error = "the page size must be a multiple of 512 from 512 to 16384";
-    return false;
+    return status::kCannotOpen;
   }
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) {
     *error = path + " exists already";
-    return false;
+    return status::kCannotOpen;
   }
   const std::string folder = FolderOf(path);
   if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     *error = "the folder " + folder + " does not exist";
-    return false;
+    return status::kFileMissing;
   }
 
   // Built under a temporary name and linked into place, so that nobody ever opens a file
@@ -321,6 +353,12 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
   static std::atomic<int> serial{0};
   const std::string temp =
       path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+  std::string why;
+  short result = status::kOk;
+  const auto failed = [&](short st, const std::string& text) {
+    result = st;
+    *error = path + ": " + text;
+  };
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(temp.c_str(), &db,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -350,37 +388,76 @@ bool DataFile::Create(const std::string& path, int recordLength, int keyLength, 
   }
   sqlite3_finalize(shape);
   if (rc == SQLITE_OK) rc = Step(db, "COMMIT");
-  if (rc != SQLITE_OK) *error = path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  // Closing the last connection checkpoints the log into the file and removes it.
-  if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) {
-    rc = SQLITE_ERROR;
-    *error = path + ": cannot close the new file";
+  if (rc != SQLITE_OK) {
+    const short st = OpenStatus(rc, db, &why, path);
+    failed(st, !why.empty() ? why : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close(db);
+  } else if (short st = FoldAndClose(db, path, &why)) {
+    failed(st, why);
   }
-  if (rc == SQLITE_OK && records) {
+  if (result == status::kOk && records) {
     // Loaded while the file has its temporary name still: nobody sees it half filled.
     std::unique_ptr<DataFile> file;
-    std::string why;
-    if (short st = Open(temp, &file)) {
-      rc = SQLITE_ERROR;
-      *error = path + ": cannot open the new file (status " + std::to_string(st) + ")";
-    } else if (file->Load(records, &why) != status::kOk) {
-      rc = SQLITE_ERROR;
-      *error = path + ": " + why + "; nothing was created";
+    if (short st = Open(temp, &file, &why)) {
+      failed(st, why.empty() ? "cannot open the new file (status " + std::to_string(st) + ")" : why);
+    } else if (short st = file->Load(records, &why)) {
+      failed(st, why + "; nothing was created");
+    } else if (short st = file->Close(&why)) {
+      failed(st, why);
     }
+  }
+  // What the log held is in the file only when the file, read afresh, says so.
+  if (result == status::kOk) {
+    std::unique_ptr<DataFile> file;
+    std::string problem;
+    if (short st = Open(temp, &file, &why))
+      failed(st, why.empty() ? "cannot open the new file (status " + std::to_string(st) + ")" : why);
+    else if (!file->Check(&problem))
+      failed(status::kIoError, "the new file is damaged: " + problem);
+    else if (short st = file->Close(&why))
+      failed(st, why);
+  }
+  if (result == status::kOk) {
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    const int sync = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
+    if (fd >= 0) ::close(fd);
+    if (sync) failed(DiskStatus(sync), DiskFailure(sync, path));
   }
   // Side files of a removed data file whose last process ended without closing it would
   // bring its records back into the new file, or hold the new file's writes until the next
   // checkpoint fails. Whoever still has them open has a file without a name.
-  if (rc == SQLITE_OK) RemoveSideFiles(path);
-  if (rc == SQLITE_OK && ::link(temp.c_str(), path.c_str()) != 0) {
-    rc = SQLITE_ERROR;
-    *error = path + (errno == EEXIST ? " exists already" : ": " + std::string(strerror(errno)));
+  if (result == status::kOk) RemoveSideFiles(path);
+  if (result == status::kOk && ::link(temp.c_str(), path.c_str()) != 0) {
+    const int linkError = errno;
+    if (linkError == EEXIST) {
+      result = status::kCannotOpen;
+      *error = path + " exists already";
+    } else {
+      failed(DiskStatus(linkError), DiskFailure(linkError, path));
+    }
   }
   RemoveDatabase(temp);
-  if (rc != SQLITE_OK) return false;
-  // The new name must survive a crash as well as the file's contents.
-  (void)SyncFolder(QFile::decodeName(QByteArray::fromStdString(folder)));
-  return true;
+  if (result != status::kOk) return result;
+  // The new name must survive a crash as well as the file's contents: a name that may not
+  // goes again, as if never made.
+  if (const int sync = SyncFolder(QFile::decodeName(QByteArray::fromStdString(folder)))) {
+    RemoveDatabase(path);
+    failed(DiskStatus(sync), DiskFailure(sync, folder));
+  }
+  return result;
+}
+
+short DataFile::Close(std::string* why) {
+  for (sqlite3_stmt** s : {&find_[0], &find_[1], &find_[2], &insert_, &update_, &delete_, &count_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+  logIndex_ = nullptr;
+  const char* name = sqlite3_db_filename(db_, "main");
+  const std::string path = name ? name : "";
+  sqlite3* db = db_;
+  db_ = nullptr;
+  return FoldAndClose(db, path, why);
 }
 
 short DataFile::Find(Seek seek, const char* key, char* record, std::int64_t* stamp) {
@@ -628,11 +705,12 @@ short DataFile::Load(const Source& records, std::string* error, Repeat* repeat) 
       *error = number + ": the key \"" + record.substr(0, size_t(keyLength_)) + "\" is there already";
       if (repeat) *repeat = {i, record.substr(0, size_t(keyLength_)), false};
     } else if (result != status::kOk) {
-      *error = number + ": " + sqlite3_errmsg(db_);
+      *error = number + ": " + (result == status::kDiskFull ? "no space left on the disk" : sqlite3_errmsg(db_));
     }
   }
   if (result == status::kOk && (result = Exec("COMMIT")) != status::kOk)
-    *error = std::string("cannot commit the load: ") + sqlite3_errmsg(db_);
+    *error = std::string("cannot commit the load: ") +
+             (result == status::kDiskFull ? "no space left on the disk" : sqlite3_errmsg(db_));
   if (result != status::kOk) Exec("ROLLBACK");
   // Undone, the file holds what it held before: whether the key is there tells whose it was.
   if (result == status::kDuplicateKey && repeat) {

@@ -56,11 +56,17 @@ class DataFile {
   };
 
   // Creates a data file, empty or holding records (as Load takes them); refuses a path that
-  // exists. Never leaves a partial file: the file appears whole, records and all, or not.
-  static bool Create(const std::string& path, int recordLength, int keyLength, int pageSize,
-                     std::string* error, const Source& records = {});
+  // exists. Never leaves a partial file: the file appears whole, records and all, its log
+  // folded in and checked, or nothing appears under the name. 0, or 12 for lengths, a name
+  // or a folder it refuses, the disk's status (18 full, 2 failing) or the records' refusal.
+  static short Create(const std::string& path, int recordLength, int keyLength, int pageSize,
+                      std::string* error, const Source& records = {});
 
   ~DataFile();
+  // Folds the log into the file and closes the connection, checking both: 0, or the disk's
+  // status with why. The destructor closes unchecked: a log it cannot fold stays beside the
+  // file and is folded in at the next open, so nothing is lost.
+  short Close(std::string* why);
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
 

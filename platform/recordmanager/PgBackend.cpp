@@ -349,7 +349,12 @@ short PgBackend::Open(const std::string& hostPath, Handle* handle) {
   if (name.empty()) return status::kFileMissing;
   if (short st = Connected()) return st;
   // A file another workstation made again since is told by a notice that has come already.
-  if (db()->listening()) session_->Drain();
+  // A session found gone meanwhile (ended by the server) may have missed that notice: the
+  // new session is made before the catalogue is asked.
+  if (db()->listening() && !session_->Drain()) {
+    Recover();
+    if (short st = Connected()) return st;
+  }
   auto f = std::make_unique<OpenFile>();
   f->name = name;
   if (short st = session_->Find(name, &f->table)) return st;
@@ -484,7 +489,7 @@ short PgBackend::Read(OpenFile& f, Seek seek, const char* key, char* record,
   std::memcpy(record, found.key.data(), found.key.size());
   std::memcpy(record + found.key.size(), found.rest.data(), found.rest.size());
   *stamp = found.stamp;
-  if (PgCopy* c = Kept(f)) c->Put(found, seek == Seek::kEqual);
+  if (PgCopy* c = Kept(f)) c->Put(std::move(found), seek == Seek::kEqual);
   return status::kOk;
 }
 
@@ -500,8 +505,8 @@ PgCopy* PgBackend::Kept(OpenFile& f) {
   return db() && db()->listening() ? session_->copies().Kept(f.table.oid) : nullptr;
 }
 
-void PgBackend::Remember(OpenFile& f, const PgCopy::Record& record) {
-  if (db() && db()->listening()) session_->copies().Remember(f.table.oid, record);
+void PgBackend::Remember(OpenFile& f, PgCopy::Record record) {
+  if (db() && db()->listening()) session_->copies().Remember(f.table.oid, std::move(record));
 }
 
 void PgBackend::Forget(OpenFile& f, std::string_view key, bool none) {
@@ -526,7 +531,7 @@ short PgBackend::ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key
     PgCopy::Record found;
     if (short st = RowOf(f, r, 0, &found)) return st;
     Deliver(f, found, record);
-    copy.Put(found);
+    copy.Put(std::move(found));
     return status::kOk;
   }
   const Statement s = seek == Seek::kEqual ? kSqlFromN : seek == Seek::kGreater ? kSqlGreaterN : kSqlLessN;
@@ -862,7 +867,7 @@ short PgBackend::LockAndRead(OpenFile& f, const char* key, std::uint64_t slot, c
   f.locked.reset();
   held_[slot] = f.handle;
   Deliver(f, found, record);
-  Remember(f, found);
+  Remember(f, std::move(found));
   return status::kOk;
 }
 
@@ -914,7 +919,7 @@ short PgBackend::LockFound(OpenFile& f, Seek seek, std::span<char> key, std::spa
     f.locked = slot;
     f.lost.reset();
     Deliver(f, found, record.data());
-    Remember(f, found);
+    Remember(f, std::move(found));
     std::memcpy(key.data(), record.data(), f.keyLength());
     return status::kOk;
   }

@@ -108,7 +108,7 @@ class PgBackend final : public Backend {
   static void Deliver(OpenFile& f, const PgCopy::Found& found, char* record);
   PgCopy* CopyFor(OpenFile& f);
   PgCopy* Kept(OpenFile& f);
-  void Remember(OpenFile& f, const PgCopy::Record& record);
+  void Remember(OpenFile& f, PgCopy::Record record);
   void Forget(OpenFile& f, std::string_view key, bool none = false);
   short ReadAhead(OpenFile& f, PgCopy& copy, Seek seek, const char* key, char* record);
   short LockAndRead(OpenFile& f, const char* key, std::uint64_t slot, char* record);

@@ -59,6 +59,7 @@ short StatusOfSqlState(const std::string& state) {
 namespace {
 
 std::atomic<std::uint64_t> roundTrips{0};
+std::atomic<std::uint64_t> probes{0};
 void CountRoundTrip() { roundTrips.fetch_add(1, std::memory_order_relaxed); }
 
 // The server's clock in microseconds since 1970.
@@ -466,10 +467,13 @@ short PgConnection::ConnectTo(const std::string& conninfo, std::chrono::millisec
   // (85) and only a server that stopped answering breaks the connection (20). The first
   // reading of the server's clock comes with it, and the session and server it is. The
   // caller's set-up goes in the same round trip: a listen that fails (a server in recovery)
-  // leaves the session without it, and the rest stands.
+  // leaves the session without it, and the rest stands. Every statement of ours relies on a
+  // snapshot of its own, taken after the locks it waited for (read committed): the session
+  // asks for it, whatever the database's default.
   const long long ms = timeout.count();
   std::string setup = "SET statement_timeout = " + std::to_string(ms * 4 / 5) +
                       "; SET lock_timeout = " + std::to_string(ms * 3 / 5) +
+                      "; SET default_transaction_isolation = 'read committed'"
                       "; SET client_min_messages = warning; " + kMarkTable;
   if (!setUp.listen.empty())
     setup += "DO $$BEGIN EXECUTE " + Literal(c->conn_, "LISTEN " + c->Quote(setUp.listen)) +
@@ -591,10 +595,20 @@ bool PgConnection::WaitFor(bool write) {
 }
 
 std::uint64_t PgConnection::RoundTrips() { return roundTrips.load(std::memory_order_relaxed); }
+std::uint64_t PgConnection::Probes() { return probes.load(std::memory_order_relaxed); }
+
+short PgConnection::Probe() {
+  if (broken_) return status::kEngineDown;
+  Start();
+  if (!PQsendQueryParams(conn_, "SELECT", 0, nullptr, nullptr, nullptr, nullptr, 1))
+    return Lost(PQerrorMessage(conn_));
+  return Finish(nullptr, true);
+}
 
 // Sends what libpq holds, then reads every result of the statement; keeps the last one.
-short PgConnection::Finish(PgResult* result) {
-  CountRoundTrip();
+short PgConnection::Finish(PgResult* result, bool probe) {
+  if (probe) probes.fetch_add(1, std::memory_order_relaxed);
+  else CountRoundTrip();
   const Clock::time_point sent = Clock::now();
   int flushed;
   while ((flushed = PQflush(conn_)) == 1) {
@@ -949,21 +963,37 @@ bool PgConnection::Notices(std::vector<Notice>* notices) {
   // What came with the answers so far, then the socket, read until it holds no more: a
   // backlog comes in many reads. A server that ended the session sends its reason before it
   // closes, and the close is read too. A socket with nothing in it costs one poll; over TLS
-  // what was read already may wait in the TLS layer, so it is read first.
-  if (PQsslInUse(conn_) && (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD)) {
-    Lost(PQerrorMessage(conn_));
-    return false;
-  }
-  for (;;) {
+  // what was read already may wait in the TLS layer, so it is read first. Within a moment of
+  // finding the socket empty only what came with the answers is taken: a walk answered from
+  // the copy asks here at every step, and the moment is far inside the copy's 50 ms.
+  const auto take = [&] {
     while (PGnotify* n = PQnotifies(conn_)) {
       notices->push_back({n->be_pid, n->extra ? std::string(n->extra) : std::string()});
       PQfreemem(n);
     }
+  };
+  const Clock::time_point now = Clock::now();
+  if (quiet_ != Clock::time_point() && now - quiet_ < kQuietMoment) {
+    take();
+    return true;
+  }
+  quiet_ = Clock::time_point();
+  if (PQsslInUse(conn_) && (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD)) {
+    Lost(PQerrorMessage(conn_));
+    return false;
+  }
+  for (bool first = true;; first = false) {
+    take();
     pollfd p{PQsocket(conn_), POLLIN, 0};
     int rc;
     do rc = ::poll(&p, 1, 0);
     while (rc < 0 && errno == EINTR);
-    if (rc == 0) return true;
+    if (rc == 0) {
+      // Only a socket empty at the first look starts a moment: one that held something may
+      // hold more soon (a backlog comes in many reads).
+      if (first) quiet_ = now;
+      return true;
+    }
     if (!PQconsumeInput(conn_) || PQstatus(conn_) == CONNECTION_BAD) {
       Lost(PQerrorMessage(conn_));
       return false;

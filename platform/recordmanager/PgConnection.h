@@ -107,8 +107,14 @@ class PgConnection {
   short RunAll(std::vector<Step>& steps);
 
   // How many times any connection of this process has waited for the server's answer to
-  // what it sent: a statement, a pipeline of them, a write, a connection's set-up.
+  // what it sent: a statement, a pipeline of them, a write, a connection's set-up. The
+  // probes (Probe) are counted apart: how many calls need one depends on how fast the calls
+  // follow each other (a loaded machine's), not on what they ask.
   static std::uint64_t RoundTrips();
+  static std::uint64_t Probes();
+  // An exchange of nothing, answered: the notices of every commit before it have come with
+  // its answer (asked()). 0, or the status of the failure.
+  short Probe();
 
   // Change notices of the channel this connection listens on (Listen, one round trip), as
   // they have come in: what arrived with earlier answers and what lies in the socket now,
@@ -120,8 +126,11 @@ class PgConnection {
   // Listens on channel, and runs also (statements without results) in the same round trip.
   short Listen(const std::string& channel, const std::string& also = {});
   bool listening() const { return listening_; }
-  // Every notice that has come: the socket is read until it holds no more.
+  // Every notice that has come: the socket is read until it holds no more. A socket found
+  // empty less than kQuietMoment ago is not looked at again (no system call); what comes on
+  // it meanwhile is taken by the first call after the moment, or with the next answer.
   bool Notices(std::vector<Notice>* notices);
+  static constexpr std::chrono::microseconds kQuietMoment{1000};
   // When the last exchange answered here was sent (the epoch: none yet). The server sends the
   // notices of every commit before that moment ahead of its answer, so they have come.
   Clock::time_point asked() const { return asked_; }
@@ -229,7 +238,7 @@ class PgConnection {
                          std::string* error, Clock::time_point deadline, const SetUp& setUp = {});
   // Connects to the host chosen by the deadline; false with the reason added to *why.
   bool StartConnection(const std::string& conninfo, const HostChoice& host, std::string* why);
-  short Finish(PgResult* result);
+  short Finish(PgResult* result, bool probe = false);
   bool WaitFor(bool write);
   short Fail(pg_result* result);
   short Lost(const std::string& why);
@@ -255,6 +264,7 @@ class PgConnection {
   Clock::time_point deadline_;
   Clock::time_point callDeadline_;  // none when it is the epoch
   Clock::time_point asked_;         // see asked()
+  Clock::time_point quiet_;         // when the socket was last found empty (the epoch: never)
   // One reading of the server's clock and the moment its answer came in here.
   std::int64_t serverMicros_ = 0;
   Clock::time_point measuredAt_;

@@ -166,8 +166,8 @@ PgCopy* PgCopies::Kept(std::uint32_t oid) {
   return it == tables_.end() || !it->second.warm ? nullptr : &it->second.copy;
 }
 
-void PgCopies::Remember(std::uint32_t oid, const PgCopy::Record& record) {
-  if (PgCopy* c = Kept(oid)) c->Put(record);
+void PgCopies::Remember(std::uint32_t oid, PgCopy::Record record) {
+  if (PgCopy* c = Kept(oid)) c->Put(std::move(record));
 }
 
 void PgCopies::Forget(std::uint32_t oid, std::string_view key, bool none) {

@@ -107,7 +107,7 @@ class PgCopies {
   PgCopy* ForRead(std::uint32_t oid);
   // The copy that what the server answers goes into, when the table is kept; else null.
   PgCopy* Kept(std::uint32_t oid);
-  void Remember(std::uint32_t oid, const PgCopy::Record& record);
+  void Remember(std::uint32_t oid, PgCopy::Record record);
   // How many times the copy of an open table forgot something (PgCopy::forgotten); none for a
   // table not open here.
   std::uint64_t Forgotten(std::uint32_t oid) const {

@@ -172,10 +172,10 @@ void PgCopy::Trim() {
   }
 }
 
-void PgCopy::Put(const Record& record, bool byKey) {
+void PgCopy::Put(Record record, bool byKey) {
   Node& n = Set(record.key, State::kRecord)->second;
   n.byKey = byKey;
-  n.rest = record.rest;
+  n.rest = std::move(record.rest);
   n.stamp = record.stamp;
   Count(n);
   Trim();

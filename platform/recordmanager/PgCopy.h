@@ -63,7 +63,7 @@ class PgCopy {
   Known Less(std::string_view key, Found* found) const;
 
   // What the server answered: the record of a key, or that there is none.
-  void Put(const Record& record, bool byKey = true);
+  void Put(Record record, bool byKey = true);
   void PutNone(std::string_view key);
   // A search's rows, nearest first: none lies between key and the first, between two of
   // them, nor, when complete, beyond the last. With equalToo the key itself is covered too.

@@ -76,7 +76,8 @@ short PgSession::Find(const std::string& name, PgTable* table) { return catalogu
 bool PgSession::Drain() {
   std::vector<PgConnection::Notice> notices;
   if (!db_->Notices(&notices)) {
-    copies_.Clear();
+    // The notices may be lost with the connection: nothing learnt under it holds now.
+    Forget();
     return false;
   }
   for (const PgConnection::Notice& n : notices) {
@@ -89,9 +90,8 @@ bool PgSession::Drain() {
 
 short PgSession::Current() {
   if (PgCopies::Current(db_->asked(), Clock::now())) return status::kOk;
-  PgResult r;
-  if (short st = db_->Run({}, "SELECT", {}, &r)) {
-    copies_.Clear();
+  if (short st = db_->Probe()) {
+    Forget();
     return st;
   }
   if (!Drain()) return status::kEngineDown;

@@ -46,8 +46,9 @@ class PgSession {
   PgCopies& copies() { return copies_; }
   // A data file's table (PgCatalogue::Find).
   short Find(const std::string& name, PgTable* table);
-  // Applies the change notices that have come. False when the connection broke: nothing is
-  // known then, and the call goes to the server, which says so.
+  // Applies the change notices that have come. False when the connection broke: nothing
+  // learnt under it is known then (the catalogue included), and the session is to be
+  // replaced before anything is asked (or the call goes to the server, which says so).
   bool Drain();
   // Makes the copies current (PgCopies::Current) by a round trip when they are not, its
   // notices applied: 20 on a link gone silent, by the call's deadline.
@@ -64,7 +65,8 @@ class PgSession {
  private:
   explicit PgSession(std::unique_ptr<PgConnection> db);
   static PgConnection::SetUp SetUp(const StartFiles& start = {});
-  // What a notice of the catalogue's change drops: the catalogue, and every copy and count.
+  // What a notice of the catalogue's change drops, and a connection found gone: the
+  // catalogue, and every copy, count and read ahead.
   void Forget();
 
   std::unique_ptr<PgConnection> db_;

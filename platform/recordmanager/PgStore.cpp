@@ -225,15 +225,23 @@ short KeptCount(PgConnection& db, const PgTable& t, const std::string& statement
   if (short st = db.Run(statement, read, {}, &r)) return st;
   if (r.int64(0, 1) == 0) {
     // Counted once, under the table's lock, in a snapshot taken after it: the records less
-    // the rows committed by then; a second taker finds the base there and adds none.
-    if (short st = db.Command("DO $$BEGIN PERFORM pg_advisory_xact_lock(" + std::string(kBaseLock) +
-                              ", hashtext(" + name + "));"
+    // the rows committed by then; a second taker finds the base there and adds none. The
+    // lock is the session's, taken in a transaction of its own, so the count's transaction
+    // begins once it is held, and its snapshot is that late in any isolation (a transaction
+    // that waits for a lock inside it may keep the snapshot it began with); it goes after the
+    // count's commit.
+    const std::string lock = std::string(kBaseLock) + ", hashtext(" + name + ")";
+    if (short st = db.Command("SELECT pg_advisory_lock(" + lock + "); COMMIT;"
                               " INSERT INTO vek_counts (table_name, n, base)"
                               " SELECT " + name + ", (SELECT count(*) FROM " + t.quoted + ") -"
                               " (SELECT coalesce(sum(n), 0) FROM vek_counts WHERE table_name = " + name + "), true"
                               " WHERE NOT EXISTS (SELECT 1 FROM vek_counts WHERE table_name = " + name + " AND base);"
-                              " END$$"))
+                              " COMMIT; SELECT pg_advisory_unlock(" + lock + ")")) {
+      // A failure after the lock skips the rest; the lock goes with it here (a lost
+      // connection took it along).
+      if (!db.broken()) (void)db.Command("SELECT pg_advisory_unlock(" + lock + ")");
       return st;
+    }
     if (short st = db.Run(statement, read, {}, &r)) return st;
     if (r.int64(0, 1) == 0) return status::kIoError;
   }

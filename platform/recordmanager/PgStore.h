@@ -48,7 +48,8 @@ short LookUpTable(PgConnection& db, const std::string& name, PgTable* table);
 // count is the sum of its rows once one of them is its base (the records it had when first
 // counted, or was made with); rows pile up between statistics and are folded into one there.
 // The count of table, read with the prepared statement of that name (none: unnamed), its base
-// taken first when it has none (a table made before the counts were kept). 0 or the status of
+// taken first when it has none (a table made before the counts were kept), once whatever the
+// session's isolation; outside a transaction, as it commits the base's own. 0 or the status of
 // the failure.
 short KeptCount(PgConnection& db, const PgTable& table, const std::string& statement, std::int64_t* records);
 

@@ -1,6 +1,7 @@
 #include "platform/recordmanager/RecordManager.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/FileWrite.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/Backend.h"
 #include "platform/recordmanager/DataFile.h"
@@ -111,7 +113,7 @@ bool CreateInFolder(const QString& path, const FileInfo& info, const RecordSourc
   std::optional<QString> failed;
   std::string why;
   if (DataFile::Create(host, info.recordLength, info.keyLength, info.pageSize, &why,
-                       records ? FileSource(records, &failed) : DataFile::Source()))
+                       records ? FileSource(records, &failed) : DataFile::Source()) == status::kOk)
     return true;
   *error = failed ? *failed : Text(why);
   return false;
@@ -131,7 +133,7 @@ bool CreateDataFile(const QString& path, int recordLength, int keyLength, QStrin
     return false;
   }
   std::string why;
-  if (DataFile::Create(host, recordLength, keyLength, pageSize, &why)) return true;
+  if (DataFile::Create(host, recordLength, keyLength, pageSize, &why) == status::kOk) return true;
   *error = Text(why);
   return false;
 }
@@ -163,7 +165,7 @@ bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QBy
     if (made) ActiveBackend().FileMadeAfresh();
     return made;
   }
-  // Made beside the old file and renamed over it: a failed create leaves the old one.
+  // Made whole beside the old file and renamed over it: a failed create leaves the old one.
   const std::string host = HostBytes(path);
   if (host.empty()) return CreateInFolder(path, info, RecordsOf(records), error);
   const std::string made = host + ".new";
@@ -175,6 +177,12 @@ bool RecreateDataFile(const QString& path, const FileInfo& info, const QList<QBy
   if (std::rename(made.c_str(), host.c_str()) != 0) {
     *error = path + ": " + Text(strerror(errno));
     ::unlink(made.c_str());
+    return false;
+  }
+  // A folder that cannot be synced may lose the rename in a power loss, bringing the old file
+  // back: said, though the new file stands whole.
+  if (const int sync = SyncFolder(QFileInfo(QFile::decodeName(QByteArray::fromStdString(host))).path())) {
+    *error = path + ": made afresh, but its folder cannot be synced (" + Text(strerror(sync)) + ")";
     return false;
   }
   return true;

@@ -56,7 +56,8 @@ struct LoadFault {
 };
 
 // host path may also be a suite path ("D:\VEKDATA\SYS\SYS-FRTG.BTR"); it is mapped.
-// Each returns true on success; on failure *error holds a clear message.
+// Each returns true on success; on failure *error holds a clear message. A file reported made
+// is whole; one the disk cannot hold is not made ("no space left on the disk").
 bool CreateDataFile(const QString& path, int recordLength, int keyLength, QString* error,
                     int pageSize = 4096, Where where = Where::kConfigured);
 // A data file of the shape of info (its lengths and page size) holding records, made all or

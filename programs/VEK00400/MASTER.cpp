@@ -24,6 +24,7 @@
 #include "frame/TESTNMMR.h"
 #include "platform/CodePage.h"
 #include "platform/FixedText.h"
+#include "platform/FixedTextView.h"
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_LSHD.h"
 #include "shared/TouchForm.h"
@@ -298,15 +299,17 @@ void MASTER::VEK00400_FillNoteLists(int& noteCount) {
     BTRSUBIO_ReadNext(key, kNoteHeadChannel, 2, status);
     if (status > 0 || !CallBlock().key.startsWith(prefix)) break;
     key = CallBlock().key;
+    // The registered (417:1) and printed (327:1) flags are tested in the record buffer; only a
+    // note that is listed is unpacked.
+    const QString& r = RecordBuffer();
+    if (CutView(r, 417, 1) != u"J") continue;
+    ++noteCount;
+    if (CutView(r, 327, 1) == u"J") continue;
     QEM_FSHD_Unpack();
     const DeliveryNoteHeadRecord& h = QemFshd();
-    if (h.truckLoaded != "J") continue;  // 417:1, the note's registered flag
-    ++noteCount;
-    if (h.printed != "J") {
-      const QString entry = NoteEntry(h);
-      if (h.customerDelivery == "J") customer << entry;
-      if (h.contractDelivery == "J") contract << entry;
-    }
+    const QString entry = NoteEntry(h);
+    if (h.customerDelivery == "J") customer << entry;
+    if (h.contractDelivery == "J") contract << entry;
   }
   // The lists take their entries in one go: a company's whole file passes through here.
   Lock(true);

@@ -98,6 +98,71 @@ TEST_F(KeyedCallTest, GetsReturnTheRecordAndTheKeyTheEngineFound) {
   EXPECT_EQ(Channels()[kCh].lockHeld, 0);
 }
 
+// The buffer a call leaves is the answer's text, whatever the call before it left and
+// whatever the caller did with the buffer in between: records of one file that differ in a
+// few characters (Swedish letters and the code page's own € and Š among them, on both sides of
+// where the conversion looks at the bytes in pieces), a buffer the caller changed or keeps a
+// copy of, a failed read, and a read after a write.
+TEST_F(KeyedCallTest, TheBufferHoldsTheTextOfEachAnswerExactly) {
+  const QString path = "D:\\VEKDATA\\SYS\\SYS-TEXT.BTR";
+  constexpr short kText = 2;
+  const QString tail = QString::fromUtf8("Åsa Öberg · Växjö ") + QString(30, QChar('x')) + QString::fromUtf8("€ Š ä");
+  const QStringList records = {"AAA001" + tail, "AAA002" + QString(tail).replace(QChar(0x20AC), QChar(0x0160)),
+                               "AAA003" + QString(tail).replace(QString::fromUtf8("Öberg"), QString::fromUtf8("Åberg")),
+                               "AAA004" + QString(60, QChar(' '))};
+  ws->CreateDataFile(path, 70, 6, records);
+  short status = 0;
+  BTROPASS_OpenRecordFile("\\SYS\\SYS-TEXT.BTR", kText, status);
+  ASSERT_EQ(status, 0);
+  const auto call = [&](const char* key, short op) {
+    QString k = key;
+    BTRWRARD_KeyedCall(k, op, kText, 0);
+    return op;
+  };
+  const auto answer = [&](int i) { return Fit(records[i], kRecordBufferSize); };
+
+  ASSERT_EQ(call("AAA001", 5), 0);
+  EXPECT_EQ(RecordBuffer(), answer(0));
+  ASSERT_EQ(call("AAA001", 8), 0);
+  EXPECT_EQ(RecordBuffer(), answer(1));
+  // Changed by the caller and not written: the next answer is still whole.
+  Put(RecordBuffer(), 7, 3, QString::fromUtf8("ÄÄÄ"));
+  Put(RecordBuffer(), 900, 2, "zz");
+  ASSERT_EQ(call("AAA002", 8), 0);
+  EXPECT_EQ(RecordBuffer(), answer(2));
+  // A copy the caller keeps stays what it was.
+  const QString kept = RecordBuffer();
+  ASSERT_EQ(call("AAA003", 10), 0);
+  EXPECT_EQ(RecordBuffer(), answer(1));
+  EXPECT_EQ(kept, answer(2));
+  ASSERT_EQ(call("AAA003", 8), 0);
+  EXPECT_EQ(RecordBuffer(), answer(3));
+  // Nothing past the last record: the blank buffer the get started from.
+  EXPECT_EQ(call("AAA004", 8), 9);
+  EXPECT_EQ(RecordBuffer(), QString(kRecordBufferSize, QChar(' ')));
+  ASSERT_EQ(call("AAA003", 5), 0);
+  EXPECT_EQ(RecordBuffer(), answer(2));
+  EXPECT_EQ(call("AAA009", 5), 4);
+  EXPECT_EQ(RecordBuffer(), QString(kRecordBufferSize, QChar(' ')));
+
+  // Written, then read again and walked on from.
+  ASSERT_EQ(call("AAA002", -5), 0);
+  BTRWRARD_KeepLastReadKey();
+  Put(RecordBuffer(), 7, 5, QString::fromUtf8("Ödlan"));
+  const QString written = RecordBuffer();
+  QString key = "AAA002";
+  BTRWRARD_KeyedCall(key, status = 3, kText, 0);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(RecordBuffer(), written);
+  ASSERT_EQ(call("AAA002", 5), 0);
+  EXPECT_EQ(RecordBuffer(), written);
+  ASSERT_EQ(call("AAA001", 8), 0);
+  EXPECT_EQ(RecordBuffer(), written);
+  ASSERT_EQ(call("AAA002", 8), 0);
+  EXPECT_EQ(RecordBuffer(), answer(2));
+  BTRWRARD_CloseChannel(kText);
+}
+
 TEST_F(KeyedCallTest, MissingAndExistingKeysAreWarnedOnlyWithTheMessageFlag) {
   QString key = "AB";
   EXPECT_EQ(Keyed(key, 5, 1), 4);

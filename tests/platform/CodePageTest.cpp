@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/CodePage.h"
 
 using namespace vek;
@@ -65,4 +67,34 @@ TEST(CodePage, UpperCaseStaysInsideTheCodePage) {
 
   EXPECT_EQ(UpperCase(QString::fromUtf8("kaßµÿ")), QString::fromUtf8("KAßµŸ"));
   EXPECT_EQ(UpperCase(QString::fromUtf8("straße")), QString::fromUtf8("STRAßE"));
+}
+
+// Converting only where a record's bytes changed gives the text converting it whole gives:
+// one byte changed at every offset of a buffer that is not a whole number of pieces, to and
+// from the code page's own characters, and whole random records one after another.
+TEST(CodePage, OnlyTheChangedBytesConvertToTheWholeText) {
+  const char changes[] = {'x', '\x80', '\xC5', '\x9F', ' ', '\x81'};
+  QByteArray was(70, 'a');
+  was[5] = '\x96';
+  was[40] = '\xD6';
+  for (int at = 0; at < was.size(); ++at) {
+    for (char c : changes) {
+      SCOPED_TRACE(testing::Message() << at << " " << int(static_cast<unsigned char>(c)));
+      QByteArray now = was;
+      now[at] = c;
+      QString text = FromCp1252(was);
+      FromCp1252Changed(now.constData(), was.constData(), text.data(), int(now.size()));
+      EXPECT_EQ(text, FromCp1252(now));
+    }
+  }
+  std::srand(7);
+  QByteArray before(1024, ' ');
+  QString text = FromCp1252(before);
+  for (int round = 0; round < 200; ++round) {
+    QByteArray next = before;
+    for (int k = std::rand() % 40; k > 0; --k) next[std::rand() % next.size()] = char(std::rand() % 256);
+    FromCp1252Changed(next.constData(), before.constData(), text.data(), int(next.size()));
+    ASSERT_EQ(text, FromCp1252(next)) << round;
+    before = next;
+  }
 }

@@ -267,6 +267,12 @@ TEST_F(ServerBackend, EachCallCostsTheRoundTripsItNeeds) {
   EXPECT_EQ(walked, 999);
   ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0);
   EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0); }), 0u) << "a record read again by key";
+  // A pause longer than the copy answers unconfirmed, as a loaded machine leaves between two
+  // calls, adds the probe that confirms it, never a round trip of what the calls ask.
+  QThread::msleep(60);
+  const std::uint64_t probes = rm::PgConnection::Probes();
+  EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, "K500"), 0); }), 0u) << "and again after a pause";
+  EXPECT_EQ(rm::PgConnection::Probes() - probes, 1u) << "its probe, counted apart";
   EXPECT_EQ(Trips([&] { ASSERT_EQ(ch.Get(kLockedEqual, "K500"), 0); }), 1u) << "but never a locked read";
   ASSERT_EQ(ch.Unlock(), 0);
 }
@@ -324,6 +330,35 @@ TEST_F(ServerBackend, AWalkSeesTheWritesBetweenTwoSteps) {
     held << QString::fromLatin1(other.Record().trimmed());
   ASSERT_EQ(other.Unlock(), 0);
   EXPECT_EQ(walked, held) << "the walk's records are the server's";
+}
+
+// A change another workstation made is seen by the first read after it whose copy is current,
+// once the short moment in which a socket found empty is not looked at again has passed: the
+// copy takes the notice from the socket, though its last exchange was answered within 50 ms.
+TEST_F(ServerBackend, AChangeThatHasComeIsSeenWithoutARoundTripOnceTheMomentHasPassed) {
+  QStringList records;
+  for (int i = 0; i < 20; ++i) records << "K" + QString::number(i).rightJustified(3, '0') + " 0";
+  ws_.CreateDataFile(kPath, 20, 4, records);
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  test::Peer there;
+  ASSERT_EQ(there.Status("open " + kPath.toLocal8Bit()), 0);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "K000"), 0);  // a table's first read is not kept
+  int current = 0;
+  for (int i = 1; i < 20; ++i) {
+    const QByteArray key = "K" + QByteArray::number(i).rightJustified(3, '0');
+    SCOPED_TRACE(key.constData());
+    ASSERT_EQ(ch.Get(rm::kGetEqual, key), 0);
+    ASSERT_EQ(there.Status("get 5 " + key), 0);
+    ASSERT_EQ(there.Status("update " + key + " there"), 0);
+    std::this_thread::sleep_for(3 * rm::PgConnection::kQuietMoment);
+    // The notice taken from the socket, the record is read again: one round trip. A busy
+    // machine may take longer than 50 ms between the two reads; then the copy is made
+    // current first, a round trip more, which brings the notice along.
+    if (Trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, key), 0); }) == 1) ++current;
+    EXPECT_EQ(ch.Record().trimmed(), key + " there");
+  }
+  EXPECT_GT(current, 0) << "no read came while the copy was current";
 }
 
 // A program's start: its connection, then a round trip for each file it opens (the count of
@@ -525,29 +560,50 @@ TEST_F(ServerBackend, AFileHeldOpenAndMadeAgainElsewhereNeverAnswersTheDroppedRe
   }
 }
 
-// A file made again while the server had ended the program's session: the connection that
-// replaces it knows where the files lie now, and an open within 2 s finds the new file.
-TEST_F(ServerBackend, AFileMadeAgainWhileTheSessionWasEndedIsFoundByTheNextOpen) {
-  ws_.CreateDataFile(kPath, 20, 4, {"A001 old"});
-  rm::UseBackend(std::make_unique<rm::PgBackend>(Named()));
-  BtrChannel a;
-  ASSERT_EQ(a.Open(kPath), 0);
-  ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
-  ASSERT_EQ(a.Close(), 0);
-  EndSessions();
-  QString error;
-  ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 new"}, true))
-      << error.toStdString();
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  do {
-    if (a.Open(kPath) == 0) {
-      const short st = a.Get(rm::kGetEqual, "A001");
-      a.Close();
-      if (st == 0 && a.Record() == a.Padded("A001 new")) return;
+// A file made again while the server had ended the program's session, and the program's next
+// call an open of it: the open makes the new session before it asks where the file lies, so
+// the file it opens is the new one for as long as it stays open, for a session in use and for
+// one made ahead of the program's first call alike.
+TEST_F(ServerBackend, AFileMadeAgainWhileTheSessionWasEndedIsTheNewOneAtTheNextOpen) {
+  const auto records = [](BtrChannel& ch) {
+    QByteArray stat;
+    EXPECT_EQ(ch.Stat(&stat), 0);
+    return int(uchar(stat[6]) | uchar(stat[7]) << 8);
+  };
+  struct Case {
+    const char* what;
+    bool ahead;
+  } const cases[] = {{"a session in use", false}, {"a session made ahead of the first call", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString error;
+    ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 old"}, true))
+        << error.toStdString();
+    auto backend = std::make_unique<rm::PgBackend>(Named());
+    rm::PgBackend* made = backend.get();
+    rm::UseBackend(std::move(backend));
+    BtrChannel a;
+    if (c.ahead) {
+      made->Warm({});
+    } else {
+      ASSERT_EQ(a.Open(kPath), 0);
+      ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+      ASSERT_EQ(a.Close(), 0);
     }
-    QThread::msleep(10);
-  } while (std::chrono::steady_clock::now() < until);
-  FAIL() << "the program still opens the table from before";
+    EndSessions();
+    ASSERT_TRUE(rm::PgCreateDataFile(backend_.conninfo(), kPath, 20, 4, 4096, &error, {"A001 new", "A002 new"}, true))
+        << error.toStdString();
+    QThread::msleep(100);  // the notice has come, to a session that is gone
+    ASSERT_EQ(a.Open(kPath), 0);
+    EXPECT_EQ(records(a), 2);
+    ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
+    EXPECT_EQ(a.Record(), a.Padded("A001 new"));
+    ASSERT_EQ(a.Get(rm::kGetGreater, "A001"), 0);
+    EXPECT_EQ(a.Record(), a.Padded("A002 new"));
+    EXPECT_EQ(a.Insert(a.Padded("A003 new")), 0);
+    EXPECT_EQ(records(a), 3);
+    ASSERT_EQ(a.Close(), 0);
+  }
 }
 
 // What a start read ahead (a file's count, a record) holds only while the copy does: once the
@@ -624,6 +680,128 @@ TEST_F(ServerBackend, AnOpenTakesTheCatalogueNoticeThatHasCome) {
   ASSERT_EQ(a.Get(rm::kGetEqual, "A001"), 0);
   EXPECT_EQ(a.Record(), a.Padded("A001 new"));
 }
+
+// The engine on a database of the test's own whose sessions start in a stricter isolation than
+// read committed, which the engine's answers and counts rest on.
+class ServerBackendOnAStricterDefault : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (database_.conninfo().empty() || !backend_.Start(test::BackendKind::kPostgres, database_.conninfo()))
+      GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+  }
+  // A connection to this test's schema, outside the engine, as the database starts it.
+  std::unique_ptr<rm::PgConnection> Connection() {
+    std::unique_ptr<rm::PgConnection> db;
+    std::string why;
+    EXPECT_EQ(rm::PgConnection::Connect(backend_.conninfo(), std::chrono::seconds(10), &db, &why), 0) << why;
+    return db;
+  }
+  // Whether n sessions of the database wait for a lock, within 2 s (before their lock
+  // timeout).
+  bool Waiting(int n) {
+    std::unique_ptr<rm::PgConnection> db = Connection();
+    for (int i = 0; db && i < 200; ++i) {
+      rm::PgResult r;
+      if (db->Run({}, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
+                      " AND wait_event_type = 'Lock'", {}, &r) != 0)
+        return false;
+      if (r.int64(0, 0) >= n) return true;
+      QThread::msleep(10);
+    }
+    return false;
+  }
+
+  test::OwnDatabase database_{"default_transaction_isolation", GetParam()};
+  test::Workstation ws_;
+  test::BackendUnderTest backend_;
+};
+
+// Two workstations counting a file made before the counts were kept, at once: the table held
+// while both go to take its base, so that both have found none. They count it once.
+TEST_P(ServerBackendOnAStricterDefault, TwoFirstCountsAtOnceCountAFileOnce) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 one", "A002 two", "A003 three"});
+  const QString other = test::Workstation::DataPath("\\SYS\\SYS-TWO.BTR");
+  ws_.CreateDataFile(other, 20, 4);
+  std::unique_ptr<rm::PgConnection> db = Connection();
+  ASSERT_TRUE(db);
+  ASSERT_EQ(db->Command("DELETE FROM vek_counts WHERE table_name = 'vek_file_1'"), 0) << db->lastError();
+  // Both connected already, so that they come to the table within their lock timeout.
+  test::Peer one, two;
+  for (test::Peer* peer : {&one, &two}) ASSERT_EQ(peer->Status("open " + other.toLocal8Bit()), 0);
+  ASSERT_EQ(db->Command("BEGIN; LOCK TABLE vek_file_1"), 0) << db->lastError();
+  // Each opens the file and asks for its statistics, as a program does.
+  for (test::Peer* peer : {&one, &two}) peer->Send("open " + kPath.toLocal8Bit());
+  const bool waited = Waiting(2);
+  ASSERT_EQ(db->Command("COMMIT"), 0) << db->lastError();
+  EXPECT_TRUE(waited);
+  for (test::Peer* peer : {&one, &two}) {
+    EXPECT_EQ(peer->ReadLine(), "0");
+    EXPECT_EQ(peer->Ask("stat"), "0 3");
+  }
+  ASSERT_EQ(one.Status("insert A004 four"), 0);
+  EXPECT_EQ(two.Ask("stat"), "0 4");
+  QString error;
+  EXPECT_TRUE(rm::CheckDataFile(kPath, &error)) << error.toStdString();
+}
+
+// The same from two sessions that are in that isolation themselves: the base's check sees
+// what was committed before its lock was had.
+TEST_P(ServerBackendOnAStricterDefault, TheBaseIsTakenOnceWhateverTheSessionsIsolation) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 one", "A002 two", "A003 three"});
+  std::unique_ptr<rm::PgConnection> db = Connection();
+  std::unique_ptr<rm::PgConnection> sessions[2] = {Connection(), Connection()};
+  ASSERT_TRUE(db && sessions[0] && sessions[1]);
+  for (auto& session : sessions)
+    ASSERT_EQ(session->Command(std::string("SET default_transaction_isolation = '") + GetParam() + "'"), 0);
+  rm::PgTable table;
+  ASSERT_EQ(rm::LookUpTable(*db, rm::CatalogueName(kPath), &table), 0);
+  ASSERT_EQ(db->Command("DELETE FROM vek_counts"), 0) << db->lastError();
+  ASSERT_EQ(db->Command("BEGIN; LOCK TABLE vek_file_1"), 0) << db->lastError();
+  short st[2] = {-1, -1};
+  std::int64_t counted[2] = {-1, -1};
+  std::thread counts[2];
+  for (int i = 0; i < 2; ++i)
+    counts[i] = std::thread([&, i] { st[i] = rm::KeptCount(*sessions[i], table, {}, &counted[i]); });
+  const bool waited = Waiting(2);
+  ASSERT_EQ(db->Command("COMMIT"), 0) << db->lastError();
+  for (std::thread& t : counts) t.join();
+  EXPECT_TRUE(waited);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(st[i], 0) << sessions[i]->lastError();
+    EXPECT_EQ(counted[i], 3);
+  }
+  QString error;
+  EXPECT_TRUE(rm::CheckDataFile(kPath, &error)) << error.toStdString();
+}
+
+// An insert racing another transaction's insert of the same key (a load's) waits for it, and
+// then answers what that one left: the key is there.
+TEST_P(ServerBackendOnAStricterDefault, AnInsertRacingALoadOfTheSameKeyFindsTheKeyThere) {
+  ws_.CreateDataFile(kPath, 20, 4, {"A001 one"});
+  BtrChannel ch;
+  ASSERT_EQ(ch.Open(kPath), 0);
+  std::unique_ptr<rm::PgConnection> db = Connection();
+  ASSERT_TRUE(db);
+  // The load's transaction, by hand: its record and its count's row, not committed yet.
+  ASSERT_EQ(db->Command("BEGIN; INSERT INTO vek_file_1 VALUES (convert_to('A002', 'UTF8'),"
+                        " convert_to(rpad(' loaded', 16), 'UTF8'), 1);"
+                        " INSERT INTO vek_counts (table_name, n) VALUES ('vek_file_1', 1)"), 0)
+      << db->lastError();
+  short st = -1;
+  std::thread insert([&] { st = ch.Insert(ch.Padded("A002 inserted")); });
+  const bool waited = Waiting(1);
+  ASSERT_EQ(db->Command("COMMIT"), 0) << db->lastError();
+  insert.join();
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(st, rm::status::kDuplicateKey);
+  ASSERT_EQ(ch.Get(rm::kGetEqual, "A002"), 0);
+  EXPECT_EQ(ch.Record(), ch.Padded("A002 loaded"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServerBackendOnAStricterDefault, ::testing::Values("repeatable read", "serializable"),
+                         [](const auto& info) {
+                           return std::string(info.param) == "serializable" ? "Serializable" : "RepeatableRead";
+                         });
 
 // The server's main process (the first line of its pid file) and the processes it started.
 std::vector<pid_t> ServerProcesses(const QString& pidFile) {

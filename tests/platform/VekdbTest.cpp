@@ -1,8 +1,19 @@
 // vekdb and the administration calls under it, on each backend.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 
 #include "platform/CodePage.h"
 #include "platform/recordmanager/RecordManager.h"
@@ -15,6 +26,8 @@ namespace vek {
 namespace {
 
 const QString kPath = test::Workstation::DataPath("\\SYS\\SYS-TEST.BTR");
+// Longer than vekdb waits before it tells how far a command is.
+constexpr int kProgressWait = 3500;
 
 struct Result {
   int exit = -1;
@@ -173,6 +186,55 @@ TEST_P(VekdbTool, ALoadFromAPipeIsReadAsAFileIs) {
   EXPECT_EQ(Dump(), QByteArray("A001        \nB001 \xC4rt    \n"));
 }
 
+// A load whose input is still coming holds nothing of the file: a program's write meanwhile
+// is answered at once, and the load then takes all that came, saying how far it is once it
+// has run a few seconds.
+TEST_P(VekdbTool, ALoadWaitingForItsInputLeavesTheFileToThePrograms) {
+  const QString fifo = ws_.Root() + "/export.pipe";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
+  // A data file that is not there is named before the input is waited for.
+  const QString none = test::Workstation::DataPath("\\SYS\\SYS-NONE.BTR");
+  const Result missing = Vekdb({"load", none, fifo});
+  EXPECT_EQ(missing.exit, 1);
+  EXPECT_TRUE(missing.err.startsWith("vekdb: " + none + ": ")) << missing.err.toStdString();
+
+  QProcess load;
+  load.start(VEKDB, {"load", kPath, fifo});
+  ASSERT_TRUE(load.waitForStarted());
+  // The producer's end opens once the load has opened its own.
+  int fd = -1;
+  QElapsedTimer waited;
+  waited.start();
+  while ((fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+         errno == ENXIO && waited.elapsed() < 10000)
+    QThread::msleep(10);
+  ASSERT_GE(fd, 0) << "the load never opened its input";
+  const auto produce = [fd](const QByteArray& bytes) {
+    return ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+  };
+  ASSERT_TRUE(produce("A001 first\n"));
+
+  test::BtrChannel program;
+  ASSERT_EQ(program.Open(kPath), 0);
+  EXPECT_EQ(program.Insert("P001 program"), 0);
+  EXPECT_EQ(program.Close(), 0);
+
+  // The producer takes its time: past the few seconds after which the load tells how far it is.
+  QThread::msleep(kProgressWait);
+  ASSERT_TRUE(produce("A002 second\n"));
+  ::close(fd);
+  ASSERT_TRUE(load.waitForFinished(30000));
+  EXPECT_EQ(load.exitCode(), 0) << load.readAllStandardError().toStdString();
+  EXPECT_EQ(load.readAllStandardOutput(), (kPath + ": 2 records loaded\n").toUtf8());
+  const QString told = QString::fromUtf8(load.readAllStandardError());
+  EXPECT_TRUE(QRegularExpression("vekdb: load of " + QRegularExpression::escape(kPath) + ": [12] lines of " +
+                                 QRegularExpression::escape(fifo) + " read\n")
+                  .match(told)
+                  .hasMatch())
+      << told.toStdString();
+  EXPECT_EQ(Dump(), "A001 first  \nA002 second \nP001 program\n");
+}
+
 TEST_P(VekdbTool, ALineEndedByCrCrLfIsLoadedWithoutTheCrs) {
   const Result r = Vekdb({"load", kPath, Input("A001 x\r\r\nA002\r\r\r\n")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
@@ -185,7 +247,8 @@ TEST_P(VekdbTool, ALoadFromASourceWithoutEndStopsWithAMessage) {
   if (!QFile::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
   const Result r = Vekdb({"load", kPath, "/dev/zero"});
   EXPECT_EQ(r.exit, 1);
-  EXPECT_TRUE(r.err.contains("/dev/zero: more than 64 MB")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("/dev/zero, line 1: more than 1048576 bytes, longer than any record"))
+      << r.err.toStdString();
   EXPECT_TRUE(r.err.contains("nothing was loaded")) << r.err.toStdString();
   EXPECT_EQ(Dump(), "");
 }
@@ -334,6 +397,73 @@ TEST_F(VekdbFullDisk, AWholeFileOpenedOnAFullDiskIsAFullDiskNotADamagedOne) {
   const Result r = Vekdb({"check", path});
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_EQ(channel.Open(path), 0);
+}
+
+// A file made, made with records or made afresh over another, at every free space of the disk
+// from none to enough: it stands whole under its name, or the call says the disk is full and
+// nothing of it is left (no side files either), the file it was to replace as it was.
+TEST_F(VekdbFullDisk, AFileMadeOrMadeAfreshIsWholeOrNotMadeAtEveryFreeSpace) {
+  const QString folder = ws_.Root() + "/small";
+  const QString made = folder + "/SYS-MADE.BTR";
+  const QString old = folder + "/SYS-OLD.BTR";
+  const rm::FileInfo info{200, 4, 4096, 0};
+  QList<QByteArray> records;
+  for (int i = 0; i < 400; ++i) records << QByteArray("K") + QByteArray::number(i).rightJustified(3, '0') + QByteArray(196, 'r');
+  QList<QByteArray> kept;
+  for (int i = 0; i < 40; ++i) kept << QByteArray("O") + QByteArray::number(i).rightJustified(3, '0') + " kept";
+  QString error;
+  ASSERT_TRUE(rm::CreateDataFile(old, info, kept, &error)) << error.toStdString();
+  const auto padded = [](QList<QByteArray> list) {
+    for (QByteArray& r : list) r = r.leftJustified(200, ' ');
+    return list;
+  };
+  const auto dump = [](const QString& path) {
+    QList<QByteArray> out;
+    QString why;
+    return rm::DumpRecords(path, &out, &why) ? out : QList<QByteArray>{"cannot be read: " + why.toUtf8()};
+  };
+  struct Case {
+    const char* what;
+    std::function<bool(QString*)> make;
+    QString name;
+    QList<QByteArray> records;
+  } const cases[] = {
+      {"made", [&](QString* e) { return rm::CreateDataFile(made, 200, 4, e); }, made, {}},
+      {"made by vekdb create",
+       [&](QString* e) {
+         const Result r = Vekdb({"create", made, "--record-length", "200", "--key-length", "4"});
+         *e = r.err;
+         return r.exit == 0;
+       },
+       made, {}},
+      {"made with records", [&](QString* e) { return rm::CreateDataFile(made, info, records, e); }, made, records},
+      {"made afresh", [&](QString* e) { return rm::RecreateDataFile(old, info, records, e); }, old, records},
+  };
+  for (const Case& c : cases) {
+    int refused = 0;
+    for (qint64 leave = 0;; leave += 4096) {
+      SCOPED_TRACE(std::string(c.what) + " with " + std::to_string(leave) + " bytes free");
+      ASSERT_LT(leave, 512 * 1024) << "never made";
+      ASSERT_TRUE(disk_->Fill(leave));
+      const bool done = c.make(&error);
+      disk_->Free();
+      const QStringList names = QDir(folder).entryList(QDir::Files);
+      if (done) {
+        const QStringList alone = c.name == old ? QStringList{"SYS-OLD.BTR"} : QStringList{"SYS-MADE.BTR", "SYS-OLD.BTR"};
+        EXPECT_EQ(names, alone) << "the file alone, its log folded in";
+        EXPECT_TRUE(rm::CheckDataFile(c.name, &error)) << error.toStdString();
+        EXPECT_TRUE(dump(c.name) == padded(c.records)) << "the records it was made with";
+        break;
+      }
+      ++refused;
+      EXPECT_TRUE(error.contains("no space left on the disk")) << error.toStdString();
+      EXPECT_EQ(names, QStringList{"SYS-OLD.BTR"}) << "nothing left of the new file";
+      EXPECT_TRUE(rm::CheckDataFile(old, &error)) << error.toStdString();
+      ASSERT_TRUE(dump(old) == padded(kept)) << "the old file as it was";
+    }
+    EXPECT_GT(refused, 0) << c.what;
+    QFile::remove(made);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, VekdbTool,

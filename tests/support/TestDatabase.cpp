@@ -34,6 +34,32 @@ std::string CreateTestSchema(const std::string& server, std::string* schema) {
   return server + " options='-c search_path=" + name + "'";
 }
 
+OwnDatabase::OwnDatabase(const std::string& setting, const std::string& value) {
+  const std::string server = TestServer();
+  if (server.empty()) return;
+  std::unique_ptr<rm::PgConnection> db;
+  std::string why;
+  if (rm::PgConnection::Connect(server, std::chrono::seconds(10), &db, &why) != 0) return;
+  char name[64];
+  std::snprintf(name, sizeof name, "test_%d_%08x", int(::getpid()), unsigned(std::random_device{}()));
+  if (db->Command(std::string("CREATE DATABASE ") + name) != 0) return;
+  name_ = name;
+  rm::PgResult r;
+  if (db->Run({}, "SELECT quote_literal($1)", {rm::PgParam::Text(value)}, &r) != 0 ||
+      db->Command("ALTER DATABASE " + name_ + " SET " + db->Quote(setting) + " = " + r.text(0, 0)) != 0)
+    return;
+  // The later dbname of a connection string is the one libpq takes.
+  conninfo_ = server + " dbname=" + name_;
+}
+
+OwnDatabase::~OwnDatabase() {
+  if (name_.empty()) return;
+  std::unique_ptr<rm::PgConnection> db;
+  std::string why;
+  if (rm::PgConnection::Connect(TestServer(), std::chrono::seconds(10), &db, &why) == 0)
+    db->Command("DROP DATABASE " + name_ + " WITH (FORCE)");
+}
+
 void DropTestSchema(const std::string& server, const std::string& schema) {
   std::unique_ptr<rm::PgConnection> db;
   std::string why;
@@ -41,10 +67,11 @@ void DropTestSchema(const std::string& server, const std::string& schema) {
     db->Command("DROP SCHEMA " + db->Quote(schema) + " CASCADE");
 }
 
-bool BackendUnderTest::Start(BackendKind kind) {
+bool BackendUnderTest::Start(BackendKind kind, const std::string& server) {
   kind_ = kind;
   if (kind == BackendKind::kPostgres) {
-    conninfo_ = CreateTestSchema(TestServer(), &schema_);
+    server_ = server.empty() ? TestServer() : server;
+    conninfo_ = CreateTestSchema(server_, &schema_);
     if (conninfo_.empty()) return false;
     qputenv("VEK_DATABASE", QByteArray::fromStdString(conninfo_));
   } else {
@@ -62,7 +89,7 @@ void BackendUnderTest::Install() {
 BackendUnderTest::~BackendUnderTest() {
   rm::UseBackend(std::make_unique<rm::SqliteBackend>());
   qunsetenv("VEK_DATABASE");
-  if (!schema_.empty()) DropTestSchema(TestServer(), schema_);
+  if (!schema_.empty()) DropTestSchema(server_, schema_);
 }
 
 }  // namespace vek::test

@@ -24,7 +24,8 @@ class BackendUnderTest {
   BackendUnderTest& operator=(const BackendUnderTest&) = delete;
 
   // Puts the backend of kind in place; false when it needs a server and none is reachable.
-  bool Start(BackendKind kind);
+  // For PostgreSQL the schema is made on server (a connection string), else on TestServer().
+  bool Start(BackendKind kind, const std::string& server = {});
   // Puts a fresh backend of the same kind in place again (after a test replaced it).
   void Install();
   // The connection string of this test's schema (PostgreSQL only).
@@ -33,7 +34,24 @@ class BackendUnderTest {
 
  private:
   BackendKind kind_ = BackendKind::kSqlite;
+  std::string server_;
   std::string schema_;
+  std::string conninfo_;
+};
+
+// A database of the test's own on the test server, whose sessions start with the defaults
+// given (a setting and its value, as ALTER DATABASE ... SET takes them), for what depends on a
+// database's settings; dropped with this. conninfo() is empty when there is no test server.
+class OwnDatabase {
+ public:
+  explicit OwnDatabase(const std::string& setting, const std::string& value);
+  ~OwnDatabase();
+  OwnDatabase(const OwnDatabase&) = delete;
+  OwnDatabase& operator=(const OwnDatabase&) = delete;
+  const std::string& conninfo() const { return conninfo_; }
+
+ private:
+  std::string name_;
   std::string conninfo_;
 };
 

@@ -1,13 +1,15 @@
 // vekdb: creates, loads, dumps, describes and checks data files of the record manager.
 #include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
-#include <QTemporaryFile>
 
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/CodePage.h"
 #include "platform/recordmanager/RecordManager.h"
@@ -25,8 +28,11 @@ namespace {
 
 using vek::rm::Next;
 
-// Far more than any fixture or demo set; a source without end stops here.
-constexpr qsizetype kMaxInput = qsizetype(64) << 20;
+// A line of a load longer than this is no record of any file (32,767 characters, at most
+// three bytes each in UTF-8): a source without line ends stops here.
+constexpr qsizetype kMaxLine = qsizetype(1) << 20;
+// A command running longer than this says now and then how far it is.
+constexpr qint64 kProgressMs = 3000;
 
 constexpr const char* kUsage = R"(usage:
   vekdb create PATH --record-length N --key-length K [--page-size P]
@@ -43,13 +49,15 @@ path below the drive (\VEKDATA\SYS\SYS-FRTG.BTR); otherwise they are files in th
 
 create  makes an empty data file; an existing file is never replaced. The key (key 0)
         is the first K bytes of each record. Page size defaults to 4096.
-load    adds the records of FILE (at most 64 MB), one per line (LF or CR LF), in one
-        transaction. Shorter lines are padded with blanks. The encoding is detected: a file that is
-        valid UTF-8 and holds non-ASCII bytes is read as UTF-8, any other as code page
-        1252 (the suite's own). A line longer than the record length, a key that repeats
-        or is in the file already, a carriage return inside a line, or a character outside
-        code page 1252 refuses the whole load with the line named; the file is then
-        unchanged.
+load    adds the records of FILE (of any size), one per line (LF or CR LF), in one
+        transaction. FILE is read whole into a temporary file (in TMPDIR) and checked
+        before the data file is written: until then, the programs write to it as ever
+        (FILE may be a pipe that is still being filled). Shorter lines are padded with
+        blanks. The encoding is detected: a file that is valid UTF-8 and holds non-ASCII
+        bytes is read as UTF-8, any other as code page 1252 (the suite's own). A line
+        longer than the record length, a key that repeats or is in the file already, a
+        carriage return inside a line, or a character outside code page 1252 refuses the
+        whole load with the line named; the file is then unchanged.
 dump    writes the records in key order, one per line ended by LF, as code page 1252
         bytes (what load reads back); --utf8 writes UTF-8 instead. Trailing blanks are
         kept. A record holding a line break cannot be dumped and is refused.
@@ -61,6 +69,9 @@ copy    copies the file from the workstation's folder into the database of VEK_D
         The copy is refused when the file exists at the other side already. When the
         server does not confirm a commit in time, it is asked whether the commit took
         effect; only when it cannot be asked either is the transaction named as in doubt.
+
+A load, dump or copy that runs longer than a few seconds says on the standard error
+how far it is; the output is the same.
 
 Exit status: 0 done, 1 refused or failed (also when the output could not be written
 whole: a full disk, a write error), 2 wrong usage.
@@ -162,39 +173,66 @@ int Create(const Arguments& a) {
   return 0;
 }
 
-// The input of a load, read as often as the load needs it, a line at a time: a first pass
-// bounds it, finds its encoding and, for a pipe or a device, keeps it in a temporary file.
+// Says on the standard error, a few seconds into a command and then every few seconds, how
+// far it is (done() gives the words). Cheap enough to ask at every record.
+class Progress {
+ public:
+  explicit Progress(QString command) : command_(std::move(command)) { clock_.start(); }
+  template <typename Done>
+  void Tell(const Done& done) {
+    if (clock_.elapsed() < next_) return;
+    next_ = clock_.elapsed() + kProgressMs;
+    Print(stderr, "vekdb: " + command_ + ": " + done());
+  }
+
+ private:
+  QString command_;
+  QElapsedTimer clock_;
+  qint64 next_ = kProgressMs;
+};
+
+// The input of a load, read as often as the load needs it, a line at a time. It is read once
+// into a spool of its own (a temporary file without a name, so that nothing of it is left on
+// any path), bounding its lines and finding its encoding; every later reading is of the spool,
+// so what is loaded is what was checked, and the file being loaded is not touched until the
+// input has come whole, however slowly its producer writes.
 class Input {
  public:
-  bool Open(const QString& fileName, const QString& encoding, QString* error) {
+  bool Open(const QString& fileName, const QString& encoding, Progress* progress, QString* error) {
     name_ = fileName;
-    file_.setFileName(fileName);
-    if (!file_.open(QIODevice::ReadOnly)) return Unreadable(file_, error);
-    if (file_.isSequential()) {
-      spool_ = std::make_unique<QTemporaryFile>();
-      if (!spool_->open()) {
-        *error = fileName + ": cannot be kept for the load (" + spool_->errorString() + ")";
-        return false;
-      }
+    // Read as it comes: a pipe's lines as they are written, not a megabyte at a time.
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Unreadable(file, error);
+    QByteArray spoolName = QFile::encodeName(QDir::tempPath()) + "/vekdb-load-XXXXXX";
+    const int fd = ::mkstemp(spoolName.data());
+    if (fd < 0) {
+      *error = fileName + ": cannot be kept for the load (" + QString::fromLocal8Bit(std::strerror(errno)) + ")";
+      return false;
+    }
+    ::unlink(spoolName.constData());
+    if (!spool_.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+      ::close(fd);
+      *error = fileName + ": cannot be kept for the load (" + spool_.errorString() + ")";
+      return false;
     }
     utf8_ = encoding == "utf8";
     const bool detect = encoding == "auto";
     bool ascii = true;
     bool valid = true;
-    qint64 total = 0;
-    lines_ = Lines{&file_, {}, 0, false};
-    for (QByteArray line; lines_.Next(&line, kMaxInput - total);) {
-      if (total == 0 && line.startsWith("\xEF\xBB\xBF")) {
+    lines_ = Lines{&file, {}, 0, false, file.handle()};
+    qint64 read = 0;
+    for (QByteArray line; lines_.Next(&line, kMaxLine); ++read) {
+      if (line.size() > kMaxLine) {
+        *error = QString("%1, line %2: more than %3 bytes, longer than any record")
+                     .arg(fileName).arg(read + 1).arg(kMaxLine);
+        return false;
+      }
+      if (read == 0 && line.startsWith("\xEF\xBB\xBF")) {
         bom_ = true;
         if (detect) utf8_ = true;
       }
-      total += line.size();
-      if (total > kMaxInput) {
-        *error = QString("%1: more than %2 MB; a load takes at most that").arg(fileName).arg(kMaxInput >> 20);
-        return false;
-      }
-      if (spool_ && spool_->write(line) != line.size()) {
-        *error = fileName + ": cannot be kept for the load (" + spool_->errorString() + ")";
+      if (spool_.write(line) != line.size()) {
+        *error = fileName + ": cannot be kept for the load (" + SpoolFailure() + ")";
         return false;
       }
       if (detect && !bom_ && valid) {
@@ -204,17 +242,26 @@ class Input {
         const QString decoded = probe.decode(line);  // the decoding runs on conversion
         valid = !probe.hasError();
       }
+      progress->Tell([&] { return QString("%1 lines of %2 read").arg(read + 1).arg(fileName); });
     }
-    if (file_.error() != QFileDevice::NoError) return Unreadable(file_, error);
+    if (lines_.error) {
+      *error = fileName + ": cannot be read (" + QString::fromLocal8Bit(std::strerror(lines_.error)) + ")";
+      return false;
+    }
+    if (!spool_.flush()) {
+      *error = fileName + ": cannot be kept for the load (" + SpoolFailure() + ")";
+      return false;
+    }
+    lines_ = {};
+    lineCount_ = read;
     if (detect && !bom_) utf8_ = !ascii && valid;
     return true;
   }
 
   // From the first line again.
   bool Rewind(QString* error) {
-    QFileDevice& from = spool_ ? static_cast<QFileDevice&>(*spool_) : file_;
-    if (!from.seek(0)) return Unreadable(from, error);
-    lines_ = Lines{&from, {}, 0, false};
+    if (!spool_.seek(0)) return Unreadable(spool_, error);
+    lines_ = Lines{&spool_, {}, 0, false};
     number_ = 0;
     return true;
   }
@@ -224,7 +271,7 @@ class Input {
   // Next::kEnd after the last line; kFailed when the input cannot be read.
   Next Record(QByteArray* record, QString* fault, QString* error) {
     fault->clear();
-    if (!lines_.Next(record, kMaxInput)) {
+    if (!lines_.Next(record, kMaxLine)) {
       if (lines_.from->error() != QFileDevice::NoError) return Unreadable(*lines_.from, error), Next::kFailed;
       return Next::kEnd;
     }
@@ -253,15 +300,20 @@ class Input {
 
   // What names the line last given.
   QString Where() const { return QString("%1, line %2: ").arg(name_).arg(number_); }
+  QString name() const { return name_; }
   qint64 number() const { return number_; }
+  qint64 lineCount() const { return lineCount_; }
 
  private:
-  // The lines of a device read in pieces of a megabyte.
+  // The lines of a device read in pieces of up to a megabyte; through its descriptor, when
+  // given, a piece being what has come.
   struct Lines {
     QFileDevice* from = nullptr;
     QByteArray piece;
     qsizetype at = 0;
     bool end = false;
+    int fd = -1;
+    int error = 0;  // errno of a failed read through fd
 
     // The next line with its LF; one longer than limit is cut off past it. False at the end.
     bool Next(QByteArray* line, qint64 limit) {
@@ -273,7 +325,16 @@ class Input {
         at = upTo;
         if (lf >= 0 || line->size() > limit) return true;
         if (end) return !line->isEmpty();
-        piece = from->read(1 << 20);
+        if (fd >= 0) {
+          piece.resize(1 << 20);
+          qint64 n;
+          while ((n = ::read(fd, piece.data(), size_t(piece.size()))) < 0 && errno == EINTR) {
+          }
+          if (n < 0) error = errno;
+          piece.resize(n > 0 ? qsizetype(n) : 0);
+        } else {
+          piece = from->read(1 << 20);
+        }
         at = 0;
         end = piece.isEmpty();
       }
@@ -283,18 +344,20 @@ class Input {
     *error = name_ + ": cannot be read (" + from.errorString() + ")";
     return false;
   }
+  // The spool lies in the temporary folder (TMPDIR): its disk must hold the input once.
+  QString SpoolFailure() const { return "in " + QDir::tempPath() + ": " + spool_.errorString(); }
 
   QString name_;
-  QFile file_;
-  std::unique_ptr<QTemporaryFile> spool_;
+  QFile spool_;
   Lines lines_;
   bool utf8_ = false;
   bool bom_ = false;
   qint64 number_ = 0;
+  qint64 lineCount_ = 0;
 };
 
 // The faults of a line that cannot be a record at all, found before any record is loaded.
-bool CheckLines(Input& input, QString* error) {
+bool CheckLines(Input& input, Progress* progress, QString* error) {
   if (!input.Rewind(error)) return false;
   QByteArray record;
   QString fault;
@@ -304,6 +367,9 @@ bool CheckLines(Input& input, QString* error) {
       *error = input.Where() + fault;
       return false;
     }
+    progress->Tell([&] {
+      return QString("%1 of %2 lines of %3 checked").arg(input.number()).arg(input.lineCount()).arg(input.name());
+    });
   }
   return input.Rewind(error);
 }
@@ -315,27 +381,30 @@ int Load(const Arguments& a) {
   if (encoding != "auto" && encoding != "cp1252" && encoding != "utf8")
     return Usage("--encoding is auto, cp1252 or utf8");
 
-  // The load takes the lines as they are read. The input is checked when the load asks for
-  // the first line, the file open by then: a file that cannot be loaded is named first, and
-  // nothing reads its records. A key there twice or a line too long is named by the load.
+  // A data file that is not there, or is no data file, is named before anything is read of
+  // the input. The input is then read whole and checked before the file is opened for the
+  // load: an input that cannot be loaded is named next, and the load, which holds the file
+  // until it ends, takes its lines from the spool as fast as it can write them. A key there
+  // twice or a line too long is named by the load.
+  QString error;
+  {
+    vek::rm::FileInfo info;
+    if (!vek::rm::StatDataFile(path, &info, &error)) return Fail(error);
+  }
+  Progress progress("load of " + path);
   Input input;
-  bool opened = false;
+  if (!input.Open(a.positional[1], encoding, &progress, &error) || !CheckLines(input, &progress, &error))
+    return Fail(error + "; nothing was loaded");
   qsizetype lastSize = 0;
   const vek::rm::RecordSource lines = [&](QByteArray* out, QString* why) {
-    if (!opened) {
-      opened = true;
-      if (!input.Open(a.positional[1], encoding, why) || !CheckLines(input, why)) {
-        *why += "; nothing was loaded";
-        return Next::kFailed;
-      }
-    }
     QString fault;
     const Next next = input.Record(out, &fault, why);
     if (next == Next::kFailed) *why += "; nothing was loaded";
+    if (next == Next::kRecord)
+      progress.Tell([&] { return QString("%1 of %2 records loaded").arg(input.number()).arg(input.lineCount()); });
     lastSize = out->size();
     return next;
   };
-  QString error;
   vek::rm::LoadFault fault;
   if (vek::rm::LoadRecords(path, lines, &error, &fault)) {
     Print(stdout, QString("%1: %2 records loaded").arg(path).arg(input.number()));
@@ -371,6 +440,7 @@ int Dump(const Arguments& a) {
   // the number of records; the second writes them. Each reads in batches.
   vek::rm::RecordSource records;
   if (!vek::rm::ReadRecords(path, &records, &error)) return Fail(error);
+  Progress progress("dump of " + path);
   qsizetype total = 0;
   for (Next next; (next = records(&record, &error)) != Next::kEnd;) {
     if (next == Next::kFailed) return Fail(error);
@@ -378,6 +448,7 @@ int Dump(const Arguments& a) {
     if (LineBreak(record))
       return Fail(QString("record %1 in key order holds a line break and cannot be written "
                           "as one line; nothing was dumped").arg(total));
+    progress.Tell([&] { return QString("%1 records checked").arg(total); });
   }
   records = {};
   if (!vek::rm::ReadRecords(path, &records, &error)) return Fail(error + "; nothing was dumped");
@@ -390,6 +461,7 @@ int Dump(const Arguments& a) {
       return Fail(QString("record %1 in key order holds a line break and cannot be written as one line; "
                           "the dump stopped after %2 records").arg(written + 1).arg(written));
     if (!Emit(stdout, utf8 ? vek::FromCp1252(record).toUtf8() + '\n' : record + '\n')) break;
+    progress.Tell([&] { return QString("%1 of %2 records written").arg(written + 1).arg(total); });
   }
   if (!outputError && std::fflush(stdout) != 0) outputError = errno ? errno : EIO;
   if (outputError)
@@ -426,9 +498,13 @@ int Copy(const Arguments& a) {
   // One step, the records going across as they are read: an interrupted copy leaves nothing at
   // the other side, so it can simply be run again.
   qint64 copied = 0;
+  Progress progress("copy of " + path);
   const vek::rm::RecordSource counted = [&](QByteArray* record, QString* why) {
     const Next next = records(record, why);
-    if (next == Next::kRecord) ++copied;
+    if (next == Next::kRecord) {
+      ++copied;
+      progress.Tell([&] { return QString("%1 of %2 records copied").arg(copied).arg(info.records); });
+    }
     return next;
   };
   if (!vek::rm::CreateDataFile(path, info, counted, &error, target)) return Fail(error);
