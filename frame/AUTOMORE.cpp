@@ -1,7 +1,5 @@
 #include "frame/AUTOMORE.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QThread>
 #include <exception>
 #include <memory>
@@ -12,6 +10,7 @@
 #include "frame/FrameState.h"
 #include "frame/MSFORM.h"
 #include "frame/MainForm.h"
+#include "frame/WaitService.h"
 #include "platform/Numbers.h"
 
 namespace vek {
@@ -249,21 +248,6 @@ void AUTOMORE_Wait(int n) {
   AUTOMORE_DoEvents();
 }
 
-namespace {
-int& HeldInput() {
-  static int held = 0;
-  return held;
-}
-}  // namespace
-
-InputHold::InputHold() { ++HeldInput(); }
-InputHold::~InputHold() { --HeldInput(); }
-InputAwaited::InputAwaited() : heldBefore_(HeldInput()) { HeldInput() = 0; }
-InputAwaited::~InputAwaited() { HeldInput() = heldBefore_; }
-
-void AUTOMORE_DoEvents() {
-  if (!QCoreApplication::instance()) return;
-  QCoreApplication::processEvents(HeldInput() > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
-}
+void AUTOMORE_DoEvents() { WaitService_Turn(); }
 
 }  // namespace vek

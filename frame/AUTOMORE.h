@@ -33,33 +33,11 @@ void AUTOMORE_ClearAbort();
 // begins an entry anew, and an abort of what came before it no longer holds, so the entry's
 // reads take place. The forms' focus routing calls it for every entry field.
 void AUTOMORE_BeginEntry();
-// Sleeps n seconds when n < 10, else n milliseconds, with events processed around it.
+// Sleeps n seconds when n < 10, else n milliseconds, with events handled around it.
 void AUTOMORE_Wait(int n);
-// Handles the events waiting; while an InputHold lives, the user's taps and keys stay queued.
+// Handles the events waiting through the frame's one wait (WaitService.h): during a step the
+// user's taps and keys stay queued until it is done.
 void AUTOMORE_DoEvents();
-
-// While one lives, AUTOMORE_DoEvents leaves the user's input in the queue: a tap's press runs
-// the focus handlers before it reaches its control, and the release queued behind it must not
-// be handled first, or the tap is lost. Holds nest.
-class InputHold {
- public:
-  InputHold();
-  ~InputHold();
-  InputHold(const InputHold&) = delete;
-  InputHold& operator=(const InputHold&) = delete;
-};
-// While one lives the user's input comes through again, held or not: a form that waits for
-// the user's answer (a message shown by a focus handler).
-class InputAwaited {
- public:
-  InputAwaited();
-  ~InputAwaited();
-  InputAwaited(const InputAwaited&) = delete;
-  InputAwaited& operator=(const InputAwaited&) = delete;
-
- private:
-  int heldBefore_;
-};
 
 // The sleep AUTOMORE_Wait chooses, in milliseconds (what a test checks, not the clock).
 int AUTOMORE_WaitMilliseconds(int n);

@@ -3,6 +3,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "frame/AUTOMORE.h"
+#include "frame/WaitService.h"
+
 namespace vek {
 namespace dialogs {
 namespace {
@@ -58,15 +61,22 @@ int MessageBox(const QString& text, const QString& title, BoxIcon icon, BoxButto
               : icon == BoxIcon::Error ? QMessageBox::Critical
               : icon == BoxIcon::Question ? QMessageBox::Question
                                           : QMessageBox::Information);
+  QPushButton* yes = nullptr;
   if (buttons == BoxButtons::Ok) {
     box.addButton("OK", QMessageBox::AcceptRole);
-    box.exec();
-    return dialogs::kOk;
+  } else {
+    yes = box.addButton("&Ja", QMessageBox::YesRole);
+    QPushButton* no = box.addButton("&Nej", QMessageBox::NoRole);
+    box.setDefaultButton(defaultAnswer == dialogs::kYes ? yes : no);
   }
-  QPushButton* yes = box.addButton("&Ja", QMessageBox::YesRole);
-  QPushButton* no = box.addButton("&Nej", QMessageBox::NoRole);
-  box.setDefaultButton(defaultAnswer == dialogs::kYes ? yes : no);
-  box.exec();
+  // Waited for through the frame's one wait: the box takes the answer also during a step.
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  {
+    const LetThrough answering(&box);
+    while (box.isVisible()) AUTOMORE_Wait(75);
+  }
+  if (!yes) return dialogs::kOk;
   return box.clickedButton() == yes ? dialogs::kYes : dialogs::kNo;
 }
 

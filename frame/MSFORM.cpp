@@ -13,6 +13,7 @@
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
+#include "frame/WaitService.h"
 
 namespace vek {
 
@@ -312,6 +313,8 @@ void MSFORM::LayoutWithIcons() {
 
 void MSFORM::Wait() {
   show();  // a new window with the stays-on-top hint is shown above all others
+  // The answer is the user's: the form takes taps and keys also during a step.
+  const LetThrough answering(this);
   AUTOMORE_DoEvents();
   if (dialogs::Scripted()) {
     const FrameState& f = Frame();
@@ -330,8 +333,6 @@ void MSFORM::Wait() {
       else CmdExit_Click();
     }
   }
-  // The answer is the user's: shown from a tap's focus handler, the form still takes taps.
-  const InputAwaited awaited;
   while (CmdExit->isEnabled()) AUTOMORE_Wait(75);
 }
 

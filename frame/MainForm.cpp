@@ -4,13 +4,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <optional>
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
 #include "frame/FormStyle.h"
 #include "frame/FrameState.h"
 #include "frame/PROGSTOP.h"
+#include "frame/WaitService.h"
 
 namespace vek {
 
@@ -144,12 +144,6 @@ bool ControlEvents::RouteControlEvent(QObject* watched, QEvent* event) {
   if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonPress) return false;
   Handlers* h = Find(watched);
   if (!h) return false;
-  // A press gives its control the focus before it reaches it, and the handlers pump events (the
-  // hints): the release queued behind the press waits until the press has reached its control.
-  const bool byPress = type == QEvent::MouseButtonPress ||
-                       static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-  std::optional<InputHold> hold;
-  if (byPress) hold.emplace();
   if (type == QEvent::FocusIn) {
     // The active control getting back the focus it kept (its window active again, the message
     // closed, the drop-down shut): no new entry.
@@ -236,7 +230,10 @@ MainForm::MainForm(const QString& designCaption, int widthTwips, int heightTwips
       if (now && now != this && isAncestorOf(now)) lastFocus_ = now;
     });
   }
+  WaitService_BeginStart(this);
 }
+
+MainForm::~MainForm() { WaitService_EndStart(this); }
 
 void MainForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
@@ -296,6 +293,8 @@ void MainForm::CreateIdleTimer(int leftTwips, int topTwips) {
 void MainForm::TidVisa_Timer() {
   FrameState& f = Frame();
   if (f.idleCounter > f.idleLimit) {
+    // The end of the program is a step: a tap meanwhile waits for it.
+    const Step end;
     CmdExit_Click();
     return;
   }
@@ -316,6 +315,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
+  const Step end;
   PROGSTOP_ConfirmClose();
 }
 

@@ -112,7 +112,9 @@ class MainForm : public QWidget, protected ControlEvents {
   Q_OBJECT
  public:
   // Design caption and outer size (twips, title bar and border included) of the form.
+  // The program's start begins with the main form, a step until the event loop is first idle.
   MainForm(const QString& designCaption, int widthTwips, int heightTwips, QWidget* parent = nullptr);
+  ~MainForm() override;
 
   QLabel* Mb = nullptr;
   QLabel* Mf = nullptr;

@@ -1,12 +1,12 @@
 #include "frame/SpreadGrid.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPointer>
 #include <cmath>
 
+#include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
@@ -209,7 +209,7 @@ void SpreadGrid::Flush() {
 
 void SpreadGrid::KeepResponsive() {
   if (pump_.elapsed() < kPumpMilliseconds) return;
-  QCoreApplication::processEvents();
+  AUTOMORE_DoEvents();
   pump_.restart();
 }
 

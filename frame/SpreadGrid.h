@@ -61,8 +61,8 @@ class SpreadGrid : public QTableView {
 
   // Shows what changed since the last showing (the view reads the cells from then on).
   void Flush();
-  // Lets the window handle its events when the last time is 50 ms ago or more: a long
-  // listing stays responsive without an event turn per cell.
+  // Lets the window handle its events, through the frame's one wait, when the last time is
+  // 50 ms ago or more: a long listing stays responsive without an event turn per cell.
   void KeepResponsive();
 
  signals:

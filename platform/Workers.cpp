@@ -1,5 +1,8 @@
 #include "platform/Workers.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -85,6 +88,20 @@ int RunningWorkers() {
   Registry& r = Workers();
   std::lock_guard guard(r.mutex_);
   return r.Running();
+}
+
+namespace {
+void (*&TheWaitTurn())() {
+  static void (*turn)() = nullptr;
+  return turn;
+}
+}  // namespace
+
+void SetWaitTurn(void (*turn)()) { TheWaitTurn() = turn; }
+
+void WaitTurn() {
+  if (void (*turn)() = TheWaitTurn()) return turn();
+  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace vek

@@ -22,4 +22,10 @@ bool EndWorkers(std::chrono::milliseconds bound = kWorkersEndWait);
 // How many workers run now.
 int RunningWorkers();
 
+// One turn of the program's events while a caller on the main thread waits for its worker. The
+// frame installs its wait service here, so that such a wait keeps the user's input as every wait
+// of a step does; without one, the turn handles everything but the user's input.
+void SetWaitTurn(void (*turn)());
+void WaitTurn();
+
 }  // namespace vek

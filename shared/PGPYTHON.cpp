@@ -2,18 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QTimer>
+#include <algorithm>
 
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
+#include "frame/WaitService.h"
 #include "platform/HostPath.h"
 #include "platform/UserSettings.h"
 #include "shared/GETSETUP.h"
@@ -39,47 +39,20 @@ int LongestWaitMilliseconds() {
   return (ok && seconds > 0 ? seconds : 120) * 1000;
 }
 
-// Drops the user's input while a script runs: a press meant for the waiting form (the button
-// that started the script, once more) must not run a second time after the wait.
-class InputDropper : public QObject {
- public:
-  InputDropper() { QCoreApplication::instance()->installEventFilter(this); }
-  ~InputDropper() override { QCoreApplication::instance()->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::Wheel:
-      case QEvent::TouchBegin:
-      case QEvent::TouchUpdate:
-      case QEvent::TouchEnd:
-      case QEvent::Shortcut:
-        return true;
-      default:
-        return QObject::eventFilter(watched, event);
-    }
-  }
-};
-
-// Waits for the script's end, at most milliseconds, handling the program's events meanwhile,
-// so that a script that takes long (a mail server that does not answer) never freezes the
-// window. False when the wait ran out.
+// Waits for the script's end, at most milliseconds, turning the program's events meanwhile
+// through the frame's one wait, so that a script that takes long (a mail server that does not
+// answer) never freezes the window. The run is a call the program waits in: a tap meanwhile,
+// the abort key's too, acts only after the step that runs the script (the button that started
+// it, tapped once more, finds it as the step left it). False when the wait ran out.
 bool AwaitScript(QProcess& process, int milliseconds) {
   if (!QCoreApplication::instance()) return process.waitForFinished(milliseconds);
-  QEventLoop loop;
-  QTimer limit;
-  limit.setSingleShot(true);
-  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-  limit.start(milliseconds);
-  if (process.state() != QProcess::NotRunning) {
-    InputDropper dropper;
-    loop.exec();
+  const HoldAllInput held;
+  QElapsedTimer waited;
+  waited.start();
+  while (process.state() != QProcess::NotRunning && waited.elapsed() < milliseconds) {
+    if (process.waitForFinished(int(std::min<qint64>(10, std::max<qint64>(1, milliseconds - waited.elapsed())))))
+      break;
+    AUTOMORE_DoEvents();
   }
   return process.state() == QProcess::NotRunning;
 }

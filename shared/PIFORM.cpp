@@ -7,6 +7,7 @@
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
+#include "frame/WaitService.h"
 
 namespace vek {
 namespace {
@@ -96,6 +97,8 @@ void PIFORM::Form_Load() {
   LblMssg->setText(f.lastMessageText);
 
   show();  // a new window with the stays-on-top hint comes up above all others
+  // The answer is the user's: the form takes taps and keys also during a step.
+  const LetThrough answering(this);
   activateWindow();
   AUTOMORE_DoEvents();
 
@@ -112,8 +115,6 @@ void PIFORM::Form_Load() {
     // [STÄNG] is the only answer; a handler may have pressed it already.
     if (CmdExit->isEnabled()) CmdExit_Click();
   }
-  // The answer is the user's: shown from a tap's focus handler, the form still takes taps.
-  const InputAwaited awaited;
   while (CmdExit->isEnabled()) AUTOMORE_Wait(75);
 }
 

@@ -9,6 +9,7 @@
 #include "frame/Dialogs.h"
 #include "frame/FrameState.h"
 #include "frame/MainForm.h"
+#include "frame/WaitService.h"
 #include "records/ProgramRecord.h"
 #include "shared/QUESTION.h"
 
@@ -150,6 +151,8 @@ void QTFORM::Form_Load() {
   LblMssg->setText(f.lastMessageText);
 
   show();  // a new window with the stays-on-top hint comes up above all others
+  // The answer is the user's: the form takes taps and keys also during a step.
+  const LetThrough answering(this);
   activateWindow();
   AUTOMORE_DoEvents();
   DefaultButton()->setFocus();
@@ -174,8 +177,6 @@ void QTFORM::Form_Load() {
       else DefaultButton()->click();
     }
   }
-  // The answer is the user's: shown from a tap's focus handler, the form still takes taps.
-  const InputAwaited awaited;
   while (!answered_) AUTOMORE_Wait(75);
 
   if (disabledMaster_ && f.master) f.master->setEnabled(true);

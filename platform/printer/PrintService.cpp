@@ -3,10 +3,8 @@
 #include <cups/cups.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -248,7 +246,7 @@ void SubmitFile(Call& call, const QString& queue, const QString& file, const QSt
   call.ok = true;
 }
 
-// Starts work on a worker thread and waits for it, the event loop turning. False when the
+// Starts work on a worker thread and waits for it, the program's wait turning the events. False when the
 // bound passed or stop() turned true first; the call is then the worker's alone.
 bool Run(const std::shared_ptr<Call>& call, std::function<void(Call&)> work, const std::function<bool()>& stop) {
   StartWorker([call, work = std::move(work)] {
@@ -259,17 +257,11 @@ bool Run(const std::shared_ptr<Call>& call, std::function<void(Call&)> work, con
   const auto limit = call->deadline + milliseconds(500);
   auto over = [&] { return call->done || Clock::now() >= limit || (stop && stop()); };
   QCoreApplication* app = QCoreApplication::instance();
-  if (app && QThread::currentThread() == app->thread()) {
-    QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(15);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-      if (over()) loop.quit();
-    });
-    tick.start();
-    if (!over()) loop.exec();
-  } else {
-    while (!over()) std::this_thread::sleep_for(milliseconds(10));
+  // On the main thread the program's own wait turns the events meanwhile.
+  const bool turning = app && QThread::currentThread() == app->thread();
+  while (!over()) {
+    if (turning) WaitTurn();
+    std::this_thread::sleep_for(milliseconds(turning ? 5 : 10));
   }
   if (call->done) return true;
   call->abandoned = true;

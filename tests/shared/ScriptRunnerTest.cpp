@@ -2,7 +2,9 @@
 // or hangs, the window switch, and that neither messages nor the command line carry secrets.
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "shared/GETSETUP.h"
 #include "shared/PGPYTHON.h"
 #include "tests/support/FrameFixture.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -142,6 +145,36 @@ TEST_F(ScriptRunnerTest, TheFormGoesOnWhileItsScriptRuns) {
   EXPECT_TRUE(tickedDuringTheWait);
   EXPECT_EQ(shownDuringTheWait, QString::fromUtf8("Bara VÄNTA på PYTHON-funktionen 'C:\\WINNOLT\\PYCODES\\PROBE.PY'!"));
   EXPECT_EQ(StatusText(), "Tryck SKICKA!");
+}
+
+// Taps while a script runs, on the button that started it and on the abort key, act only after
+// the step that ran it, in their order: the run is a call the program waits in.
+TEST_F(ScriptRunnerTest, TapsDuringTheRunActAfterIt) {
+  Script("time.sleep(0.5)");
+  QStringList log;
+  auto* send = new QPushButton("SKICKA", form.get());
+  auto* abort = new QPushButton("AVBRYT", form.get());
+  abort->setObjectName("CmdBryt");
+  abort->move(0, 60);
+  QObject::connect(abort, &QPushButton::clicked, [&] { log << "Bryt"; });
+  QObject::connect(send, &QPushButton::clicked, [&] {
+    log << "run<";
+    if (log.size() == 1)
+      QTimer::singleShot(100, form.get(), [&] {
+        vek::test::QueueTap(abort);
+        vek::test::QueueTap(send);
+      });
+    Run();
+    log << "run>";
+  });
+  form->show();
+  send->show();
+  abort->show();
+  form->activateWindow();
+  (void)QTest::qWaitForWindowActive(form.get(), 2000);
+  vek::test::Tap(send);
+  for (int i = 0; i < 20; ++i) vek::test::TurnEventLoop();
+  EXPECT_EQ(log, QStringList({"run<", "run>", "Bryt", "run<", "run>"}));
 }
 
 }  // namespace

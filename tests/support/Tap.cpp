@@ -33,7 +33,7 @@ WithholdKeyboard& Withholder() {
   return withholder;
 }
 
-void QueueTap(QWidget* control, QPoint at, bool activating) {
+void QueueTapOnly(QWidget* control, QPoint at, bool activating) {
   if (at == QPoint(-1, -1)) at = control->rect().center();
   QWidget* window = control->window();
   QWindow* handle = window->windowHandle();
@@ -48,14 +48,36 @@ void QueueTap(QWidget* control, QPoint at, bool activating) {
   if (activating)
     QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
         handle, Qt::ActiveWindowFocusReason);
-  TurnEventLoop();
 }
 
 }  // namespace
 
-void Tap(QWidget* control, QPoint at) { QueueTap(control, at, false); }
+void Tap(QWidget* control, QPoint at) {
+  QueueTapOnly(control, at, false);
+  TurnEventLoop();
+}
 
-void TapActivating(QWidget* control, QPoint at) { QueueTap(control, at, true); }
+void TapActivating(QWidget* control, QPoint at) {
+  QueueTapOnly(control, at, true);
+  TurnEventLoop();
+}
+
+void QueueTap(QWidget* control, QPoint at) { QueueTapOnly(control, at, false); }
+
+void QueueKeys(QWidget* window, const QString& text) {
+  QWindow* handle = window->window()->windowHandle();
+  if (!handle) return;
+  static ulong time = 500000;
+  for (QChar c : text) {
+    const bool enter = c == QChar('\r');
+    const int key = enter ? int(Qt::Key_Return) : int(c.toUpper().unicode());
+    const QString typed = enter ? QString("\r") : QString(c);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        handle, ++time, QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        handle, ++time, QEvent::KeyRelease, key, Qt::NoModifier, typed);
+  }
+}
 
 KeyboardWithheld::KeyboardWithheld() {
   // What the window system queued before is its own.

@@ -6,6 +6,8 @@
 #include "frame/AUTOMORE.h"
 #include "frame/Colors.h"
 #include "tests/programs/VEK00106/FormFixture.h"
+#include "tests/support/Tap.h"
+#include "tests/support/TestDatabase.h"
 
 using namespace vek;
 using vek::VEK00106::MASTER;
@@ -65,6 +67,52 @@ TEST_F(EntryTest, ABarcodeIsUpperCasedRepairedAndLinkedAtOnce) {
     EXPECT_TRUE(m.TxtSkod->text().isEmpty());
   }
 }
+
+// Two codes scanned back to back, the keys of the second queued while the first is linked or
+// refused: they wait for that step and type into the field as it left it, so each code is
+// taken whole, linked or refused with its message.
+class ScanTest : public EntryTest, public ::testing::WithParamInterface<vek::test::BackendKind> {};
+
+TEST_P(ScanTest, TwoCodesScannedBackToBackAreEachTakenWhole) {
+  const QString refused = U8("Avläst PAKET via STRECKKOD har EJ tillåten LAGER-kod!");
+  struct Case {
+    const char* codes;
+    QStringList messages;
+    QStringList linked;
+  };
+  const Case cases[] = {
+      {"M100001A001M100002A001", {}, {"100001", "100002"}},
+      {"X100001A001M100002A001", {refused}, {"100002"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codes);
+    Fresh();
+    vek::test::BackendUnderTest backend;
+    if (!backend.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+    FormData d;
+    d.storeM = {FormPackage("100001", "A001"), FormPackage("100002", "A001")};
+    BuildData(d);
+    MASTER& m = Start(false);
+    ASSERT_EQ(ended, 0);
+    ASSERT_EQ(m.focusWidget(), m.TxtSkod);
+    vek::test::QueueKeys(&m, c.codes);
+    for (int i = 0; i < 30; ++i) vek::test::TurnEventLoop();
+    QStringList messages;
+    for (const QString& t : Texts()) messages << t.section('\r', 0, 0);
+    EXPECT_EQ(messages, c.messages);
+    for (const char* number : {"100001", "100002"})
+      EXPECT_EQ(!Position("M", number, "A001").isEmpty(), c.linked.contains(number)) << number;
+    EXPECT_EQ(m.LblAntal->text(), QString::number(c.linked.size()));
+    EXPECT_EQ(m.focusWidget(), m.TxtSkod);
+    EXPECT_TRUE(m.TxtSkod->text().isEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ScanTest,
+                         ::testing::Values(vek::test::BackendKind::kSqlite, vek::test::BackendKind::kPostgres),
+                         [](const ::testing::TestParamInfo<vek::test::BackendKind>& info) {
+                           return vek::test::BackendName(info.param);
+                         });
 
 TEST_F(EntryTest, ShiftedDigitsOfTheScannerBecomeDigits) {
   FormData d;

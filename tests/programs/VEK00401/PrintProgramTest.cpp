@@ -2,10 +2,13 @@
 // handed-over delivery note or without one, the specification entry and its refusals, the
 // copies, the print memo's orientation, [Lastorder] and [ÅTER].
 #include <QDir>
+#include <QFile>
+#include <QTimer>
 
 #include "frame/Dialogs.h"
 #include "tests/programs/VEK00401/PrintFixture.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestDatabase.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -185,6 +188,42 @@ TEST_F(PrintProgramTest, LoadOrderGetsSpecificationAndNoteTwice) {
   EXPECT_EQ(WrittenParameter(), Fit(kSpec + "0101", 60));
   EXPECT_TRUE(Ran("VEK00403"));
 }
+
+// [ÅTER] tapped while the start still waits (the queue list and its second) acts once the start
+// is done: the selection is started once and nothing is reported.
+class StartTapTest : public PrintProgramTest, public ::testing::WithParamInterface<BackendKind> {};
+
+TEST_P(StartTapTest, ReturnTappedDuringTheStartLeavesOnceWhenTheStartIsDone) {
+  BackendUnderTest backend;
+  if (!backend.Start(GetParam())) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
+  ws->InstallStandIn("C:\\VEKPROG\\VEK\\VEK00400.EXE", "echo started >> \"$0.ran\"");
+  bool tapped = false;
+  QTimer tapper;
+  QObject::connect(&tapper, &QTimer::timeout, [&] {
+    MainForm* m = Frame().master;
+    if (tapped || !m || !m->isVisible() || !m->CmdExit->isEnabled() || !m->windowHandle()) return;
+    tapped = true;
+    QueueTap(m->CmdExit);
+  });
+  tapper.start(5);
+  Start(kSpec + "01");
+  tapper.stop();
+  ASSERT_TRUE(tapped);
+  // Not inside the start: the tap waits for it.
+  EXPECT_EQ(ended, 0);
+  for (int i = 0; i < 20 && ended == 0; ++i) TurnEventLoop();
+  EXPECT_TRUE(Shown().isEmpty()) << LastText().toStdString();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(WrittenProgram(), "VEK00400");
+  ASSERT_TRUE(Ran("VEK00400"));
+  QTest::qWait(300);
+  QFile runs(ws->Host("C:\\VEKPROG\\VEK\\VEK00400.EXE") + ".ran");
+  ASSERT_TRUE(runs.open(QIODevice::ReadOnly));
+  EXPECT_EQ(runs.readAll().count("started"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StartTapTest, ::testing::Values(BackendKind::kSqlite, BackendKind::kPostgres),
+                         [](const ::testing::TestParamInfo<BackendKind>& info) { return BackendName(info.param); });
 
 TEST_F(PrintProgramTest, ReturnGoesToTheReturnProgramElseTheSelection) {
   {

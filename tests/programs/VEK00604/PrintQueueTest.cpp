@@ -1,11 +1,16 @@
 // The invoice printed on a queue of a private CUPS daemon: the head is written back as
 // printed only when the print service has accepted the job.
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "frame/BTRWRARD.h"
+#include "platform/Workers.h"
 #include "tests/frame/lockpeer/LockPeer.h"
 #include "tests/programs/VEK00604/PrintFixture.h"
 #include "tests/support/CupsDaemon.h"
+#include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -45,6 +50,35 @@ class PrintQueueTest : public PrintProgramTest {
     for (const ShownDialog& d : Shown()) texts << d.text;
     return texts.join("\n");
   }
+  // [OK] tapped with the print service slow to take the job: once the job is handed over and
+  // waits for the service, during() runs (it queues the user's taps) and the service goes on
+  // 0.4 s later. Returns when the print and whatever the taps led to are over.
+  VEK00604::MASTER& PrintWithSlowService(const std::function<void(VEK00604::MASTER&)>& during) {
+    VEK00604::MASTER& f = Start("000601");
+    EXPECT_TRUE(f.CmdKlar->isEnabled()) << LastText().toStdString();
+    f.activateWindow();
+    (void)QTest::qWaitForWindowActive(&f, 2000);
+    dialogs::Clear();
+    cups->Suspend();
+    bool reached = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (reached || Frame().functionRunning != 1 || RunningWorkers() == 0) return;
+      reached = true;
+      during(f);
+      QTimer::singleShot(400, [this] { cups->Resume(); });
+    });
+    watch.start();
+    Tap(f.CmdKlar);
+    for (int i = 0; i < 40; ++i) {
+      TurnEventLoop();
+      QTest::qWait(10);
+    }
+    watch.stop();
+    EXPECT_TRUE(reached);
+    return f;
+  }
   std::unique_ptr<CupsDaemon> cups;
 };
 
@@ -66,6 +100,41 @@ TEST_F(PrintQueueTest, RefusedInvoiceStaysUnprintedAndAnAcceptedOneIsMarked) {
   EXPECT_EQ(Cut(Head(), 881, 1), "J");
   EXPECT_EQ(LockPeer(Path(kHeads), "001F000601").LockStatus(), 0);
   EXPECT_TRUE(cups->WaitForJob("FAKTURA_A4"));
+}
+
+// [NER] [NER] [Klart] [OK] while the service takes the job wait for the print's end: the print
+// ends on the printer it printed on, and only then the taps choose the printer two lines on and
+// print there, a print of its own after the first.
+TEST_F(PrintQueueTest, TapsWhileTheServiceTakesTheJobActAfterThePrintOnTheFormItLeft) {
+  PrintWithSlowService([](VEK00604::MASTER& f) {
+    for (QWidget* w : {f.CmdNer, f.CmdNer, f.CmdSpara, f.CmdKlar}) QueueTap(w);
+  });
+  QStringList done;
+  for (const ShownDialog& d : Shown())
+    if (d.text.startsWith(U("Önskad UTSKRIFT av 'FAKTURA' är UTFÖRD med"))) done << d.text;
+  const QString pb = Frame().paragraphBreak;
+  EXPECT_EQ(done, QStringList({U("Önskad UTSKRIFT av 'FAKTURA' är UTFÖRD med 1 sida!") + pb + "Skrivare: FAKTURA_A4",
+                               U("Önskad UTSKRIFT av 'FAKTURA' är UTFÖRD med 1 sida!") + pb + "Skrivare: PDF-SKRIVARE"}))
+      << Texts().toStdString();
+  EXPECT_FALSE(Texts().contains("BUFFERT-fel")) << Texts().toStdString();
+  EXPECT_FALSE(Texts().contains("AVBRUTEN")) << Texts().toStdString();
+  EXPECT_EQ(Cut(Head(), 881, 1), "J");
+  EXPECT_TRUE(cups->WaitForJob("FAKTURA_A4"));
+  EXPECT_EQ(LockPeer(Path(kHeads), "001F000601").LockStatus(), 0);
+}
+
+TEST_F(PrintQueueTest, TheAbortKeyTappedWhileTheServiceTakesTheJobStopsThePrint) {
+  const QString before = Head();
+  PrintWithSlowService([](VEK00604::MASTER& f) {
+    dialogs::SetHandler([](const ShownDialog& d) { return d.kind == DialogKind::Box ? dialogs::kYes : -1; });
+    QueueTap(f.CmdBryt);
+  });
+  EXPECT_FALSE(Texts().contains(U("Önskad UTSKRIFT av 'FAKTURA' är UTFÖRD"))) << Texts().toStdString();
+  bool asked = false;
+  for (const ShownDialog& d : Shown()) asked = asked || d.text == U("Skall AVBRYT pågående UTSKRIFT utföras?");
+  EXPECT_TRUE(asked) << Texts().toStdString();
+  EXPECT_EQ(Head(), before);
+  EXPECT_EQ(LockPeer(Path(kHeads), "001F000601").LockStatus(), 0);
 }
 
 }  // namespace
