@@ -34,6 +34,10 @@
 #include <QString>
 #include <array>
 
+namespace vek::rm {
+class RecordFilter;
+}
+
 namespace vek {
 
 constexpr short kChannelCount = 55;
@@ -89,6 +93,7 @@ struct KeyedCallWork {
   short engineOperation = 0;  // with the 200 of a lock
   short status = 0;
   QString frontEndFunction;   // "LÄSER", "NÄSTA", "SKRIVER", "TABORT"
+  const rm::RecordFilter* filter = nullptr;  // the test a read of the next record carries
 };
 
 ChannelTable& Channels();

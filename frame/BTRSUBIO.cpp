@@ -4,6 +4,7 @@
 #include "frame/BTRCHANL.h"
 #include "frame/BTRWRARD.h"
 #include "frame/FrameState.h"
+#include "platform/CodePage.h"
 #include "platform/Numbers.h"
 
 namespace vek {
@@ -66,6 +67,32 @@ void BTRSUBIO_ReadNext(const QString& key, short channel, short type, short& res
   BTRSUBIO_Prepare(key, channel, 0);
   CallBlock().operation = type == 1 ? 8 : 10;
   BTRSUBIO_Call(result);
+}
+
+ReadFilter::ReadFilter(const QString& prefix) { filter_.prefix = Bytes(prefix); }
+
+std::string ReadFilter::Bytes(const QString& text) {
+  const QByteArray bytes = ToCp1252(text);
+  if (FromCp1252(bytes) != text) exact_ = false;
+  return bytes.toStdString();
+}
+
+ReadFilter& ReadFilter::Test(int p, int n, rm::FieldTest::Op op, const QString& value) {
+  filter_.Test(p, n, op, Bytes(value));
+  return *this;
+}
+
+ReadFilter& ReadFilter::Or() {
+  filter_.Or();
+  return *this;
+}
+
+void BTRSUBIO_ReadNextFiltered(const QString& key, short channel, short type, const ReadFilter& filter,
+                               short& result) {
+  if (!filter.exact()) return BTRSUBIO_ReadNext(key, channel, type, result);
+  KeyedWork().filter = &filter.filter();
+  BTRSUBIO_ReadNext(key, channel, type, result);
+  KeyedWork().filter = nullptr;
 }
 
 void BTRSUBIO_Write(const QString& key, short channel, short type, short messageFlag, short& result) {

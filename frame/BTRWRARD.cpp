@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 #include <QVarLengthArray>
 
@@ -19,6 +20,7 @@
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
 #include "platform/recordmanager/BTRCALL.h"
+#include "platform/recordmanager/RecordFilter.h"
 #include "platform/recordmanager/RecordManager.h"
 
 namespace vek {
@@ -152,6 +154,14 @@ void PrepareBuffer(short op, const Channel& c) {
   }
 }
 
+// The engine's call, with the test a read of the next record carries when it has one: for
+// that call alone, so that no other call (a message's wait may run one) takes it.
+short EngineCall(short operation, char* block, char* data, short& dataLength, char* key, short keyLength) {
+  if (const rm::RecordFilter* filter = std::exchange(KeyedWork().filter, nullptr))
+    return BTRCALL_Filtered(operation, block, data, dataLength, key, keyLength, 0, *filter);
+  return BTRCALL(operation, block, data, dataLength, key, keyLength, 0);
+}
+
 // The engine call of a keyed operation on the working channel. A lock request raises the
 // caller's engine operation by 200. On status 0 the channel keeps the position block that
 // came back and whether it now holds the lock.
@@ -193,7 +203,7 @@ short BTRWRARD_CallBtrieve(short lockRequest, short& engineOperation) {
   } call{engineOperation, c.keyLength, c.recordLength, 0, block, data, key};
   const bool called = AUTOMORE_RunTrapped(
       [&call] {
-        call.status = BTRCALL(call.operation, call.block, call.data, call.dataLength, call.key, call.keyLength, 0);
+        call.status = EngineCall(call.operation, call.block, call.data, call.dataLength, call.key, call.keyLength);
       },
       51);
   const short status = call.status;

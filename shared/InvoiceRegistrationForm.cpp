@@ -540,15 +540,19 @@ void InvoiceRegistrationForm::FillInvoicePickList(int& count) {
   count = 0;
   const QString prefix = Fit(LinkArea().companyCode, 3) + "F";
   QString key = prefix + QString(6, QChar(0xFF));
+  // The engine steps past the heads of other specifications and the posted ones.
+  ReadFilter filter(prefix);
+  filter.Test(956, 1, rm::FieldTest::kUnequal, "J");
+  if (specNumber_.size() == 6) filter.Test(11, 6, rm::FieldTest::kEqual, specNumber_);
   for (;;) {
     short result = 1;
-    BTRSUBIO_ReadNext(key, settings_.channels.head, 2, result);
+    BTRSUBIO_ReadNextFiltered(key, settings_.channels.head, 2, filter, result);
     if (result != 0) break;
     const QString found = CallBlock().key;
     if (!found.startsWith(prefix)) break;
     key = found;
-    // Every invoice head of the company passes here for the few of one specification: they
-    // are told apart in the record buffer, and only those are unpacked.
+    // The few heads of one specification come here, told apart in the record buffer still;
+    // only those are unpacked.
     const QString& r = RecordBuffer();
     if (CutView(r, 956, 1) == u"J" || CutView(r, 11, 6) != QStringView(specNumber_)) continue;
     QEM_FTHD_Unpack();

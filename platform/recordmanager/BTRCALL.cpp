@@ -15,6 +15,7 @@
 #include "platform/CodePage.h"
 #include "platform/HostPath.h"
 #include "platform/recordmanager/Backend.h"
+#include "platform/recordmanager/RecordFilter.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/recordmanager/Status.h"
 
@@ -165,4 +166,18 @@ short BTRCALL(short operation, char* positionBlock, char* dataBuffer, short& dat
       return st;
     }
   }
+}
+
+short BTRCALL_Filtered(short operation, char* positionBlock, char* dataBuffer, short& dataLength,
+                       char* keyBuffer, short keyLength, short keyNumber, const RecordFilter& filter) {
+  if (operation != kGetGreater && operation != kGetLess) return status::kInvalidOperation;
+  Backend& backend = ActiveBackend();
+  Handle handle;
+  if (!ReadBlock(positionBlock, &handle)) return status::kFileNotOpen;
+  if (keyNumber != 0) return status::kInvalidKeyNumber;
+  int length = 0;
+  const short st = backend.GetFiltered(handle, operation == kGetGreater ? Seek::kGreater : Seek::kLess, filter,
+                                       Buffer(keyBuffer, keyLength), Buffer(dataBuffer, dataLength), &length);
+  if (st == status::kOk) dataLength = short(length);
+  return st;
 }

@@ -8,7 +8,9 @@
 #include <span>
 #include <string>
 
+#include "platform/recordmanager/RecordFilter.h"
 #include "platform/recordmanager/StartFiles.h"
+#include "platform/recordmanager/Status.h"
 
 namespace vek::rm {
 
@@ -46,6 +48,23 @@ class Backend {
   // *length receives the record length.
   virtual short Get(Handle handle, Seek seek, bool lock, std::span<char> key,
                     std::span<char> record, int* length) = 0;
+  // The unlocked get-greater or get-less of a walk that carries its test (RecordFilter.h):
+  // the answer of Get for the first record from key on that lies outside the filter's prefix
+  // or passes its tests; 22 for a filter that does not fit the file, 1 for another seek. A
+  // backend that cannot step through the file itself gets record after record.
+  virtual short GetFiltered(Handle handle, Seek seek, const RecordFilter& filter, std::span<char> key,
+                            std::span<char> record, int* length) {
+    if (seek == Seek::kEqual) return status::kInvalidOperation;
+    FileStat stat;
+    if (short st = Stat(handle, &stat)) return st;
+    if (short st = filter.Check(stat.recordLength, stat.keyLength)) return st;
+    for (;;) {
+      if (short st = Get(handle, seek, false, key, record, length)) return st;
+      const std::string_view k(record.data(), size_t(stat.keyLength));
+      if (!filter.InPrefix(k) || filter.Passes(k, {record.data() + k.size(), size_t(stat.recordLength) - k.size()}))
+        return status::kOk;
+    }
+  }
   // Inserts a record of exactly the record length (else 22) and writes its key into key.
   virtual short Insert(Handle handle, std::span<const char> record, std::span<char> key) = 0;
   // Rewrites the current record; the key must stay the same (8 otherwise, and 8 when there

@@ -318,7 +318,7 @@ short DataFile::Prepare(std::string* why, const std::string& path) {
 }
 
 DataFile::~DataFile() {
-  for (sqlite3_stmt* s : {find_[0], find_[1], find_[2], insert_, update_, delete_, count_})
+  for (sqlite3_stmt* s : {find_[0], find_[1], find_[2], insert_, update_, delete_, count_, filtered_[0], filtered_[1]})
     sqlite3_finalize(s);
   sqlite3_close(db_);
 }
@@ -583,6 +583,45 @@ short DataFile::Next(Seek seek, const char* key, char* record, std::int64_t* sta
   a.next = 1;
   if (!watched) a.count = a.next = 0;  // nothing tells when it goes stale: the next step searches
   return status::kOk;
+}
+
+short DataFile::NextFiltered(Seek seek, const char* key, const RecordFilter& filter, char* record,
+                             std::int64_t* stamp) {
+  if (seek == Seek::kEqual) return status::kInvalidOperation;
+  sqlite3_stmt*& s = filtered_[seek == Seek::kGreater ? 0 : 1];
+  if (!s) {
+    const char* sql = seek == Seek::kGreater ? "SELECT k, rest, stamp FROM records WHERE k > ?1 ORDER BY k"
+                                             : "SELECT k, rest, stamp FROM records WHERE k < ?1 ORDER BY k DESC";
+    if (int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr); rc != SQLITE_OK)
+      return StatusOfSqlite(rc);
+  }
+  sqlite3_bind_blob(s, 1, key, keyLength_, SQLITE_STATIC);
+  const int restLength = recordLength_ - keyLength_;
+  // Each record lies beyond the one before, as a search from it finds it: the key before is
+  // kept, as SQLite's own bytes of it go at the next step.
+  std::string before(key, size_t(keyLength_));
+  short result = status::kEndOfFile;
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    if (!WellFormed(s, seek, before.data(), keyLength_, restLength)) {
+      result = status::kIoError;  // the file was damaged
+      break;
+    }
+    const std::string_view k(static_cast<const char*>(sqlite3_column_blob(s, 0)), size_t(keyLength_));
+    const std::string_view rest(static_cast<const char*>(sqlite3_column_blob(s, 1)), size_t(restLength));
+    before.assign(k);
+    if (!filter.InPrefix(k) || filter.Passes(k, rest)) {
+      CopyColumn(s, 0, record, keyLength_);
+      CopyColumn(s, 1, record + keyLength_, restLength);
+      *stamp = sqlite3_column_int64(s, 2);
+      result = status::kOk;
+      break;
+    }
+  }
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) result = StatusOfSqlite(rc);
+  // Reset at once: a statement left open would hold its read snapshot.
+  sqlite3_reset(s);
+  return result;
 }
 
 short DataFile::Insert(const char* record, std::int64_t* stamp) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/recordmanager/Backend.h"
+#include "platform/recordmanager/RecordFilter.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -97,6 +98,11 @@ class DataFile {
   // Find for a get-greater or get-less, with the same answers: a step from the record the
   // last step answered answers the next record read ahead while the file is unchanged.
   short Next(Seek seek, const char* key, char* record, std::int64_t* stamp, ReadAhead* ahead);
+  // Next for a walk that carries its test (RecordFilter.h, checked by the caller): the first
+  // record after (or before) key that lies outside the filter's prefix or passes its tests, with
+  // Next's answers. The records stepped past are tested where SQLite holds them, in one
+  // statement that stays open only for this call.
+  short NextFiltered(Seek seek, const char* key, const RecordFilter& filter, char* record, std::int64_t* stamp);
   // record is record-length bytes. 0 or 5 (key exists), 18, ...
   short Insert(const char* record, std::int64_t* stamp);
   // Rewrite or delete the record with record's key, only while its stamp is still stamp:
@@ -147,6 +153,7 @@ class DataFile {
   sqlite3_stmt* update_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* count_ = nullptr;
+  sqlite3_stmt* filtered_[2] = {};  // greater, less: made at the first filtered step
   bool logLooked_ = false;
   const volatile std::uint32_t* logIndex_ = nullptr;  // SQLite's own mapping, while db_ lives
 };

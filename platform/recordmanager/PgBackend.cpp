@@ -13,6 +13,7 @@
 #include "platform/recordmanager/PgSession.h"
 #include "platform/recordmanager/PgStatements.h"
 #include "platform/recordmanager/PgStore.h"
+#include "platform/recordmanager/RecordFilter.h"
 #include "platform/recordmanager/RecordLock.h"
 #include "platform/recordmanager/StartFiles.h"
 #include "platform/recordmanager/Status.h"
@@ -45,6 +46,20 @@ struct PgBackend::OpenFile {
   std::optional<std::uint64_t> lost;
   std::string scratch;
   PgReadAhead ahead;  // the batches read from the server
+  // The batch of a walk that carries its test: the passing records of the prefix from the key it
+  // was read from on, in the walk's order, and, when they reach the prefix's end, the first
+  // record past it.
+  struct Filtered {
+    RecordFilter filter;
+    Seek seek = Seek::kEqual;  // none yet
+    std::vector<std::pair<std::string, std::int64_t>> rows;  // record, stamp
+    size_t next = 0;       // the row the next step answers
+    bool complete = false; // nothing passes after the rows but what they hold
+    int size = 0;          // how many the batch asked for
+    int pid = 0;           // of the connection that read it
+    std::int64_t started = 0;
+    std::uint64_t forgotten = 0;  // the copy's when it was read
+  } filtered;
 
   size_t keyLength() const { return size_t(table.keyLength); }
   size_t recordLength() const { return size_t(table.recordLength); }
@@ -300,6 +315,13 @@ short PgBackend::Write(OpenFile& f, int statement, std::vector<PgParam> params, 
                        std::string_view key, PgResult* result) {
   const auto s = Statement(statement);
   session_->copies().ForgetCount(f.table.oid);
+  // A filtered batch holds what lies ahead of its walk: a write there makes it stale.
+  for (auto& [handle, other] : open_) {
+    OpenFile::Filtered& b = other->filtered;
+    if (other->table.oid != f.table.oid || b.next == 0 || b.next > b.rows.size()) continue;
+    const std::string_view last = std::string_view(b.rows[b.next - 1].first).substr(0, other->keyLength());
+    if (b.seek == Seek::kGreater ? key > last : key < last) b.rows.clear();
+  }
   const std::int64_t mark = PgConnection::NewMark();
   const std::string markText = std::to_string(mark);
   const std::string previousText = std::to_string(previousMark_);
@@ -579,6 +601,217 @@ short PgBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> key,
   f->SetCurrent(record.data(), stamp);
   std::memcpy(key.data(), record.data(), f->keyLength());
   return status::kOk;
+}
+
+namespace {
+
+// A walk's filtered batches: 8 records first, then 4 times more each time it goes on past the
+// last one, up to 1,024 records or 1 MiB.
+constexpr int kFirstFiltered = 8;
+constexpr int kMostFiltered = 1024;
+constexpr size_t kFilteredBytes = 1 << 20;
+// Statements of filters kept prepared, at most; others run unprepared.
+constexpr size_t kMostFilteredStatements = 256;
+
+// A statement's parameter: bytes, or a number written out.
+struct Value {
+  std::string text;
+  bool number = false;
+};
+
+std::vector<PgParam> ParamsOf(const std::vector<Value>& values) {
+  std::vector<PgParam> params;
+  for (const Value& v : values) params.push_back(v.number ? PgParam::Text(v.text) : PgParam::Bytes(v.text));
+  return params;
+}
+
+// The key just above every key that begins with prefix; empty when there is none.
+std::string AbovePrefix(std::string prefix) {
+  while (!prefix.empty() && static_cast<unsigned char>(prefix.back()) == 0xFF) prefix.pop_back();
+  if (!prefix.empty()) prefix.back() = char(static_cast<unsigned char>(prefix.back()) + 1);
+  return prefix;
+}
+
+// The filter's tests as a condition on the table's columns, their values as parameters from
+// $next on (each test's, a blank one's too). A test of one byte compares it as a number
+// (get_byte), which makes no value of its own on the server: a grown file's walk runs every
+// test on nearly every record it passes.
+std::string Tests(const RecordFilter& filter, int keyLength, std::vector<Value>* values, int* next) {
+  if (filter.tests.empty()) return "true";
+  std::string sql = "(";
+  bool inRun = false;
+  for (const FieldTest& t : filter.tests) {
+    const int from = t.offset + 1;
+    std::string field;
+    const bool blank = t.op == FieldTest::kBlank || t.op == FieldTest::kNotBlank;
+    if (t.length == 1) {
+      field = t.offset < keyLength ? "get_byte(k, " + std::to_string(t.offset) + ")"
+                                   : "get_byte(rest, " + std::to_string(t.offset - keyLength) + ")";
+      values->push_back({std::to_string(blank ? 32 : static_cast<unsigned char>(t.value[0])), true});
+    } else if (t.offset + t.length <= keyLength)
+      field = "substring(k from " + std::to_string(from) + " for " + std::to_string(t.length) + ")";
+    else if (t.offset >= keyLength)
+      field = "substring(rest from " + std::to_string(from - keyLength) + " for " + std::to_string(t.length) + ")";
+    else
+      field = "substring(k || rest from " + std::to_string(from) + " for " + std::to_string(t.length) + ")";
+    const char* op = t.op == FieldTest::kEqual || t.op == FieldTest::kBlank ? " = "
+                     : t.op == FieldTest::kUnequal || t.op == FieldTest::kNotBlank ? " <> "
+                     : t.op == FieldTest::kBelow ? " < " : " >= ";
+    if (t.length > 1) values->push_back({blank ? std::string(size_t(t.length), ' ') : t.value});
+    if (!inRun) sql += "(";
+    sql += field + op + "$" + std::to_string((*next)++);
+    inRun = t.orNext;
+    sql += inRun ? " OR " : ") AND ";
+  }
+  sql.resize(sql.size() - 5);  // the last " AND "
+  return sql + ")";
+}
+
+}  // namespace
+
+const std::string& PgBackend::FilteredName(const OpenFile& f, const std::string& sql) {
+  static const std::string none;
+  if (const auto it = filteredNames_.find(sql); it != filteredNames_.end()) return it->second;
+  if (filteredNames_.size() >= kMostFilteredStatements) return none;
+  return filteredNames_.emplace(sql, f.table.name + "_f" + std::to_string(filteredNames_.size())).first->second;
+}
+
+// Reads the filtered batch of n records from key (which lies in the filter's prefix) into
+// f.filtered, in one statement: the prefix's passing records after key and, when the prefix
+// ends within the batch, the first record past it. Every value is a parameter.
+short PgBackend::ReadFiltered(OpenFile& f, Seek seek, const RecordFilter& filter, std::string_view key, int n) {
+  const std::string& t = f.table.quoted;
+  const bool forward = seek == Seek::kGreater;
+  const std::string bound = forward ? AbovePrefix(filter.prefix) : filter.prefix;
+  std::vector<Value> values = {{std::string(key)}};
+  int next = 2;
+  std::string range;
+  if (!bound.empty()) {
+    values.push_back({bound});
+    range = forward ? " AND k < $2" : " AND k >= $2";
+    ++next;
+  }
+  const std::string tests = Tests(filter, f.table.keyLength, &values, &next);
+  const char* order = forward ? " ORDER BY k" : " ORDER BY k DESC";
+  std::string sql = "SELECT k, rest, stamp FROM " + t + " WHERE k " + (forward ? ">" : "<") + " $1" + range +
+                    " AND " + tests + order + " LIMIT " + std::to_string(n);
+  if (!bound.empty()) {
+    sql = "SELECT k, rest, stamp FROM ((" + sql + ") UNION ALL (SELECT k, rest, stamp FROM " + t + " WHERE k " +
+          (forward ? ">=" : "<") + " $2" + order + " LIMIT 1)) u" + order;
+  }
+  PgResult r;
+  if (short st = db()->Run(FilteredName(f, sql), sql, ParamsOf(values), &r)) return st;
+  OpenFile::Filtered& b = f.filtered;
+  // Taken before any notice that came with the answer is applied: such a notice may be of a
+  // write after the statement's snapshot.
+  b.forgotten = session_->copies().Forgotten(f.table.oid);
+  b.pid = db()->pid();
+  b.started = db()->started();
+  b.filter = filter;
+  b.seek = seek;
+  b.size = n;
+  b.next = 0;
+  b.rows.clear();
+  int inPrefix = 0;
+  std::string_view before = key;
+  for (int i = 0; i < r.rows(); ++i) {
+    const std::string_view k = r.bytes(i, 0);
+    const std::string_view rest = r.bytes(i, 1);
+    const bool beyond = forward ? k > before : k < before;
+    if (k.size() != f.keyLength() || k.size() + rest.size() != f.recordLength() || !beyond) {
+      b.rows.clear();
+      return status::kIoError;  // a row vekdb check would report
+    }
+    const bool within = filter.InPrefix(k);
+    if (within) ++inPrefix;
+    b.rows.emplace_back(std::string(k).append(rest), r.int64(i, 2));
+    before = k;
+  }
+  b.complete = inPrefix < n;
+  // A full batch has no room for the end yet: the record past the prefix comes with the last.
+  if (!b.complete && !b.rows.empty() && !filter.InPrefix(std::string_view(b.rows.back().first).substr(0, f.keyLength())))
+    b.rows.pop_back();
+  return status::kOk;
+}
+
+short PgBackend::GetFiltered(Handle handle, Seek seek, const RecordFilter& filter, std::span<char> key,
+                             std::span<char> record, int* length) {
+  std::lock_guard guard(mutex_);
+  StartCall();
+  const CallEnd end{this, GetCall(seek, false), handle, key.data()};
+  OpenFile* f = Find(handle);
+  if (!f) return status::kFileNotOpen;
+  if (seek == Seek::kEqual) return status::kInvalidOperation;
+  if (key.size() < f->keyLength()) return status::kKeyBufferTooShort;
+  if (record.size() < f->recordLength()) return status::kDataBufferTooShort;
+  if (short st = filter.Check(f->table.recordLength, f->table.keyLength)) return st;
+  if (short st = Connected()) return st;
+  *length = int(f->recordLength());
+  const std::string_view k(key.data(), f->keyLength());
+  OpenFile::Filtered& b = f->filtered;
+  const auto deliver = [&](size_t i) {
+    const auto& [bytes, stamp] = b.rows[i];
+    std::memcpy(record.data(), bytes.data(), bytes.size());
+    f->SetCurrent(record.data(), stamp);
+    std::memcpy(key.data(), record.data(), f->keyLength());
+    b.next = i + 1;
+    return status::kOk;
+  };
+
+  if (!filter.InPrefix(k)) {
+    // Outside the prefix (after its end, or before it): a lone search, the prefix's records
+    // that fail stepped past on the server.
+    std::vector<Value> values = {{std::string(k)}, {filter.prefix}};
+    const std::string above = AbovePrefix(filter.prefix);
+    int next = 3;
+    std::string outside = "k < $2";
+    if (!above.empty()) {
+      values.push_back({above});
+      outside += " OR k >= $3";
+      ++next;
+    }
+    const std::string tests = Tests(filter, f->table.keyLength, &values, &next);
+    const bool forward = seek == Seek::kGreater;
+    const std::string sql = "SELECT k, rest, stamp FROM " + f->table.quoted + " WHERE k " + (forward ? ">" : "<") +
+                            " $1 AND (" + outside + " OR " + tests + ")" + (forward ? " ORDER BY k" : " ORDER BY k DESC") +
+                            " LIMIT 1";
+    PgResult r;
+    if (short st = db()->Run(FilteredName(*f, sql), sql, ParamsOf(values), &r)) return st;
+    // A lone answer, no batch: the next step reads one.
+    b.rows.clear();
+    b.seek = Seek::kEqual;
+    if (r.rows() == 0) return status::kEndOfFile;
+    const std::string_view rk = r.bytes(0, 0);
+    const std::string_view rest = r.bytes(0, 1);
+    if (rk.size() != f->keyLength() || rk.size() + rest.size() != f->recordLength()) return status::kIoError;
+    b.rows.emplace_back(std::string(rk).append(rest), r.int64(0, 2));
+    return deliver(0);
+  }
+
+  // A step on from the record the last step answered, with the same filter on the same
+  // connection, answers from the batch while the copy of the table could answer.
+  const bool onFromLast = b.seek == seek && b.next > 0 && b.next <= b.rows.size() && b.filter == filter &&
+                          std::string_view(b.rows[b.next - 1].first).substr(0, f->keyLength()) == k &&
+                          db()->pid() == b.pid && db()->started() == b.started;
+  int n = kFirstFiltered;
+  if (onFromLast && session_->Listening() && session_->Drain()) {
+    if (short st = session_->Current()) return st;
+    if (session_->copies().Forgotten(f->table.oid) == b.forgotten) {
+      if (b.next < b.rows.size()) return deliver(b.next);
+      if (b.complete) {
+        b.rows.clear();
+        return status::kEndOfFile;
+      }
+      n = std::min(b.size * 4, kMostFiltered);
+    }
+  }
+  // Without the change notices nothing tells when a batch goes stale: one record a step.
+  if (!db()->listening()) n = 1;
+  const size_t most = std::max<size_t>(1, kFilteredBytes / std::max<size_t>(1, f->recordLength()));
+  n = int(std::min<size_t>(size_t(n), most));
+  if (short st = ReadFiltered(*f, seek, filter, k, n)) return st;
+  if (b.rows.empty()) return status::kEndOfFile;
+  return deliver(0);
 }
 
 // A lost connection took its locks along; there is nothing left to release then.

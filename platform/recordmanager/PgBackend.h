@@ -71,6 +71,11 @@ class PgBackend final : public Backend {
   short Stat(Handle handle, FileStat* stat) override;
   short Get(Handle handle, Seek seek, bool lock, std::span<char> key,
             std::span<char> record, int* length) override;
+  // On the server the filter's tests run in the statement: the records that fail them never
+  // leave it. A walk's passing records come in batches as the plain walk's do, and answer while
+  // the copy of the table would (PgCopies.h) and nothing of the table was forgotten since.
+  short GetFiltered(Handle handle, Seek seek, const RecordFilter& filter, std::span<char> key,
+                    std::span<char> record, int* length) override;
   short Insert(Handle handle, std::span<const char> record, std::span<char> key) override;
   short Update(Handle handle, std::span<const char> record, std::span<char> key) override;
   short Delete(Handle handle) override;
@@ -113,6 +118,10 @@ class PgBackend final : public Backend {
   void Release(OpenFile& f);
   short LockedGet(OpenFile& f, Seek seek, std::span<char> key, std::span<char> record);
   short WriteCurrent(OpenFile& f, const char* record, std::int64_t* newStamp);
+
+  short ReadFiltered(OpenFile& f, Seek seek, const RecordFilter& filter, std::string_view key, int n);
+  const std::string& FilteredName(const OpenFile& f, const std::string& sql);
+  std::unordered_map<std::string, std::string> filteredNames_;  // statement -> its name
 
   bool TakeWarm(std::unique_ptr<PgSession>* next, short* st, std::string* why);
   void AwaitWarm();

@@ -108,6 +108,12 @@ class PgCopies {
   // The copy that what the server answers goes into, when the table is kept; else null.
   PgCopy* Kept(std::uint32_t oid);
   void Remember(std::uint32_t oid, PgCopy::Record record);
+  // How many times the copy of an open table forgot something (PgCopy::forgotten); none for a
+  // table not open here.
+  std::uint64_t Forgotten(std::uint32_t oid) const {
+    const auto it = tables_.find(oid);
+    return it == tables_.end() ? 0 : it->second.copy.forgotten();
+  }
   // The key's record may have changed (none: it is known to have none).
   void Forget(std::uint32_t oid, std::string_view key, bool none = false);
 

@@ -249,6 +249,7 @@ void PgCopy::PutLess(std::string_view key, std::vector<Record>& rows, bool compl
 }
 
 void PgCopy::Forget(std::string_view key) {
+  ++forgotten_;
   const auto it = nodes_.find(key);
   if (it != nodes_.end()) {
     it->second.state = State::kUnknown;
@@ -262,6 +263,7 @@ void PgCopy::Forget(std::string_view key) {
 }
 
 void PgCopy::Clear() {
+  ++forgotten_;
   Erase(nodes_.begin(), nodes_.end());
   emptyFirst_ = false;
 }

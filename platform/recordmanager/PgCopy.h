@@ -75,6 +75,9 @@ class PgCopy {
   size_t size() const { return nodes_.size(); }
   // What the copy holds: its records, keys and their bookkeeping, as allocated.
   size_t bytes() const { return bytes_; }
+  // How many times something known was forgotten (Forget, Clear): what was read of the table
+  // while this stays the same is still what the server holds, as far as the copy can tell.
+  std::uint64_t forgotten() const { return forgotten_; }
 
  private:
   enum class State : std::uint8_t { kRecord, kNone, kUnknown };
@@ -106,6 +109,7 @@ class PgCopy {
   void Trim();
 
   Map nodes_;
+  std::uint64_t forgotten_ = 0;
   bool emptyFirst_ = false;  // no record lies before the first node (or at all, without one)
   size_t most_;
   size_t bytes_ = 0;

@@ -137,6 +137,23 @@ short SqliteBackend::Get(Handle handle, Seek seek, bool lock, std::span<char> ke
   return status::kOk;
 }
 
+short SqliteBackend::GetFiltered(Handle handle, Seek seek, const RecordFilter& filter, std::span<char> key,
+                                 std::span<char> record, int* length) {
+  std::lock_guard guard(mutex_);
+  OpenFile* f = Find(handle);
+  if (!f) return status::kFileNotOpen;
+  if (seek == Seek::kEqual) return status::kInvalidOperation;
+  if (key.size() < size_t(f->keyLength())) return status::kKeyBufferTooShort;
+  if (record.size() < f->recordLength()) return status::kDataBufferTooShort;
+  if (short st = filter.Check(int(f->recordLength()), f->keyLength())) return st;
+  *length = int(f->recordLength());
+  std::int64_t stamp;
+  if (short st = f->file->NextFiltered(seek, key.data(), filter, record.data(), &stamp)) return st;
+  f->SetCurrent(record.data(), stamp);
+  std::memcpy(key.data(), record.data(), size_t(f->keyLength()));
+  return status::kOk;
+}
+
 short SqliteBackend::LockedGet(OpenFile& f, Seek seek, std::span<char> key,
                                std::span<char> record) {
   const size_t keyLength = size_t(f.keyLength());

@@ -25,6 +25,8 @@ class SqliteBackend final : public Backend {
   short Stat(Handle handle, FileStat* stat) override;
   short Get(Handle handle, Seek seek, bool lock, std::span<char> key,
             std::span<char> record, int* length) override;
+  short GetFiltered(Handle handle, Seek seek, const RecordFilter& filter, std::span<char> key,
+                    std::span<char> record, int* length) override;
   short Insert(Handle handle, std::span<const char> record, std::span<char> key) override;
   short Update(Handle handle, std::span<const char> record, std::span<char> key) override;
   short Delete(Handle handle) override;

@@ -255,12 +255,16 @@ void MASTER::ListPackages(const StoreChoice& store, short& status) {
   };
   QHash<QString, Execution> executions;
   QHash<QString, QString> variants;
+  // A grown store is nearly all packages linked long ago to a specification: the engine steps
+  // past them where they lie.
+  ReadFilter filter(company);
+  filter.Test(425, 6, rm::FieldTest::kBlank);
   for (;;) {
-    BTRSUBIO_ReadNext(readKey_, store.packageChannel, 1, status);
+    BTRSUBIO_ReadNextFiltered(readKey_, store.packageChannel, 1, filter, status);
     if (status > 0) break;
     if (!CallBlock().key.startsWith(company)) break;
-    // A grown store is nearly all packages linked long ago: they are left out by their
-    // specification number in the record buffer, without an unpack.
+    // A linked package is left out by its specification number in the record buffer, without
+    // an unpack.
     if (!IsBlankAt(RecordBuffer(), 425, 6)) {
       readKey_ = CallBlock().key;
       continue;

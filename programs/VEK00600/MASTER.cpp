@@ -79,6 +79,35 @@ class ListAge {
   int limit_;
 };
 
+// What the list leaves out without a word, as the engine's test of the heads it passes: the
+// flags, and a plain date past the age limit (ListAge's kOlder). Each of the three runs of the
+// age lets through every date but such a date on some days of the month (1-28; 29-30 but in
+// February; 31 of the long months), so that no odd date, whose day difference speaks, is
+// stepped past. The list's own tests stay after it.
+ReadFilter ListFilter(const QString& prefix, bool contract, const QDate& today) {
+  using T = rm::FieldTest;
+  ReadFilter f(prefix);
+  const QString oldest = today.addDays(-9999).toString("yyyyMMdd");
+  const QString limit = today.addDays(-kListAgeDays).toString("yyyyMMdd");
+  const auto notAnOlderDateOr = [&] {
+    for (int p = 40; p < 48; ++p) f.Test(p, 1, T::kBelow, "0").Or().Test(p, 1, T::kAtLeast, ":").Or();
+    f.Test(40, 8, T::kBelow, oldest).Or().Test(40, 8, T::kAtLeast, limit).Or();
+    f.Test(44, 2, T::kBelow, "01").Or().Test(44, 2, T::kAtLeast, "13").Or();
+  };
+  notAnOlderDateOr();
+  f.Test(46, 2, T::kBelow, "01").Or().Test(46, 2, T::kAtLeast, "29");
+  notAnOlderDateOr();
+  f.Test(46, 2, T::kBelow, "29").Or().Test(46, 2, T::kAtLeast, "31").Or().Test(44, 2, T::kEqual, "02");
+  notAnOlderDateOr();
+  f.Test(46, 2, T::kUnequal, "31");
+  for (const char* month : {"02", "04", "06", "09", "11"}) f.Or().Test(44, 2, T::kEqual, month);
+  // After the age, which leaves out most of a grown file, so that little is tested twice.
+  f.Test(446, 1, T::kUnequal, "N").Test(427, 1, T::kUnequal, "N");
+  f.Test(contract ? 737 : 749, 1, T::kUnequal, "N").Test(738, 1, T::kUnequal, "J");
+  f.Test(contract ? 749 : 737, 1, T::kUnequal, "J");
+  return f;
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                   int height) {
   return NewLabel(parent, name, text, QFont("Arial", 10, QFont::Bold), left, top, width, height);
@@ -412,16 +441,17 @@ void MASTER::VEK00600_ListSpecifications(int& count) {
     lines.clear();
     LblIndex->setText(QString::number(count));
   };
+  const ReadFilter filter = ListFilter(prefix, side_.contract, todayDate);
   count = 0;
   for (;;) {
     short result = 1;
-    BTRSUBIO_ReadNext(key, kSpecHeadChannel, 2, result);
+    BTRSUBIO_ReadNextFiltered(key, kSpecHeadChannel, 2, filter, result);
     if (result != 0) break;
     const QString found = CallBlock().key;
     if (!found.startsWith(prefix)) break;
     key = found;
-    // The whole file passes here and nearly all of it is left out: the flags and the age are
-    // tested in the record buffer, and only a head that passes them is unpacked.
+    // The engine stepped past most of what these tests leave out; they are tested here still,
+    // in the record buffer, and only a head that passes them is unpacked.
     const QString& r = RecordBuffer();
     if (CutView(r, 446, 1) == u"N" || CutView(r, 427, 1) == u"N") continue;
     if (CutView(r, side_.contract ? 737 : 749, 1) == u"N") continue;

@@ -131,6 +131,32 @@ TEST_F(RecordAccessTest, ReadNextLeavesTheFoundKeyInTheCallBlock) {
   EXPECT_TRUE(Shown().isEmpty());
 }
 
+TEST_F(RecordAccessTest, AFilteredReadNextStepsPastWhatFailsUnlessATextIsNotTheCodePages) {
+  ReadFilter bertil("AAA");
+  bertil.Test(17, 4, rm::FieldTest::kEqual, "  34");
+  short result = 9;
+  BTRSUBIO_ReadNextFiltered("AAA000", kCh, 1, bertil, result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(CallBlock().key, "AAA002");
+  EXPECT_EQ(RecordBuffer().left(20), "AAA002Bertil      34");
+  BTRSUBIO_ReadNextFiltered("AAA002", kCh, 1, bertil, result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(CallBlock().key, "BBB001") << "past the prefix the next record, as it is";
+  BTRSUBIO_ReadNextFiltered("BBB001", kCh, 1, bertil, result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(KeyedWork().filter, nullptr) << "the next call walks plainly";
+  BTRSUBIO_ReadNext("AAA000", kCh, 1, result);
+  EXPECT_EQ(CallBlock().key, "AAA001");
+  // "  1\u03A9" would be "  1?" in the code page, which no record holds: not exact, every record comes.
+  ReadFilter omega("AAA");
+  omega.Test(17, 4, rm::FieldTest::kEqual, QString("  1") + QChar(0x3A9));
+  EXPECT_FALSE(omega.exact());
+  BTRSUBIO_ReadNextFiltered("AAA000", kCh, 1, omega, result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(CallBlock().key, "AAA001");
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
 TEST_F(RecordAccessTest, BadParametersAreReportedWithoutACall) {
   const QString head = QString::fromUtf8("Modulen BTRSUBIO för DATABASANROP får FELAKTIG parameter!") + kPb + "Funktion: ";
   struct Case {

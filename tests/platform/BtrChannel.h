@@ -12,6 +12,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/recordmanager/BTRCALL.h"
+#include "platform/recordmanager/RecordFilter.h"
 #include "platform/recordmanager/RecordManager.h"
 #include "platform/recordmanager/Status.h"
 
@@ -57,6 +58,13 @@ class BtrChannel {
     SetKey(key);
     std::fill(data_.begin(), data_.end(), ' ');
     return Call(op);
+  }
+  // A get-greater or get-less (8, 10) from the key that carries a filter (BTRCALL_Filtered).
+  short GetFiltered(short op, const QByteArray& key, const rm::RecordFilter& filter, short keyNumber = 0) {
+    SetKey(key);
+    std::fill(data_.begin(), data_.end(), ' ');
+    dataLength_ = recordLength_;
+    return BTRCALL_Filtered(op, block_.data(), data_.data(), dataLength_, key_.data(), keyLength_, keyNumber, filter);
   }
   short Insert(const QByteArray& record) { return Write(rm::kInsert, record); }
   short Update(const QByteArray& record) { return Write(rm::kUpdate, record); }
