@@ -21,6 +21,7 @@
 #include "records/QEM/QEM_FSHD.h"
 #include "records/QEM/QEM_FTHD.h"
 #include "records/QEM/QEM_LSHD.h"
+#include "tests/programs/VEK00600/MenuHandOver.h"
 #include "tests/support/FrameFixture.h"
 #include "tests/support/PlainWalkBackend.h"
 #include "tests/support/TestDatabase.h"
@@ -153,20 +154,7 @@ class FilteredList : public test::FrameTest, public ::testing::WithParamInterfac
     const QString name = contract ? "VEK00700" : "VEK00600";
     AUTOLOAD_SetProgramName(name);
     AUTOLOAD_InitGlobals();
-    LinkAreaRecord& r = LinkArea();
-    r.callingProgram = "VEK00000";
-    r.programToStart = name;
-    r.systemCode = "VEK";
-    r.userSignature = "AB  ";
-    r.companyCode = "001";
-    r.parameter = QString(60, QChar(' '));
-    r.returnCode = " ";
-    r.homeProgram = "VEK00000";
-    r.returnToProgram = "VEK00000";
-    short status = 0;
-    LINKAREA_Write(status);
-    EXPECT_EQ(status, 0);
-    LinkArea() = LinkAreaRecord();
+    vek::test::HandOverFromMenu(name);
     form_ = std::make_unique<MASTER>(SideOf(name));
     Frame().master = form_.get();
     form_->Form_Load();
