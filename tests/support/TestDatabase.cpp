@@ -44,10 +44,12 @@ OwnDatabase::OwnDatabase(const std::string& setting, const std::string& value) {
   std::snprintf(name, sizeof name, "test_%d_%08x", int(::getpid()), unsigned(std::random_device{}()));
   if (db->Command(std::string("CREATE DATABASE ") + name) != 0) return;
   name_ = name;
-  rm::PgResult r;
-  if (db->Run({}, "SELECT quote_literal($1)", {rm::PgParam::Text(value)}, &r) != 0 ||
-      db->Command("ALTER DATABASE " + name_ + " SET " + db->Quote(setting) + " = " + r.text(0, 0)) != 0)
-    return;
+  if (!setting.empty()) {
+    rm::PgResult r;
+    if (db->Run({}, "SELECT quote_literal($1)", {rm::PgParam::Text(value)}, &r) != 0 ||
+        db->Command("ALTER DATABASE " + name_ + " SET " + db->Quote(setting) + " = " + r.text(0, 0)) != 0)
+      return;
+  }
   // The later dbname of a connection string is the one libpq takes.
   conninfo_ = server + " dbname=" + name_;
 }
@@ -70,7 +72,12 @@ void DropTestSchema(const std::string& server, const std::string& schema) {
 bool BackendUnderTest::Start(BackendKind kind, const std::string& server) {
   kind_ = kind;
   if (kind == BackendKind::kPostgres) {
-    server_ = server.empty() ? TestServer() : server;
+    if (server.empty()) {
+      database_ = std::make_unique<OwnDatabase>();
+      server_ = database_->conninfo();
+    } else {
+      server_ = server;
+    }
     conninfo_ = CreateTestSchema(server_, &schema_);
     if (conninfo_.empty()) return false;
     qputenv("VEK_DATABASE", QByteArray::fromStdString(conninfo_));
@@ -90,6 +97,7 @@ BackendUnderTest::~BackendUnderTest() {
   rm::UseBackend(std::make_unique<rm::SqliteBackend>());
   qunsetenv("VEK_DATABASE");
   if (!schema_.empty()) DropTestSchema(server_, schema_);
+  database_.reset();
 }
 
 }  // namespace vek::test

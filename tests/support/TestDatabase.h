@@ -1,10 +1,14 @@
 #pragma once
 // The record engine's backends for tests that run against both. For PostgreSQL each test gets
-// a schema of its own on the test server (VEK_TEST_DATABASE, started by scripts/test), named
-// in VEK_DATABASE: the engine, the administration calls, vekdb and peer processes all work
-// in it, and nothing meets another test's tables. Without a test server the test skips.
+// a database of its own on the test server (VEK_TEST_DATABASE, started by scripts/test), and a
+// schema in it, named in VEK_DATABASE: the engine, the administration calls, vekdb and peer
+// processes all work in it, and nothing meets another test's tables or change notices (a file
+// made in another test's schema would tell this one's sessions to forget their catalogue and
+// copies, and a bound on round trips would count what the other test did). Without a test
+// server the test skips.
 #include <QString>
 
+#include <memory>
 #include <string>
 
 namespace vek::test {
@@ -16,6 +20,8 @@ std::string BackendName(BackendKind kind);
 // The test server's connection string, empty when there is none.
 std::string TestServer();
 
+class OwnDatabase;
+
 class BackendUnderTest {
  public:
   BackendUnderTest() = default;
@@ -24,7 +30,8 @@ class BackendUnderTest {
   BackendUnderTest& operator=(const BackendUnderTest&) = delete;
 
   // Puts the backend of kind in place; false when it needs a server and none is reachable.
-  // For PostgreSQL the schema is made on server (a connection string), else on TestServer().
+  // For PostgreSQL the schema is made on server (a connection string), else in a database of
+  // its own on TestServer().
   bool Start(BackendKind kind, const std::string& server = {});
   // Puts a fresh backend of the same kind in place again (after a test replaced it).
   void Install();
@@ -34,6 +41,7 @@ class BackendUnderTest {
 
  private:
   BackendKind kind_ = BackendKind::kSqlite;
+  std::unique_ptr<OwnDatabase> database_;
   std::string server_;
   std::string schema_;
   std::string conninfo_;
@@ -44,6 +52,7 @@ class BackendUnderTest {
 // database's settings; dropped with this. conninfo() is empty when there is no test server.
 class OwnDatabase {
  public:
+  OwnDatabase() : OwnDatabase({}, {}) {}  // with the server's defaults
   explicit OwnDatabase(const std::string& setting, const std::string& value);
   ~OwnDatabase();
   OwnDatabase(const OwnDatabase&) = delete;
