@@ -46,6 +46,9 @@ std::int64_t NewStamp() {
   return static_cast<std::int64_t>(gen());
 }
 
+// What a full disk is called in every message of ours.
+constexpr const char* kNoSpace = "no space left on the disk";
+
 // Failures while opening: a database without our tables or a file SQLite cannot read as a
 // database is not a data file. A database of ours that SQLite finds damaged is an I/O error,
 // as damage is everywhere else. A disk that is full or fails to read or write (SQLite cannot
@@ -58,7 +61,7 @@ short OpenStatus(int rc, sqlite3* db = nullptr, std::string* why = nullptr, cons
     if (why) *why = text;
   };
   if ((rc & 0xff) == SQLITE_FULL || ((rc & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT))) {
-    say("no space left on the disk");
+    say(kNoSpace);
     return status::kDiskFull;
   }
   // A read short of what the file says it holds is a file cut short: damage, no failing disk.
@@ -148,7 +151,7 @@ short DiskStatus(int error) {
   return error == ENOSPC || error == EDQUOT ? status::kDiskFull : status::kIoError;
 }
 std::string DiskFailure(int error, const std::string& path) {
-  if (error == ENOSPC || error == EDQUOT) return "no space left on the disk";
+  if (DiskStatus(error) == status::kDiskFull) return kNoSpace;
   return "cannot write " + path + ": " + std::strerror(error);
 }
 
@@ -705,12 +708,12 @@ short DataFile::Load(const Source& records, std::string* error, Repeat* repeat) 
       *error = number + ": the key \"" + record.substr(0, size_t(keyLength_)) + "\" is there already";
       if (repeat) *repeat = {i, record.substr(0, size_t(keyLength_)), false};
     } else if (result != status::kOk) {
-      *error = number + ": " + (result == status::kDiskFull ? "no space left on the disk" : sqlite3_errmsg(db_));
+      *error = number + ": " + (result == status::kDiskFull ? kNoSpace : sqlite3_errmsg(db_));
     }
   }
   if (result == status::kOk && (result = Exec("COMMIT")) != status::kOk)
     *error = std::string("cannot commit the load: ") +
-             (result == status::kDiskFull ? "no space left on the disk" : sqlite3_errmsg(db_));
+             (result == status::kDiskFull ? kNoSpace : sqlite3_errmsg(db_));
   if (result != status::kOk) Exec("ROLLBACK");
   // Undone, the file holds what it held before: whether the key is there tells whose it was.
   if (result == status::kDuplicateKey && repeat) {
