@@ -307,7 +307,8 @@ short DataFile::Prepare(std::string* why, const std::string& path) {
       {&find_[int(Seek::kLess)],
        "SELECT k, rest, stamp FROM records WHERE k < ?1 ORDER BY k DESC LIMIT ?2"},
       {&insert_, "INSERT INTO records(k, rest, stamp) VALUES(?1, ?2, ?3)"},
-      {&update_, "UPDATE records SET rest = ?2, stamp = ?3 WHERE k = ?1 AND stamp = ?4"},
+      // A record written back as it stands is left alone: no page, no sync of the log.
+      {&update_, "UPDATE records SET rest = ?2, stamp = ?3 WHERE k = ?1 AND stamp = ?4 AND rest IS NOT ?2"},
       {&delete_, "DELETE FROM records WHERE k = ?1 AND stamp = ?2"},
       {&count_, "SELECT n FROM vek_count"},
   };
@@ -650,8 +651,19 @@ short DataFile::Update(const char* record, std::int64_t stamp, std::int64_t* new
   const int rc = sqlite3_step(update_);
   sqlite3_reset(update_);
   if (rc != SQLITE_DONE) return StatusOfSqlite(rc);
-  if (sqlite3_changes(db_) != 1) return status::kConflict;
-  *newStamp = next;
+  if (sqlite3_changes(db_) == 1) {
+    *newStamp = next;
+    return status::kOk;
+  }
+  // Nothing written: the record is gone, another wrote it, or it holds these bytes already.
+  sqlite3_stmt* s = find_[int(Seek::kEqual)];
+  sqlite3_bind_blob(s, 1, record, keyLength_, SQLITE_STATIC);
+  const int found = sqlite3_step(s);
+  const bool same = found == SQLITE_ROW && sqlite3_column_int64(s, 2) == stamp;
+  sqlite3_reset(s);
+  if (found != SQLITE_ROW && found != SQLITE_DONE) return StatusOfSqlite(found);
+  if (!same) return status::kConflict;
+  *newStamp = stamp;
   return status::kOk;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 
 #include <functional>
@@ -103,6 +104,29 @@ TEST_P(RecordLocks, ALockEndsWithUnlockUpdateDeleteAndClose) {
     ASSERT_EQ(c.release(a_), 0);
     EXPECT_EQ(b_.Get(kLockedEqual, "K003"), c.after);
   }
+}
+
+// A list that writes back every head it refreshes mostly writes what stands: that costs the
+// disk nothing, yet still ends the lock and still meets another's write in between.
+TEST_P(RecordLocks, ARecordWrittenBackAsItStandsEndsItsLockAndStillMeetsAnotherWrite) {
+  const QString wal = ws_.Host(kPath) + "-wal";
+  const qint64 walBefore = QFileInfo(wal).size();
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_EQ(a_.Get(kLockedEqual, "K002"), 0);
+    ASSERT_EQ(a_.Update(a_.Record()), 0);
+  }
+  if (GetParam() == test::BackendKind::kSqlite) EXPECT_EQ(QFileInfo(wal).size(), walBefore) << "nothing logged";
+  ASSERT_EQ(b_.Get(kLockedEqual, "K002"), 0) << "the lock went with the write";
+  ASSERT_EQ(b_.Unlock(), 0);
+
+  ASSERT_EQ(a_.Get(rm::kGetEqual, "K002"), 0);
+  ASSERT_EQ(a_.Update(a_.Record()), 0);
+  ASSERT_EQ(a_.Update(a_.Record()), 0) << "the record stays current";
+  ASSERT_EQ(b_.Get(rm::kGetEqual, "K002"), 0);
+  ASSERT_EQ(b_.Update(b_.Padded("K002 by b")), 0);
+  EXPECT_EQ(a_.Update(a_.Record()), rm::status::kConflict) << "a's bytes are no longer what stands";
+  ASSERT_EQ(a_.Get(rm::kGetEqual, "K002"), 0);
+  EXPECT_EQ(a_.Record(), a_.Padded("K002 by b"));
 }
 
 TEST_P(RecordLocks, ALockHeldByAnotherProcessIsSeenHereUntilItsUnlock) {
