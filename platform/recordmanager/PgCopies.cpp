@@ -7,9 +7,11 @@ namespace vek::rm {
 namespace {
 
 // A walk's batches: 8 records first, then 4 times more each time it goes on past the last
-// one, up to 1,024 records or 1 MiB.
+// one, up to 4,096 records or 1 MiB: behind a slow link a long walk of small records waits for
+// a batch as long as it takes to read one. Reads by key ahead grow up to 1,024 records.
 constexpr int kFirstBatch = 8;
-constexpr int kMostBatch = 1024;
+constexpr int kMostBatch = 4096;
+constexpr int kMostKeyedBatch = 1024;
 constexpr size_t kBatchBytes = 1 << 20;
 // More notices in one call than this, and the copy starts afresh.
 constexpr size_t kMostNotices = 20000;
@@ -34,7 +36,7 @@ int PgReadAhead::Next(Seek seek, std::string_view key, size_t recordLength) {
     // some of them, or after a few in a row in ascending order.
     const bool onwards = seek_ == Seek::kEqual && !end_.empty() && key > end_;
     ascending_ = onwards ? ascending_ + 1 : 0;
-    ahead_ = onwards && (served_ > 0 || (ahead_ == 1 && ascending_ >= 4)) ? std::min(ahead_ * 4, kMostBatch) : 1;
+    ahead_ = onwards && (served_ > 0 || (ahead_ == 1 && ascending_ >= 4)) ? std::min(ahead_ * 4, kMostKeyedBatch) : 1;
   } else {
     const bool onwards = seek_ == seek && key == end_;
     ahead_ = onwards ? std::min(ahead_ * 4, kMostBatch) : kFirstBatch;

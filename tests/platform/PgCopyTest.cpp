@@ -201,7 +201,7 @@ TEST(PgCopies, ALongWalkKeepsTheCopyWithinItsBytes) {
     }
     EXPECT_LE(most, size_t(1) << 20);
     EXPECT_GT(most, size_t(1) << 19) << "the copy is used up to its bytes";
-    EXPECT_LT(batches, kRecords / 1024 + 10) << "batches of 1,024 records, each asked for once";
+    EXPECT_LT(batches, kRecords / 1024 + 10) << "batches as large as they may grow, each asked for once";
   }
   rm::PgCopies::SetLimits(before);
 }
