@@ -46,6 +46,16 @@ std::int64_t NewStamp() {
   return static_cast<std::int64_t>(gen());
 }
 
+// The database's own page: the smallest that holds a whole record on its page, as a walk of a
+// file whose records spilled onto pages of their own would read a page for every record. The
+// record's key and rest are two blobs beside an 8-byte stamp behind a header of a few bytes,
+// and a page of U bytes keeps (U - 12) * 64 / 255 - 23 bytes of a row on itself.
+int StoragePageSize(int recordLength) {
+  int page = 4096;
+  while (page < 65536 && (page - 12) * 64 / 255 - 23 < recordLength + 16) page *= 2;
+  return page;
+}
+
 // What a full disk is called in every message of ours.
 constexpr const char* kNoSpace = "no space left on the disk";
 
@@ -368,6 +378,8 @@ short DataFile::Create(const std::string& path, int recordLength, int keyLength,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   sqlite3_stmt* shape = nullptr;
+  const std::string setPage = "PRAGMA page_size=" + std::to_string(StoragePageSize(recordLength));
+  if (rc == SQLITE_OK) rc = Step(db, setPage.c_str());
   const std::string setId = "PRAGMA application_id=" + std::to_string(kApplicationId);
   if (rc == SQLITE_OK) rc = Step(db, setId.c_str());
   if (rc == SQLITE_OK) rc = Step(db, "PRAGMA journal_mode=WAL");

@@ -41,7 +41,10 @@ int PgReadAhead::Next(Seek seek, std::string_view key, size_t recordLength) {
     const bool onwards = seek_ == seek && key == end_;
     ahead_ = onwards ? std::min(ahead_ * 4, kMostBatch) : kFirstBatch;
   }
-  const size_t most = std::max<size_t>(1, std::min(size_t(ahead_), kBatchBytes / std::max<size_t>(1, recordLength)));
+  // A batch fits the table's copy whole, or the walk would read its tail again.
+  const size_t fits = TheLimits().table / PgCopy::BytesOfRecord(recordLength);
+  const size_t most =
+      std::max<size_t>(1, std::min({size_t(ahead_), kBatchBytes / std::max<size_t>(1, recordLength), fits}));
   int n = 1;
   while (size_t(n) * 2 <= most) n *= 2;
   return n;

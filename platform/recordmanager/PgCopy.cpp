@@ -44,12 +44,19 @@ void PgCopy::Use(const Node& n) const {
   if (!oldest_) oldest_ = self;
 }
 
+// Beside the strings' own allocations: the tree's node with its key and Node, and the
+// allocator's header.
+size_t PgCopy::NodeBytes() { return 32 + sizeof(Map::value_type) + 16; }
+
+size_t PgCopy::BytesOfRecord(size_t recordLength) {
+  const size_t kNodeBytes = NodeBytes();
+  // The key and the rest each may take a heap block of their own.
+  return kNodeBytes + 2 * (1 + 16) + recordLength + 32;
+}
+
 // Counts what the node holds now.
 void PgCopy::Count(Node& n) {
-  // Beside the strings' own allocations: the tree's node with its key and Node, and the
-  // allocator's header.
-  constexpr size_t kNodeBytes = 32 + sizeof(Map::value_type) + 16;
-  const size_t now = kNodeBytes + HeapOf(n.self->first) + HeapOf(n.rest);
+  const size_t now = NodeBytes() + HeapOf(n.self->first) + HeapOf(n.rest);
   bytes_ = bytes_ - n.bytes + now;
   if (budget_) budget_->bytes_ = budget_->bytes_ - n.bytes + now;
   n.bytes = std::uint32_t(now);

@@ -49,6 +49,9 @@ class PgCopy {
     std::vector<PgCopy*> copies_;
   };
 
+  // The bytes a record of this length takes in a copy at most, its bookkeeping counted.
+  static size_t BytesOfRecord(size_t recordLength);
+
   // most: the bytes this copy holds at most; budget, when given, what it shares with others.
   explicit PgCopy(size_t most = SIZE_MAX, Budget* budget = nullptr);
   ~PgCopy();
@@ -83,6 +86,7 @@ class PgCopy {
   enum class State : std::uint8_t { kRecord, kNone, kUnknown };
   struct Node;
   using Map = std::map<std::string, Node, std::less<>>;
+  static size_t NodeBytes();
   struct Node {
     State state = State::kUnknown;
     bool emptyAfter = false;  // no record lies between this key and the next node's

@@ -101,7 +101,12 @@ QString Count(int n) { return Stripped(QString::number(n)); }
 
 // "SSSSSS NN YYYYMMDD": read back by position, specification 1-6 and note 8-9.
 QString NoteEntry(const DeliveryNoteHeadRecord& h) {
-  return Fit(h.specNumber, 6) + " " + Fit(h.noteNumber, 2) + " " + Fit(h.deliveryDate, 8);
+  // Written in place: a company's every open note passes through here.
+  QString entry(18, QChar(' '));
+  Put(entry, 1, 6, h.specNumber);
+  Put(entry, 8, 2, h.noteNumber);
+  Put(entry, 11, 8, h.deliveryDate);
+  return entry;
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ class Model {
     std::optional<std::string> locked;
   };
 
-  explicit Model(int keyLength) : keyLength_(keyLength) {}
+  // writtenAsItStandsKeeps: an update that writes the bytes the record holds leaves it as
+  // others read it (the local files write nothing then), so that their updates still go in.
+  Model(int keyLength, bool writtenAsItStandsKeeps)
+      : keyLength_(keyLength), writtenAsItStandsKeeps_(writtenAsItStandsKeeps) {}
 
   std::string KeyOf(const std::string& record) const { return record.substr(0, size_t(keyLength_)); }
 
@@ -124,7 +127,9 @@ class Model {
     if (!own && LockedByOther(c, key)) return st::kRecordLocked;
     const auto it = records.find(key);
     if (it == records.end() || it->second.version != ch.currentVersion) return st::kConflict;
-    if (record) {
+    if (record && writtenAsItStandsKeeps_ && it->second.record == *record) {
+      // nothing written: the version stays what this channel and others read
+    } else if (record) {
       it->second = {*record, ++versions_};
       ch.currentVersion = versions_;
     } else {
@@ -150,6 +155,7 @@ class Model {
   }
 
   int keyLength_;
+  bool writtenAsItStandsKeeps_;
   long versions_ = 0;
 };
 
@@ -196,7 +202,7 @@ TEST_P(EngineModel, RandomCallsAnswerAsTheModelSays) {
     for (int j = 0; j < length; ++j) key[size_t(j)] = alphabet[size_t(pick(int(alphabet.size())))];
     pool.push_back(key);
   }
-  Model model(shape.keyLength);
+  Model model(shape.keyLength, setup.name == "Sqlite");
   // A third of the time the key the other open file is on, so that the two meet: locks
   // held against each other, records changed under each other.
   const auto someKey = [&](int channel) {

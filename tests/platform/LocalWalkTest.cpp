@@ -3,6 +3,8 @@
 // process, shows at the very next step, as a search from the key shows it.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <functional>
 
 #include "tests/platform/BtrChannel.h"
@@ -112,6 +114,29 @@ TEST_F(LocalWalk, AWriteBetweenTwoStepsShowsAtTheNextStep) {
       EXPECT_EQ(walker.Update(walker.Padded(key + " walked")), 0);
       ASSERT_EQ(peer.Status("close"), 0);
     }
+  }
+}
+
+// A walk reads the pages its records lie on: a record that spilled onto a page of its own would
+// cost a page a record. Records of every length up to the buffer's lie on their pages whole, so
+// a file holds little more than its records.
+TEST(LocalFileSize, AFileOfLongRecordsHoldsLittleMoreThanItsRecords) {
+  test::Workstation ws;
+  const auto key = [](int i) { return QByteArray::number(i).rightJustified(5, '0'); };
+  for (const int length : {100, 506, 762, 999, 1024}) {
+    SCOPED_TRACE(length);
+    const QString path = test::Workstation::DataPath(QString("\\WLK\\SIZE-%1.BTR").arg(length));
+    constexpr int kMany = 2000;
+    QStringList records;
+    for (int i = 0; i < kMany; ++i) records << key(i) + QByteArray(length - 5, 'x');
+    ws.CreateDataFile(path, length, 5, records);
+    const qint64 bytes = QFileInfo(ws.Host(path)).size();
+    EXPECT_LT(bytes, qint64(kMany) * length * 3 / 2) << bytes << " bytes on the disk";
+    BtrChannel ch;
+    ASSERT_EQ(ch.Open(path), 0);
+    ASSERT_EQ(ch.Get(rm::kGetLess, "99999"), 0);
+    EXPECT_EQ(ch.Key(), key(kMany - 1));
+    EXPECT_EQ(ch.Record(), key(kMany - 1) + QByteArray(length - 5, 'x'));
   }
 }
 
