@@ -836,6 +836,18 @@ class PrivateServer {
     conninfo_ = started.out.trimmed().toStdString();
     return true;
   }
+  // As Start, on a port free a moment before: another test running beside this one may take
+  // that port first, and then the start is tried again on another.
+  bool StartOnAFreePort(std::string* why, int* port, const char* how = "start") {
+    for (int tries = 0; tries < 5; ++tries) {
+      *port = 0;
+      ::close(test::sink::Listen(*port));
+      if (Start(why, *port, how)) return true;
+      if (why->find("Address already in use") == std::string::npos) return false;
+      QDir(folder()).removeRecursively();  // made, never started: made afresh at the next try
+    }
+    return false;
+  }
   ~PrivateServer() {
     if (!conninfo_.empty()) RunProgram(TEST_DATABASE, {"stop", folder()});
   }
@@ -908,9 +920,9 @@ class PgServerGone : public ::testing::Test {
 TEST(PgTlsServer, TheEngineWorksOnAServerSetUpAsTheReadmeSays) {
   PrivateServer server;
   int port = 0;
-  ::close(test::sink::Listen(port));
   std::string why;
-  if (!server.Start(&why, port, "start-tls") && why.find("no PostgreSQL server installed") != std::string::npos)
+  if (!server.StartOnAFreePort(&why, &port, "start-tls") &&
+      why.find("no PostgreSQL server installed") != std::string::npos)
     GTEST_SKIP() << why;
   ASSERT_FALSE(server.conninfo().empty()) << "cannot start a database server: " << why;
   const std::string& conninfo = server.conninfo();
@@ -1408,9 +1420,8 @@ class PgNetworkFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     if (test::TestServer().empty()) GTEST_SKIP() << "no test database server (VEK_TEST_DATABASE)";
-    ::close(test::sink::Listen(serverPort));  // a free port for the server
     std::string why;
-    ASSERT_TRUE(server.Start(&why, serverPort)) << "cannot start a database server: " << why;
+    ASSERT_TRUE(server.StartOnAFreePort(&why, &serverPort)) << "cannot start a database server: " << why;
     proxy = std::make_unique<test::FaultProxy>(serverPort);
     proxied = "host=localhost port=" + std::to_string(proxy->port()) + " dbname=postgres user=vek";
     qputenv("VEK_DATABASE", QByteArray::fromStdString(server.conninfo()));
