@@ -335,6 +335,9 @@ TEST_F(ServerBackend, AWalkSeesTheWritesBetweenTwoSteps) {
 // A change another workstation made is seen by the first read after it whose copy is current,
 // once the short moment in which a socket found empty is not looked at again has passed: the
 // copy takes the notice from the socket, though its last exchange was answered within 50 ms.
+// The server sends the notice when its session for this connection is next scheduled; on a
+// loaded machine that can be later than the read, which the copy then answers as it stands
+// until its 50 ms are over.
 TEST_F(ServerBackend, AChangeThatHasComeIsSeenWithoutARoundTripOnceTheMomentHasPassed) {
   QStringList records;
   for (int i = 0; i < 20; ++i) records << "K" + QString::number(i).rightJustified(3, '0') + " 0";
@@ -351,14 +354,22 @@ TEST_F(ServerBackend, AChangeThatHasComeIsSeenWithoutARoundTripOnceTheMomentHasP
     ASSERT_EQ(ch.Get(rm::kGetEqual, key), 0);
     ASSERT_EQ(there.Status("get 5 " + key), 0);
     ASSERT_EQ(there.Status("update " + key + " there"), 0);
-    std::this_thread::sleep_for(3 * rm::PgConnection::kQuietMoment);
+    std::this_thread::sleep_for(10 * rm::PgConnection::kQuietMoment);
     // The notice taken from the socket, the record is read again: one round trip. A busy
     // machine may take longer than 50 ms between the two reads; then the copy is made
-    // current first, a round trip more, which brings the notice along.
-    if (Trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, key), 0); }) == 1) ++current;
+    // current first by a probe (counted apart), which brings the notice along.
+    const std::uint64_t probes = rm::PgConnection::Probes();
+    const std::uint64_t trips = Trips([&] { ASSERT_EQ(ch.Get(rm::kGetEqual, key), 0); });
+    if (trips == 0 && ch.Record().trimmed() == key + " 0") {
+      // The notice had not come: the copy's answer stands, but no longer than its moment.
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+      ASSERT_EQ(ch.Get(rm::kGetEqual, key), 0);
+    } else if (trips == 1 && rm::PgConnection::Probes() == probes) {
+      ++current;
+    }
     EXPECT_EQ(ch.Record().trimmed(), key + " there");
   }
-  EXPECT_GT(current, 0) << "no read came while the copy was current";
+  EXPECT_GT(current, 0) << "no notice that had come was taken while the copy was current";
 }
 
 // A program's start: its connection, then a round trip for each file it opens (the count of
