@@ -49,9 +49,8 @@ void PgCopy::Use(const Node& n) const {
 size_t PgCopy::NodeBytes() { return 32 + sizeof(Map::value_type) + 16; }
 
 size_t PgCopy::BytesOfRecord(size_t recordLength) {
-  const size_t kNodeBytes = NodeBytes();
   // The key and the rest each may take a heap block of their own.
-  return kNodeBytes + 2 * (1 + 16) + recordLength + 32;
+  return NodeBytes() + 2 * (1 + 16) + recordLength + 32;
 }
 
 // Counts what the node holds now.

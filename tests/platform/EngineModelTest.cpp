@@ -127,11 +127,12 @@ class Model {
     if (!own && LockedByOther(c, key)) return st::kRecordLocked;
     const auto it = records.find(key);
     if (it == records.end() || it->second.version != ch.currentVersion) return st::kConflict;
-    if (record && writtenAsItStandsKeeps_ && it->second.record == *record) {
-      // nothing written: the version stays what this channel and others read
-    } else if (record) {
-      it->second = {*record, ++versions_};
-      ch.currentVersion = versions_;
+    if (record) {
+      // Bytes that already stand may be no write: the version stays what every channel read.
+      if (!writtenAsItStandsKeeps_ || it->second.record != *record) {
+        it->second = {*record, ++versions_};
+        ch.currentVersion = versions_;
+      }
     } else {
       records.erase(it);
       ch.current.reset();
